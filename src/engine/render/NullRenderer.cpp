@@ -5,12 +5,12 @@ namespace engine {
 void NullRenderer::beginFrame(const FrameInfo& frame)
 {
     m_frame = frame;
-    m_drawCalls = 0;
+    startFrame(frame);
 }
 
 void NullRenderer::endFrame()
 {
-    m_lastDrawCalls = m_drawCalls;
+    finishFrame();
     ++m_frames;
 }
 

@@ -1,0 +1,72 @@
+// Reply handling cost: decoding and merging a main/index-sized reply into the
+// state tables, and building and signing a request body.
+#include "app/core/AppContext.h"
+#include "app/core/AppGlobals.h"
+#include "app/core/BaseCtrl.h"
+#include "app/core/JsonRead.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+std::string readReply()
+{
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tests/data/main_index_reply.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A context over a throw-away folder, installed for one benchmark.
+class BenchApp {
+public:
+    BenchApp()
+        : m_folder(std::filesystem::temp_directory_path() / ("bench-reply-" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(m_folder);
+        platform::Settings settings;
+        settings.loadText(R"({"loginSalt": "LoginSaltForBnch", "requestSalt": "ReqstSaltForBnch"})", "bench");
+        AppContext::install(std::make_shared<AppContext>(m_folder.string() + "/", std::move(settings)));
+    }
+    ~BenchApp()
+    {
+        AppContext::install(nullptr);
+        std::filesystem::remove_all(m_folder);
+    }
+
+private:
+    std::filesystem::path m_folder;
+};
+
+void BM_DecodeAndMergeReply(benchmark::State& state)
+{
+    BenchApp app;
+    const std::string body = readReply();
+    for (auto _ : state) {
+        const auto reply = decodeJson(body);
+        gameState().updateCommondData(*reply);
+        benchmark::DoNotOptimize(USER_DATA().size());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body.size()));
+}
+BENCHMARK(BM_DecodeAndMergeReply)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildSignedBody(benchmark::State& state)
+{
+    BenchApp app;
+    USER_DATA()["server"] = {{"host", "127.0.0.1:8080"}, {"id", 3}, {"pfid", "p9"}};
+    gameSys().token = "9f2c4e7a1b3d5f60";
+    const Json params{{"bid", 50012}, {"type", 1}, {"name", "勇者 & 朋友"}};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BaseCtrl::requestBody("/card/do_upgrade", params));
+}
+BENCHMARK(BM_BuildSignedBody)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

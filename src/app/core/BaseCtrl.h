@@ -1,0 +1,117 @@
+#pragma once
+
+#include "app/core/Json.h"
+#include "engine/core/Layer.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+class EventListenerTouchOneByOne;
+}
+
+// The base of every screen controller, a layer. It gives each screen one
+// road to the game server (sendRequest: signed form POST, indicator, reply
+// merge, popups, fight, status switch, tutorial notice) and the controller
+// contract the screen stacks and the push socket rely on.
+class BaseCtrl : public engine::Layer {
+public:
+    using SuccessCallback = std::function<void(const Json& payload)>;   // `data`, or the whole reply
+    using FailureCallback = std::function<void(const Json& reply)>;     // null: nothing to hand over
+    using Field = std::pair<std::string, std::optional<std::string>>;
+
+    // Constructs T, runs the base construction step (unless T skips it), then init().
+    template <class T, class... Args>
+    static std::shared_ptr<T> create(Args&&... args)
+    {
+        auto ctrl = std::make_shared<T>(std::forward<Args>(args)...);
+        if (ctrl->usesBaseCtor())
+            ctrl->ctor();
+        ctrl->init();
+        return ctrl;
+    }
+
+    BaseCtrl();
+    ~BaseCtrl() override;
+    [[nodiscard]] const char* className() const override { return "BaseCtrl"; }
+
+    // The base construction: becomes the current controller and subscribes
+    // to the socket. Controllers that return false are never current.
+    void ctor();
+    [[nodiscard]] virtual bool usesBaseCtor() const { return true; }
+
+    // Hooks of the controller contract.
+    virtual void freeCustomData();      // every override cleans up, then calls this one
+    virtual void setDanmuData();
+    void onEnter() override;
+    void onExit() override {}
+    virtual void addSocket() {}
+    virtual void removeSocket() {}
+    virtual void socketReceiveCallback(int /*packetType*/, const Json& /*body*/) {}
+    virtual void requestFinishAlertCallback(const Json& reply, const std::string& path);
+    virtual void payResultFinish(const Json& /*result*/) {}
+
+    void setTouchOneByOne();            // claims and swallows every touch
+    void startIndicator(bool swallow);
+    void stopIndicator();
+
+    // A request to the chosen game server: `path` is a serverApi name or a
+    // literal path ("/..."). Without `params` the body is the common
+    // parameters alone.
+    void sendRequest(const std::string& path, SuccessCallback onSuccess, const std::optional<Json>& params = {},
+                     FailureCallback onFailure = {});
+    // A request to a full address with the caller's parameters alone.
+    void sendCustomRequest(const std::string& address, SuccessCallback onSuccess,
+                           const std::optional<Json>& params = {}, FailureCallback onFailure = {});
+
+    // The reply's shows and the status switch; also run for the socket's multi-login notice.
+    void okStateFilterProcess(const Json& reply, const SuccessCallback& onSuccess, const FailureCallback& onFailure);
+
+    virtual void showAlert(const Json& popup);
+    void showAwardData(const Json& award);
+    void showAwardDraftData(const Json& drawing);
+    void showMessage0(const Json& record, std::function<void()> onButton);
+    static void updateVersion();
+    static void logout();           // the full logout and restart of start-up
+    void userLogoutSocket();
+
+    // The form fields of a request: the caller's parameters, then the common ones.
+    [[nodiscard]] static std::vector<Field> appendExtParamter(const Json& params);
+    [[nodiscard]] static std::vector<Field> commonRequestParams(const std::string& path);
+    [[nodiscard]] static std::string requestBody(const std::string& path, const std::optional<Json>& params);
+
+    static void updateCommondData(const Json& reply);
+    static void socketMultiLogin();
+    [[nodiscard]] static std::shared_ptr<BaseCtrl> currentCtrl() { return s_current.lock(); }
+
+    // True from freeCustomData on: replies for it only merge.
+    [[nodiscard]] bool isFreed() const { return m_freed; }
+
+    bool showIndicator = true;
+    std::function<void(BaseCtrl&)> closeCtrlCallback;
+    std::shared_ptr<engine::Node> backgroundView_;
+    std::weak_ptr<engine::Node> message3Node;
+    bool gmjling = false;
+
+private:
+    struct Pending;
+
+    [[nodiscard]] FailureCallback stoppingIndicator(FailureCallback onFailure);
+    void startSend(const std::shared_ptr<Pending>& request);
+    static void jsonDataCheck(const std::weak_ptr<BaseCtrl>& weakCtrl, const std::shared_ptr<Pending>& request,
+                              int status, const std::string& body);
+    void requestFinishProcess(const std::shared_ptr<Pending>& request, int status, const std::string& body);
+    void showRetryDialog(const std::shared_ptr<Pending>& request);
+    void handleLoginOthers(const Json& reply);
+    static void presentLoginOthers(const std::weak_ptr<BaseCtrl>& target, const Json& record);
+    [[nodiscard]] std::weak_ptr<BaseCtrl> weakSelf();
+
+    static std::weak_ptr<BaseCtrl> s_current;
+
+    bool m_freed = false;
+    std::shared_ptr<engine::EventListenerTouchOneByOne> m_touchListener;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+// Names of the custom refresh events; each value equals its own name.
+namespace MY_CUSTOM_EVENT {
+
+inline constexpr const char* need_refresh_detail = "need_refresh_detail";
+inline constexpr const char* need_refresh_equipList = "need_refresh_equipList";
+inline constexpr const char* need_refresh_stoneDetail = "need_refresh_stoneDetail";
+inline constexpr const char* need_refresh_stuff = "need_refresh_stuff";
+inline constexpr const char* need_refresh_horn = "need_refresh_horn";
+
+}  // namespace MY_CUSTOM_EVENT
+
+// Events the reply merge sends after the state tables changed.
+inline constexpr const char* NEED_UPDATE_GUIDE_DATA = "NEED_UPDATE_GUIDE_DATA";
+inline constexpr const char* NEED_UPDATE_USER_DATA = "NEED_UPDATE_USER_DATA";
+inline constexpr const char* NEED_UPDATE_TEAM = "NEED_UPDATE_TEAM";
+inline constexpr const char* NEED_UPDATE_SUPPORT = "NEED_UPDATE_SUPPORT";

@@ -1,0 +1,100 @@
+#include "engine/core/EngineLoop.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/core/Director.h"
+#include "engine/core/InputScript.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneDump.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/window/Window.h"
+
+namespace engine {
+
+namespace {
+constexpr float kLongestRealFrame = 0.1f;         // after a stall the game slows down rather than jumps
+constexpr auto kHeadlessFrame = std::chrono::microseconds(16667);
+constexpr Size kHeadlessFrameSize{750, 1334};
+} // namespace
+
+EngineLoop::EngineLoop(LaunchOptions options) : m_options(std::move(options)) {}
+
+int EngineLoop::run(const Hook& start)
+{
+    InputScript script;
+    std::string error;
+    if (!m_options.input.empty() && !script.load(m_options.input, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+
+    std::unique_ptr<Window> window;
+    if (m_options.headless) {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);    // whoever opens audio later gets the silent driver
+    } else {
+        window = Window::open(Window::kDefaultWidth, Window::kDefaultHeight, "Card battle", error);
+        if (!window) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+    }
+    std::unique_ptr<Renderer> renderer = m_rendererFactory ? m_rendererFactory(window.get()) : nullptr;
+    if (!renderer)
+        renderer = std::make_unique<NullRenderer>();
+    const bool clearWindow = window && renderer->isNull();   // nothing else draws into it
+
+    int exitCode = 0;
+    {
+        Director director(std::move(renderer), window ? window->getSize() : kHeadlessFrameSize);
+        if (window)
+            director.setDrawableSize(window->getDrawableSize());
+        if (start)
+            start(director);
+        if (!director.getRunningScene())
+            director.runWithScene(Node::create<Scene>());
+
+        auto last = std::chrono::steady_clock::now();
+        while (!director.isEnding()) {
+            if (m_options.quitAfter && director.getGameTime() + 1e-9 >= *m_options.quitAfter)
+                break;
+            if (window && !window->pumpEvents(director))
+                break;
+            if (!script.feed(director, director.getGameTime(), error)) {
+                std::fprintf(stderr, "%s\n", error.c_str());
+                exitCode = 1;
+                break;
+            }
+            if (clearWindow)
+                window->clear();
+            if (m_options.virtualTime) {
+                director.stepVirtualFrame();
+            } else {
+                const auto now = std::chrono::steady_clock::now();
+                const float dt = std::chrono::duration<float>(now - last).count();
+                last = now;
+                director.step(std::min(dt, kLongestRealFrame));
+                if (!window)                      // no vsync to pace a headless real-time run
+                    std::this_thread::sleep_until(now + kHeadlessFrame);
+            }
+            if (window)
+                window->present();
+        }
+
+        for (const auto& hook : m_shutdownHooks)
+            hook(director);
+        if (!m_options.dumpScene.empty()) {
+            Scene* scene = director.getRunningScene();
+            const auto empty = Node::create<Scene>();
+            if (!SceneDump::writeFile(scene ? *scene : *empty, m_options.dumpScene, error)) {
+                std::fprintf(stderr, "%s\n", error.c_str());
+                exitCode = 1;
+            }
+        }
+    }
+    return exitCode;
+}
+
+} // namespace engine

@@ -1,0 +1,10 @@
+#include "engine/core/Layer.h"
+
+namespace engine {
+
+Layer::Layer()
+{
+    fillVisibleArea();
+}
+
+} // namespace engine

@@ -1,0 +1,10 @@
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+Scene::Scene()
+{
+    fillVisibleArea();
+}
+
+} // namespace engine

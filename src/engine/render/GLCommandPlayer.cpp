@@ -1,0 +1,244 @@
+#include "engine/render/GLCommandPlayer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kDefines[] = {
+    "#define MODE_TEXTURE\n",
+    "#define MODE_TEXTURE_COLOR\n#define USE_COLOR\n",
+    "#define MODE_GREY\n",
+    "#define MODE_COLOR\n#define USE_COLOR\n",
+    "#define MODE_ALPHA_TEST\n",
+};
+
+// Colour factors per blend mode; alpha always composes as "over", so frames stay opaque.
+void applyBlend(BlendMode mode)
+{
+    switch (mode) {
+    case BlendMode::Premultiplied:
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case BlendMode::Additive:
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case BlendMode::Straight:
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    }
+}
+
+size_t grownCapacity(size_t current, size_t needed)
+{
+    return std::max({needed, current * 2, size_t{64 * 1024}});
+}
+
+} // namespace
+
+GLCommandPlayer::GLCommandPlayer()
+{
+    for (int i = 0; i < kSlots; ++i)
+        m_programs[i] = std::make_unique<GLProgram>(kDefines[i]);
+    glGenVertexArrays(1, &m_vao);
+    glGenBuffers(1, &m_vbo);
+    glGenBuffers(1, &m_ebo);
+    glBindVertexArray(m_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_ebo);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+}
+
+GLCommandPlayer::~GLCommandPlayer()
+{
+    glDeleteBuffers(1, &m_vbo);
+    glDeleteBuffers(1, &m_ebo);
+    glDeleteVertexArrays(1, &m_vao);
+}
+
+void GLCommandPlayer::play(const CommandList& list, size_t fromCommand, uint32_t framebuffer, Size pixels)
+{
+    const bool fresh = fromCommand == 0;
+    if (fresh) {
+        m_base = {framebuffer, pixels, list.frame().designSize};
+        m_targets.clear();
+        m_boundProgram = -1;
+        m_boundTexture = ~0u;
+        m_boundBlend = -1;
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBindVertexArray(m_vao);
+        glActiveTexture(GL_TEXTURE0);
+        bindTarget(m_base);
+    }
+    upload(list, fresh);
+    const auto& commands = list.commands();
+    for (size_t i = fromCommand; i < commands.size(); ++i)
+        std::visit([this](const auto& command) { run(command); }, commands[i]);
+    glFlush();   // lets the rasteriser start on this chunk while the next one is recorded
+}
+
+void GLCommandPlayer::upload(const CommandList& list, bool fresh)
+{
+    if (fresh)
+        m_uploadedVertices = m_uploadedIndices = 0;
+    const auto& vertices = list.vertices();
+    const auto& indices = list.indices();
+    glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
+    if (vertices.size() > m_uploadedVertices) {
+        const size_t needed = vertices.size() * sizeof(Vertex);
+        if (fresh || needed > m_vboBytes) {
+            m_vboBytes = needed > m_vboBytes ? grownCapacity(m_vboBytes, needed) : m_vboBytes;
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vboBytes), nullptr, GL_STREAM_DRAW);
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(m_uploadedVertices * sizeof(Vertex)),
+                        static_cast<GLsizeiptr>((vertices.size() - m_uploadedVertices) * sizeof(Vertex)),
+                        vertices.data() + m_uploadedVertices);
+        m_uploadedVertices = vertices.size();
+    }
+    if (indices.size() > m_uploadedIndices) {
+        const size_t needed = indices.size() * sizeof(uint32_t);
+        if (fresh || needed > m_eboBytes) {
+            m_eboBytes = needed > m_eboBytes ? grownCapacity(m_eboBytes, needed) : m_eboBytes;
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_eboBytes), nullptr, GL_STREAM_DRAW);
+        }
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(m_uploadedIndices * sizeof(uint32_t)),
+                        static_cast<GLsizeiptr>((indices.size() - m_uploadedIndices) * sizeof(uint32_t)),
+                        indices.data() + m_uploadedIndices);
+        m_uploadedIndices = indices.size();
+    }
+}
+
+void GLCommandPlayer::bindTarget(const TargetState& target)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, static_cast<GLsizei>(target.pixels.width), static_cast<GLsizei>(target.pixels.height));
+    m_projection = {target.design, target.pixels};
+    ++m_projectionVersion;
+    glDisable(GL_SCISSOR_TEST);
+    run(StencilCommand{});
+}
+
+void GLCommandPlayer::run(const DrawCommand& command)
+{
+    if (m_projection.isEmpty() || command.indexCount == 0)
+        return;
+    std::shared_ptr<const Texture> texture;
+    if (command.textureSerial != 0 && !(texture = command.texture.lock()))
+        return;   // freed before it was drawn
+    int slot = texture ? static_cast<int>(command.program) : kColor;   // a textured program without texture draws colour
+    if (texture && m_stencil.phase == StencilPhase::Write && m_stencil.alphaThreshold >= 0)
+        slot = kAlphaTest;
+
+    const GLProgram& program = *m_programs[slot];
+    if (slot != m_boundProgram) {
+        program.use();
+        m_boundProgram = slot;
+    }
+    if (m_programProjection[slot] != m_projectionVersion) {
+        const auto p = m_projection.clipScaleOffset();
+        const float scaleOffset[4] = {p[0], p[1], p[2], p[3]};
+        program.setProjection(scaleOffset);
+        m_programProjection[slot] = m_projectionVersion;
+    }
+    program.setParameters(command.blend == BlendMode::Straight ? 0.f : 1.f, command.greyStrength,
+                          m_stencil.alphaThreshold);
+    const uint32_t name = texture ? texture->glName() : 0;
+    if (texture && name != m_boundTexture) {
+        glBindTexture(GL_TEXTURE_2D, name);
+        m_boundTexture = name;
+    }
+    if (static_cast<int>(command.blend) != m_boundBlend) {
+        applyBlend(command.blend);
+        m_boundBlend = static_cast<int>(command.blend);
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<uintptr_t>(command.firstIndex) * sizeof(uint32_t)));
+}
+
+void GLCommandPlayer::run(const ClearCommand& command)
+{
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(command.color.r, command.color.g, command.color.b, command.color.a);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    run(m_stencil);
+}
+
+void GLCommandPlayer::run(const ScissorCommand& command)
+{
+    if (!command.enabled) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const PixelRect r = m_projection.toPixels(command.rect);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.x, r.y, r.width, r.height);
+}
+
+void GLCommandPlayer::run(const StencilCommand& command)
+{
+    m_stencil = command;
+    m_stencil.clearBit = false;
+    switch (command.phase) {
+    case StencilPhase::Off:
+        glDisable(GL_STENCIL_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilMask(0xFF);
+        break;
+    case StencilPhase::Write:
+        glEnable(GL_STENCIL_TEST);
+        glStencilMask(command.bit);
+        if (command.clearBit) {
+            glClearStencil(0);
+            glClear(GL_STENCIL_BUFFER_BIT);   // only this level's bit, only inside the scissor
+        }
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glStencilFunc(GL_ALWAYS, command.bit, command.bit);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        break;
+    case StencilPhase::Content:
+        glEnable(GL_STENCIL_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilMask(0);
+        glStencilFunc(GL_EQUAL, command.ref, command.mask);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        break;
+    }
+}
+
+void GLCommandPlayer::run(const TargetCommand& command)
+{
+    switch (command.kind) {
+    case TargetCommand::Kind::Frame:
+        m_targets.clear();
+        m_base.design = command.designSize;
+        bindTarget(m_base);
+        break;
+    case TargetCommand::Kind::Push:
+        if (!command.target)
+            return;
+        m_targets.push_back({command.target->glFramebuffer(),
+                             {static_cast<float>(command.target->width()), static_cast<float>(command.target->height())},
+                             command.designSize});
+        bindTarget(m_targets.back());
+        break;
+    case TargetCommand::Kind::Pop:
+        if (!m_targets.empty())
+            m_targets.pop_back();
+        bindTarget(m_targets.empty() ? m_base : m_targets.back());
+        break;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,71 @@
+#include "GLTestContext.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+// Mesa unloads its driver when the display closes, before the leak check runs; leaks inside it
+// then have no module name and match no suppression. Holding a reference keeps them attributable.
+void keepGLDriversLoaded()
+{
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const char* name = info->dlpi_name;
+            if (name && (std::strstr(name, "/dri/") || std::strstr(name, "libLLVM") || std::strstr(name, "libGLX_mesa")))
+                dlopen(name, RTLD_LAZY | RTLD_NOLOAD);
+            return 0;
+        },
+        nullptr);
+}
+
+} // namespace
+
+GLTestContext& GLTestContext::instance()
+{
+    static GLTestContext context;
+    return context;
+}
+
+GLTestContext::GLTestContext()
+{
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        m_error = std::string("no GL context: SDL video does not start (is there a display? run under xvfb-run): ") +
+                  SDL_GetError();
+        return;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    m_window = SDL_CreateWindow("gl probes", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!m_window) {
+        m_error = std::string("no GL context: no window: ") + SDL_GetError();
+        return;
+    }
+    m_context = SDL_GL_CreateContext(m_window);
+    if (!m_context) {
+        m_error = std::string("no GL 3.3 core context: ") + SDL_GetError();
+        return;
+    }
+    keepGLDriversLoaded();
+    try {
+        m_renderer = std::make_unique<engine::GLRenderer>();
+    } catch (const std::exception& e) {
+        m_error = e.what();
+    }
+}
+
+GLTestContext::~GLTestContext()
+{
+    m_renderer.reset();
+    if (m_context)
+        SDL_GL_DeleteContext(m_context);
+    if (m_window)
+        SDL_DestroyWindow(m_window);
+    SDL_Quit();
+}

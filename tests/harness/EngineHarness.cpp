@@ -1,0 +1,119 @@
+#include "harness/EngineHarness.h"
+
+#include <cmath>
+
+#include "engine/core/NodeQuery.h"
+#include "engine/core/SceneDump.h"
+#include "engine/render/NullRenderer.h"
+
+using namespace engine;
+
+EngineHarness::EngineHarness(Size frameSize)
+    : m_director(std::make_unique<Director>(std::make_unique<NullRenderer>(), frameSize))
+{
+    m_director->setErrorHandler([this](const std::string& message) { m_errors.push_back(message); });
+}
+
+EngineHarness::~EngineHarness()
+{
+    m_director.reset();
+    CallbackGuard::setHandler(nullptr);
+}
+
+std::shared_ptr<Scene> EngineHarness::runEmptyScene()
+{
+    auto scene = Node::create<Scene>();
+    m_director->runWithScene(scene);
+    return scene;
+}
+
+void EngineHarness::advance(double seconds)
+{
+    const auto frames = std::lround(seconds / Director::kVirtualFrame);
+    for (long i = 0; i < frames; ++i)
+        stepFrame();
+}
+
+void EngineHarness::stepFrame()
+{
+    m_director->stepVirtualFrame();
+}
+
+void EngineHarness::tap(Vec2 point)
+{
+    press(point);
+    release(point);
+}
+
+void EngineHarness::tap(const Node& node)
+{
+    const Rect box = node.getWorldBoundingBox();
+    tap({box.midX(), box.midY()});
+}
+
+void EngineHarness::press(Vec2 point)
+{
+    m_director->handleTouch(TouchPhase::Began, point);
+}
+
+void EngineHarness::move(Vec2 point)
+{
+    m_director->handleTouch(TouchPhase::Moved, point);
+}
+
+void EngineHarness::release(Vec2 point)
+{
+    m_director->handleTouch(TouchPhase::Ended, point);
+}
+
+void EngineHarness::cancel()
+{
+    m_director->handleTouch(TouchPhase::Cancelled, {});
+}
+
+void EngineHarness::drag(Vec2 from, Vec2 to, double seconds)
+{
+    press(from);
+    const auto frames = std::max(1L, std::lround(seconds / Director::kVirtualFrame));
+    for (long i = 1; i <= frames; ++i) {
+        stepFrame();
+        move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+    }
+    release(to);
+}
+
+void EngineHarness::key(KeyCode key)
+{
+    m_director->handleKey(key, true);
+    m_director->handleKey(key, false);
+}
+
+void EngineHarness::typeText(const std::string& text)
+{
+    m_director->handleText(text);
+}
+
+Node* EngineHarness::findByName(const std::string& name) const
+{
+    return scene() ? NodeQuery::findByName(*scene(), name) : nullptr;
+}
+
+Node* EngineHarness::findByTag(int tag) const
+{
+    return scene() ? NodeQuery::findByTag(*scene(), tag) : nullptr;
+}
+
+Node* EngineHarness::findByClass(const std::string& className) const
+{
+    return scene() ? NodeQuery::findByClass(*scene(), className) : nullptr;
+}
+
+Node* EngineHarness::findByText(const std::string& text) const
+{
+    return scene() ? NodeQuery::findByText(*scene(), text) : nullptr;
+}
+
+nlohmann::ordered_json EngineHarness::dump() const
+{
+    return scene() ? SceneDump::toJson(*scene()) : nlohmann::ordered_json();
+}

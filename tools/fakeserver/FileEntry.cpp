@@ -1,0 +1,43 @@
+#include "FileEntry.h"
+
+#include "CaseField.h"
+
+#include <filesystem>
+
+namespace fakeserver {
+
+FileEntry FileEntry::fromJson(const Json& value, const std::string& baseDir, std::string_view where)
+{
+    CaseField::expectKeys(value, {"url", "file", "truncate", "drop", "contentType"}, where);
+    FileEntry entry;
+    const auto url = CaseField::text(value, "url", where);
+    if (!url || url->empty() || url->front() != '/')
+        CaseField::fail(where, "\"url\" must be a path starting with \"/\"");
+    entry.url = *url;
+    const auto name = CaseField::text(value, "file", where);
+    if (!name || name->empty())
+        CaseField::fail(where, "\"file\" names a file of the case folder");
+    const std::filesystem::path relative(*name);
+    if (relative.is_absolute())
+        CaseField::fail(where, "\"file\" must be relative to the case folder");
+    for (const auto& part : relative)
+        if (part == "..")
+            CaseField::fail(where, "\"file\" must stay inside the case folder");
+    const std::filesystem::path full = std::filesystem::path(baseDir) / relative;
+    if (!std::filesystem::is_regular_file(full))
+        CaseField::fail(where, "no file " + full.string());
+    entry.file = full.string();
+    if (const auto truncate = CaseField::integer(value, "truncate", where)) {
+        if (*truncate < 0)
+            CaseField::fail(where, "\"truncate\" is a byte count");
+        entry.truncate = static_cast<size_t>(*truncate);
+    }
+    entry.drop = CaseField::flag(value, "drop", where);
+    if (entry.drop && !entry.truncate)
+        CaseField::fail(where, "\"drop\" needs \"truncate\"");
+    if (const auto type = CaseField::text(value, "contentType", where))
+        entry.contentType = *type;
+    return entry;
+}
+
+} // namespace fakeserver

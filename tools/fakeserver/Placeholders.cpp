@@ -1,0 +1,62 @@
+#include "Placeholders.h"
+
+#include <array>
+#include <utility>
+
+namespace fakeserver {
+
+Placeholders::Placeholders(std::string host, int httpPort, int socketPort)
+    : m_host(std::move(host)), m_httpPort(httpPort), m_socketPort(socketPort)
+{
+}
+
+std::string Placeholders::fill(std::string_view text) const
+{
+    const std::array<std::pair<std::string_view, std::string>, 3> names{{
+        {"{{http}}", m_host + ":" + std::to_string(m_httpPort)},
+        {"{{socketHost}}", m_host},
+        {"{{socketPort}}", std::to_string(m_socketPort)},
+    }};
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        bool replaced = false;
+        for (const auto& [name, value] : names) {
+            if (text.compare(i, name.size(), name) == 0) {
+                out += value;
+                i += name.size();
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced)
+            out.push_back(text[i++]);
+    }
+    return out;
+}
+
+Json Placeholders::fill(const Json& value) const
+{
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        if (text == "{{socketPort}}")
+            return m_socketPort;
+        return fill(std::string_view(text));
+    }
+    if (value.is_object()) {
+        Json out = Json::object();
+        for (const auto& [key, item] : value.items())
+            out[key] = fill(item);
+        return out;
+    }
+    if (value.is_array()) {
+        Json out = Json::array();
+        for (const auto& item : value)
+            out.push_back(fill(item));
+        return out;
+    }
+    return value;
+}
+
+} // namespace fakeserver

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Json.h"
+
+#include <string>
+#include <string_view>
+
+namespace fakeserver {
+
+// Fills the server's own addresses into case replies: {{http}} (host:port of the HTTP side),
+// {{socketHost}} and {{socketPort}}. A JSON string that is exactly "{{socketPort}}" becomes a number.
+class Placeholders {
+public:
+    Placeholders() = default;
+    Placeholders(std::string host, int httpPort, int socketPort);
+
+    [[nodiscard]] std::string fill(std::string_view text) const;
+    [[nodiscard]] Json fill(const Json& value) const;
+
+private:
+    std::string m_host = "127.0.0.1";
+    int m_httpPort = 0;
+    int m_socketPort = 0;
+};
+
+} // namespace fakeserver
