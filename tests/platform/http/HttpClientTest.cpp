@@ -118,7 +118,6 @@ protected:
         return m_client.post(url, "a=1", {}, [&into](int status, const std::string& body) { into = Reply{status, body}; });
     }
 
-    test::LoopbackServer m_server;
     HttpClient m_client;
     std::mutex m_mutex;
     std::condition_variable m_released;
@@ -127,6 +126,8 @@ protected:
     int m_heldArrived = 0;
     int m_heldAnswered = 0;
     httplib::Request m_lastRequest;
+    // Declared last, so it stops (and its handler threads end) before the state they touch goes.
+    test::LoopbackServer m_server;
 };
 
 TEST_F(HttpClientTest, DeliversStatusAndBody)

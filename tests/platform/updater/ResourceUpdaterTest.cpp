@@ -147,7 +147,6 @@ protected:
         EXPECT_FALSE(fs::exists(m_root / "escape.txt")) << what;
     }
 
-    test::LoopbackServer m_server;
     test::TaskQueue m_queue;
     fs::path m_root;
     fs::path m_folder;
@@ -155,6 +154,8 @@ protected:
     std::condition_variable m_released;
     bool m_release = false;
     std::map<std::string, std::string> m_packages;
+    // Declared last, so it stops (and its handler threads end) before the state they touch goes.
+    test::LoopbackServer m_server;
 };
 
 TEST_F(ResourceUpdaterTest, InstallsAPackageWithRisingProgress)
