@@ -1,11 +1,15 @@
 // Label layout with the real fallback font: 1,000 short labels of mixed
-// Chinese and Latin text laid out from scratch, and a frame in which one of
-// them changes its text so that only that one is laid out again.
+// Chinese and Latin text laid out from scratch; the same labels as nodes,
+// submitted frame after frame on the null backend; and frames in which one of
+// them changes its text, so that only that one is laid out again.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/label/Label.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/text/FontRegistry.h"
 #include "engine/text/TextLayout.h"
 
@@ -31,12 +35,36 @@ engine::FontFace* benchFace(benchmark::State& state)
     return face;
 }
 
-// A label's text with the layout it last made; only a changed text is laid out again.
-struct CachedLabel {
-    std::string text;
-    bool dirty = true;
-    engine::LaidOutText laid;
-};
+// 1,000 labels of the texts above, spread over the screen under one root.
+std::shared_ptr<engine::Node> labelScene(std::vector<std::shared_ptr<engine::Label>>& labels)
+{
+    auto root = engine::Node::create<engine::Node>();
+    const auto texts = labelTexts();
+    for (int i = 0; i < kLabels; ++i) {
+        auto label = engine::Label::create(texts[static_cast<size_t>(i)], "common/Hei.ttf", 24);
+        if (i % 2)
+            label->enableOutline(2);
+        label->setPosition(static_cast<float>(i % 10 * 75), static_cast<float>(i / 10 * 13));
+        root->addChild(label);
+        labels.push_back(std::move(label));
+    }
+    return root;
+}
+
+void drawFrame(engine::NullRenderer& renderer, engine::Node& root)
+{
+    renderer.beginFrame({{750, 1334}, {750, 1334}});
+    root.visit(renderer, engine::AffineTransform::identity(), false);
+    renderer.endFrame();
+}
+
+size_t layoutsOf(const std::vector<std::shared_ptr<engine::Label>>& labels)
+{
+    size_t count = 0;
+    for (const auto& label : labels)
+        count += label->getLayoutCount();
+    return count;
+}
 
 } // namespace
 
@@ -67,37 +95,40 @@ static void BM_LayoutThousandLabels(benchmark::State& state)
 }
 BENCHMARK(BM_LayoutThousandLabels)->Arg(0)->Arg(120)->Unit(benchmark::kMillisecond);
 
+// Goal: 1,000 static labels submitted in under 1 ms a frame (the quads are cached).
+static void BM_SubmitThousandStaticLabels(benchmark::State& state)
+{
+    if (!benchFace(state))
+        return;
+    std::vector<std::shared_ptr<engine::Label>> labels;
+    auto root = labelScene(labels);
+    engine::NullRenderer renderer;
+    drawFrame(renderer, *root);                  // glyphs rasterised and uploaded once
+    const size_t layouts = layoutsOf(labels);
+    for (auto _ : state)
+        drawFrame(renderer, *root);
+    state.counters["quads/frame"] = static_cast<double>(renderer.lastFrameStats().quads);
+    state.counters["layouts/frame"] = static_cast<double>(layoutsOf(labels) - layouts) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SubmitThousandStaticLabels)->Unit(benchmark::kMicrosecond);
+
+// One label of the 1,000 changes its text each frame: only that one is laid out again.
 static void BM_RelayoutOneChangedLabel(benchmark::State& state)
 {
-    engine::FontFace* face = benchFace(state);
-    if (!face)
+    if (!benchFace(state))
         return;
-    engine::TextStyle style;
-    std::vector<CachedLabel> labels;
-    for (auto& text : labelTexts())
-        labels.push_back({std::move(text), true, {}});
-    const auto relayout = [&] {
-        int count = 0;
-        for (auto& label : labels) {
-            if (!label.dirty)
-                continue;
-            label.laid = engine::TextLayout::layout(label.text, style, *face);
-            label.dirty = false;
-            ++count;
-        }
-        return count;
-    };
-    relayout();
-
+    std::vector<std::shared_ptr<engine::Label>> labels;
+    auto root = labelScene(labels);
+    engine::NullRenderer renderer;
+    drawFrame(renderer, *root);
+    const size_t layouts = layoutsOf(labels);
     int frame = 0;
-    int relaid = 0;
     for (auto _ : state) {
-        CachedLabel& changed = labels[static_cast<size_t>(frame % kLabels)];
-        changed.text = "得分 " + std::to_string(frame++);
-        changed.dirty = true;
-        relaid += relayout();
+        labels[static_cast<size_t>(frame % kLabels)]->setString("得分 " + std::to_string(frame));
+        ++frame;
+        drawFrame(renderer, *root);
     }
-    state.counters["relaid/frame"] = static_cast<double>(relaid) / static_cast<double>(state.iterations());
+    state.counters["relaid/frame"] = static_cast<double>(layoutsOf(labels) - layouts) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RelayoutOneChangedLabel)->Unit(benchmark::kMicrosecond);
 

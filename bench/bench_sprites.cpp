@@ -2,7 +2,8 @@
 // 750x1334, one pixel read back before each swap so the GPU work is counted.
 //   gl:   our renderer (premultiplied alpha, texture-only program, chunked flushes)
 //   sdl:  the same workload through SDL_Renderer, one SDL_RenderCopy a sprite
-//   fill: the same number of pixels as a few large quads, same program and blending
+//   fill: the same number of pixels as a few large quads, same program, blending and 1:1 sampling
+// Positions are whole pixels, as SDL_RenderCopy takes them.
 // Run by hand under Xvfb: xvfb-run -a -s "-screen 0 1024x1400x24" build/<preset>/bench/bench_sprites
 // Mesa's rasteriser threads are pinned to 8 (LP_NUM_THREADS) unless set already.
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -29,6 +31,7 @@ struct GLWorld {
     SDL_GLContext context = nullptr;
     std::unique_ptr<GLRenderer> renderer;
     std::shared_ptr<Texture> atlas;
+    std::shared_ptr<Texture> screenSized;   // the atlas tiled over 750x1334, for the fill variant
 };
 
 struct SDLWorld {
@@ -59,12 +62,12 @@ Image makeAtlas()
 
 struct Random {
     uint32_t state = 12345;
-    float next(float range)
+    int next(int range)
     {
         state ^= state << 13;
         state ^= state >> 17;
         state ^= state << 5;
-        return float(state % 100000) / 100000.f * range;
+        return int(state % uint32_t(range));
     }
 };
 
@@ -82,6 +85,7 @@ void closeSDL()
 void closeGL()
 {
     g_gl.atlas.reset();
+    g_gl.screenSized.reset();
     g_gl.renderer.reset();
     if (g_gl.context)
         SDL_GL_DeleteContext(g_gl.context);
@@ -108,9 +112,16 @@ bool openGL(benchmark::State& state)
     }
     SDL_GL_SetSwapInterval(0);
     g_gl.renderer = std::make_unique<GLRenderer>();
+    if (const char* chunk = std::getenv("BENCH_CHUNK_QUADS"))   // for tuning the chunk size by hand
+        g_gl.renderer->setChunkQuads(size_t(std::atoi(chunk)));
     Image atlas = makeAtlas();
     atlas.premultiply();
     g_gl.atlas = g_gl.renderer->createTexture(atlas);
+    Image screen(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            screen.setPixel(x, y, atlas.pixel(x % kAtlas, y % kAtlas));
+    g_gl.screenSized = g_gl.renderer->createTexture(screen);
     return true;
 }
 
@@ -163,7 +174,7 @@ void spritesGl(benchmark::State& state)
     for (auto _ : state) {
         g_gl.renderer->beginFrame({{kWidth, kHeight}, {kWidth, kHeight}});
         for (int i = 0; i < n; ++i) {
-            const Rect rect{random.next(kWidth - kSprite), random.next(kHeight - kSprite), kSprite, kSprite};
+            const Rect rect{float(random.next(kWidth - kSprite)), float(random.next(kHeight - kSprite)), kSprite, kSprite};
             g_gl.renderer->drawQuad(draw, Quad::fromRect({}, rect, cellUv(i % 16), {255, 255, 255, 255}));
         }
         g_gl.renderer->endFrame();
@@ -177,12 +188,13 @@ void spritesFill(benchmark::State& state)
     if (!openGL(state))
         return;
     const double pixels = double(state.range(0)) * kSprite * kSprite;
-    const DrawState draw = DrawState::forTexture(g_gl.atlas.get(), {255, 255, 255, 255});
+    const DrawState draw = DrawState::forTexture(g_gl.screenSized.get(), {255, 255, 255, 255});
     for (auto _ : state) {
         g_gl.renderer->beginFrame({{kWidth, kHeight}, {kWidth, kHeight}});
         for (double left = pixels; left > 0; left -= double(kWidth) * kHeight) {
-            const float height = float(std::min<double>(kHeight, left / kWidth));
-            g_gl.renderer->drawQuad(draw, Quad::fromRect({}, {0, 0, kWidth, height}, cellUv(5), {255, 255, 255, 255}));
+            const float height = std::ceil(float(std::min<double>(kHeight, left / kWidth)));
+            const Rect uv{0, 0, 1, height / kHeight};
+            g_gl.renderer->drawQuad(draw, Quad::fromRect({}, {0, 0, kWidth, height}, uv, {255, 255, 255, 255}));
         }
         g_gl.renderer->endFrame();
         glFrameEnd();
@@ -202,8 +214,8 @@ void spritesSdl(benchmark::State& state)
             const int cell = i % 16;
             const SDL_Rect src{(cell % 4) * kSprite, (cell / 4) * kSprite, kSprite, kSprite};
             // SDL's y runs down; the positions are as random either way.
-            const SDL_FRect dst{random.next(kWidth - kSprite), random.next(kHeight - kSprite), kSprite, kSprite};
-            SDL_RenderCopyF(g_sdl.renderer, g_sdl.atlas, &src, &dst);
+            const SDL_Rect dst{random.next(kWidth - kSprite), random.next(kHeight - kSprite), kSprite, kSprite};
+            SDL_RenderCopy(g_sdl.renderer, g_sdl.atlas, &src, &dst);
         }
         uint32_t pixel = 0;
         const SDL_Rect one{kWidth / 2, kHeight / 2, 1, 1};

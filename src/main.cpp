@@ -1,6 +1,8 @@
-// Entry point of the client: parses the flags and hands over to the engine loop.
+// Entry point of the client: parses the flags, boots the application and hands
+// over to the engine loop.
 #include <cstdio>
 
+#include "app/core/AppBoot.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/EngineLoop.h"
 
@@ -11,6 +13,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n%s", parsed.error.c_str(), engine::CommandLine::usage(argv[0]).c_str());
         return 2;
     }
+    AppBoot boot(parsed.options, CLIENT_RES_DIR);
+    if (!boot.ok()) {
+        std::fprintf(stderr, "%s\n", boot.error().c_str());
+        return 1;
+    }
     engine::EngineLoop loop(parsed.options);
-    return loop.run(nullptr);
+    return loop.run([&boot](engine::Director& director) { boot.start(director); });
 }

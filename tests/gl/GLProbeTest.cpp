@@ -100,6 +100,20 @@ TEST_F(GLProbes, SpritesAndShapesLandWhereTheirGeometrySays)
                  "sprite and triangle");
 }
 
+TEST_F(GLProbes, ScaledSpritesFilterSmoothlyAndUnscaledOnesKeepTheirTexels)
+{
+    Image stripes(2, 1, kBlack);
+    stripes.setPixel(1, 0, kWhite);
+    const auto texture = m_renderer->createTexture(stripes);
+    const DrawState state = DrawState::forTexture(texture.get(), kWhite);
+    const Image image = render64({0, 0, 0, 1}, [&](Renderer& r) {
+        r.drawQuad(state, rectQuad({0, 0, 2, 1}));     // one texel a pixel
+        r.drawQuad(state, rectQuad({0, 10, 64, 4}));   // 32 times wider: a gradient between the texels
+    });
+    expectProbes(image, {{0, 0, kBlack}, {1, 0, kWhite}, {31, 11, {124, 124, 124, 255}}, {32, 11, {132, 132, 132, 255}}},
+                 "stripes");
+}
+
 TEST_F(GLProbes, EveryQuadOfAFrameArrivesAcrossChunks)
 {
     const auto red = solid(kRed);

@@ -11,7 +11,7 @@ using namespace engine;
 EngineHarness::EngineHarness(Size frameSize)
     : m_director(std::make_unique<Director>(std::make_unique<NullRenderer>(), frameSize))
 {
-    m_director->setErrorHandler([this](const std::string& message) { m_errors.push_back(message); });
+    m_director->setErrorHandler([this](const std::string& message) { recordError(message); });
 }
 
 EngineHarness::~EngineHarness()
@@ -37,6 +37,17 @@ void EngineHarness::advance(double seconds)
 void EngineHarness::stepFrame()
 {
     m_director->stepVirtualFrame();
+}
+
+bool EngineHarness::runUntil(const std::function<bool()>& done, double maxGameSeconds)
+{
+    const double end = m_director->getGameTime() + maxGameSeconds;
+    while (!done()) {
+        if (m_director->getGameTime() >= end || m_director->isEnding())
+            return done();
+        stepFrame();
+    }
+    return true;
 }
 
 void EngineHarness::tap(Vec2 point)

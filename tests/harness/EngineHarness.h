@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ public:
 
     void advance(double seconds);                 // whole frames, rounded to the nearest
     void stepFrame();
+    // Steps frames until `done` holds, at most `maxGameSeconds` of game time (or
+    // until the run ends); true when it came to hold.
+    bool runUntil(const std::function<bool()>& done, double maxGameSeconds);
 
     void tap(engine::Vec2 point);
     void tap(const engine::Node& node);           // the centre of its world bounds
@@ -49,6 +53,11 @@ public:
 
     [[nodiscard]] nlohmann::ordered_json dump() const;
     [[nodiscard]] const std::vector<std::string>& errors() const { return m_errors; }
+
+protected:
+    void recordError(const std::string& message) { m_errors.push_back(message); }
+    // Destroys the runtime and its scenes early, for harnesses whose services must outlive them.
+    void shutDown() { m_director.reset(); }
 
 private:
     std::unique_ptr<engine::Director> m_director;

@@ -388,7 +388,8 @@ void Director::removeBusyProbe(int id)
 
 bool Director::isBusy() const
 {
-    for (const auto& [id, probe] : m_busyProbes) {
+    for (const auto& entry : m_busyProbes) {
+        const auto& probe = entry.second;
         bool busy = false;
         CallbackGuard::run([&] { busy = probe && probe(); });
         if (busy)

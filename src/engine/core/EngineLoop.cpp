@@ -3,13 +3,18 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/core/Director.h"
 #include "engine/core/InputScript.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneDump.h"
+#include "engine/demo/EngineDemo.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/GLRenderer.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/resources/ResourceContext.h"
 #include "engine/window/Window.h"
 
 namespace engine {
@@ -18,6 +23,19 @@ namespace {
 constexpr float kLongestRealFrame = 0.1f;         // after a stall the game slows down rather than jumps
 constexpr auto kHeadlessFrame = std::chrono::microseconds(16667);
 constexpr Size kHeadlessFrameSize{750, 1334};
+
+// GL with a window; none (the null renderer) headless or when GL cannot start.
+std::unique_ptr<Renderer> defaultRenderer(Window* window)
+{
+    if (!window)
+        return nullptr;
+    try {
+        return std::make_unique<GLRenderer>();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "no GL renderer, drawing nothing: %s\n", e.what());
+        return nullptr;
+    }
+}
 } // namespace
 
 EngineLoop::EngineLoop(LaunchOptions options) : m_options(std::move(options)) {}
@@ -41,9 +59,14 @@ int EngineLoop::run(const Hook& start)
             return 1;
         }
     }
-    std::unique_ptr<Renderer> renderer = m_rendererFactory ? m_rendererFactory(window.get()) : nullptr;
+    std::unique_ptr<Renderer> renderer = m_rendererFactory ? m_rendererFactory(window.get()) : defaultRenderer(window.get());
     if (!renderer)
         renderer = std::make_unique<NullRenderer>();
+    if (!m_options.screenshot.empty() && renderer->isNull()) {
+        std::fprintf(stderr, "--screenshot needs the GL renderer (a window, not --headless); %s not written\n",
+                     m_options.screenshot.c_str());
+        return 1;
+    }
     const bool clearWindow = window && renderer->isNull();   // nothing else draws into it
 
     int exitCode = 0;
@@ -51,7 +74,12 @@ int EngineLoop::run(const Hook& start)
         Director director(std::move(renderer), window ? window->getSize() : kHeadlessFrameSize);
         if (window)
             director.setDrawableSize(window->getDrawableSize());
-        if (start)
+        ResourceContext resources(director.getRenderer(), FileUtils::instance());
+        resources.setShowMissing(m_options.showMissing);
+        resources.makeCurrent();
+        if (m_options.engineDemo)
+            director.runWithScene(EngineDemo::createScene());
+        else if (start)
             start(director);
         if (!director.getRunningScene())
             director.runWithScene(Node::create<Scene>());
@@ -83,6 +111,8 @@ int EngineLoop::run(const Hook& start)
                 window->present();
         }
 
+        if (!m_options.screenshot.empty() && !director.getRenderer().captureFrame(m_options.screenshot))
+            exitCode = 1;
         for (const auto& hook : m_shutdownHooks)
             hook(director);
         if (!m_options.dumpScene.empty()) {

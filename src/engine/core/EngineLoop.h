@@ -12,12 +12,15 @@ class Renderer;
 class Window;
 
 // Runs the client from its launch options: opens the window (or none when headless),
-// makes the runtime, lets `start` build the first scene, then steps frames until the
-// window closes, the run ends, or the game time of --quit-after is reached. Feeds
-// the --input script and writes --dump-scene on exit.
+// makes the runtime with the GL renderer (the null one when headless, or when GL cannot
+// start) and its current resource context, lets `start` build the first scene (or shows
+// the engine demo), then steps frames until the window closes, the run ends, or the game
+// time of --quit-after is reached. Feeds the --input script; on exit writes --screenshot
+// (GL only: a headless run says so and fails at once) and --dump-scene.
 class EngineLoop {
 public:
-    using RendererFactory = std::function<std::unique_ptr<Renderer>(Window* window)>;   // window: null when headless
+    // Window: null when headless. A factory that gives null falls back to the null renderer.
+    using RendererFactory = std::function<std::unique_ptr<Renderer>(Window* window)>;
     using Hook = std::function<void(Director&)>;
 
     explicit EngineLoop(LaunchOptions options);

@@ -189,6 +189,33 @@ void Node::setCascadeColorEnabled(bool enabled)
         child->updateDisplayedColor(enabled ? m_displayedColor : Color3B::white());
 }
 
+void Node::setGrey(bool grey, bool recursive, float strength)
+{
+    m_grey = grey;
+    m_greySubtree = grey && recursive;
+    m_greyStrength = strength;
+}
+
+bool Node::isDisplayedGrey() const
+{
+    if (m_grey)
+        return true;
+    for (const Node* n = m_parent; n; n = n->m_parent)
+        if (n->m_greySubtree)
+            return true;
+    return false;
+}
+
+float Node::getDisplayedGreyStrength() const
+{
+    if (m_grey)
+        return m_greyStrength;
+    for (const Node* n = m_parent; n; n = n->m_parent)
+        if (n->m_greySubtree)
+            return n->m_greyStrength;
+    return kDefaultGreyStrength;
+}
+
 // ---- the tree ----
 
 void Node::addChild(std::shared_ptr<Node> child)

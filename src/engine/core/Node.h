@@ -111,6 +111,15 @@ public:
     void setCascadeColorEnabled(bool enabled);
     [[nodiscard]] bool isCascadeColorEnabled() const { return m_cascadeColor; }
 
+    // Grey drawing: textured nodes (sprites, nine-slices, labels) draw each channel as
+    // min(1, k (r + g + b)) of their texture, keeping its alpha; their own colour and
+    // opacity no longer show. `recursive` greys the whole subtree, later children too.
+    static constexpr float kDefaultGreyStrength = 0.4f;
+    void setGrey(bool grey, bool recursive = false, float strength = kDefaultGreyStrength);
+    [[nodiscard]] bool isGrey() const { return m_grey; }
+    [[nodiscard]] bool isDisplayedGrey() const;   // this node, or an ancestor greying its subtree
+    [[nodiscard]] float getDisplayedGreyStrength() const;   // k of the nearest greying node
+
     void setUserData(std::any data) { m_userData = std::move(data); }
     [[nodiscard]] const std::any& getUserData() const { return m_userData; }
     template <class T>
@@ -236,6 +245,8 @@ private:
     uint8_t m_opacity = 255, m_displayedOpacity = 255;
     Color3B m_color, m_displayedColor;
     bool m_cascadeOpacity = false, m_cascadeColor = false;
+    bool m_grey = false, m_greySubtree = false;
+    float m_greyStrength = kDefaultGreyStrength;
     std::any m_userData;
 
     Node* m_parent = nullptr;

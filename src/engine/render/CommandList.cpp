@@ -42,9 +42,11 @@ DrawCommand& CommandList::drawFor(const DrawState& state)
     return std::get<DrawCommand>(m_commands.emplace_back(std::move(draw)));
 }
 
-void CommandList::addQuad(const DrawState& state, const Quad& quad)
+void CommandList::addQuad(const DrawState& state, const Quad& quad, Vec2 pixelScale)
 {
     DrawCommand& draw = drawFor(state);
+    if (draw.pixelExact && state.texture)
+        draw.pixelExact = quad.mapsTexelsOntoPixels(pixelScale, state.texture->size());
     const auto base = static_cast<uint32_t>(m_vertices.size());
     m_vertices.insert(m_vertices.end(), quad.corners.begin(), quad.corners.end());
     const uint32_t idx[6] = {base, base + 1, base + 2, base + 2, base + 1, base + 3};
@@ -64,6 +66,7 @@ void CommandList::addTriangles(const DrawState& state, std::span<const Vertex> v
     for (uint32_t i = 0; i < count; ++i)
         m_indices.push_back(base + i);
     draw.indexCount += static_cast<uint32_t>(count);
+    draw.pixelExact = false;
     m_stats.triangles += count / 3;
 }
 

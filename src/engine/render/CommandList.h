@@ -17,7 +17,8 @@ class CommandList {
 public:
     void reset(const FrameInfo& frame);
 
-    void addQuad(const DrawState& state, const Quad& quad);
+    // pixelScale: pixels per design unit of the current target.
+    void addQuad(const DrawState& state, const Quad& quad, Vec2 pixelScale);
     void addTriangles(const DrawState& state, std::span<const Vertex> vertices);   // 3 a triangle
     void add(RenderCommand command) { m_commands.push_back(std::move(command)); }
 

@@ -43,6 +43,15 @@ GLCommandPlayer::GLCommandPlayer()
 {
     for (int i = 0; i < kSlots; ++i)
         m_programs[i] = std::make_unique<GLProgram>(kDefines[i]);
+    // Linear filtering throughout; batches that sample texel centres only use the cheaper
+    // nearest sampler, which gives the same pixels.
+    for (auto [sampler, filter] : {std::pair{&m_linear, GL_LINEAR}, {&m_nearest, GL_NEAREST}}) {
+        glGenSamplers(1, sampler);
+        glSamplerParameteri(*sampler, GL_TEXTURE_MIN_FILTER, filter);
+        glSamplerParameteri(*sampler, GL_TEXTURE_MAG_FILTER, filter);
+        glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
     glGenVertexArrays(1, &m_vao);
     glGenBuffers(1, &m_vbo);
     glGenBuffers(1, &m_ebo);
@@ -62,6 +71,8 @@ GLCommandPlayer::~GLCommandPlayer()
     glDeleteBuffers(1, &m_vbo);
     glDeleteBuffers(1, &m_ebo);
     glDeleteVertexArrays(1, &m_vao);
+    glDeleteSamplers(1, &m_linear);
+    glDeleteSamplers(1, &m_nearest);
 }
 
 void GLCommandPlayer::play(const CommandList& list, size_t fromCommand, uint32_t framebuffer, Size pixels)
@@ -72,6 +83,7 @@ void GLCommandPlayer::play(const CommandList& list, size_t fromCommand, uint32_t
         m_targets.clear();
         m_boundProgram = -1;
         m_boundTexture = ~0u;
+        m_boundSampler = ~0u;
         m_boundBlend = -1;
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
@@ -156,6 +168,11 @@ void GLCommandPlayer::run(const DrawCommand& command)
     if (texture && name != m_boundTexture) {
         glBindTexture(GL_TEXTURE_2D, name);
         m_boundTexture = name;
+    }
+    const uint32_t sampler = command.pixelExact ? m_nearest : m_linear;
+    if (texture && sampler != m_boundSampler) {
+        glBindSampler(0, sampler);
+        m_boundSampler = sampler;
     }
     if (static_cast<int>(command.blend) != m_boundBlend) {
         applyBlend(command.blend);

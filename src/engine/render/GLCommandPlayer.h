@@ -43,6 +43,7 @@ private:
     std::array<std::unique_ptr<GLProgram>, kSlots> m_programs;
     std::array<unsigned, kSlots> m_programProjection{};   // which projection each program has
     uint32_t m_vao = 0, m_vbo = 0, m_ebo = 0;
+    uint32_t m_linear = 0, m_nearest = 0;   // samplers
     size_t m_vboBytes = 0, m_eboBytes = 0;
     size_t m_uploadedVertices = 0, m_uploadedIndices = 0;
 
@@ -53,6 +54,7 @@ private:
     StencilCommand m_stencil;
     int m_boundProgram = -1;
     uint32_t m_boundTexture = ~0u;
+    uint32_t m_boundSampler = ~0u;
     int m_boundBlend = -1;
 };
 

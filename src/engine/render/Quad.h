@@ -24,6 +24,11 @@ struct Quad {
             {world.apply(Vec2{local.maxX(), local.maxY()}), {u1, vTop}, color},
         }}};
     }
+
+    // True when the quad, scaled by `pixelScale` (pixels per design unit), puts one texel of a
+    // texture of `textureSize` on each whole pixel, axis-aligned (mirroring allowed). Linear
+    // filtering then samples texel centres only, and nearest filtering gives the same pixels.
+    [[nodiscard]] bool mapsTexelsOntoPixels(Vec2 pixelScale, Size textureSize) const;
 };
 
 } // namespace engine

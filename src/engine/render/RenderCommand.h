@@ -21,6 +21,7 @@ struct DrawCommand {
     std::weak_ptr<const Texture> texture;           // a freed texture skips the draw
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+    bool pixelExact = true;     // every quad maps texels 1:1 onto whole pixels: nearest sampling is exact
 };
 
 struct ClearCommand {

@@ -4,6 +4,17 @@
 
 namespace engine {
 
+namespace {
+
+Vec2 pixelsPerUnit(Size design, Size pixels)
+{
+    if (design.width <= 0 || design.height <= 0)
+        return {1, 1};
+    return {pixels.width / design.width, pixels.height / design.height};
+}
+
+} // namespace
+
 std::shared_ptr<Texture> Renderer::createTexture(const Image& image)
 {
     return std::make_shared<Texture>(image.width(), image.height(), image.premultiplied());
@@ -28,7 +39,7 @@ void Renderer::drawQuad(const DrawState& state, const Quad& quad)
 {
     if (!accepting())
         return;
-    m_list.addQuad(state, quad);
+    m_list.addQuad(state, quad, m_pixelScale);
     afterDraw();
 }
 
@@ -37,7 +48,7 @@ void Renderer::drawQuads(const DrawState& state, std::span<const Quad> quads)
     if (!accepting())
         return;
     for (const Quad& quad : quads) {
-        m_list.addQuad(state, quad);
+        m_list.addQuad(state, quad, m_pixelScale);
         afterDraw();
     }
 }
@@ -88,8 +99,10 @@ void Renderer::beginRenderTarget(std::shared_ptr<RenderTarget> target, Size desi
     if (!target)
         return;
     m_list.add(TargetCommand{TargetCommand::Kind::Push, target, designSize});
-    m_targets.push_back({std::move(target), std::move(m_clip)});
+    const Size pixels{static_cast<float>(target->width()), static_cast<float>(target->height())};
+    m_targets.push_back({std::move(target), std::move(m_clip), m_pixelScale});
     m_clip = ClipStack{};
+    m_pixelScale = pixelsPerUnit(designSize, pixels);
     if (clear)
         m_list.add(ClearCommand{*clear});
 }
@@ -99,6 +112,7 @@ void Renderer::endRenderTarget()
     if (m_targets.empty())
         return;
     m_clip = std::move(m_targets.back().outerClip);
+    m_pixelScale = m_targets.back().outerPixelScale;
     m_targets.pop_back();
     m_list.add(TargetCommand{TargetCommand::Kind::Pop, nullptr, {}});
     m_list.add(m_clip.scissorCommand());
@@ -144,6 +158,7 @@ void Renderer::startFrame(const FrameInfo& frame)
 {
     m_targets.clear();
     m_clip = ClipStack{};
+    m_pixelScale = pixelsPerUnit(frame.designSize, frame.pixelSize);
     m_list.reset(frame);
     m_list.add(TargetCommand{TargetCommand::Kind::Frame, nullptr, frame.designSize});
     m_list.add(ClearCommand{{0, 0, 0, 1}});

@@ -87,6 +87,7 @@ private:
     struct TargetLevel {
         std::shared_ptr<RenderTarget> target;
         ClipStack outerClip;
+        Vec2 outerPixelScale;
     };
     [[nodiscard]] bool accepting() const { return (m_inFrame || !m_targets.empty()) && !m_clip.dropsDraws(); }
     void afterDraw();
@@ -96,6 +97,7 @@ private:
     ClipStack m_clip;
     std::vector<TargetLevel> m_targets;
     FrameStats m_stats;
+    Vec2 m_pixelScale{1, 1};        // pixels per design unit of the current target
     size_t m_chunkIndices = 2048 * 6;
     bool m_inFrame = false;
 };

@@ -114,7 +114,7 @@ FontFace* FontRegistry::face(const std::string& file, int pixelSize, int outline
         if (face != fallback)
             face->setFallback(fallback);
     } else {
-        if (m_reported.insert(file).second)
+        if (!file.empty() && m_reported.insert(file).second)   // no name means the fallback font
             SDL_Log("fonts: %s %s; using the fallback font", file.c_str(), path.empty() ? "is missing" : "does not open");
         face = fallback;
     }

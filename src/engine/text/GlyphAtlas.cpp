@@ -19,27 +19,37 @@ const GlyphAtlas::Glyph& GlyphAtlas::glyph(const FontFace& face, char32_t codePo
     const uint64_t key = (static_cast<uint64_t>(face.id()) << 32) | codePoint;
     if (const auto it = m_glyphs.find(key); it != m_glyphs.end())
         return it->second;
-    return m_glyphs.emplace(key, rasterize(face, codePoint)).first->second;
+    return m_glyphs.emplace(key, rasterize(face, codePoint, false)).first->second;
 }
 
-GlyphAtlas::Glyph GlyphAtlas::rasterize(const FontFace& face, char32_t codePoint)
+const GlyphAtlas::Glyph& GlyphAtlas::outlineGlyph(const FontFace& face, char32_t codePoint)
+{
+    constexpr uint64_t kOutlineBit = 1u << 31;   // above every code point
+    const uint64_t key = (static_cast<uint64_t>(face.id()) << 32) | kOutlineBit | codePoint;
+    if (const auto it = m_glyphs.find(key); it != m_glyphs.end())
+        return it->second;
+    return m_glyphs.emplace(key, rasterize(face, codePoint, true)).first->second;
+}
+
+GlyphAtlas::Glyph GlyphAtlas::rasterize(const FontFace& face, char32_t codePoint, bool outlineOnly)
 {
     const FontFace::Resolved resolved = face.resolve(codePoint);
     const FontFace::Bitmap bitmap = resolved.face->rasterize(resolved.codePoint);
     Glyph glyph;
     glyph.offset = bitmap.offset;
-    if (bitmap.width <= 0 || bitmap.height <= 0)
+    if (bitmap.width <= 0 || bitmap.height <= 0 || (outlineOnly && bitmap.outline.empty()))
         return glyph;
 
-    // White fill over a black outline: colour = fill alpha, alpha = fill over outline.
+    // White fill over a black outline: colour = fill alpha, alpha = fill over outline;
+    // or the outline's coverage alone, white.
     std::vector<unsigned char> rgba(bitmap.fill.size() * 4);
     for (size_t i = 0; i < bitmap.fill.size(); ++i) {
         const unsigned fill = bitmap.fill[i];
         const unsigned cover = bitmap.outline.empty() ? 0 : bitmap.outline[i];
-        const unsigned alpha = fill + (cover * (255 - fill) + 127) / 255;
-        unsigned colour = fill;
+        const unsigned alpha = outlineOnly ? cover : fill + (cover * (255 - fill) + 127) / 255;
+        unsigned colour = outlineOnly ? cover : fill;
         if (!m_premultiplied)
-            colour = alpha ? (fill * 255 + alpha / 2) / alpha : 0;
+            colour = !alpha ? 0 : outlineOnly ? 255 : (fill * 255 + alpha / 2) / alpha;
         rgba[i * 4 + 0] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = static_cast<unsigned char>(colour);
         rgba[i * 4 + 3] = static_cast<unsigned char>(alpha);
     }

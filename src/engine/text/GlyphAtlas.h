@@ -33,13 +33,16 @@ public:
 
     // The reference stays valid until clear().
     [[nodiscard]] const Glyph& glyph(const FontFace& face, char32_t codePoint);
+    // The outline's coverage alone (the glyph included), white: labels draw it
+    // under the fill, tinted with the outline's colour. Blank without an outline.
+    [[nodiscard]] const Glyph& outlineGlyph(const FontFace& face, char32_t codePoint);
     [[nodiscard]] size_t pageCount() const { return m_pages.size(); }
     [[nodiscard]] GlyphPage& page(size_t index) { return *m_pages[index]; }
     [[nodiscard]] bool premultiplied() const { return m_premultiplied; }
     void clear();                               // drops every glyph and page
 
 private:
-    Glyph rasterize(const FontFace& face, char32_t codePoint);
+    Glyph rasterize(const FontFace& face, char32_t codePoint, bool outlineOnly);
 
     bool m_premultiplied;
     int m_pageSize;

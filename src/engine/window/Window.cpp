@@ -51,7 +51,7 @@ std::unique_ptr<Window> Window::open(int width, int height, const std::string& t
         return nullptr;
     }
     SDL_GL_SetSwapInterval(1);
-    SDL_StartTextInput();
+    SDL_StopTextInput();            // SDL starts with text input on; edit boxes turn it on while focused
     return std::unique_ptr<Window>(new Window(window, context));
 }
 

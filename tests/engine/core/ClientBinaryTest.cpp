@@ -11,10 +11,12 @@
 namespace {
 namespace fs = std::filesystem;
 
-// Runs the built client with `args`; returns its exit code.
-int runClient(const std::string& args)
+// Runs the built client with `args` and its writable folder in `dataDir`
+// (never the user's own); returns its exit code.
+int runClient(const std::string& dataDir, const std::string& args)
 {
-    const std::string command = std::string(CLIENT_BINARY_DIR "/client ") + args + " >/dev/null 2>&1";
+    const std::string command =
+        std::string(CLIENT_BINARY_DIR "/client --data-dir ") + dataDir + " " + args + " >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -31,7 +33,7 @@ TEST(EngineClient, HeadlessRunQuitsAfterGameTimeAndWritesAValidDump)
 {
     TempDir dir;
     const auto dump = dir.file("out.json");
-    ASSERT_EQ(runClient("--headless --virtual-time --quit-after 1 --dump-scene " + dump), 0);
+    ASSERT_EQ(runClient(dir.file("data"), "--headless --virtual-time --quit-after 1 --dump-scene " + dump), 0);
     std::ifstream in(dump);
     const auto j = nlohmann::json::parse(in, nullptr, false);
     ASSERT_FALSE(j.is_discarded());
@@ -59,5 +61,5 @@ TEST(EngineClient, BadFlagsAndBadInputLinesFail)
         {"--headless --virtual-time --quit-after 1 --input " + dir.file("missing.jsonl"), 1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(runClient(c.args), c.exitCode) << c.args;
+        EXPECT_EQ(runClient(dir.file("data"), c.args), c.exitCode) << c.args;
 }

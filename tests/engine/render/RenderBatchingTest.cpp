@@ -144,6 +144,35 @@ TEST(RenderQuad, MapsCornersThroughTheWorldTransformWithTheTopEdgeOnTheTopTexels
     }
 }
 
+TEST(RenderQuad, KnowsWhenItPutsOneTexelOnEachWholePixel)
+{
+    const Size texture{256, 256};
+    const Rect cell{0.25f, 0.5f, 0.25f, 0.25f};   // a 64 x 64 texel cell at (64, 128)
+    AffineTransform mirrored;
+    mirrored.a = -1;
+    mirrored.tx = 100;
+    AffineTransform rotated;
+    rotated.a = 0, rotated.b = 1, rotated.c = -1, rotated.d = 0;
+    struct Case {
+        const char* name;
+        Quad quad;
+        Vec2 pixelScale;
+        bool exact;
+    };
+    const Case cases[] = {
+        {"whole pixels, one texel each", Quad::fromRect({}, {10, 20, 64, 64}, cell, {}), {1, 1}, true},
+        {"half a pixel off", Quad::fromRect({}, {10.5f, 20, 64, 64}, cell, {}), {1, 1}, false},
+        {"scaled", Quad::fromRect({}, {10, 20, 128, 64}, cell, {}), {1, 1}, false},
+        {"mirrored", Quad::fromRect(mirrored, {10, 20, 64, 64}, cell, {}), {1, 1}, true},
+        {"rotated", Quad::fromRect(rotated, {10, 20, 64, 64}, cell, {}), {1, 1}, false},
+        {"texels between texture pixels", Quad::fromRect({}, {10, 20, 64, 64}, {0.251f, 0.5f, 0.25f, 0.25f}, {}), {1, 1}, false},
+        {"design units of half a pixel", Quad::fromRect({}, {10, 20, 128, 128}, cell, {}), {0.5f, 0.5f}, true},
+        {"drawable smaller than the design", Quad::fromRect({}, {10, 20, 64, 64}, cell, {}), {0.5f, 0.5f}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.quad.mapsTexelsOntoPixels(c.pixelScale, texture), c.exact) << c.name;
+}
+
 TEST(RenderDrawState, PicksTheTextureOnlyProgramForUntintedOpaqueSprites)
 {
     const Texture texture(4, 4, true);

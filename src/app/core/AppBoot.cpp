@@ -1,0 +1,68 @@
+#include "app/core/AppBoot.h"
+
+#include "app/core/AppContext.h"
+#include "app/core/SDKManager.h"
+#include "app/core/SocketMgrSeam.h"
+#include "app/core/VersionConfig.h"
+#include "engine/core/CallbackGuard.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/files/FileUtils.h"
+#include "platform/config/Settings.h"
+#include "platform/log/CrashHandler.h"
+#include "platform/log/ErrorLog.h"
+#include "platform/log/ErrorTrap.h"
+
+AppBoot::AppBoot(const engine::LaunchOptions& options, const std::string& resDir, bool crashHandler)
+{
+    auto& files = engine::FileUtils::instance();
+    if (!options.dataDir.empty())
+        files.setWritablePath(options.dataDir);
+    const std::string writable = files.writablePath();
+    if (!files.isDirectoryExist(writable))
+        m_error = "cannot create the writable folder " + writable;
+    files.setSearchPaths({files.hotUpdatePath(), resDir});
+
+    platform::Settings settings;
+    settings.load(resDir + "/config/client.json");   // when missing, logged; every key keeps its default
+    if (!options.config.empty() && !settings.load(options.config) && m_error.empty())
+        m_error = "cannot use the settings file " + options.config + " (unreadable or not a JSON object)";
+
+    m_errorLog = std::make_unique<platform::ErrorLog>(writable);
+    m_errorLog->startSession(std::string(ClientVersion) + "_" + ResVersion);
+    m_trap = std::make_unique<platform::ErrorTrap>(*m_errorLog);
+    if (crashHandler)
+        platform::CrashHandler::install(m_errorLog->path());
+
+    m_context = std::make_shared<AppContext>(writable, std::move(settings));
+    AppContext::install(m_context);
+    m_context->setSocket(std::make_shared<SocketMgrSeam>());
+    m_context->setChannel(SDKManager::getInstance());
+}
+
+AppBoot::~AppBoot()
+{
+    if (m_started)
+        engine::CallbackGuard::setHandler(nullptr);   // the trap goes with this object
+    if (&AppContext::get() == m_context.get())
+        AppContext::install(nullptr);
+}
+
+void AppBoot::start(engine::Director& director)
+{
+    m_started = true;
+    m_context->attach(director);
+    director.setErrorHandler([this](const std::string& message) { reportError(message); });
+    if (!director.getRunningScene())
+        director.runWithScene(engine::Node::create<engine::Scene>());   // the start-up screens take this place
+}
+
+void AppBoot::reportError(const std::string& message)
+{
+    m_trap->report(message);
+}
+
+const std::string& AppBoot::errorLogPath() const
+{
+    return m_errorLog->path();
+}

@@ -1,0 +1,91 @@
+#include "engine/input/TextField.h"
+
+#include "engine/label/Label.h"
+#include "engine/views/ScrollView.h"
+
+namespace engine {
+
+std::shared_ptr<TextField> TextField::create(std::string placeholder, const std::string& fontFile, float fontSize)
+{
+    auto field = Node::create<TextField>();
+    if (!fontFile.empty())
+        field->setFontFile(fontFile);
+    field->setFontSize(fontSize);
+    field->setPlaceHolder(std::move(placeholder));
+    return field;
+}
+
+TextField::TextField()
+{
+    setAnchorPoint({0.5f, 0.5f});
+}
+
+void TextField::init()
+{
+    TextInputNode::init();
+    m_label = Label::create("", "", 24);
+    m_label->setAnchorPoint({0, 0});
+    addChild(m_label);
+    refreshDisplay();
+}
+
+void TextField::setPlaceHolder(std::string text)
+{
+    m_placeholder = std::move(text);
+    refreshDisplay();
+}
+
+void TextField::setPlaceHolderColor(Color3B color)
+{
+    m_placeholderColor = color;
+    refreshDisplay();
+}
+
+void TextField::setTextColor(Color3B color)
+{
+    m_textColor = color;
+    refreshDisplay();
+}
+
+void TextField::setFontFile(const std::string& fontFile)
+{
+    m_label->setFontFile(fontFile);
+    refreshDisplay();
+}
+
+void TextField::setFontSize(float size)
+{
+    m_label->setFontSize(size);
+    refreshDisplay();
+}
+
+bool TextField::isShowingPlaceHolder() const
+{
+    return getText().empty() && getComposition().empty();
+}
+
+void TextField::refreshDisplay()
+{
+    if (!m_label)
+        return;                                   // still being built
+    const bool placeholder = isShowingPlaceHolder();
+    m_label->setString(placeholder ? m_placeholder : getText() + getComposition());
+    m_label->setColor(placeholder ? m_placeholderColor : m_textColor);
+    setContentSize(m_label->getContentSize());
+}
+
+bool TextField::hitTest(Vec2 worldPoint) const
+{
+    if (!m_touchArea || !getParent())
+        return TextInputNode::hitTest(worldPoint);
+    return m_touchArea->containsPoint(getParent()->convertToNodeSpace(worldPoint)) &&
+           ScrollView::isPointVisibleThroughViews(*this, worldPoint);
+}
+
+void TextField::notify(Event event)
+{
+    if (const auto handler = m_handler)
+        handler(event, *this);
+}
+
+} // namespace engine

@@ -1,0 +1,33 @@
+#include "quillkit/QuillKit.h"
+
+#include "engine/core/Director.h"
+
+#include <optional>
+
+namespace {
+
+std::optional<engine::Size>& snapshot()
+{
+    static std::optional<engine::Size> size;
+    return size;
+}
+
+}  // namespace
+
+void QuillKit::init()
+{
+    const engine::Director* director = engine::Director::instance();
+    snapshot() = director ? director->getVisibleSize() : kFallbackSize;
+}
+
+bool QuillKit::isLoaded()
+{
+    return snapshot().has_value();
+}
+
+engine::Size QuillKit::visibleSize()
+{
+    if (!snapshot())
+        init();
+    return *snapshot();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/core/Json.h"
+#include "engine/label/Label.h"
+#include "engine/math/Size.h"
+#include "quillkit/display/IconTextNode.h"
+#include "quillkit/display/IconTextOptions.h"
+#include "quillkit/display/NodeTextOptions.h"
+#include "quillkit/display/TitleValueRow.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Text helpers of the toolkit: placeholders, labels, captions and blocks.
+namespace display {
+
+// A value as labels show it: absent gives "", text stays text, a number is
+// printed with 14 significant digits (10, 2.5, 1e+14), a table as its dump.
+[[nodiscard]] std::string valueText(const Json& value);
+
+// Fills "{1}", "{2}" ... with the values' texts in one pass over the format, so
+// a value holding a placeholder stays as it is. Placeholders without a value
+// stay in the text; an absent format gives "".
+[[nodiscard]] std::string subStituteValues(const Json& format, const std::vector<Json>& values);
+template <class... Values>
+[[nodiscard]] std::string subStitute(const Json& format, const Values&... values)
+{
+    return subStituteValues(format, std::vector<Json>{Json(values)...});
+}
+
+// A label of any value (see valueText) in the font (default gameSys().fontName).
+[[nodiscard]] std::shared_ptr<engine::Label> newLabel(const Json& text, float fontSize, const std::string& font = {});
+// The name style: a black outline of 2 and letter spacing -2.
+[[nodiscard]] std::shared_ptr<engine::Label> newNickNameLabel(const Json& text, float fontSize,
+                                                              const std::string& font = {});
+
+// An icon with a caption at its right, both centred on the node's middle.
+[[nodiscard]] std::shared_ptr<IconTextNode> iconText(const std::string& image, const Json& text,
+                                                     const IconTextOptions& options = {});
+
+// A title/value block `width` wide: the first row on top, each value wrapped
+// beside its own title.
+[[nodiscard]] std::shared_ptr<engine::Node> newNodeText(const std::vector<TitleValueRow>& rows, float width,
+                                                        const NodeTextOptions& options = {});
+
+// "mm:ss", or "hh:mm:ss" from one hour on; "00:00" for nothing, zero, less or not a number.
+[[nodiscard]] std::string getTimeStringFromSecond(const Json& seconds);
+
+[[nodiscard]] bool sizeCompare(engine::Size a, engine::Size b);
+
+}  // namespace display

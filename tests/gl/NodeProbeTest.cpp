@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "GLTestContext.h"
+#include "engine/clip/ClippingNode.h"
+#include "engine/core/LayerColor.h"
+#include "engine/demo/EngineDemo.h"
+#include "engine/shapes/DrawNode.h"
+#include "engine/sprites/Scale9Sprite.h"
+#include "engine/sprites/Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+struct Spot {
+    int x, y;            // pixels, origin bottom-left
+    Color4B expected;
+    const char* what;
+};
+
+constexpr Color4B kClear{0, 0, 0, 255}, kWhiteOpaque{255, 255, 255, 255}, kRedOpaque{255, 0, 0, 255},
+    kBlueOpaque{0, 0, 255, 255};
+
+bool close(Color4B a, Color4B b, int tolerance)
+{
+    const auto off = [&](uint8_t p, uint8_t q) { return std::abs(int(p) - int(q)) > tolerance; };
+    return !(off(a.r, b.r) || off(a.g, b.g) || off(a.b, b.b) || off(a.a, b.a));
+}
+
+std::string text(Color4B c)
+{
+    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+           std::to_string(c.a) + ")";
+}
+
+void expectSpots(const Image& image, const std::vector<Spot>& spots, int tolerance = 2)
+{
+    for (const Spot& s : spots) {
+        const Color4B got = image.pixel(s.x, image.height() - 1 - s.y);
+        EXPECT_TRUE(close(got, s.expected, tolerance))
+            << s.what << " at (" << s.x << ", " << s.y << "): got " << text(got) << ", expected " << text(s.expected);
+    }
+}
+
+class NodeProbes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        GLTestContext& context = GLTestContext::instance();
+        if (!context.ok())
+            FAIL() << context.error();
+        m_renderer = &context.renderer();
+    }
+
+    // The tree drawn into a 64 x 64 target of 64 x 64 design units over black, read back.
+    Image draw(Node& root)
+    {
+        auto target = m_renderer->createRenderTarget(64, 64);
+        m_renderer->beginRenderTarget(target, {64, 64}, Color4F{0, 0, 0, 1});
+        root.visit(*m_renderer, AffineTransform::identity(), true);
+        m_renderer->endRenderTarget();
+        return m_renderer->readPixels(*target);
+    }
+
+    std::shared_ptr<Texture> texture(const Image& image) { return m_renderer->createTexture(image); }
+
+    GLRenderer* m_renderer = nullptr;
+};
+
+std::shared_ptr<DrawNode> rect(Rect r, Color4F color = {1, 1, 1, 1})
+{
+    auto shape = Node::create<DrawNode>();
+    shape->drawSolidRect(r.origin, {r.maxX(), r.maxY()}, color);
+    return shape;
+}
+
+} // namespace
+
+TEST_F(NodeProbes, ARedSpriteLandsWhereItsNodeSays)
+{
+    auto root = Node::create<Node>();
+    auto sprite = Sprite::createWithTexture(texture(Image(16, 8, kRedOpaque)));
+    sprite->setPosition(24, 40);                      // centre: covers (16, 36) to (32, 44)
+    root->addChild(sprite);
+    expectSpots(draw(*root), {{17, 37, kRedOpaque, "inside, lower left"},
+                              {31, 43, kRedOpaque, "inside, upper right"},
+                              {14, 40, kClear, "left of it"},
+                              {24, 46, kClear, "above it"},
+                              {24, 20, kClear, "far below"}});
+}
+
+TEST_F(NodeProbes, AnInvertedStencilLeavesAHoleAndAnEmptyOneCoversAll)
+{
+    // The tutorial's overlay: white content under a clip whose stencil is the hole, holding a dim.
+    for (const bool withHole : {true, false}) {
+        auto root = Node::create<Node>();
+        root->addChild(Node::create<LayerColor>(Color4B{255, 255, 255, 255}, Size{64, 64}));
+        auto clip = ClippingNode::create(withHole ? rect({20, 20, 20, 20}) : nullptr);
+        clip->setInverted(true);
+        clip->addChild(Node::create<LayerColor>(Color4B{0, 0, 0, 127}, Size{64, 64}));
+        root->addChild(clip);
+        const Color4B dimmed{128, 128, 128, 255};
+        const char* what = withHole ? "with a hole" : "empty stencil";
+        expectSpots(draw(*root), {{30, 30, withHole ? kWhiteOpaque : dimmed, what},
+                                  {21, 38, withHole ? kWhiteOpaque : dimmed, what},
+                                  {10, 30, dimmed, what},
+                                  {30, 50, dimmed, what},
+                                  {2, 2, dimmed, what}});
+    }
+}
+
+TEST_F(NodeProbes, APlainStencilClipsToAPolygonAndNestedClipsIntersect)
+{
+    auto root = Node::create<Node>();
+    auto outer = ClippingNode::create(rect({0, 0, 32, 64}));
+    auto inner = ClippingNode::create(rect({0, 16, 64, 32}));
+    inner->addChild(rect({0, 0, 64, 64}, {1, 0, 0, 1}));
+    outer->addChild(inner);
+    root->addChild(outer);
+    expectSpots(draw(*root), {{16, 32, kRedOpaque, "inside both"},
+                              {48, 32, kClear, "outside the outer clip"},
+                              {16, 8, kClear, "outside the inner clip"},
+                              {16, 56, kClear, "above the inner clip"}});
+}
+
+TEST_F(NodeProbes, ANineSliceCornerStaysUnscaled)
+{
+    // 12 x 12: the top-left 4 x 4 red, the rest blue; centre 4 x 4 at (4, 4); stretched to 48 x 48.
+    Image picture(12, 12, kBlueOpaque);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            picture.setPixel(x, y, kRedOpaque);
+    auto panel = Scale9Sprite::createWithSpriteFrame(SpriteFrame::wholeTexture(texture(picture)), {4, 4, 4, 4}, {48, 48});
+    panel->setAnchorPoint({0, 0});
+    auto root = Node::create<Node>();
+    root->addChild(panel);
+    // The panel's top-left corner covers x 0..4, y 44..48; scaled 4 times it would reach x 16 and y 32.
+    expectSpots(draw(*root), {{1, 46, kRedOpaque, "in the corner"},
+                              {3, 44, kRedOpaque, "the corner's inner texel"},
+                              {10, 46, kBlueOpaque, "right of the corner"},
+                              {1, 36, kBlueOpaque, "below the corner"},
+                              {30, 30, kBlueOpaque, "the centre"},
+                              {50, 30, kClear, "outside the panel"}});
+}
+
+TEST_F(NodeProbes, TheClientWritesAScreenshotOfTheEngineDemo)
+{
+    const std::string shot = std::string(CLIENT_BINARY_DIR) + "/engine_demo_shot.png";
+    std::filesystem::remove(shot);
+    const std::string command = std::string(CLIENT_BINARY_DIR "/client --engine-demo --screenshot ") + shot +
+                                " --quit-after 0.5 >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    const auto image = Image::load(shot);
+    ASSERT_TRUE(image) << "no PNG at " << shot;
+    EXPECT_EQ(image->width(), 750) << "the design width, whatever the window's";
+
+    const Rect s = EngineDemo::kSpriteRect, n = EngineDemo::kNineSliceRect;
+    const auto at = [](float x, float y) { return std::pair{static_cast<int>(x), static_cast<int>(y)}; };
+    const auto [sx, sy] = at(s.midX(), s.midY());
+    const auto [cx, cy] = at(EngineDemo::kClipCentre.x, EngineDemo::kClipCentre.y);
+    const auto [ox, oy] = at(EngineDemo::kClipCentre.x + 0.95f * EngineDemo::kClipRadius,
+                             EngineDemo::kClipCentre.y + 0.95f * EngineDemo::kClipRadius);
+    expectSpots(*image,
+                {{sx, sy, EngineDemo::kSpriteColor, "the red sprite"},
+                 {static_cast<int>(s.maxX()) + 4, sy, EngineDemo::kBackground, "right of the sprite"},
+                 {static_cast<int>(n.minX()) + 2, static_cast<int>(n.minY()) + 2, kWhiteOpaque, "a nine-slice corner"},
+                 {cx, cy, EngineDemo::kClippedColor, "inside the pentagon"},
+                 {ox, oy, EngineDemo::kBackground, "the clipped-off corner of the square"}},
+                3);
+}

@@ -1,0 +1,123 @@
+#include "harness/AppHarness.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <unistd.h>
+
+#include "app/core/AppBoot.h"
+#include "app/core/AppContext.h"
+#include "engine/files/FileUtils.h"
+#include "platform/http/HttpClient.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kResDir = CLIENT_SOURCE_DIR "/res";
+
+std::string newFolder()
+{
+    static std::atomic<int> serial{0};
+    const auto folder = fs::path(CLIENT_BINARY_DIR) / "app-harness-tmp" /
+                        (std::to_string(::getpid()) + "-" + std::to_string(serial++));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder.string();
+}
+
+fakeserver::Json readJson(const std::string& path)
+{
+    std::ifstream in(path);
+    auto doc = fakeserver::Json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object())
+        throw std::runtime_error("AppHarness: cannot read " + path);
+    return doc;
+}
+
+void writeText(const std::string& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out.flush())
+        throw std::runtime_error("AppHarness: cannot write " + path);
+}
+
+} // namespace
+
+AppHarness::Options AppHarness::demoWorld()
+{
+    Options options;
+    options.casesDir = CLIENT_SOURCE_DIR "/tools/fakeserver/cases/demo";
+    return options;
+}
+
+AppHarness::Options AppHarness::withCases(const std::string& name, fakeserver::Json document)
+{
+    Options options;
+    options.caseDocuments.emplace_back(name, std::move(document));
+    return options;
+}
+
+AppHarness::AppHarness(Options options)
+    : m_folder(newFolder()),
+      m_dataDir(m_folder + "/data"),
+      m_configPath(m_folder + "/client.json"),
+      m_searchPaths(engine::FileUtils::instance().searchPaths())
+{
+    // Both sides sign with the packaged settings and the test's extra keys.
+    fakeserver::Json shared = readJson(kResDir + "/config/client.json");
+    shared.update(options.settings);
+
+    fakeserver::FakeServerConfig config;
+    config.casesDir = options.casesDir.empty() ? std::string(CLIENT_BINARY_DIR) : options.casesDir;
+    if (!options.caseDocuments.empty())
+        config.caseDocuments = std::move(options.caseDocuments);
+    config.settings = fakeserver::Settings::fromJson(shared);
+    m_server = std::make_unique<fakeserver::FakeServer>(std::move(config));
+    m_server->start();
+
+    fakeserver::Json clientSettings = {{"gateway", "http://" + gameHost()},
+                                       {"socketHost", "127.0.0.1"},
+                                       {"socketPort", m_server->socketPort()}};
+    clientSettings.update(options.settings);
+    writeText(m_configPath, clientSettings.dump(2));
+
+    engine::LaunchOptions launch;
+    launch.headless = true;
+    launch.virtualTime = true;
+    launch.dataDir = m_dataDir;
+    launch.config = m_configPath;
+    m_boot = std::make_unique<AppBoot>(launch, kResDir, false);
+    if (!m_boot->ok())
+        throw std::runtime_error("AppHarness: " + m_boot->error());
+    m_boot->start(director());
+    director().setErrorHandler([this](const std::string& message) {
+        m_boot->reportError(message);
+        recordError(message);
+    });
+}
+
+AppHarness::~AppHarness()
+{
+    m_boot->context().http().shutdown();   // closes kept-alive connections before the server waits on them
+    m_server->stop();
+    shutDown();                            // scenes and controllers go while the context is still installed
+    m_boot.reset();
+    auto& files = engine::FileUtils::instance();
+    files.setSearchPaths(m_searchPaths);
+    files.setWritablePath("");
+    std::error_code ignored;
+    fs::remove_all(m_folder, ignored);
+}
+
+AppContext& AppHarness::context()
+{
+    return m_boot->context();
+}
+
+std::string AppHarness::gameHost() const
+{
+    return "127.0.0.1:" + std::to_string(m_server->httpPort());
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "FakeServer.h"
+#include "harness/EngineHarness.h"
+
+class AppBoot;
+class AppContext;
+
+// The whole client against the fake server, in this process: the server on free
+// 127.0.0.1 ports with a chosen case set, a settings file pointing the client at it,
+// and the client booted as its main boots it (AppBoot), headless on the virtual
+// clock, over a temporary writable folder. The engine drivers are EngineHarness's;
+// wait with runUntil, by condition and game time. One harness at a time.
+class AppHarness : public EngineHarness {
+public:
+    struct Options {
+        std::string casesDir;                     // a case folder; with documents, where their files are
+        std::vector<std::pair<std::string, fakeserver::Json>> caseDocuments;   // used when not empty
+        fakeserver::Json settings = fakeserver::Json::object();   // extra settings keys, for both sides
+    };
+
+    // Throws std::runtime_error when the server or the boot fails.
+    explicit AppHarness(Options options);
+    ~AppHarness();
+
+    [[nodiscard]] static Options demoWorld();    // the bundled demo case set
+    [[nodiscard]] static Options withCases(const std::string& name, fakeserver::Json document);
+
+    [[nodiscard]] fakeserver::FakeServer& server() { return *m_server; }
+    [[nodiscard]] fakeserver::Recorder::Entries requests() const { return m_server->recorder().entries("request"); }
+    [[nodiscard]] fakeserver::Recorder::Entries frames() const { return m_server->recorder().entries("frame"); }
+    [[nodiscard]] AppContext& context();
+    [[nodiscard]] AppBoot& boot() { return *m_boot; }
+
+    [[nodiscard]] std::string gameHost() const;   // "127.0.0.1:<http port>", as a server list names it
+    [[nodiscard]] const std::string& dataDir() const { return m_dataDir; }
+    [[nodiscard]] const std::string& configPath() const { return m_configPath; }
+
+private:
+    std::string m_folder;
+    std::string m_dataDir;
+    std::string m_configPath;
+    std::unique_ptr<fakeserver::FakeServer> m_server;
+    std::unique_ptr<AppBoot> m_boot;
+    std::vector<std::string> m_searchPaths;       // the process's, put back at the end
+};
