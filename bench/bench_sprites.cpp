@@ -102,7 +102,9 @@ bool openGL(benchmark::State& state)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    // As the client's window: no depth or stencil, so Mesa can use its fast rectangle path.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     g_gl.window = SDL_CreateWindow("bench gl", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
     g_gl.context = g_gl.window ? SDL_GL_CreateContext(g_gl.window) : nullptr;
     if (!g_gl.context) {

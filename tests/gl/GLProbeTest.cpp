@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <epoxy/gl.h>
+
+#include "GLPixelProbe.h"
 #include "GLTestContext.h"
 
 using namespace engine;
@@ -16,16 +18,6 @@ struct Probe {
     int x, y;            // pixels, origin bottom-left
     Color4B expected;
 };
-
-::testing::AssertionResult near(Color4B actual, Color4B expected, int tolerance = 2)
-{
-    const auto off = [&](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)) > tolerance; };
-    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) || off(actual.a, expected.a))
-        return ::testing::AssertionFailure() << "got (" << int(actual.r) << "," << int(actual.g) << "," << int(actual.b)
-                                             << "," << int(actual.a) << ") expected (" << int(expected.r) << ","
-                                             << int(expected.g) << "," << int(expected.b) << "," << int(expected.a) << ")";
-    return ::testing::AssertionSuccess();
-}
 
 Quad rectQuad(const Rect& r, Color4B color = {255, 255, 255, 255})
 {
@@ -45,29 +37,19 @@ protected:
         m_renderer = &context.renderer();
     }
 
-    // Draws `scene` into an off-screen target of width x height pixels showing `design`, and reads it back.
     Image render(Size design, int width, int height, Color4F clear, const std::function<void(Renderer&)>& scene)
     {
-        auto target = m_renderer->createRenderTarget(width, height);
-        EXPECT_TRUE(target);
-        if (!target)
-            return {};
-        m_renderer->beginRenderTarget(target, design, clear);
-        scene(*m_renderer);
-        m_renderer->endRenderTarget();
-        return m_renderer->readPixels(*target);
+        return renderOffscreen(*m_renderer, design, width, height, clear, scene);
     }
     Image render64(Color4F clear, const std::function<void(Renderer&)>& scene)
     {
         return render({64, 64}, 64, 64, clear, scene);
     }
 
-    static Color4B at(const Image& image, int x, int y) { return image.pixel(x, image.height() - 1 - y); }
-
     void expectProbes(const Image& image, const std::vector<Probe>& probes, const std::string& what)
     {
         for (const Probe& p : probes)
-            EXPECT_TRUE(near(at(image, p.x, p.y), p.expected)) << what << " at (" << p.x << ", " << p.y << ")";
+            EXPECT_TRUE(colorNear(pixelFromBottom(image, p.x, p.y), p.expected)) << what << " at (" << p.x << ", " << p.y << ")";
     }
 
     std::shared_ptr<Texture> solid(Color4B straight, bool premultiply = true)
@@ -287,6 +269,42 @@ TEST_F(GLProbes, StencilClipsShowTheirContentInsideOrOutside)
     };
     for (const auto& c : cases)
         expectProbes(render64({1, 1, 1, 1}, c.draw), c.probes, c.name);
+}
+
+TEST_F(GLProbes, StencilClipsWorkInAWindowWithoutAStencilBuffer)
+{
+    GLint type = -1;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+    EXPECT_EQ(type, GL_NONE) << "the probe window should have no stencil buffer";
+
+    const auto readWindow = [] {
+        Image image(64, 64);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, 64, 64, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
+        image.flipVertically();
+        return image;
+    };
+    // Frame 1 moves off-screen when its clip starts, frame 2 starts off-screen, frame 3 needs no clip.
+    for (int frame = 1; frame <= 3; ++frame) {
+        m_renderer->beginFrame({{64, 64}, {64, 64}});
+        m_renderer->drawQuad(DrawState::color(), rectQuad({0, 0, 64, 64}, kWhite));
+        m_renderer->drawQuad(DrawState::color(), rectQuad({0, 0, 8, 8}, kRed));   // before the clip
+        if (frame < 3) {
+            m_renderer->beginStencil(true);
+            m_renderer->drawQuad(DrawState::color(), rectQuad({16, 16, 32, 32}));
+            m_renderer->beginStencilContent();
+        }
+        m_renderer->drawQuad(DrawState::color(), rectQuad({0, 0, 64, 64}, {0, 0, 0, 127}));
+        if (frame < 3)
+            m_renderer->endStencil();
+        m_renderer->drawQuad(DrawState::color(), rectQuad({56, 56, 8, 8}, kRed));  // after the clip
+        m_renderer->endFrame();
+        const Color4B centre = frame < 3 ? kWhite : kDimmed;
+        expectProbes(readWindow(), {{32, 32, centre}, {40, 4, kDimmed}, {4, 4, {128, 0, 0, 255}}, {60, 60, kRed}},
+                     "window frame " + std::to_string(frame));
+    }
 }
 
 TEST_F(GLProbes, ScissorRectanglesClipInDesignUnits)

@@ -1,29 +1,8 @@
 #include "GLTestContext.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
-#include <link.h>
 
-#include <cstring>
 #include <stdexcept>
-
-namespace {
-
-// Mesa unloads its driver when the display closes, before the leak check runs; leaks inside it
-// then have no module name and match no suppression. Holding a reference keeps them attributable.
-void keepGLDriversLoaded()
-{
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void*) {
-            const char* name = info->dlpi_name;
-            if (name && (std::strstr(name, "/dri/") || std::strstr(name, "libLLVM") || std::strstr(name, "libGLX_mesa")))
-                dlopen(name, RTLD_LAZY | RTLD_NOLOAD);
-            return 0;
-        },
-        nullptr);
-}
-
-} // namespace
 
 GLTestContext& GLTestContext::instance()
 {
@@ -41,7 +20,9 @@ GLTestContext::GLTestContext()
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    // As the client's window: no depth or stencil (the renderer adds a stencil when a clip needs one).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     m_window = SDL_CreateWindow("gl probes", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!m_window) {
         m_error = std::string("no GL context: no window: ") + SDL_GetError();
@@ -52,7 +33,6 @@ GLTestContext::GLTestContext()
         m_error = std::string("no GL 3.3 core context: ") + SDL_GetError();
         return;
     }
-    keepGLDriversLoaded();
     try {
         m_renderer = std::make_unique<engine::GLRenderer>();
     } catch (const std::exception& e) {

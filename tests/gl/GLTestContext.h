@@ -6,8 +6,9 @@
 
 struct SDL_Window;
 
-// One hidden window with a current GL 3.3 core context and a GLRenderer, shared by the
-// probes of one test process. When there is no display, error() says why.
+// One hidden 64 x 64 window (no depth or stencil buffer) with a current GL 3.3 core context
+// and a GLRenderer, shared by the probes of one test process. When there is no display,
+// error() says why.
 class GLTestContext {
 public:
     static GLTestContext& instance();

@@ -1,8 +1,12 @@
 #include "app/core/AppBoot.h"
 
 #include "app/core/AppContext.h"
+#include "app/core/DebugLayer.h"
+#include "app/core/MyApp.h"
 #include "app/core/SDKManager.h"
+#include "app/core/SocketMgr.h"
 #include "app/core/SocketMgrSeam.h"
+#include "app/core/StartupChecks.h"
 #include "app/core/VersionConfig.h"
 #include "engine/core/CallbackGuard.h"
 #include "engine/core/Director.h"
@@ -21,7 +25,7 @@ AppBoot::AppBoot(const engine::LaunchOptions& options, const std::string& resDir
     const std::string writable = files.writablePath();
     if (!files.isDirectoryExist(writable))
         m_error = "cannot create the writable folder " + writable;
-    files.setSearchPaths({files.hotUpdatePath(), resDir});
+    StartupChecks::applySearchPaths(files.hotUpdatePath(), resDir);
 
     platform::Settings settings;
     settings.load(resDir + "/config/client.json");   // when missing, logged; every key keeps its default
@@ -53,8 +57,11 @@ void AppBoot::start(engine::Director& director)
     m_started = true;
     m_context->attach(director);
     director.setErrorHandler([this](const std::string& message) { reportError(message); });
+    SocketMgr::setDebugHandler(&DebugLayer::setMsg);
+    StartupChecks::run(*m_context);
+    MyApp::registerStartupScreens();
     if (!director.getRunningScene())
-        director.runWithScene(engine::Node::create<engine::Scene>());   // the start-up screens take this place
+        MyApp(director).run();
 }
 
 void AppBoot::reportError(const std::string& message)

@@ -1,8 +1,8 @@
 #include "app/core/AppContext.h"
 
+#include "app/core/AlertPopupPresenter.h"
 #include "app/core/ChannelServicePlaceholder.h"
 #include "app/core/FrameServicesPlaceholder.h"
-#include "app/core/PopupPresenterPlaceholder.h"
 #include "app/core/ServerPopupsPlaceholder.h"
 #include "app/core/SocketServicePlaceholder.h"
 #include "engine/core/Director.h"
@@ -43,7 +43,7 @@ AppContext::AppContext(const std::string& writablePath, platform::Settings setti
       m_device(std::make_unique<platform::Device>(writablePath, *m_store)),
       m_browser(std::make_unique<platform::Browser>()),
       m_native(std::make_unique<platform::NativeFunctions>(writablePath, *m_store, m_settings.buildVersion())),
-      m_popups(std::make_shared<PopupPresenterPlaceholder>()),
+      m_popups(std::make_shared<AlertPopupPresenter>()),
       m_serverPopups(std::make_shared<ServerPopupsPlaceholder>()),
       m_frame(std::make_shared<FrameServicesPlaceholder>()),
       m_socket(std::make_shared<SocketServicePlaceholder>()),

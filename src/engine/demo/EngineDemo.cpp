@@ -5,6 +5,7 @@
 
 #include "engine/clip/ClippingNode.h"
 #include "engine/core/LayerColor.h"
+#include "engine/demo/EngineDemoWidgets.h"
 #include "engine/label/Label.h"
 #include "engine/progress/ProgressTimer.h"
 #include "engine/render/Image.h"
@@ -105,6 +106,8 @@ void EngineDemo::init()
     title->enableOutline(2);
     title->setPosition(kTitleCentre);
     addChild(title);
+
+    addChild(Node::create<EngineDemoWidgets>());   // list, edit box, animation and particles above
 }
 
 } // namespace engine

@@ -101,8 +101,8 @@ void ParticleSystem::chooseTexture()
             return;
         }
     }
-    if (m_total > 0)
-        reportOnce(file.empty() ? std::string("(no texture named)") : file, "no picture, drawn as soft dots");
+    if (!file.empty())
+        reportOnce(file, "missing picture, drawn as soft dots");
     m_texture = context.renderer().createTexture(softDot());
 }
 
@@ -151,8 +151,6 @@ void ParticleSystem::update(float dt)
             addParticle();
             m_emitCounter -= rate;
         }
-        if (m_count >= m_particles.size())
-            m_emitCounter = 0;                    // a full pool does not save up emissions
     }
     if (m_active) {
         m_elapsed += dt;

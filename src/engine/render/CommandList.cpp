@@ -49,8 +49,7 @@ void CommandList::addQuad(const DrawState& state, const Quad& quad, Vec2 pixelSc
         draw.pixelExact = quad.mapsTexelsOntoPixels(pixelScale, state.texture->size());
     const auto base = static_cast<uint32_t>(m_vertices.size());
     m_vertices.insert(m_vertices.end(), quad.corners.begin(), quad.corners.end());
-    const uint32_t idx[6] = {base, base + 1, base + 2, base + 2, base + 1, base + 3};
-    m_indices.insert(m_indices.end(), idx, idx + 6);
+    m_indices.insert(m_indices.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
     draw.indexCount += 6;
     ++m_stats.quads;
 }

@@ -11,8 +11,9 @@
 
 namespace engine {
 
-// The vertices, indices and commands of one frame. Consecutive draws with the same
-// state join one DrawCommand until the commands so far have been played (sealed).
+// The vertices, indices and commands of one frame: a quad is 4 vertices and 6 indices.
+// Consecutive draws with the same state join one DrawCommand until the commands so far
+// have been played (sealed).
 class CommandList {
 public:
     void reset(const FrameInfo& frame);

@@ -39,7 +39,7 @@ size_t grownCapacity(size_t current, size_t needed)
 
 } // namespace
 
-GLCommandPlayer::GLCommandPlayer()
+GLCommandPlayer::GLCommandPlayer(std::weak_ptr<const void> context) : m_context(std::move(context))
 {
     for (int i = 0; i < kSlots; ++i)
         m_programs[i] = std::make_unique<GLProgram>(kDefines[i]);
@@ -54,22 +54,26 @@ GLCommandPlayer::GLCommandPlayer()
     }
     glGenVertexArrays(1, &m_vao);
     glGenBuffers(1, &m_vbo);
-    glGenBuffers(1, &m_ebo);
     glBindVertexArray(m_vao);
     glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_ebo);
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+
+    GLint type = GL_NONE, bits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+    if (type != GL_NONE)
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &bits);
+    m_windowHasStencil = bits >= 8;
 }
 
 GLCommandPlayer::~GLCommandPlayer()
 {
     glDeleteBuffers(1, &m_vbo);
-    glDeleteBuffers(1, &m_ebo);
     glDeleteVertexArrays(1, &m_vao);
     glDeleteSamplers(1, &m_linear);
     glDeleteSamplers(1, &m_nearest);
@@ -79,7 +83,7 @@ void GLCommandPlayer::play(const CommandList& list, size_t fromCommand, uint32_t
 {
     const bool fresh = fromCommand == 0;
     if (fresh) {
-        m_base = {framebuffer, pixels, list.frame().designSize};
+        m_base = {framebuffer, pixels, list.frame().designSize, framebuffer != 0 || m_windowHasStencil};
         m_targets.clear();
         m_boundProgram = -1;
         m_boundTexture = ~0u;
@@ -102,32 +106,24 @@ void GLCommandPlayer::play(const CommandList& list, size_t fromCommand, uint32_t
 void GLCommandPlayer::upload(const CommandList& list, bool fresh)
 {
     if (fresh)
-        m_uploadedVertices = m_uploadedIndices = 0;
+        m_uploadedIndices = 0;
     const auto& vertices = list.vertices();
     const auto& indices = list.indices();
+    if (indices.size() <= m_uploadedIndices)
+        return;
+    m_expanded.resize(indices.size() - m_uploadedIndices);
+    for (size_t i = m_uploadedIndices, k = 0; i < indices.size(); ++i, ++k)
+        m_expanded[k] = vertices[indices[i]];
     glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
-    if (vertices.size() > m_uploadedVertices) {
-        const size_t needed = vertices.size() * sizeof(Vertex);
-        if (fresh || needed > m_vboBytes) {
-            m_vboBytes = needed > m_vboBytes ? grownCapacity(m_vboBytes, needed) : m_vboBytes;
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vboBytes), nullptr, GL_STREAM_DRAW);
-        }
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(m_uploadedVertices * sizeof(Vertex)),
-                        static_cast<GLsizeiptr>((vertices.size() - m_uploadedVertices) * sizeof(Vertex)),
-                        vertices.data() + m_uploadedVertices);
-        m_uploadedVertices = vertices.size();
+    const size_t needed = indices.size() * sizeof(Vertex);
+    if (fresh || needed > m_vboBytes) {
+        // A new store each frame: the driver may still read the last one.
+        m_vboBytes = needed > m_vboBytes ? grownCapacity(m_vboBytes, needed) : m_vboBytes;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vboBytes), nullptr, GL_STREAM_DRAW);
     }
-    if (indices.size() > m_uploadedIndices) {
-        const size_t needed = indices.size() * sizeof(uint32_t);
-        if (fresh || needed > m_eboBytes) {
-            m_eboBytes = needed > m_eboBytes ? grownCapacity(m_eboBytes, needed) : m_eboBytes;
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_eboBytes), nullptr, GL_STREAM_DRAW);
-        }
-        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(m_uploadedIndices * sizeof(uint32_t)),
-                        static_cast<GLsizeiptr>((indices.size() - m_uploadedIndices) * sizeof(uint32_t)),
-                        indices.data() + m_uploadedIndices);
-        m_uploadedIndices = indices.size();
-    }
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(m_uploadedIndices * sizeof(Vertex)),
+                    static_cast<GLsizeiptr>(m_expanded.size() * sizeof(Vertex)), m_expanded.data());
+    m_uploadedIndices = indices.size();
 }
 
 void GLCommandPlayer::bindTarget(const TargetState& target)
@@ -136,8 +132,56 @@ void GLCommandPlayer::bindTarget(const TargetState& target)
     glViewport(0, 0, static_cast<GLsizei>(target.pixels.width), static_cast<GLsizei>(target.pixels.height));
     m_projection = {target.design, target.pixels};
     ++m_projectionVersion;
-    glDisable(GL_SCISSOR_TEST);
+    run(ScissorCommand{});
     run(StencilCommand{});
+}
+
+void GLCommandPlayer::copyColor(uint32_t from, uint32_t to, Size pixels)
+{
+    const auto w = static_cast<GLint>(pixels.width), h = static_cast<GLint>(pixels.height);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void GLCommandPlayer::moveFrameOffscreen(bool copyWhatIsDrawn)
+{
+    const int w = static_cast<int>(m_base.pixels.width), h = static_cast<int>(m_base.pixels.height);
+    if (!m_offscreen || m_offscreen->width() != w || m_offscreen->height() != h) {
+        m_offscreen = std::make_unique<GLRenderTarget>(w, h, m_context);
+        if (!m_offscreen->complete()) {
+            m_offscreen.reset();
+            return;   // the clip then does not clip; nothing else breaks
+        }
+    }
+    if (copyWhatIsDrawn)
+        copyColor(0, m_offscreen->glFramebuffer(), m_base.pixels);
+    m_base.framebuffer = m_offscreen->glFramebuffer();
+    m_base.hasStencil = true;
+    m_frameOffscreen = true;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_base.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    run(m_scissor);
+}
+
+void GLCommandPlayer::finishFrame()
+{
+    const bool lastFrameOffscreen = m_startOffscreen;
+    m_startOffscreen = m_frameOffscreen;
+    if (!m_frameOffscreen) {
+        if (!lastFrameOffscreen)
+            m_offscreen.reset();   // kept one frame longer, for scenes whose clips come and go
+        return;
+    }
+    copyColor(m_offscreen->glFramebuffer(), 0, m_base.pixels);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    m_base.framebuffer = 0;
+    m_base.hasStencil = false;
+    m_frameOffscreen = false;
 }
 
 void GLCommandPlayer::run(const DrawCommand& command)
@@ -178,8 +222,7 @@ void GLCommandPlayer::run(const DrawCommand& command)
         applyBlend(command.blend);
         m_boundBlend = static_cast<int>(command.blend);
     }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<uintptr_t>(command.firstIndex) * sizeof(uint32_t)));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(command.firstIndex), static_cast<GLsizei>(command.indexCount));
 }
 
 void GLCommandPlayer::run(const ClearCommand& command)
@@ -194,6 +237,7 @@ void GLCommandPlayer::run(const ClearCommand& command)
 
 void GLCommandPlayer::run(const ScissorCommand& command)
 {
+    m_scissor = command;
     if (!command.enabled) {
         glDisable(GL_SCISSOR_TEST);
         return;
@@ -205,6 +249,8 @@ void GLCommandPlayer::run(const ScissorCommand& command)
 
 void GLCommandPlayer::run(const StencilCommand& command)
 {
+    if (command.phase != StencilPhase::Off && m_targets.empty() && !m_base.hasStencil)
+        moveFrameOffscreen(true);
     m_stencil = command;
     m_stencil.clearBit = false;
     switch (command.phase) {
@@ -241,6 +287,8 @@ void GLCommandPlayer::run(const TargetCommand& command)
         m_targets.clear();
         m_base.design = command.designSize;
         bindTarget(m_base);
+        if (!m_base.hasStencil && m_startOffscreen)
+            moveFrameOffscreen(false);   // the clear that follows draws the frame's first pixels
         break;
     case TargetCommand::Kind::Push:
         if (!command.target)

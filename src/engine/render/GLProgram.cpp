@@ -62,6 +62,20 @@ void main()
 }
 )";
 
+// Throws with the driver's log, after deleting the object, when its `status` is false.
+template <typename GetParameter, typename GetLog, typename Delete>
+void require(GLuint object, GLenum status, GetParameter getParameter, GetLog getLog, Delete remove, const char* what)
+{
+    GLint ok = 0;
+    getParameter(object, status, &ok);
+    if (ok)
+        return;
+    char log[1024] = {};
+    getLog(object, sizeof log, nullptr, log);
+    remove(object);
+    throw std::runtime_error(std::string(what) + log);
+}
+
 GLuint compile(GLenum kind, const std::string& defines, const char* body)
 {
     const std::string source = "#version 330 core\n" + defines + body;
@@ -69,14 +83,7 @@ GLuint compile(GLenum kind, const std::string& defines, const char* body)
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
-        throw std::runtime_error(std::string("GL shader does not compile: ") + log);
-    }
+    require(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, glDeleteShader, "GL shader does not compile: ");
     return shader;
 }
 
@@ -92,14 +99,7 @@ GLProgram::GLProgram(const std::string& defines)
     glLinkProgram(m_program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
-    GLint ok = 0;
-    glGetProgramiv(m_program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(m_program, sizeof log, nullptr, log);
-        glDeleteProgram(m_program);
-        throw std::runtime_error(std::string("GL program does not link: ") + log);
-    }
+    require(m_program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, glDeleteProgram, "GL program does not link: ");
     m_projection = glGetUniformLocation(m_program, "u_projection");
     m_premultiply = glGetUniformLocation(m_program, "u_premultiply");
     m_grey = glGetUniformLocation(m_program, "u_grey");

@@ -2,10 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_log.h>
+#include <dlfcn.h>
 #include <epoxy/gl.h>
+#include <link.h>
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/render/GLCommandPlayer.h"
 #include "engine/render/GLRenderTarget.h"
@@ -14,6 +18,24 @@
 namespace engine {
 
 namespace {
+
+// Mesa unloads its driver when the display closes, before a leak checker reports; leaks inside
+// it then have no module name and match no suppression. One more reference keeps it loaded
+// until the process ends.
+void keepGLDriverLoaded()
+{
+    static bool done = false;
+    if (std::exchange(done, true))
+        return;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const char* name = info->dlpi_name;
+            if (name && (std::strstr(name, "/dri/") || std::strstr(name, "libLLVM") || std::strstr(name, "libGLX_mesa")))
+                dlopen(name, RTLD_LAZY | RTLD_NOLOAD);
+            return 0;
+        },
+        nullptr);
+}
 
 Image readFramebuffer(uint32_t framebuffer, int width, int height)
 {
@@ -38,13 +60,14 @@ GLRenderer::GLRenderer() : m_context(std::make_shared<const int>(0))
     if (!epoxy_is_desktop_gl() || epoxy_gl_version() < 33)
         throw std::runtime_error("GLRenderer: OpenGL 3.3 core is required, the context offers " +
                                  std::to_string(epoxy_gl_version()));
-    m_player = std::make_unique<GLCommandPlayer>();
+    keepGLDriverLoaded();
+    m_player = std::make_unique<GLCommandPlayer>(m_context);
 }
 
 GLRenderer::~GLRenderer()
 {
-    m_context.reset();
     m_player.reset();
+    m_context.reset();
 }
 
 void GLRenderer::beginFrame(const FrameInfo& frame)
@@ -55,6 +78,7 @@ void GLRenderer::beginFrame(const FrameInfo& frame)
 void GLRenderer::endFrame()
 {
     finishFrame();
+    m_player->finishFrame();
 }
 
 void GLRenderer::play(const CommandList& list, size_t fromCommand)

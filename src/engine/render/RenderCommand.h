@@ -19,7 +19,7 @@ struct DrawCommand {
     float greyStrength = 0;
     uint64_t textureSerial = 0;                     // 0: untextured
     std::weak_ptr<const Texture> texture;           // a freed texture skips the draw
-    uint32_t firstIndex = 0;
+    uint32_t firstIndex = 0;      // into CommandList::indices(), 3 a triangle
     uint32_t indexCount = 0;
     bool pixelExact = true;     // every quad maps texels 1:1 onto whole pixels: nearest sampling is exact
 };

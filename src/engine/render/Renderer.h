@@ -98,7 +98,7 @@ private:
     std::vector<TargetLevel> m_targets;
     FrameStats m_stats;
     Vec2 m_pixelScale{1, 1};        // pixels per design unit of the current target
-    size_t m_chunkIndices = 2048 * 6;
+    size_t m_chunkIndices = 512 * 6;   // measured: small enough that binning overlaps rasterising
     bool m_inFrame = false;
 };
 

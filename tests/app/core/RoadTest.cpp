@@ -1,22 +1,24 @@
+#include "app/core/AlertPopupPresenter.h"
 #include "app/core/AppGlobals.h"
 #include "app/core/AppScene.h"
 #include "app/core/ChannelServicePlaceholder.h"
 #include "app/core/FrameServicesPlaceholder.h"
 #include "app/core/JsonRead.h"
 #include "app/core/LangCN.h"
-#include "app/core/PlaceholderDialog.h"
 #include "app/core/PlaceholderScreen.h"
-#include "app/core/PopupPresenterPlaceholder.h"
 #include "app/core/ServerPopupsPlaceholder.h"
 #include "app/core/SocketServicePlaceholder.h"
 #include "app/core/support/TestApp.h"
 #include "app/core/support/DetachedCtrl.h"
 #include "app/core/support/TestCtrl.h"
 #include "engine/core/Director.h"
+#include "engine/core/NodeQuery.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/render/NullRenderer.h"
 #include "platform/browser/Browser.h"
 #include "platform/http/HttpClient.h"
+#include "quillkit/alert/AlertView.h"
+#include "quillkit/ui/UIButton.h"
 
 #include "FakeServer.h"
 
@@ -145,12 +147,47 @@ protected:
 
     [[nodiscard]] Json lastRequest() const { return m_server->recorder().entries("request").back(); }
 
+    // The alert views of one kind on the running scene, oldest first.
+    [[nodiscard]] std::vector<AlertView*> alerts(int type) const
+    {
+        std::vector<AlertView*> found;
+        for (auto* node : engine::NodeQuery::findAll(*m_director->getRunningScene(), [](const engine::Node& n) {
+                 return std::string_view(n.className()) == "AlertView";
+             }))
+            if (auto* view = static_cast<AlertView*>(node); view->type == type)
+                found.push_back(view);
+        return found;
+    }
+    [[nodiscard]] std::vector<AlertView*> openDialogs() const { return alerts(AlertView::kDialog); }
+    [[nodiscard]] std::vector<std::string> toasts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto* view : alerts(AlertView::kTextToast))
+            texts.push_back(view->dumpText());
+        return texts;
+    }
+    [[nodiscard]] static std::vector<std::string> captions(const AlertView& dialog)
+    {
+        std::vector<std::string> texts;
+        for (const auto& button : dialog.getButtons())
+            texts.push_back(engine::NodeQuery::findByClass(*button, "Label")->dumpText());
+        return texts;
+    }
+    // Taps a dialog button through the dispatcher and lets its click delay pass.
+    void press(const AlertView& dialog, std::size_t index)
+    {
+        const engine::Rect box = dialog.getButtons().at(index)->getWorldBoundingBox();
+        m_director->handleTouch(engine::TouchPhase::Began, {box.midX(), box.midY()});
+        m_director->handleTouch(engine::TouchPhase::Ended, {box.midX(), box.midY()});
+        advance(2 * UIButton::kPressDuration);
+    }
+
     apptest::TestApp m_app;
     std::unique_ptr<engine::Director> m_director;
     std::unique_ptr<fakeserver::FakeServer> m_server;
     std::shared_ptr<ChannelServicePlaceholder> m_channel = std::make_shared<ChannelServicePlaceholder>();
     std::shared_ptr<FrameServicesPlaceholder> m_frame = std::make_shared<FrameServicesPlaceholder>();
-    std::shared_ptr<PopupPresenterPlaceholder> m_popups = std::make_shared<PopupPresenterPlaceholder>();
+    std::shared_ptr<AlertPopupPresenter> m_popups = std::make_shared<AlertPopupPresenter>();
     std::shared_ptr<ServerPopupsPlaceholder> m_serverPopups = std::make_shared<ServerPopupsPlaceholder>();
     std::vector<std::string> m_opened;
     std::shared_ptr<apptest::TestCtrl> m_ctrl;
@@ -216,7 +253,7 @@ TEST_F(AppRoad, RepliesReachTheRightCallback)
         EXPECT_EQ(outcome->success, c.success) << c.path;
         EXPECT_EQ(outcome->failure, c.failure) << c.path;
     }
-    EXPECT_EQ(m_popups->toasts(), (std::vector<std::string>{langCN("langCN1001030"), langCN("langCN1001030")}));
+    EXPECT_EQ(toasts(), (std::vector<std::string>{langCN("langCN1001030"), langCN("langCN1001030")}));
 }
 
 TEST_F(AppRoad, AFailureWithoutCallbackShowsOnlyThePopups)
@@ -240,25 +277,25 @@ TEST_F(AppRoad, AnEmptyFailureOffersARetryThatResendsTheSameBody)
 {
     auto outcome = std::make_shared<Outcome>();
     m_ctrl->sendRequest("/t/500empty", [outcome](const Json& payload) { outcome->success = payload; }, Json{{"n", 1}});
-    ASSERT_TRUE(pumpUntil([&] { return !m_popups->openDialogs().empty(); }));
-    const auto dialog = m_popups->openDialogs().back();
+    ASSERT_TRUE(pumpUntil([&] { return !openDialogs().empty(); }));
+    auto* dialog = openDialogs().back();
     EXPECT_EQ(dialog->dumpText(), langCN("langCN1001032"));
-    EXPECT_EQ(dialog->buttons(), (std::vector<std::string>{langCN("langCN1001014"), langCN("langCN1001033")}));
+    EXPECT_EQ(captions(*dialog), (std::vector<std::string>{langCN("langCN1001014"), langCN("langCN1001033")}));
     EXPECT_TRUE(m_frame->notices().empty());   // no answer: no notice
     const std::string firstBody = lastRequest()["body"];
-    dialog->press(0);
+    press(*dialog, 0);
     ASSERT_TRUE(pumpUntil([&] { return outcome->success.has_value(); }));
     EXPECT_EQ(*outcome->success, (Json{{"retried", 1}}));
     EXPECT_EQ(lastRequest()["body"], firstBody);   // byte for byte, signature included
-    EXPECT_TRUE(m_popups->openDialogs().empty());
+    EXPECT_TRUE(openDialogs().empty());
 }
 
 TEST_F(AppRoad, DecliningTheRetryCallsTheFailureWithNothing)
 {
     auto outcome = std::make_shared<Outcome>();
     m_ctrl->sendRequest("/t/500empty", {}, std::nullopt, [outcome](const Json& reply) { outcome->failure = reply; });
-    ASSERT_TRUE(pumpUntil([&] { return !m_popups->openDialogs().empty(); }));
-    m_popups->openDialogs().back()->press(1);
+    ASSERT_TRUE(pumpUntil([&] { return !openDialogs().empty(); }));
+    press(*openDialogs().back(), 1);
     ASSERT_TRUE(outcome->failure.has_value());
     EXPECT_TRUE(outcome->failure->is_null());
 }
@@ -303,11 +340,11 @@ TEST_F(AppRoad, StatusRowsActAsTheirTableSays)
     EXPECT_EQ(m_channel->logouts(), 2);
 
     send("/t/m6");
-    ASSERT_EQ(m_popups->openDialogs().size(), 1u);
-    EXPECT_EQ(m_popups->openDialogs()[0]->dumpText(), langCN("langCN1001034"));
+    ASSERT_EQ(openDialogs().size(), 1u);
+    EXPECT_EQ(openDialogs()[0]->dumpText(), langCN("langCN1001034"));
     EXPECT_TRUE(ALERT_SHOW());
     EXPECT_EQ(m_channel->logouts(), 2);
-    m_popups->openDialogs()[0]->press(0);
+    press(*openDialogs()[0], 0);
     EXPECT_FALSE(ALERT_SHOW());
     EXPECT_EQ(m_channel->logouts(), 3);
 
@@ -321,11 +358,11 @@ TEST_F(AppRoad, TheLoggedInElsewhereNoticeWaitsForAnOpenDialog)
     ALERT_SHOW() = true;   // another server dialog is open
     BaseCtrl::socketMultiLogin();
     advance(1);
-    EXPECT_TRUE(m_popups->openDialogs().empty());
+    EXPECT_TRUE(openDialogs().empty());
     ALERT_SHOW() = false;
     advance(0.2f);
-    ASSERT_EQ(m_popups->openDialogs().size(), 1u);
-    m_popups->openDialogs()[0]->press(0);
+    ASSERT_EQ(openDialogs().size(), 1u);
+    press(*openDialogs()[0], 0);
     EXPECT_EQ(m_channel->logouts(), 1);
 }
 
@@ -339,8 +376,8 @@ TEST_F(AppRoad, TheMultiLoginNoticeFallsBackToTheMainScene)
     screen->freeCustomData();
     EXPECT_EQ(BaseCtrl::currentCtrl(), nullptr);
     BaseCtrl::socketMultiLogin();
-    ASSERT_EQ(m_popups->openDialogs().size(), 1u);
-    EXPECT_EQ(m_popups->openDialogs()[0]->getParent(), mainScene.get());
+    ASSERT_EQ(openDialogs().size(), 1u);
+    EXPECT_EQ(openDialogs()[0]->getParent(), mainScene.get());
 }
 
 TEST_F(AppRoad, TheIndicatorShowsOnlyForSlowReplies)

@@ -126,7 +126,7 @@ TEST(AppHarnessBoot, TheClientReadsTheWrittenSettingsAndItsDataFolder)
     EXPECT_EQ(settings.rsValue(), "devRS2024");   // the packaged file still applies below --config
     EXPECT_EQ(fs::path(app.context().store().path()).parent_path(), fs::path(app.dataDir()));
     const auto& searchPaths = engine::FileUtils::instance().searchPaths();
-    ASSERT_EQ(searchPaths.size(), 2u);
+    ASSERT_GE(searchPaths.size(), 2u);                          // packaged subfolders follow
     EXPECT_EQ(searchPaths[0], app.dataDir() + "/hotupdate/");   // downloads shadow the packaged files
     EXPECT_EQ(searchPaths[1], CLIENT_SOURCE_DIR "/res/");
 

@@ -37,7 +37,7 @@ TEST(EngineClient, HeadlessRunQuitsAfterGameTimeAndWritesAValidDump)
     std::ifstream in(dump);
     const auto j = nlohmann::json::parse(in, nullptr, false);
     ASSERT_FALSE(j.is_discarded());
-    EXPECT_EQ(j["class"], "Scene");
+    EXPECT_TRUE(j["class"].is_string() && j["class"].get<std::string>().ends_with("Scene"));   // the running scene is the root
     for (const char* key : {"name", "tag", "x", "y", "width", "height", "bounds", "visible", "opacity", "z", "text",
                             "children"})
         EXPECT_TRUE(j.contains(key)) << key;

@@ -1,0 +1,52 @@
+#include "app/core/MyApp.h"
+
+#include "app/core/AppScene.h"
+#include "app/core/ScreenRegistry.h"
+#include "app/core/UpdateApp.h"
+#include "engine/core/Director.h"
+#include "platform/log/Log.h"
+
+MyApp::MyApp(engine::Director& director) : m_director(director) {}
+
+std::shared_ptr<UpdateApp> MyApp::run()
+{
+    auto title = newUpdateApp();
+    auto scene = createScene(title);
+    if (m_director.getRunningScene())
+        m_director.replaceScene(scene);
+    else
+        m_director.runWithScene(scene);
+    return title;
+}
+
+std::shared_ptr<UpdateApp> MyApp::newUpdateApp()
+{
+    auto holder = std::make_shared<std::weak_ptr<UpdateApp>>();
+    auto title = engine::Node::create<UpdateApp>([holder](const Json& reply) {
+        auto self = holder->lock();
+        if (auto* scene = self ? self->getParent() : nullptr)
+            showLoginScreen(*scene, reply);
+        else
+            platform::cclog("start-up: the title screen left its scene before the hand-over");
+    });
+    *holder = title;
+    return title;
+}
+
+void MyApp::registerStartupScreens()
+{
+    ScreenRegistry::instance().add("UpdateApp", [](const ScreenRegistry::Request&) { return newUpdateApp(); });
+}
+
+void MyApp::showLoginScreen(engine::Node& scene, const Json& reply)
+{
+    ScreenRegistry::Request request;
+    request.args = reply;
+    auto login = ScreenRegistry::instance().create(kLoginScreen, request);
+    if (!login) {
+        platform::cclog("start-up: no login screen to hand over to");
+        return;
+    }
+    login->setName(kLoginScreen);
+    scene.addChild(login);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/core/Json.h"
+
+#include <memory>
+
+namespace engine {
+class Director;
+class Node;
+}  // namespace engine
+
+class UpdateApp;
+
+// The application object: the design resolution and the first scene, which
+// holds the title screen and, once start-up has finished, the login screen
+// above it.
+class MyApp {
+public:
+    static constexpr float kDesignWidth = 750;
+    static constexpr float kDesignHeight = 1334;
+    static constexpr const char* kLoginScreen = "WelcomeCtrl";
+
+    // The runtime keeps the width at 750 design units, the height following
+    // the window, so there is nothing to set beyond checking that it runs.
+    explicit MyApp(engine::Director& director);
+
+    // A new scene with a new title screen, replacing the running scene or run
+    // as the first one. The title screen is returned for callers that watch it.
+    std::shared_ptr<UpdateApp> run();
+
+    // A title screen whose hand-over adds the login screen, built from the
+    // version-check reply, to the title screen's scene, above it.
+    [[nodiscard]] static std::shared_ptr<UpdateApp> newUpdateApp();
+    static void showLoginScreen(engine::Node& scene, const Json& reply);
+    // "UpdateApp" in the screen registry: the restart after a logout builds it there.
+    static void registerStartupScreens();
+
+private:
+    engine::Director& m_director;
+};
