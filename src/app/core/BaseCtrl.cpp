@@ -15,6 +15,8 @@
 #include "app/core/SocketService.h"
 #include "app/core/VersionConfig.h"
 #include "engine/core/Director.h"
+#include "engine/resources/ResourceContext.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "platform/http/FormEncoder.h"
 #include "platform/http/HttpClient.h"
@@ -100,6 +102,34 @@ void BaseCtrl::freeCustomData()
     }
     stopIndicator();
     s_current.reset();
+    // Drop what no node uses any more; the home atlas stays loaded for the screens that follow.
+    auto& resources = engine::ResourceContext::current();
+    resources.removeUnused();
+    resources.spriteFrames().addSpriteFramesWithFile("uiHome/home_bg.plist");
+}
+
+void BaseCtrl::setBackgroundImage(const std::string& file, bool scaleToWidth, int zOrder,
+                                  std::optional<engine::Vec2> position)
+{
+    auto sprite = engine::Sprite::create(file);
+    engine::Vec2 centre;
+    if (auto* director = engine::Director::instance()) {
+        const auto visible = director->getVisibleSize();
+        centre = {visible.width / 2, visible.height / 2};
+    }
+    sprite->setPosition(position.value_or(centre));
+    const float width = sprite->getContentSize().width;
+    if (scaleToWidth && width > 0)
+        sprite->setScale(getContentSize().width / width);
+    addChild(sprite, zOrder);
+    backgroundView_ = sprite;
+}
+
+void BaseCtrl::setBackgroundView(std::optional<engine::Vec2> position, int kind, bool scaleToWidth, int zOrder)
+{
+    if (kind < 1 || kind > 4)
+        kind = 1;
+    setBackgroundImage("uiHome/list_bg" + std::to_string(kind) + ".png", scaleToWidth, zOrder, position);
 }
 
 void BaseCtrl::onEnter()

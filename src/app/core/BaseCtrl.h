@@ -56,6 +56,14 @@ public:
     virtual void payResultFinish(const Json& /*result*/) {}
 
     void setTouchOneByOne();            // claims and swallows every touch
+
+    // A background sprite kept as backgroundView_: at `position` (else the screen centre),
+    // scaled to the controller's width when asked, at `zOrder`.
+    void setBackgroundImage(const std::string& file, bool scaleToWidth = false, int zOrder = -1,
+                            std::optional<engine::Vec2> position = {});
+    // The same with "uiHome/list_bg<kind>.png", kind 1 to 4 (1 otherwise).
+    void setBackgroundView(std::optional<engine::Vec2> position = {}, int kind = 1, bool scaleToWidth = false,
+                           int zOrder = -1);
     void startIndicator(bool swallow);
     void stopIndicator();
 
