@@ -3,8 +3,6 @@
 // A scene that carries the one activity indicator of the screens in it.
 class IndicatorHost {
 public:
-    static constexpr float kShowDelay = 0.3f;
-
     virtual ~IndicatorHost() = default;
     // (Re)starts the wait after which the spinner shows; with `swallow` it
     // then blocks touches until stopped.

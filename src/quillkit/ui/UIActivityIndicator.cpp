@@ -42,13 +42,12 @@ void UIActivityIndicator::init()
 void UIActivityIndicator::startAni(bool swallow)
 {
     stopAni();
-    auto start = engine::Sequence::create({engine::DelayTime::create(kShowDelay), engine::CallFunc::create([this, swallow] {
-                                               indicator->setVisible(true);
-                                               spin();
-                                               setSwallowTouches(swallow);
-                                           })});
-    start->setTag(kStartActionTag);
-    indicator->runAction(start);
+    auto show = engine::CallFunc::create([this, swallow] {
+        indicator->setVisible(true);
+        spin();
+        setSwallowTouches(swallow);
+    });
+    indicator->runAction(engine::Sequence::create({engine::DelayTime::create(kShowDelay), show}));   // stopAni cancels it
 }
 
 void UIActivityIndicator::stopAni()

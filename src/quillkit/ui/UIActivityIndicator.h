@@ -15,7 +15,6 @@ class UIActivityIndicator : public engine::Node {
 public:
     static constexpr float kShowDelay = 0.3f;
     static constexpr float kTurnSeconds = 1;
-    static constexpr int kStartActionTag = 0x5541;
 
     void init() override;
     [[nodiscard]] const char* className() const override { return "UIActivityIndicator"; }

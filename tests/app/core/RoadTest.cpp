@@ -1,4 +1,3 @@
-#include "app/core/AlertPopupPresenter.h"
 #include "app/core/AppGlobals.h"
 #include "app/core/AppScene.h"
 #include "app/core/ChannelServicePlaceholder.h"
@@ -68,7 +67,6 @@ protected:
         m_app.context().attach(*m_director);
         m_app.context().setChannel(m_channel);
         m_app.context().setFrame(m_frame);
-        m_app.context().setPopups(m_popups);
         m_app.context().setServerPopups(m_serverPopups);
         m_app.context().setBrowser(std::make_unique<platform::Browser>([this](const std::vector<std::string>& argv) {
             m_opened.push_back(argv.back());
@@ -187,7 +185,6 @@ protected:
     std::unique_ptr<fakeserver::FakeServer> m_server;
     std::shared_ptr<ChannelServicePlaceholder> m_channel = std::make_shared<ChannelServicePlaceholder>();
     std::shared_ptr<FrameServicesPlaceholder> m_frame = std::make_shared<FrameServicesPlaceholder>();
-    std::shared_ptr<AlertPopupPresenter> m_popups = std::make_shared<AlertPopupPresenter>();
     std::shared_ptr<ServerPopupsPlaceholder> m_serverPopups = std::make_shared<ServerPopupsPlaceholder>();
     std::vector<std::string> m_opened;
     std::shared_ptr<apptest::TestCtrl> m_ctrl;

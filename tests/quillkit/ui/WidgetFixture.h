@@ -13,11 +13,13 @@
 #include "engine/files/TempDir.h"
 #include "harness/EngineHarness.h"
 #include "platform/config/Settings.h"
+#include "quillkit/QuillKit.h"
 #include "quillkit/display/ToolkitAudio.h"
 
-// The widgets' world: the headless engine running an empty scene, a fresh
-// application context (gameSys with sound on) over a temp folder, and the
-// toolkit's audio on the fake backend, where the click sound's file exists.
+// The widgets' world: the headless engine running an empty scene (the toolkit
+// loaded on it), a fresh application context (gameSys with sound on) over a
+// temp folder, and the toolkit's audio on the fake backend, where the click
+// sound's file exists.
 class WidgetFixture : public ::testing::Test {
 protected:
     WidgetFixture()
@@ -32,6 +34,7 @@ protected:
         m_audio = backend.get();
         ToolkitAudio::install(std::make_unique<engine::AudioEngine>(std::move(backend), m_files));
         m_harness = std::make_unique<EngineHarness>();
+        QuillKit::init();   // the toolkit loads on this engine: its geometry is this visible area
         m_scene = m_harness->runEmptyScene();
     }
     ~WidgetFixture() override
