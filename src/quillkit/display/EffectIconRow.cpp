@@ -11,6 +11,7 @@
 #include "engine/sprites/Sprite.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -56,6 +57,11 @@ void EffectIconRow::store(const std::string& key, int value)
         dataArray.emplace_back(key, value);
 }
 
+bool EffectIconRow::isPlainWord(const std::string& key)
+{
+    return !key.empty() && std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+}
+
 void EffectIconRow::rebuild()
 {
     removeAllChildren();
@@ -63,8 +69,8 @@ void EffectIconRow::rebuild()
     int place = 0;
     for (const auto& [key, value] : dataArray) {
         const std::string file = "chImage/" + key + ".png";
-        if (value != 1 || !engine::ResourcePath::isSafeRelative(file))
-            continue;                             // keys come from fight records
+        if (value != 1 || !isPlainWord(key) || !engine::ResourcePath::isSafeRelative(file))
+            continue;                             // keys come from fight records and become file names
         auto icon = engine::Sprite::create(file);
         icon->setPosition(kIconGap * static_cast<float>(place), 0);
         ++place;

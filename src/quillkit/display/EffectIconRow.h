@@ -29,4 +29,5 @@ public:
 private:
     void store(const std::string& key, int value);
     void rebuild();
+    [[nodiscard]] static bool isPlainWord(const std::string& key);   // letters, digits and underscores
 };

@@ -91,7 +91,7 @@ TEST_F(DisplayScreen, EffectIconRowShowsTheKeysAtOneAndBlinksZerosAway)
     harness.advance(0.45);
     EXPECT_EQ(row->getChildrenCount(), 1u);
 
-    row->updateImages({{"../../etc", 1}, {"poison", 2}});
+    row->updateImages({{"../../etc", 1}, {"sub/dir", 1}, {"buff atk", 1}, {"poison", 2}});
     EXPECT_EQ(row->getChildrenCount(), 1u) << "unsafe keys make no path; only values of 1 show";
 }
 
