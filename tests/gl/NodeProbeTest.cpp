@@ -154,8 +154,9 @@ TEST_F(NodeProbes, TheClientWritesAScreenshotOfTheEngineDemo)
 {
     const std::string shot = std::string(CLIENT_BINARY_DIR) + "/engine_demo_shot.png";
     std::filesystem::remove(shot);
-    const std::string command = std::string(CLIENT_BINARY_DIR "/client --engine-demo --screenshot ") + shot +
-                                " --quit-after 0.5 >/dev/null 2>&1";
+    const std::string dataDir = std::string(CLIENT_BINARY_DIR) + "/engine_demo_data";   // never the user's own
+    const std::string command = std::string(CLIENT_BINARY_DIR "/client --data-dir ") + dataDir +
+                                " --engine-demo --virtual-time --screenshot " + shot + " --quit-after 0.5 >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
     const auto image = Image::load(shot);
