@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/core/AppBoot.h"
+#include "app/core/login/LoginHandOver.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/EngineLoop.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", boot.error().c_str());
         return 1;
     }
+    LoginHandOver::registerLoginScreens();   // the title screen hands over to the real login screen
     engine::EngineLoop loop(parsed.options);
     return loop.run([&boot](engine::Director& director) { boot.start(director); });
 }

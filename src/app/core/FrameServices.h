@@ -2,13 +2,20 @@
 
 #include "app/core/Json.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+
+namespace engine {
+class Node;
+}
 
 class BaseCtrl;
 
 // What the core needs of the main frame: the tutorial's notice of answered
-// requests and named hooks, the chat channel list, and the live main scene.
+// requests and named hooks, the chat channel list, the live main scene, its
+// modal stack and its tabs, the screen buttons that navigation presses, and
+// the quick-buy, pick-one and chat-line views of server popups.
 class FrameServices {
 public:
     virtual ~FrameServices() = default;
@@ -16,4 +23,32 @@ public:
     virtual void netDataRequestFinish(const std::string& pathOrHook) = 0;
     virtual void setLeftListData(const Json& channels) = 0;
     [[nodiscard]] virtual std::shared_ptr<BaseCtrl> liveMainScene() = 0;
+
+    // The modal stack: a view centred above the tab area; dismissing calls its freeCustomData.
+    virtual void presenModelViewCtrl(std::shared_ptr<engine::Node> view) = 0;
+    virtual void dismissModelViewCtrl() = 0;          // the top view goes
+    virtual void dismissAllModelViewCtrl() = 0;
+    // The modal view at `index` of the stack, counted from 1 at the bottom; null when none.
+    [[nodiscard]] virtual std::shared_ptr<engine::Node> getViewCtrlByIndex(int index) = 0;
+    // Selects a bottom tab with its root's argument; the tab's root screen when that is what the tab now shows.
+    virtual std::shared_ptr<engine::Node> setSelectedIndex(int tab, const Json& args = Json()) = 0;
+    virtual void pushCtrl(std::shared_ptr<engine::Node> screen) = 0;   // on the current tab's stack
+    virtual void goPayCtrl() = 0;                                       // the recharge screen
+    // Opens a feature of the home screen (7: the forge) with its argument; the feature's screen, if any.
+    virtual std::shared_ptr<engine::Node> selectTab(engine::Node& homeRoot, int feature, const Json& info) = 0;
+
+    // The sale buttons of the card or equipment list and of the bag's root.
+    virtual void scaleButtonClick(engine::Node& listScreen) = 0;
+    virtual void saleitemCallback(engine::Node& bagRoot) = 0;
+    // The view's requestPageData, bound to it; empty when the view has none.
+    [[nodiscard]] virtual std::function<void()> requestPageData(engine::Node& view) = 0;
+
+    // The quick-buy and pick-one views: `request` gets the button number, its
+    // record and a completion function that takes the reply's payload.
+    using ViewRequest = std::function<void(int button, const Json& record, std::function<void(const Json&)> done)>;
+    virtual void presentBuyPropTips(const Json& content, ViewRequest request) = 0;
+    // The pick-one view of a popup, modal; read-only without a request.
+    virtual void presentCustomPopView(const Json& popup, bool readOnly, ViewRequest request) = 0;
+    // A chat line of the bullet-comment layer.
+    virtual void setHttpMsgWithText(const Json& message) = 0;
 };

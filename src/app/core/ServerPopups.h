@@ -3,11 +3,17 @@
 #include "app/core/Json.h"
 
 #include <functional>
+#include <memory>
+
+namespace engine {
+class Node;
+}
 
 class BaseCtrl;
 
 // What a reply asks a controller to show: server-described popups, rewards
-// and drawings, and the plain dialog of a popup record.
+// and drawings, and the plain dialog of a popup record; and what the buttons
+// of those popups do.
 class ServerPopups {
 public:
     virtual ~ServerPopups() = default;
@@ -18,4 +24,10 @@ public:
     // A dialog of the record's `content` with its `name` as the button;
     // any button closes it and then calls `onButton`.
     virtual void showMessage0(BaseCtrl& ctrl, const Json& record, std::function<void()> onButton) = 0;
+    // The read-only pick-one view of "/bag/custom_ui" with these parameters.
+    virtual void showCustomPopReview(BaseCtrl& ctrl, const Json& params) = 0;
+    // Carries out an action record offered by `dialog` (may be null); the
+    // market screen for the codes that open it, otherwise null.
+    virtual std::shared_ptr<engine::Node> executeAction(BaseCtrl& ctrl, const Json& action,
+                                                        std::shared_ptr<engine::Node> dialog) = 0;
 };

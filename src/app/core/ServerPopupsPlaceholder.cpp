@@ -5,6 +5,7 @@
 #include "app/core/BaseCtrl.h"
 #include "app/core/JsonRead.h"
 #include "app/core/PopupPresenter.h"
+#include "engine/core/Node.h"
 #include "platform/log/Log.h"
 
 void ServerPopupsPlaceholder::showAlert(BaseCtrl& /*ctrl*/, const Json& popup)
@@ -32,6 +33,20 @@ void ServerPopupsPlaceholder::showMessage0(BaseCtrl& ctrl, const Json& record, s
                                           if (onButton)
                                               onButton();
                                       });
+}
+
+void ServerPopupsPlaceholder::showCustomPopReview(BaseCtrl& /*ctrl*/, const Json& params)
+{
+    remember("showCustomPopReview", params);
+}
+
+std::shared_ptr<engine::Node> ServerPopupsPlaceholder::executeAction(BaseCtrl& /*ctrl*/, const Json& action,
+                                                                     std::shared_ptr<engine::Node> dialog)
+{
+    remember("executeAction", action);
+    if (dialog)
+        dialog->removeFromParent();
+    return nullptr;
 }
 
 std::vector<std::string> ServerPopupsPlaceholder::callNames() const

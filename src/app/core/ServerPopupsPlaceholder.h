@@ -14,6 +14,9 @@ public:
     void showAwardData(BaseCtrl& ctrl, const Json& award) override;
     void showAwardDraftData(BaseCtrl& ctrl, const Json& drawing) override;
     void showMessage0(BaseCtrl& ctrl, const Json& record, std::function<void()> onButton) override;
+    void showCustomPopReview(BaseCtrl& ctrl, const Json& params) override;
+    std::shared_ptr<engine::Node> executeAction(BaseCtrl& ctrl, const Json& action,
+                                                std::shared_ptr<engine::Node> dialog) override;
 
     // Every call as {"call": name, "value": argument}, in order.
     [[nodiscard]] const std::vector<Json>& calls() const { return m_calls; }

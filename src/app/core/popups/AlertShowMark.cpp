@@ -1,0 +1,31 @@
+#include "app/core/popups/AlertShowMark.h"
+
+#include "app/core/AppGlobals.h"
+#include "engine/core/Director.h"
+
+void AlertShowMark::attach(engine::Node& dialog)
+{
+    ALERT_SHOW() = true;
+    dialog.addChild(engine::Node::create<AlertShowMark>(++s_holder));
+}
+
+void AlertShowMark::onExit()
+{
+    engine::Node::onExit();
+    // The dialog is still linked while it exits: look again at the next frame.
+    std::weak_ptr<engine::Node> dialog;
+    if (auto* parent = getParent())
+        dialog = parent->weak_from_this();
+    if (auto* director = engine::Director::instance())
+        director->post([holder = m_holder, dialog] { settle(holder, dialog); });
+}
+
+void AlertShowMark::settle(int holder, const std::weak_ptr<engine::Node>& dialog)
+{
+    if (holder != s_holder)
+        return;   // a later dialog owns the flag
+    const auto shown = dialog.lock();
+    if (shown && shown->getScene())
+        return;   // still on a scene, perhaps under a pushed one
+    ALERT_SHOW() = false;
+}

@@ -1,0 +1,48 @@
+#include "app/core/popups/PopupRequestGuard.h"
+
+#include "app/core/BaseCtrl.h"
+#include "app/core/JsonRead.h"
+#include "engine/core/Director.h"
+
+#include <optional>
+
+namespace {
+
+// Lowers the guard kHold seconds from now, when the controller still exists.
+void releaseLater(const std::weak_ptr<BaseCtrl>& weak)
+{
+    auto* director = engine::Director::instance();
+    if (!director) {
+        if (auto ctrl = weak.lock())
+            ctrl->gmjling = false;
+        return;
+    }
+    director->getScheduler().schedule(
+        [weak](float) {
+            if (auto ctrl = weak.lock())
+                ctrl->gmjling = false;
+        },
+        0, 1, PopupRequestGuard::kHold);
+}
+
+}  // namespace
+
+bool PopupRequestGuard::send(BaseCtrl& ctrl, const Json& record, std::function<void(const Json&)> onPayload)
+{
+    if (ctrl.gmjling)
+        return false;
+    ctrl.gmjling = true;
+    const auto self = ctrl.weak_from_this().lock();
+    const std::weak_ptr<BaseCtrl> weak = std::static_pointer_cast<BaseCtrl>(self);
+    const Json& parm = field(record, "parm");
+    const std::optional<Json> params = isAbsent(parm) ? std::nullopt : std::optional<Json>(parm);
+    ctrl.sendRequest(
+        readString(record, "url"),
+        [weak, onPayload = std::move(onPayload)](const Json& payload) {
+            if (onPayload)
+                onPayload(payload);
+            releaseLater(weak);
+        },
+        params, [weak](const Json&) { releaseLater(weak); });
+    return true;
+}

@@ -1,0 +1,102 @@
+#include "app/widgets/reward/AwardPopView.h"
+
+#include "app/core/AppContext.h"
+#include "app/core/AppGlobals.h"
+#include "app/core/FrameServices.h"
+#include "app/core/JsonRead.h"
+#include "app/core/LangCN.h"
+#include "app/widgets/reward/RewardBoard.h"
+#include "engine/label/Label.h"
+#include "quillkit/display/CaptionOptions.h"
+#include "quillkit/display/DisplayButtons.h"
+#include "quillkit/display/DisplayLabelStyle.h"
+#include "quillkit/display/DisplayPanels.h"
+#include "quillkit/display/DisplayScreen.h"
+#include "quillkit/display/DisplayText.h"
+
+namespace {
+
+constexpr float kTitleDrop = 90;                  // the title's top below the board's top
+constexpr float kTitleBoxHeight = 100;
+constexpr float kPanelDrop = 80;                  // the panel's top below the title's top
+
+}  // namespace
+
+Json AwardPopView::s_award;
+std::weak_ptr<AwardPopView> AwardPopView::s_view;
+
+AwardPopView::AwardPopView(const Json& award) : m_award(award.is_object() ? award : Json::object()) {}
+
+void AwardPopView::resetValues()
+{
+    s_award = Json();
+    s_view.reset();
+}
+
+void AwardPopView::init()
+{
+    BaseCtrl::init();
+    if (auto older = s_view.lock(); older && older.get() != this)
+        older->removeFromParent();
+    s_award = m_award;
+    s_view = std::static_pointer_cast<AwardPopView>(shared_from_this());
+
+    const float width = display::width();
+    setContentSize({width, display::height()});
+    setTouchOneByOne();
+    auto board = rewardBoard::addDimAndBoard(*this);
+    const float boardTop = board->getBoundingBox().maxY();
+    const float boardBottom = board->getBoundingBox().minY();
+
+    const Json& title = has(m_award, "title") ? field(m_award, "title") : Json(langCN("langCN1001209"));
+    titleLabel = display::newLabel(title, 34);
+    titleLabel->setName("awardPopTitle");
+    titleLabel->setColor(gameSys().yellowColor);
+    titleLabel->setLetterSpacing(-3);
+    titleLabel->setDimensions({width - 160, kTitleBoxHeight});
+    titleLabel->setAlignment(engine::TextHAlign::Center, engine::TextVAlign::Center);
+    titleLabel->enableOutline(3, engine::Label::kBlack);
+    titleLabel->enableShadow(display::kBrownShadow, {0, -2});
+    titleLabel->setAnchorPoint({0.5f, 1});
+    const float titleTop = boardTop - kTitleDrop;
+    titleLabel->setPosition(width / 2, titleTop);
+    addChild(titleLabel, 1);
+
+    const float panelHeight = getItemNumbers() <= 1 ? 190 : 260;
+    rewardBoard::addCloseButton(*this, *board);
+    auto [panel, table] = rewardBoard::addPanelTable(*this, titleTop - kPanelDrop, panelHeight,
+                                                     std::static_pointer_cast<AwardPopView>(shared_from_this()));
+    m_panel = panel;
+    m_tableView = table;
+    m_tableView->reloadData();
+
+    CaptionOptions caption;
+    caption.label = langCN("langCN1001014");
+    auto ok = display::createLabelButton(gameSys().btnBigLongYellow, caption,
+                                         [](UIButton&) { AppContext::get().frame().dismissModelViewCtrl(); });
+    ok->setName("awardPopOk");
+    ok->setPosition(width / 2, (m_panel->getPositionY() + boardBottom + 20) / 2);
+    addChild(ok, 2);
+}
+
+size_t AwardPopView::getItemNumbers() const
+{
+    return rewardBoard::rowsFor(readArray(s_award, "list").size());
+}
+
+size_t AwardPopView::numberOfCellsInTableView(engine::TableView& /*table*/)
+{
+    return getItemNumbers();
+}
+
+engine::Size AwardPopView::cellSizeForTable(engine::TableView& /*table*/, size_t /*idx*/)
+{
+    return rewardBoard::kCellSize;
+}
+
+std::shared_ptr<engine::TableViewCell> AwardPopView::tableCellAtIndex(engine::TableView& table, size_t idx)
+{
+    auto cell = rewardBoard::emptyCell(table);
+    rewardBoard::fillRow(*cell, readArray(s_award, "list"), idx, [](UIButton&) {}, m_tableView);
+    return cell;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/core/BaseCtrl.h"
+#include "engine/views/TableView.h"
+#include "engine/views/TableViewDataSource.h"
+
+#include <memory>
+
+namespace engine {
+class Label;
+}
+
+// The reward list dialog: the award's entries five a row on a board, with an OK
+// and a close button. One list dialog is open at a time: the award and the view
+// live in the module, and a newer dialog closes the older one.
+class AwardPopView : public BaseCtrl, public engine::TableViewDataSource {
+public:
+    explicit AwardPopView(const Json& award);
+
+    void init() override;
+    [[nodiscard]] const char* className() const override { return "AwardPopView"; }
+    [[nodiscard]] bool usesBaseCtor() const override { return false; }
+    void setDanmuData() override {}
+    void freeCustomData() override { BaseCtrl::freeCustomData(); }
+    static void resetValues();
+
+    [[nodiscard]] size_t getItemNumbers() const;
+    [[nodiscard]] size_t numberOfCellsInTableView(engine::TableView& table) override;
+    [[nodiscard]] engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
+    [[nodiscard]] std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table,
+                                                                          size_t idx) override;
+
+    [[nodiscard]] static const Json& moduleAward() { return s_award; }
+    [[nodiscard]] static std::shared_ptr<AwardPopView> moduleView() { return s_view.lock(); }
+    [[nodiscard]] const std::shared_ptr<engine::TableView>& tableView() const { return m_tableView; }
+    [[nodiscard]] const std::shared_ptr<engine::Node>& panel() const { return m_panel; }
+
+    std::shared_ptr<engine::Label> titleLabel;
+
+private:
+    static Json s_award;
+    static std::weak_ptr<AwardPopView> s_view;
+
+    Json m_award;
+    std::shared_ptr<engine::Node> m_panel;
+    std::shared_ptr<engine::TableView> m_tableView;
+};
