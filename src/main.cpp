@@ -4,6 +4,7 @@
 
 #include "app/core/AppBoot.h"
 #include "app/core/login/LoginHandOver.h"
+#include "app/widgets/reward/RewardScreens.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/EngineLoop.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
         return 1;
     }
     LoginHandOver::registerLoginScreens();   // the title screen hands over to the real login screen
+    RewardScreens::registerRewardScreens();  // the server popups open the reward views
     engine::EngineLoop loop(parsed.options);
     return loop.run([&boot](engine::Director& director) { boot.start(director); });
 }

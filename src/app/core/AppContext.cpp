@@ -3,7 +3,7 @@
 #include "app/core/AlertPopupPresenter.h"
 #include "app/core/ChannelServicePlaceholder.h"
 #include "app/core/FrameServicesPlaceholder.h"
-#include "app/core/ServerPopupsPlaceholder.h"
+#include "app/core/popups/ServerPopupViews.h"
 #include "app/core/SocketServicePlaceholder.h"
 #include "engine/core/Director.h"
 #include "engine/files/FileUtils.h"
@@ -44,7 +44,7 @@ AppContext::AppContext(const std::string& writablePath, platform::Settings setti
       m_browser(std::make_unique<platform::Browser>()),
       m_native(std::make_unique<platform::NativeFunctions>(writablePath, *m_store, m_settings.buildVersion())),
       m_popups(std::make_shared<AlertPopupPresenter>()),
-      m_serverPopups(std::make_shared<ServerPopupsPlaceholder>()),
+      m_serverPopups(std::make_shared<ServerPopupViews>()),
       m_frame(std::make_shared<FrameServicesPlaceholder>()),
       m_socket(std::make_shared<SocketServicePlaceholder>()),
       m_channel(std::make_shared<ChannelServicePlaceholder>()),

@@ -457,6 +457,16 @@ void BaseCtrl::showAwardDraftData(const Json& drawing)
     AppContext::get().serverPopups().showAwardDraftData(*this, drawing);
 }
 
+void BaseCtrl::showCustomPopReview(const Json& params)
+{
+    AppContext::get().serverPopups().showCustomPopReview(*this, params);
+}
+
+std::shared_ptr<engine::Node> BaseCtrl::executeAction(const Json& action, std::shared_ptr<engine::Node> dialog)
+{
+    return AppContext::get().serverPopups().executeAction(*this, action, std::move(dialog));
+}
+
 void BaseCtrl::showMessage0(const Json& record, std::function<void()> onButton)
 {
     AppContext::get().serverPopups().showMessage0(*this, record, std::move(onButton));

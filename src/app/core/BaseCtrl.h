@@ -83,6 +83,10 @@ public:
     void showAwardData(const Json& award);
     void showAwardDraftData(const Json& drawing);
     void showMessage0(const Json& record, std::function<void()> onButton);
+    void showCustomPopReview(const Json& params);
+    // Carries out a server action record offered by `dialog` (may be null); returns
+    // the market screen for the codes that open it.
+    std::shared_ptr<engine::Node> executeAction(const Json& action, std::shared_ptr<engine::Node> dialog = {});
     static void updateVersion();
     static void logout();           // the full logout and restart of start-up
     void userLogoutSocket();

@@ -2,7 +2,7 @@
 
 #include "engine/core/Node.h"
 
-// Pieces the reveal and the drawing screen share.
+// What the reveal and the drawing screen share.
 namespace rewardBackdrop {
 
 // "fight/get_bg.png" at the screen's centre, scaled to the screen's width.

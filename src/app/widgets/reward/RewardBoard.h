@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-// Pieces of the two reward dialogs: the dimmed full-width board, its close
+// What the two reward dialogs share: the dimmed full-width board, its close
 // button and the rows of five named faces.
 namespace rewardBoard {
 
