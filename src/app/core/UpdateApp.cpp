@@ -65,7 +65,11 @@ std::optional<std::string> optionalText(const Json& record, std::string_view key
 
 UpdateApp::UpdateApp(DelegateCallback callback) : m_delegateCallback(std::move(callback)) {}
 
-UpdateApp::~UpdateApp() = default;
+UpdateApp::~UpdateApp()
+{
+    if (m_busyProbe && engine::Director::instance() == m_busyDirector)
+        m_busyDirector->removeBusyProbe(*m_busyProbe);
+}
 
 std::weak_ptr<UpdateApp> UpdateApp::weakSelf()
 {
@@ -371,11 +375,17 @@ void UpdateApp::startDownload(const Json& list, std::size_t index, Done done)
 void UpdateApp::downloadZip(const std::string& url, Done done)
 {
     const std::string folder = AppContext::get().native().createDownloadDir();
-    if (!m_updater)
+    if (!m_updater) {
         m_updater = std::make_unique<platform::ResourceUpdater>([](std::function<void()> task) {
             if (auto* director = engine::Director::instance())
                 director->post(std::move(task));
         });
+        // A package on its way holds the virtual clock, as a request does.
+        if (auto* director = engine::Director::instance()) {
+            m_busyDirector = director;
+            m_busyProbe = director->addBusyProbe([this] { return m_updater && m_updater->busy(); });
+        }
+    }
     auto weak = weakSelf();
     platform::ResourceUpdater::Listener listener;
     listener.onProgress = [weak](int percent) {
