@@ -4,6 +4,8 @@
 
 #include "app/core/AppBoot.h"
 #include "app/core/login/LoginHandOver.h"
+#include "app/frame/MainScene.h"
+#include "app/frame/headView/HeadViewRegistry.h"
 #include "app/widgets/reward/RewardScreens.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/EngineLoop.h"
@@ -22,6 +24,8 @@ int main(int argc, char** argv)
     }
     LoginHandOver::registerLoginScreens();   // the title screen hands over to the real login screen
     RewardScreens::registerRewardScreens();  // the server popups open the reward views
+    MainScene::registerMainScene();          // login opens the main frame
+    registerHeadViews();                     // the main scene's top bar
     engine::EngineLoop loop(parsed.options);
     return loop.run([&boot](engine::Director& director) { boot.start(director); });
 }

@@ -1,0 +1,75 @@
+#include "app/frame/headView/CompactHeadBar.h"
+
+#include "app/core/AppGlobals.h"
+#include "app/core/JsonRead.h"
+#include "app/core/MyCustomEvent.h"
+#include "app/frame/headView/UserInfoView.h"
+#include "app/widgets/face/FaceCard.h"
+#include "engine/core/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/sprites/Sprite.h"
+#include "quillkit/display/DisplayFaces.h"
+#include "quillkit/ui/UIButton.h"
+
+namespace {
+
+constexpr float kButtonBottomGap = 18;
+constexpr float kPanelY = 65;
+constexpr int kPanelDepth = 10;
+
+}  // namespace
+
+CompactHeadBar::CompactHeadBar(std::weak_ptr<engine::Node> host, engine::Size size)
+    : m_host(std::move(host)), m_size(size)
+{
+}
+
+void CompactHeadBar::init()
+{
+    BaseCtrl::init();
+    setContentSize(m_size);
+    auto bg = engine::Sprite::create("uiHome/home_top_sbg.png", m_size);
+    bg->setPosition({m_size.width / 2, m_size.height / 2});
+    addChild(bg);
+    m_userFace = display::createFace(readObject(USER_DATA(), "face"));
+    m_userFace->setScale(0.5f);
+    m_userFace->setPosition({45, m_size.height / 2});
+    addChild(m_userFace);
+
+    buildContent();
+    refresh();
+    m_listener = engine::Director::instance()->getEventDispatcher().addCustomEventListener(
+        NEED_UPDATE_USER_DATA,
+        [self = weak_from_this(), this](const engine::EventCustom&) {
+            if (auto alive = self.lock())
+                refresh();
+        },
+        1);
+
+    UIButtonOptions options;
+    options.scaleAble = 0;
+    m_tapButton = UIButton::create({0, kButtonBottomGap, m_size.width, m_size.height - kButtonBottomGap},
+                                   [this](UIButton&) { openPanel(); }, options);
+    m_tapButton->setButtonSouond(false);
+    addChild(m_tapButton);
+}
+
+void CompactHeadBar::openPanel()
+{
+    auto host = m_host.lock();
+    if (!host)
+        return;
+    auto panel = engine::Node::create<UserInfoView>();
+    panel->setPosition({0, kPanelY});
+    host->addChild(panel, kPanelDepth);
+}
+
+void CompactHeadBar::freeCustomData()
+{
+    if (m_listener) {
+        engine::Director::instance()->getEventDispatcher().removeEventListener(m_listener);
+        m_listener.reset();
+    }
+    BaseCtrl::freeCustomData();
+}

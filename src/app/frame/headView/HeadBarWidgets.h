@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Node.h"
+#include "engine/label/Label.h"
+
+#include <memory>
+#include <string>
+
+// Small builders the top bars share.
+namespace headbar {
+
+// An empty label added to `parent`; an outline of 0 draws none.
+std::shared_ptr<engine::Label> addValueLabel(engine::Node& parent, float fontSize, engine::Vec2 anchor,
+                                             engine::Vec2 position, engine::Color3B colour, int outline);
+void addIcon(engine::Node& parent, const std::string& file, engine::Size size, engine::Vec2 position);
+
+}  // namespace headbar
