@@ -160,6 +160,7 @@ void DrawingView::onDraftTap(const Json& draft)
 
 void DrawingView::close()
 {
+    const auto keep = shared_from_this();         // popping the scene drops the last owner
     if (m_fromFight) {
         if (auto* director = engine::Director::instance())
             director->popScene();
