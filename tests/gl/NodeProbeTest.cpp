@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GLPixelProbe.h"
 #include "GLTestContext.h"
 #include "engine/clip/ClippingNode.h"
 #include "engine/core/LayerColor.h"
@@ -28,24 +29,11 @@ struct Spot {
 constexpr Color4B kClear{0, 0, 0, 255}, kWhiteOpaque{255, 255, 255, 255}, kRedOpaque{255, 0, 0, 255},
     kBlueOpaque{0, 0, 255, 255};
 
-bool close(Color4B a, Color4B b, int tolerance)
-{
-    const auto off = [&](uint8_t p, uint8_t q) { return std::abs(int(p) - int(q)) > tolerance; };
-    return !(off(a.r, b.r) || off(a.g, b.g) || off(a.b, b.b) || off(a.a, b.a));
-}
-
-std::string text(Color4B c)
-{
-    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
-           std::to_string(c.a) + ")";
-}
-
 void expectSpots(const Image& image, const std::vector<Spot>& spots, int tolerance = 2)
 {
     for (const Spot& s : spots) {
-        const Color4B got = image.pixel(s.x, image.height() - 1 - s.y);
-        EXPECT_TRUE(close(got, s.expected, tolerance))
-            << s.what << " at (" << s.x << ", " << s.y << "): got " << text(got) << ", expected " << text(s.expected);
+        EXPECT_TRUE(colorNear(pixelFromBottom(image, s.x, s.y), s.expected, tolerance))
+            << s.what << " at (" << s.x << ", " << s.y << ")";
     }
 }
 
@@ -62,11 +50,8 @@ protected:
     // The tree drawn into a 64 x 64 target of 64 x 64 design units over black, read back.
     Image draw(Node& root)
     {
-        auto target = m_renderer->createRenderTarget(64, 64);
-        m_renderer->beginRenderTarget(target, {64, 64}, Color4F{0, 0, 0, 1});
-        root.visit(*m_renderer, AffineTransform::identity(), true);
-        m_renderer->endRenderTarget();
-        return m_renderer->readPixels(*target);
+        return renderOffscreen(*m_renderer, {64, 64}, 64, 64, {0, 0, 0, 1},
+                               [&](Renderer& r) { root.visit(r, AffineTransform::identity(), true); });
     }
 
     std::shared_ptr<Texture> texture(const Image& image) { return m_renderer->createTexture(image); }
