@@ -104,6 +104,9 @@ public:
     [[nodiscard]] bool isFreed() const { return m_freed; }
 
     bool showIndicator = true;
+    // Whether the main top bar and the bottom bar show while this screen tops a tab's stack.
+    bool isHeadVisible = true;
+    bool isTabBarVisible = true;
     std::function<void(BaseCtrl&)> closeCtrlCallback;
     std::shared_ptr<engine::Node> backgroundView_;
     std::weak_ptr<engine::Node> message3Node;

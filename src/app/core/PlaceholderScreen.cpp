@@ -17,3 +17,15 @@ void PlaceholderScreen::init()
         setContentSize(*m_size);
     addChild(Node::create<PlaceholderLabel>(m_screenName));
 }
+
+void PlaceholderScreen::onEnter()
+{
+    platform::cclog("screen (placeholder): %s onEnter", m_screenName.c_str());
+    BaseCtrl::onEnter();
+}
+
+void PlaceholderScreen::freeCustomData()
+{
+    platform::cclog("screen (placeholder): %s freeCustomData", m_screenName.c_str());
+    BaseCtrl::freeCustomData();
+}

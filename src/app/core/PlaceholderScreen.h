@@ -12,6 +12,8 @@ public:
     PlaceholderScreen(std::string screenName, Json args, std::optional<engine::Size> size);
 
     void init() override;
+    void onEnter() override;
+    void freeCustomData() override;
     [[nodiscard]] const char* className() const override { return "PlaceholderScreen"; }
     // The fight scene never becomes the current controller; its stand-in neither.
     [[nodiscard]] bool usesBaseCtor() const override { return m_screenName != "FightCtrl"; }

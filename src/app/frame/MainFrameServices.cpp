@@ -34,14 +34,15 @@ std::shared_ptr<engine::Node> MainFrameServices::getViewCtrlByIndex(int index)
 
 std::shared_ptr<engine::Node> MainFrameServices::setSelectedIndex(int tab, const Json& args)
 {
-    auto scene = MainScene::getInstance();
-    TabBarController* tabs = scene ? scene->tabBarController() : nullptr;
-    return tabs ? tabs->setTabBarIndex(tab, args) : nullptr;
+    return TabBarController::setSelectedIndex(tab, args);
 }
 
 void MainFrameServices::pushCtrl(std::shared_ptr<engine::Node> screen)
 {
-    auto scene = MainScene::getInstance();
-    if (TabBarController* tabs = scene ? scene->tabBarController() : nullptr)
-        tabs->pushController(std::move(screen));
+    TabBarController::pushCtrl(std::move(screen));
+}
+
+void MainFrameServices::goPayCtrl()
+{
+    TabBarController::goPayCtrl();
 }

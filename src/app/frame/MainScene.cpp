@@ -5,19 +5,32 @@
 #include "app/core/FrameServicesPlaceholder.h"
 #include "app/core/JsonRead.h"
 #include "app/core/LangCN.h"
+#include "app/core/MyCustomEvent.h"
 #include "app/core/PopupPresenter.h"
+#include "app/core/PushManager.h"
+#include "app/core/SDKManager.h"
 #include "app/core/ScreenRegistry.h"
 #include "app/core/SocketService.h"
+#include "app/core/VersionConfig.h"
+#include "app/frame/BarrageLayer.h"
 #include "app/frame/MainFrameServices.h"
 #include "app/frame/TabBarController.h"
+#include "app/frame/headView/HeadBarWidgets.h"
+#include "app/frame/headView/HomeHeadView.h"
+#include "app/frame/headView/UserInfoView.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 #include "engine/events/EventListenerKeyboard.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/resources/ResourceContext.h"
+#include "engine/sprites/Sprite.h"
 #include "platform/log/Log.h"
 #include "platform/native/NativeFunctions.h"
-
-#include <algorithm>
+#include "platform/store/KvStore.h"
+#include "quillkit/display/ToolkitAudio.h"
+#include "quillkit/ui/UIButton.h"
 
 std::weak_ptr<MainScene> MainScene::s_live;
 
@@ -26,10 +39,13 @@ constexpr int PK_ServerAcceptLogin = 2;
 constexpr int PK_ClientPing = 5;
 constexpr int PK_ServerPing = 6;
 constexpr int PK_PushLogin = 100;
+constexpr int kRoleReport = 3;
 constexpr float kPingInterval = 60;
-constexpr float kBarHeight = 160;                 // the bottom bar image's height
-constexpr engine::Size kHeadSize{750, 142};      // the top bar until its view exists
 constexpr int kTeamSupportLimit = 30;
+constexpr int kFirstGuide = 0;
+constexpr int kTabCount = 6;
+constexpr const char* kHomeAtlas = "uiHome/home_bg.plist";
+constexpr const char* kBackgroundLayout = "uiHome/home_bg.layout";
 
 engine::Scheduler* globalScheduler()
 {
@@ -52,6 +68,16 @@ std::optional<engine::Size> sizeClass(int n)
                                                     &sys.contentSize4, &sys.contentSize5, &sys.contentSize6};
     return *classes[n - 1];
 }
+
+std::vector<TabBar::Images> tabImages()
+{
+    std::vector<TabBar::Images> images;
+    for (int n = 0; n <= kTabCount; ++n) {
+        const std::string stem = "chImage/nav_button_" + std::to_string(n);
+        images.push_back({stem + "_0.png", stem + "_1.png"});
+    }
+    return images;
+}
 }  // namespace
 
 MainScene::MainScene(bool newRole) : m_newRole(newRole) {}
@@ -61,21 +87,39 @@ MainScene::~MainScene() = default;
 void MainScene::init()
 {
     BaseCtrl::init();
+    s_live = std::static_pointer_cast<MainScene>(shared_from_this());
+    m_modelViewCtrls.clear();
+    m_exitDialog.reset();
+    AppContext::get().setFrame(std::make_shared<MainFrameServices>());
     auto* director = engine::Director::instance();
     const engine::Size visible = director ? director->getVisibleSize() : engine::Size{750, 1334};
     setContentSize(visible);
-    m_modelViewCtrls.clear();
+
+    AppContext::get().channel().submitUserInfo(kRoleReport);
     MUST_GUIDE_STATE() = m_newRole;
     m_defaultIndex = m_newRole ? 3 : 1;
 
-    m_headView = createHeadView();
+    auto background = engine::Sprite::create("uiHome/home_bg.png");
+    background->setAnchorPoint({0.5f, 0});
+    background->setPosition(visible.width / 2, 0);
+    addChild(background, 0);
+
+    m_headView = engine::Node::create<HomeHeadView>("uiHome/home_top_bg.png");
     m_headView->setAnchorPoint({0.5f, 1});
     m_headView->setPosition(visible.width / 2, visible.height);
     addChild(m_headView, 0);
     gameSys().mainHeadHeight = m_headView->getContentSize().height;
 
+    m_needupdate = false;
+    initTabController();
+    m_needupdate = true;
+
+    addListeners();
     if (auto* scheduler = globalScheduler())
         m_curHand = scheduler->schedule([](float) { countdownTick(); }, 1);
+    HomeHeadView::setRedDotSink([](int tab, int count) { TabBarController::msgIndex(tab, count); });
+    HomeHeadView::updateOtheData();
+
     if (director) {
         auto keys = engine::EventListenerKeyboard::create();
         keys->onKeyReleased = [this](engine::KeyCode key) {
@@ -84,73 +128,119 @@ void MainScene::init()
         };
         director->getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
     }
-}
+    headbar::addTapButton(*m_headView, [this] { crateUserInfoNode(); }, -1)->setName("headTapButton");
 
-std::shared_ptr<engine::Node> MainScene::createHeadView()
-{
-    auto& registry = ScreenRegistry::instance();
-    if (registry.has("HomeHeadView"))
-        if (auto head = registry.create("HomeHeadView"))
-            return head;
-    auto head = engine::Node::create<engine::Node>();
-    head->setName("HomeHeadView");
-    head->setContentSize(kHeadSize);
-    return head;
+    if (m_newRole)
+        showGuide(kFirstGuide);
+    m_barrageCtrl = ScreenRegistry::instance().create("BarrageCtrl");
+    addChild(m_barrageCtrl, kBarrageDepth);
+    useSocket();
+    PushManager::getInstance().cancelPush();
 }
 
 void MainScene::registerMainScene()
 {
     ScreenRegistry::instance().add("MainScene", [](const ScreenRegistry::Request& request) {
-        auto scene = BaseCtrl::create<MainScene>(readBool(request.args, "tutorial"));
-        s_live = scene;
-        auto frame = std::make_shared<MainFrameServices>();
-        AppContext::get().setFrame(frame);
-        scene->initTabController();
-        scene->useSocket();
-        return std::static_pointer_cast<engine::Node>(scene);
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<MainScene>(readBool(request.args, "tutorial")));
     });
 }
 
 void MainScene::initTabController()
 {
     const engine::Size size = getContentSize();
-    const float head = gameSys().mainHeadHeight;
-    m_needupdate = false;
     std::weak_ptr<MainScene> weak = std::static_pointer_cast<MainScene>(shared_from_this());
-    m_tabBarController = engine::Node::create<TabBarController>(
-        engine::Size{size.width, size.height - head}, kBarHeight,
-        [weak](int tab, const Json& args) {
-            auto self = weak.lock();
-            return self ? self->buildRoot(tab, args) : nullptr;
-        },
-        [weak](bool visible) {
-            if (auto self = weak.lock())
-                self->setHeadViewVisible(visible);
-        },
-        [weak](int tab) {
-            if (auto self = weak.lock())
-                self->selectedTabBarIndex(tab);
-        });
+    TabBarController::Options options;
+    options.size = {size.width, size.height - gameSys().mainHeadHeight};
+    options.images = tabImages();
+    options.background = "uiHome/home_down_bg.png";
+    options.roots = [weak](int tab, const Json& args) {
+        auto self = weak.lock();
+        return self ? self->buildRoot(tab, args) : nullptr;
+    };
+    options.head = [weak](bool visible) {
+        if (auto self = weak.lock())
+            self->setHeadViewVisible(visible);
+    };
+    options.selectedCallback = [weak](int tab) {
+        if (auto self = weak.lock())
+            self->selectedTabBarIndex(tab);
+    };
+    options.showGuide = [](int guideId) { showGuide(guideId); };
+    options.defaultIndex = m_defaultIndex;
+    m_tabBarController = engine::Node::create<TabBarController>(std::move(options));
+    m_tabBarController->setPosition(0, 0);
     addChild(m_tabBarController, 0);
-    m_tabBarController->setTabBarIndex(m_defaultIndex, Json());
-    m_needupdate = true;
 }
 
 std::shared_ptr<engine::Node> MainScene::buildRoot(int tab, const Json& args)
 {
-    if (tab < 0 || tab > 6)
+    if (tab < 0 || tab > kTabCount)
         return nullptr;
     TabRoot root = kTabRoots[tab];
     if (tab == 2) {
-        const int limit = readInt(USER_DATA(), "team_support_limit", kTeamSupportLimit);
-        if (readInt(USER_DATA(), "v_level", 0) >= limit)
+        const Json& limit = field(USER_DATA(), "team_support_limit");
+        if (toNumber(field(USER_DATA(), "v_level")) >= toNumber(limit, kTeamSupportLimit))
             root.name = "Team1Ctrl";
     }
     ScreenRegistry::Request request;
     if (tab != 0)
         request.size = sizeClass(root.sizeClass);
     request.args = args;
-    return ScreenRegistry::instance().create(root.name, request);
+    auto screen = ScreenRegistry::instance().create(root.name, request);
+    if (auto* ctrl = dynamic_cast<BaseCtrl*>(screen.get()); ctrl && tab == 2)
+        ctrl->isHeadVisible = false;
+    return screen;
+}
+
+void MainScene::addListeners()
+{
+    auto* director = engine::Director::instance();
+    if (!director)
+        return;
+    auto& events = director->getEventDispatcher();
+    constexpr int kPriority = 1;
+    m_enterForeground = events.addCustomEventListener(
+        engine::Director::kEventWillEnterForeground, [this](const engine::EventCustom&) { onForeground(); }, kPriority);
+    m_enterBackground = events.addCustomEventListener(
+        engine::Director::kEventDidEnterBackground, [this](const engine::EventCustom&) { onBackground(); }, kPriority);
+    m_warningLister = events.addCustomEventListener(
+        engine::Director::kEventDidReceiveMemoryWarning,
+        [](const engine::EventCustom&) {
+            engine::ResourceContext::current().spriteFrames().addSpriteFramesWithFile(kHomeAtlas);
+        },
+        kPriority);
+    m_updateUserLister = events.addCustomEventListener(
+        NEED_UPDATE_USER_DATA, [](const engine::EventCustom&) { HomeHeadView::updateOtheData(); }, kPriority);
+}
+
+void MainScene::removeListeners()
+{
+    auto* director = engine::Director::instance();
+    for (auto* listener : {&m_updateUserLister, &m_warningLister, &m_enterForeground, &m_enterBackground}) {
+        if (*listener && director)
+            director->getEventDispatcher().removeEventListener(*listener);
+        listener->reset();
+    }
+}
+
+void MainScene::onForeground()
+{
+    PushManager::getInstance().cancelPush();
+    if (gameSys().Music_ON)
+        ToolkitAudio::engine().resumeMusic();
+    const std::string installed = AppContext::get().store().getString(KEY_RESVERSION);
+    Json params{{"client_ver", gameSys().ClientVersion},
+                {"res_ver", installed.empty() ? gameSys().ResVersion : installed}};
+    sendRequest("mainsync", [](const Json&) {}, params);
+    SDKManager::getInstance()->enterForeground();
+    AppContext::get().channel().submitUserInfo(kRoleReport);
+}
+
+void MainScene::onBackground()
+{
+    SDKManager::getInstance()->enterBackground();
+    if (gameSys().Music_ON)
+        ToolkitAudio::engine().pauseMusic();
 }
 
 void MainScene::presenModelViewCtrl(std::shared_ptr<engine::Node> view)
@@ -203,6 +293,33 @@ void MainScene::setHeadViewVisible(bool visible)
         m_headView->setVisible(visible);
 }
 
+void MainScene::crateUserInfoNode()
+{
+    if (m_headView && m_headView->isVisible())
+        addChild(engine::Node::create<UserInfoView>(), 0);
+}
+
+void MainScene::showBarrageMsgWithText(const Json& message, int kind)
+{
+    auto live = getInstance();
+    auto* barrage = live ? dynamic_cast<BarrageLayer*>(live->m_barrageCtrl.get()) : nullptr;
+    if (!barrage)
+        return;
+    if (toText(field(message, "uid")) == toText(field(USER_DATA(), "uid")) || barrage->danmuIsclose(kind))
+        return;
+    barrage->showMsgWithText(message);
+}
+
+void MainScene::showGuide(int guideId)
+{
+    auto live = getInstance();
+    if (!live)
+        return;
+    auto guide = ScreenRegistry::instance().create("GuideView", {std::nullopt, Json{{"id", guideId}}});
+    guide->setTag(kGuideTag);
+    live->addChild(guide, kGuideDepth);
+}
+
 void MainScene::countdownTick()
 {
     Json& user = USER_DATA();
@@ -229,6 +346,7 @@ void MainScene::countdownTick()
         const double left = readNumber(*it, "lock_time") - 1;
         (*it)["lock_time"] = left > 0 ? left : 0;
     }
+    HomeHeadView::updateAp();
 }
 
 void MainScene::heartFuncCallback()
@@ -254,8 +372,10 @@ void MainScene::socketReceiveCallback(int packetType, const Json& /*body*/)
 {
     if (packetType == PK_ServerAcceptLogin)
         heartFuncCallback();
-    else if (packetType == PK_ServerPing || packetType == PK_PushLogin)
-        platform::cclog("main scene: socket push %d", packetType);
+    else if (packetType == PK_ServerPing)
+        platform::cclog("main scene: server ping");
+    else if (packetType == PK_PushLogin)
+        platform::cclog("main scene: login pushed");
 }
 
 void MainScene::addSocket()
@@ -272,7 +392,7 @@ void MainScene::selectedTabBarIndex(int tab)
 {
     if (tab == 1 && m_needupdate) {
         showIndicator = false;
-        sendRequest("/main/index", [](const Json&) {});
+        sendRequest("mainIndex", [](const Json&) {});
         showIndicator = true;
     }
 }
@@ -280,23 +400,8 @@ void MainScene::selectedTabBarIndex(int tab)
 void MainScene::onBackKey()
 {
     dropDetachedModals();
-    if (m_modelViewCtrls.empty() && (!m_tabBarController || m_tabBarController->popCount() <= 1)) {
-        if (exitDialogShown())
-            return;
-        auto* director = engine::Director::instance();
-        engine::Scene* scene = director ? director->getRunningScene() : nullptr;
-        if (!scene)
-            return;
-        std::weak_ptr<MainScene> weak = std::static_pointer_cast<MainScene>(shared_from_this());
-        m_exitDialog = AppContext::get().popups().dialog(
-            *scene, langCN("langCN1001194"), {langCN("langCN1001014"), langCN("langCN1001033")},
-            [weak](int index, engine::Node& dialog) {
-                if (auto self = weak.lock())
-                    self->m_exitDialog.reset();
-                dialog.removeFromParent();
-                if (index == 0)
-                    AppContext::get().native().endToGame();
-            });
+    if (m_modelViewCtrls.empty() && TabBarController::popCount() <= 1) {
+        showExitDialog();
         return;
     }
     if (MUST_GUIDE_STATE())
@@ -304,15 +409,59 @@ void MainScene::onBackKey()
     if (!m_modelViewCtrls.empty())
         dismissModelViewCtrl();
     else
-        m_tabBarController->popCtrl();
+        TabBarController::popCtrl();
+}
+
+void MainScene::showExitDialog()
+{
+    if (exitDialogShown())
+        return;
+    const auto& sdk = SDKManager::getInstance();
+    if (sdk->customExitAlert()) {
+        sdk->showCustomExitGameUI([] { PushManager::getInstance().setPush(); });
+        return;
+    }
+    auto* director = engine::Director::instance();
+    engine::Scene* scene = director ? director->getRunningScene() : nullptr;
+    if (!scene)
+        return;
+    std::weak_ptr<MainScene> weak = std::static_pointer_cast<MainScene>(shared_from_this());
+    m_exitDialog = AppContext::get().popups().dialog(
+        *scene, langCN("langCN1001194"), {langCN("langCN1001014"), langCN("langCN1001033")},
+        [weak](int index, engine::Node& dialog) {
+            if (auto self = weak.lock())
+                self->m_exitDialog.reset();
+            dialog.removeFromParent();
+            if (index == 0) {
+                PushManager::getInstance().setPush();
+                AppContext::get().native().endToGame();
+            }
+        });
 }
 
 void MainScene::onEnter()
 {
-    // The engine hands onEnter to the live modal views and the tab's top screen
-    // as they enter again; stale modal entries go first.
-    BaseCtrl::onEnter();
+    // Modal views hear the engine's enter themselves; the tab's top screen is
+    // told by the scene, as the stack tells it on push and pop.
+    Layer::onEnter();
     dropDetachedModals();
+    if (m_modelViewCtrls.empty())
+        if (auto top = TabBarController::getTopCtrl())
+            top->onEnter();
+    rebuildBackground();
+}
+
+void MainScene::rebuildBackground()
+{
+    if (auto* old = getChildByName(kBackgroundName))
+        old->removeFromParent(true);
+    auto layout = engine::LayoutLoader::load(kBackgroundLayout, getContentSize());
+    layout.node->setName(kBackgroundName);
+    layout.node->setAnchorPoint({0.5f, 0.5f});
+    layout.node->setPosition(getContentSize().width / 2, getContentSize().height / 2);
+    addChild(layout.node, -1);
+    if (layout.timeline)
+        layout.timeline->play(0, true);
 }
 
 void MainScene::removeMainSceneData()
@@ -326,12 +475,12 @@ void MainScene::freeCustomData()
     if (m_freedScene)
         return;
     m_freedScene = true;
-    if (auto* scheduler = globalScheduler()) {
-        if (m_heartScheduler)
-            scheduler->unschedule(m_heartScheduler);
-        if (m_curHand)
-            scheduler->unschedule(m_curHand);
-    }
+    auto* scheduler = globalScheduler();
+    if (scheduler && m_heartScheduler)
+        scheduler->unschedule(m_heartScheduler);
+    removeListeners();
+    if (scheduler && m_curHand)
+        scheduler->unschedule(m_curHand);
     m_heartScheduler = m_curHand = 0;
     if (m_tabBarController) {
         m_tabBarController->freeCustomData();
@@ -340,6 +489,8 @@ void MainScene::freeCustomData()
     dismissAllModelViewCtrl();
     if (s_live.lock().get() == this)
         s_live.reset();
+    HomeHeadView::resetValues();
+    HomeHeadView::setRedDotSink({});
     if (dynamic_cast<MainFrameServices*>(&AppContext::get().frame()))
         AppContext::get().setFrame(std::make_shared<FrameServicesPlaceholder>());
     BaseCtrl::freeCustomData();

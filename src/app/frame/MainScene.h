@@ -7,21 +7,35 @@
 #include <vector>
 
 class TabBarController;
+namespace engine {
+class EventListenerCustom;
+}
 
-// The root layer the player lives in after login: the top bar, the tab
-// controller, the modal stack over them, and the two standing timers (the
-// 1 s stamina and lock-time countdown and the 60 s socket ping).
+// The root layer the player lives in after login: the background, the top
+// bar, the tab controller, the modal stack over them, the bullet comments and
+// the tutorial, and the two standing timers (the 1 s stamina and lock-time
+// countdown and the 60 s socket ping).
 class MainScene : public BaseCtrl {
 public:
+    static constexpr int kBarrageDepth = 10;
+    static constexpr int kGuideDepth = 120;
+    static constexpr int kGuideTag = 1401;
+    static constexpr const char* kBackgroundName = "mainscenebgSprite";
+
     explicit MainScene(bool newRole = false);
     ~MainScene() override;
     [[nodiscard]] const char* className() const override { return "MainScene"; }
     void init() override;
 
     [[nodiscard]] static std::shared_ptr<MainScene> getInstance() { return s_live.lock(); }
-    // Opens "MainScene" through the screen registry.
+    // Opens "MainScene" through the screen registry; args "tutorial" for a new role.
     static void registerMainScene();
     static void removeMainSceneData();
+    // Floats a chat message on the bullet-comment layer unless it is the
+    // player's own or that kind is switched off.
+    static void showBarrageMsgWithText(const Json& message, int kind);
+    // Starts tutorial `guideId`: the registry's "GuideView" at depth 120, tag 1401.
+    static void showGuide(int guideId);
 
     void presenModelViewCtrl(std::shared_ptr<engine::Node> view);
     void dismissModelViewCtrl();
@@ -29,6 +43,7 @@ public:
     [[nodiscard]] std::shared_ptr<engine::Node> getViewCtrlByIndex(int index) const;
     [[nodiscard]] size_t modalCount() const { return m_modelViewCtrls.size(); }
     void setHeadViewVisible(bool visible);
+    void crateUserInfoNode();
 
     // One tick of the stamina and lock-time countdown.
     static void countdownTick();
@@ -44,10 +59,17 @@ public:
 
     [[nodiscard]] TabBarController* tabBarController() const { return m_tabBarController.get(); }
     [[nodiscard]] engine::Node* headView() const { return m_headView.get(); }
+    [[nodiscard]] engine::Node* barrageCtrl() const { return m_barrageCtrl.get(); }
     [[nodiscard]] bool exitDialogShown() const { return !m_exitDialog.expired(); }
 
 private:
     void initTabController();
+    void addListeners();
+    void removeListeners();
+    void onForeground();
+    void onBackground();
+    void showExitDialog();
+    void rebuildBackground();
     void dropDetachedModals();
     [[nodiscard]] std::shared_ptr<engine::Node> buildRoot(int tab, const Json& args);
     [[nodiscard]] static std::shared_ptr<engine::Node> createHeadView();
@@ -61,7 +83,10 @@ private:
     std::vector<std::shared_ptr<engine::Node>> m_modelViewCtrls;
     std::shared_ptr<engine::Node> m_headView;
     std::shared_ptr<TabBarController> m_tabBarController;
+    std::shared_ptr<engine::Node> m_barrageCtrl;
     std::weak_ptr<engine::Node> m_exitDialog;
     engine::Scheduler::Handle m_heartScheduler = 0;
     engine::Scheduler::Handle m_curHand = 0;
+    std::shared_ptr<engine::EventListenerCustom> m_enterForeground, m_enterBackground, m_warningLister,
+        m_updateUserLister;
 };

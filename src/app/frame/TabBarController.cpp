@@ -4,29 +4,58 @@
 #include "app/core/AppGlobals.h"
 #include "app/core/BaseCtrl.h"
 #include "app/core/FrameServices.h"
+#include "app/core/JsonRead.h"
+#include "app/core/MyCustomEvent.h"
+#include "app/core/ScreenRegistry.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
+#include "engine/core/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+#include "platform/log/Log.h"
 
 #include <string>
+
+std::weak_ptr<TabBarController> TabBarController::s_live;
 
 namespace {
 constexpr float kBandCut = 60;     // the bar image's top part that screens may cover
 constexpr float kPopDelay = 0.1f;
+constexpr int kHomeTab = 1;
+constexpr int kTeamTab = 2;
+constexpr int kStageTab = 3;
+constexpr int kStarGuide = 3;
+
+std::function<void(int)>& teamCenterHandler()
+{
+    static std::function<void(int)> handler;
+    return handler;
+}
 }  // namespace
 
-TabBarController::TabBarController(engine::Size size, float barHeight, RootFactory roots, HeadVisibility head,
-                                   std::function<void(int tab)> selectedCallback)
-    : m_roots(std::move(roots)), m_head(std::move(head)), m_selectedCallback(std::move(selectedCallback))
+TabBarController::TabBarController(Options options) : m_options(std::move(options)) {}
+
+void TabBarController::init()
 {
-    setContentSize(size);
+    Layer::init();
+    s_live = std::static_pointer_cast<TabBarController>(shared_from_this());
+    setContentSize(m_options.size);
     m_contentView = engine::Node::create<engine::Node>();
     addChild(m_contentView, 1);
-    m_tabbar = engine::Node::create<engine::Node>();
-    m_tabbar->setContentSize({size.width, barHeight});
+
+    m_tabbar = engine::Node::create<TabBar>(m_options.images, m_options.background,
+                                            [this](int tab) { onBarTap(tab); });
+    m_tabbar->setPosition(0, 0);
     addChild(m_tabbar, 2);
-    m_tabBarHeight = barHeight - kBandCut;
-    computeSizes(size, m_tabBarHeight, gameSys().mainHeadHeight);
+    m_tabBarHeight = m_tabbar->getContentSize().height - kBandCut;
+    computeSizes(m_options.size, m_tabBarHeight, gameSys().mainHeadHeight);
+
+    m_tabbar->setSelectedIndex(m_options.defaultIndex);
+
+    if (auto* director = engine::Director::instance())
+        m_guideListener = director->getEventDispatcher().addCustomEventListener(
+            NEED_UPDATE_GUIDE_DATA, [this](const engine::EventCustom&) { updateTabBarAniState(); }, 1);
 }
 
 void TabBarController::computeSizes(engine::Size size, float tabBarHeight, float headHeight)
@@ -55,29 +84,111 @@ TabBarController::Placement TabBarController::placementFor(engine::Size screenSi
     return {0, false, false, false};
 }
 
+// ---- the statics, on the live controller ----
+
+void TabBarController::pushCtrl(std::shared_ptr<engine::Node> screen)
+{
+    if (auto tabs = live())
+        tabs->pushController(std::move(screen));
+}
+
+void TabBarController::popCtrl()
+{
+    auto tabs = live();
+    if (!tabs)
+        return;
+    std::weak_ptr<TabBarController> weak = tabs;
+    tabs->runAction(engine::Sequence::create({engine::DelayTime::create(kPopDelay), engine::CallFunc::create([weak] {
+                                                  if (auto self = weak.lock())
+                                                      self->popController();
+                                              })}));
+}
+
+void TabBarController::popRootCtrl()
+{
+    if (auto tabs = live())
+        tabs->popRootController();
+}
+
+void TabBarController::replaceCtrl(std::shared_ptr<engine::Node> screen)
+{
+    if (auto tabs = live())
+        tabs->replaceController(std::move(screen));
+}
+
+std::shared_ptr<engine::Node> TabBarController::getTopCtrl()
+{
+    auto tabs = live();
+    return tabs ? tabs->topCtrl() : nullptr;
+}
+
+int TabBarController::popCount()
+{
+    auto tabs = live();
+    return tabs ? tabs->depth() : 0;
+}
+
+std::shared_ptr<engine::Node> TabBarController::setSelectedIndex(int tab, const Json& args)
+{
+    auto tabs = live();
+    return tabs ? tabs->setTabBarIndex(tab, args) : nullptr;
+}
+
+void TabBarController::msgIndex(int tab, int count)
+{
+    if (auto tabs = live())
+        tabs->m_tabbar->setNewMsg(tab, count);
+}
+
+void TabBarController::goPayCtrl()
+{
+    const std::optional<engine::Size> size = gameSys().contentSize2;
+    AppContext::get().frame().presenModelViewCtrl(ScreenRegistry::instance().create("PayCtrl", {size, Json(true)}));
+}
+
+void TabBarController::selectedTeamCenterBt(int button)
+{
+    if (teamCenterHandler())
+        teamCenterHandler()(button);
+    else
+        platform::cclog("tab bar: team centre button %d has no team screen to go to", button);
+}
+
+void TabBarController::setTeamCenterButtonHandler(std::function<void(int button)> handler)
+{
+    teamCenterHandler() = std::move(handler);
+}
+
+// ---- the instance ----
+
+void TabBarController::onBarTap(int tab)
+{
+    if (tab == m_currentIndex && m_stack.size() == 1)
+        return;
+    setTabBarIndex(tab, tab == kTeamTab ? Json(0) : Json());
+    updateTabBarAniState();
+}
+
 std::shared_ptr<engine::Node> TabBarController::setTabBarIndex(int tab, const Json& args)
 {
-    if (ALERT_SHOW() || !m_roots)
+    if (ALERT_SHOW() || !m_options.roots)
         return nullptr;
     if (tab == 0) {
-        if (auto market = m_roots(0, args))
+        if (auto market = m_options.roots(0, args))
             AppContext::get().frame().presenModelViewCtrl(market);
         return nullptr;
     }
-    for (auto& entry : m_stack)
-        freeScreen(*entry.ctrl);
-    m_stack.clear();
+    dropStack();
     AppContext::get().frame().netDataRequestFinish("goButtomTab" + std::to_string(tab));
     m_currentIndex = tab;
-    auto root = m_roots(tab, args);
-    if (root)
-        pushController(root);
-    if (m_selectedCallback)
-        m_selectedCallback(tab);
+    auto root = m_options.roots(tab, args);
+    pushController(root);
+    if (m_options.selectedCallback)
+        m_options.selectedCallback(tab);
     return root;
 }
 
-void TabBarController::pushController(std::shared_ptr<engine::Node> screen, bool headVisible, bool tabBarVisible)
+void TabBarController::pushController(std::shared_ptr<engine::Node> screen)
 {
     if (!screen)
         return;
@@ -85,22 +196,20 @@ void TabBarController::pushController(std::shared_ptr<engine::Node> screen, bool
     const Placement place = placementFor(screen->getContentSize());
     if (place.sized)
         m_contentView->setContentSize(screen->getContentSize());
-    Entry entry{screen, place.y, place.head.value_or(headVisible), place.tabBar.value_or(tabBarVisible)};
-    m_tabbar->setVisible(entry.tabBar);
-    if (m_head)
-        m_head(entry.head);
+    Entry entry{screen, place.y, place.head.value_or(true), place.tabBar.value_or(true)};
+    if (auto* ctrl = dynamic_cast<BaseCtrl*>(screen.get())) {
+        if (place.head)
+            ctrl->isHeadVisible = *place.head;
+        if (place.tabBar)
+            ctrl->isTabBarVisible = *place.tabBar;
+    }
+    showBars(entry);
     screen->setPosition(0, 0);
     m_contentView->setPosition(0, entry.y);
+    screen->setEnterCalledByOwner(true);
     m_contentView->addChild(screen);
-    if (!screen->isRunning())   // a running tree has just told the screen itself
-        screen->onEnter();
+    screen->onEnter();
     m_stack.push_back(std::move(entry));
-}
-
-void TabBarController::popCtrl()
-{
-    runAction(engine::Sequence::create(
-        {engine::DelayTime::create(kPopDelay), engine::CallFunc::create([this] { popController(); })}));
 }
 
 bool TabBarController::popController()
@@ -125,7 +234,7 @@ void TabBarController::popRootController()
     reveal(m_stack.front());
 }
 
-void TabBarController::replaceCtrl(std::shared_ptr<engine::Node> screen)
+void TabBarController::replaceController(std::shared_ptr<engine::Node> screen)
 {
     if (!screen)
         return;
@@ -136,29 +245,67 @@ void TabBarController::replaceCtrl(std::shared_ptr<engine::Node> screen)
     pushController(std::move(screen));
 }
 
-void TabBarController::freeCustomData()
+void TabBarController::updateTabBarAniState()
 {
-    stopAllActions();
-    for (auto& entry : m_stack)
-        freeScreen(*entry.ctrl);
-    m_stack.clear();
-    m_contentView->removeAllChildren(true);
+    Json& guide = GUIDE_DATA();
+    if (readInt(guide, "my_star") > 0) {
+        if (m_currentIndex == kHomeTab) {
+            guide["my_star"] = 0;
+            if (m_options.showGuide)
+                m_options.showGuide(kStarGuide);
+        }
+        return;
+    }
+    if (MUST_GUIDE_STATE())
+        return;
+    m_tabbar->setTabBarAni(kStageTab, readInt(guide, "warn_stage") == 1 && m_currentIndex != kStageTab);
 }
 
-std::shared_ptr<engine::Node> TabBarController::getTopCtrl() const
+void TabBarController::freeCustomData()
+{
+    if (m_guideListener) {
+        if (auto* director = engine::Director::instance())
+            director->getEventDispatcher().removeEventListener(m_guideListener);
+        m_guideListener.reset();
+    }
+    stopAllActions();
+    dropStack();
+    if (s_live.lock().get() == this)
+        s_live.reset();
+}
+
+std::shared_ptr<engine::Node> TabBarController::topCtrl() const
 {
     return m_stack.empty() ? nullptr : m_stack.back().ctrl;
+}
+
+void TabBarController::showBars(const Entry& entry)
+{
+    bool head = entry.head, tabBar = entry.tabBar;
+    if (auto* ctrl = dynamic_cast<BaseCtrl*>(entry.ctrl.get())) {
+        head = ctrl->isHeadVisible;
+        tabBar = ctrl->isTabBarVisible;
+    }
+    m_tabbar->setVisible(tabBar);
+    if (m_options.head)
+        m_options.head(head);
 }
 
 void TabBarController::reveal(const Entry& entry)
 {
     m_contentView->setPosition(0, entry.y);
-    m_tabbar->setVisible(entry.tabBar);
-    if (m_head)
-        m_head(entry.head);
+    showBars(entry);
+    entry.ctrl->onEnter();
     m_contentView->addChild(entry.ctrl);
-    if (!entry.ctrl->isRunning())
-        entry.ctrl->onEnter();
+}
+
+void TabBarController::dropStack()
+{
+    const auto stack = std::move(m_stack);
+    m_stack.clear();
+    for (const auto& entry : stack)
+        freeScreen(*entry.ctrl);
+    m_contentView->removeAllChildren(true);
 }
 
 void TabBarController::freeScreen(engine::Node& screen)

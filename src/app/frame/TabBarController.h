@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/Json.h"
+#include "app/frame/TabBar.h"
 #include "engine/core/Layer.h"
 
 #include <functional>
@@ -8,17 +9,33 @@
 #include <optional>
 #include <vector>
 
+namespace engine {
+class EventListenerCustom;
+}
+
 // The lower part of the main scene: the content area showing the top screen
 // of the current tab's stack, and the bottom bar over it. A pushed screen's
-// size alone decides where it lies and which bars show.
+// size alone decides where it lies and which bars show. The statics act on
+// the live controller and do nothing (or give null or 0) without one.
 class TabBarController : public engine::Layer {
 public:
     // Builds the root screen of a tab (1 to 6) with its argument; tab 0 is the market modal.
     using RootFactory = std::function<std::shared_ptr<engine::Node>(int tab, const Json& args)>;
     using HeadVisibility = std::function<void(bool visible)>;
 
-    TabBarController(engine::Size size, float barHeight, RootFactory roots, HeadVisibility head,
-                     std::function<void(int tab)> selectedCallback);
+    struct Options {
+        engine::Size size;
+        std::vector<TabBar::Images> images;   // entries 0 to 6; the bar uses 1 to 6
+        std::string background;
+        RootFactory roots;
+        HeadVisibility head;
+        std::function<void(int tab)> selectedCallback;
+        std::function<void(int guideId)> showGuide;   // starts a tutorial
+        int defaultIndex = 1;
+    };
+
+    explicit TabBarController(Options options);
+    void init() override;
     [[nodiscard]] const char* className() const override { return "TabBarController"; }
 
     // The six size classes for a controller of `size`, a bar band of `tabBarHeight`
@@ -32,20 +49,39 @@ public:
     };
     [[nodiscard]] Placement placementFor(engine::Size screenSize) const;
 
+    [[nodiscard]] static std::shared_ptr<TabBarController> live() { return s_live.lock(); }
+    static void pushCtrl(std::shared_ptr<engine::Node> screen);
+    static void popCtrl();                    // pops after 0.1 s; the root never pops
+    static void popRootCtrl();
+    static void replaceCtrl(std::shared_ptr<engine::Node> screen);
+    [[nodiscard]] static std::shared_ptr<engine::Node> getTopCtrl();
+    [[nodiscard]] static int popCount();
+    static std::shared_ptr<engine::Node> setSelectedIndex(int tab, const Json& args = Json());
+    static void msgIndex(int tab, int count);
+    static void goPayCtrl();
+    static void selectedTeamCenterBt(int button);
+    // The team screen's centre buttons; the team subsystem installs its handler.
+    static void setTeamCenterButtonHandler(std::function<void(int button)> handler);
+    // The bar here carries no activity-hall background: both change nothing.
+    static void setMainSceneTabBarBack() {}
+    static std::shared_ptr<engine::Node> setActivityHallTabBarBack() { return nullptr; }
+    static void scenePushCtrl(const std::shared_ptr<engine::Node>& /*screen*/) {}
+    static void resetValues() { s_live.reset(); }
+
     std::shared_ptr<engine::Node> setTabBarIndex(int tab, const Json& args = Json());
-    void pushController(std::shared_ptr<engine::Node> screen, bool headVisible = true, bool tabBarVisible = true);
-    void popCtrl();                   // pops after 0.1 s
+    void pushController(std::shared_ptr<engine::Node> screen);
     bool popController();
     void popRootController();
-    void replaceCtrl(std::shared_ptr<engine::Node> screen);
+    void replaceController(std::shared_ptr<engine::Node> screen);
+    void updateTabBarAniState();
     void freeCustomData();
 
-    [[nodiscard]] std::shared_ptr<engine::Node> getTopCtrl() const;
-    [[nodiscard]] int popCount() const { return static_cast<int>(m_stack.size()); }
+    [[nodiscard]] std::shared_ptr<engine::Node> topCtrl() const;
+    [[nodiscard]] int depth() const { return static_cast<int>(m_stack.size()); }
     [[nodiscard]] int currentIndex() const { return m_currentIndex; }
     [[nodiscard]] float tabBarHeight() const { return m_tabBarHeight; }
     [[nodiscard]] engine::Node& contentView() { return *m_contentView; }
-    [[nodiscard]] engine::Node& tabbar() { return *m_tabbar; }
+    [[nodiscard]] TabBar& tabbar() { return *m_tabbar; }
 
 private:
     struct Entry {
@@ -54,15 +90,19 @@ private:
         bool head = true;
         bool tabBar = true;
     };
+    void onBarTap(int tab);
     void reveal(const Entry& entry);
+    void showBars(const Entry& entry);
+    void dropStack();
     static void freeScreen(engine::Node& screen);
 
+    static std::weak_ptr<TabBarController> s_live;
+
+    Options m_options;
     std::vector<Entry> m_stack;
     std::shared_ptr<engine::Node> m_contentView;
-    std::shared_ptr<engine::Node> m_tabbar;
-    RootFactory m_roots;
-    HeadVisibility m_head;
-    std::function<void(int)> m_selectedCallback;
+    std::shared_ptr<TabBar> m_tabbar;
+    std::shared_ptr<engine::EventListenerCustom> m_guideListener;
     float m_tabBarHeight = 0;
     int m_currentIndex = 0;
 };

@@ -391,7 +391,8 @@ void Node::enterTree()
         return;
     m_running = true;
     activateActions();
-    CallbackGuard::run([this] { onEnter(); });
+    if (!m_enterByOwner)
+        CallbackGuard::run([this] { onEnter(); });
     if (m_onEnterHandler)
         CallbackGuard::run([this] { m_onEnterHandler(); });
     const auto children = m_children;

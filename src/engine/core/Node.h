@@ -151,6 +151,10 @@ public:
     virtual void onEnterTransitionDidFinish() {}
     void setOnEnterHandler(std::function<void()> handler) { m_onEnterHandler = std::move(handler); }
     void setOnExitHandler(std::function<void()> handler) { m_onExitHandler = std::move(handler); }
+    // A node whose owner calls onEnter itself at the moments it chooses (a screen
+    // on a stack): entering the running tree then skips the node's own hook.
+    void setEnterCalledByOwner(bool byOwner) { m_enterByOwner = byOwner; }
+    [[nodiscard]] bool isEnterCalledByOwner() const { return m_enterByOwner; }
 
     // Transforms and conversions
     [[nodiscard]] const AffineTransform& getNodeToParentTransform() const;
@@ -253,6 +257,7 @@ private:
     mutable std::vector<std::shared_ptr<Node>> m_children;
     mutable bool m_reorderDirty = false;
     bool m_running = false;
+    bool m_enterByOwner = false;
 
     std::function<void()> m_onEnterHandler, m_onExitHandler;
 

@@ -1,94 +1,18 @@
-#include "app/core/AppGlobals.h"
-#include "app/core/AppScene.h"
-#include "app/core/BaseCtrl.h"
 #include "app/core/FrameServicesPlaceholder.h"
-#include "app/core/ScreenRegistry.h"
-#include "app/core/SocketServicePlaceholder.h"
-#include "app/core/support/TestApp.h"
 #include "app/frame/MainFrameServices.h"
-#include "app/frame/MainScene.h"
-#include "app/frame/TabBarController.h"
-#include "engine/core/Director.h"
-#include "engine/render/NullRenderer.h"
+#include "support/MainSceneFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Log = std::vector<std::string>;
-
-// A screen that logs its enters and its teardown.
-class LogCtrl : public BaseCtrl {
-public:
-    LogCtrl(std::string name, std::shared_ptr<Log> log) : m_name(std::move(name)), m_log(std::move(log)) {}
-    [[nodiscard]] const char* className() const override { return "LogCtrl"; }
-    void onEnter() override { m_log->push_back("enter:" + m_name); }
-    void freeCustomData() override
-    {
-        m_log->push_back("free:" + m_name);
-        BaseCtrl::freeCustomData();
-    }
-
-private:
-    std::string m_name;
-    std::shared_ptr<Log> m_log;
-};
-
-class MainSceneTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_director = std::make_unique<engine::Director>(std::make_unique<engine::NullRenderer>(),
-                                                        engine::Size{750, 1334});
-        m_app.context().attach(*m_director);
-        m_app.context().setSocket(m_socket);
-        for (const char* name : {"HomeCtrl", "TeamCtrl", "FBCtrl", "ActivityHallCtrl", "BagCtrl", "MallCtrl"})
-            ScreenRegistry::instance().add(name, [log = m_log, name](const ScreenRegistry::Request& request) {
-                auto screen = BaseCtrl::create<LogCtrl>(name, log);
-                if (request.size)
-                    screen->setContentSize(*request.size);
-                return std::static_pointer_cast<engine::Node>(screen);
-            });
-        MainScene::registerMainScene();
-        m_main = std::static_pointer_cast<MainScene>(ScreenRegistry::instance().create("MainScene"));
-        m_director->runWithScene(createScene(m_main));
-        m_director->step(0);
-        m_log->clear();
-    }
-
-    void TearDown() override
-    {
-        MainScene::removeMainSceneData();
-        m_main.reset();
-        m_director.reset();
-    }
-
-    void advance(float seconds)
-    {
-        constexpr float kFrame = 1.0f / 60;
-        for (float t = 0; t < seconds - 1e-4f; t += kFrame)
-            m_director->step(kFrame);
-    }
-
-    std::shared_ptr<LogCtrl> screen(const std::string& name) { return BaseCtrl::create<LogCtrl>(name, m_log); }
-    TabBarController& tabs() { return *m_main->tabBarController(); }
-    [[nodiscard]] long pings() const
-    {
-        const auto& sent = m_socket->sentTypes();
-        return std::count(sent.begin(), sent.end(), 5);
-    }
-
-    apptest::TestApp m_app;
-    std::unique_ptr<engine::Director> m_director;
-    std::shared_ptr<SocketServicePlaceholder> m_socket = std::make_shared<SocketServicePlaceholder>();
-    std::shared_ptr<Log> m_log = std::make_shared<Log>();
-    std::shared_ptr<MainScene> m_main;
-};
+using frametest::Log;
+using frametest::LogCtrl;
+using MainSceneTest = frametest::MainSceneFixture;
 
 TEST_F(MainSceneTest, ModalStackIndexesAndDismissesAllTopFirst)
 {

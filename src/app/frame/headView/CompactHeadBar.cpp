@@ -3,6 +3,7 @@
 #include "app/core/AppGlobals.h"
 #include "app/core/JsonRead.h"
 #include "app/core/MyCustomEvent.h"
+#include "app/frame/headView/HeadBarWidgets.h"
 #include "app/frame/headView/UserInfoView.h"
 #include "app/widgets/face/FaceCard.h"
 #include "engine/core/Director.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr float kButtonBottomGap = 18;
 constexpr float kPanelY = 65;
 constexpr int kPanelDepth = 10;
 
@@ -47,12 +47,7 @@ void CompactHeadBar::init()
         },
         1);
 
-    UIButtonOptions options;
-    options.scaleAble = 0;
-    m_tapButton = UIButton::create({0, kButtonBottomGap, m_size.width, m_size.height - kButtonBottomGap},
-                                   [this](UIButton&) { openPanel(); }, options);
-    m_tapButton->setButtonSouond(false);
-    addChild(m_tapButton);
+    m_tapButton = headbar::addTapButton(*this, [this] { openPanel(); });
 }
 
 void CompactHeadBar::openPanel()

@@ -2,6 +2,7 @@
 
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayText.h"
+#include "quillkit/ui/UIButton.h"
 
 namespace headbar {
 
@@ -23,6 +24,19 @@ void addIcon(engine::Node& parent, const std::string& file, engine::Size size, e
     auto icon = engine::Sprite::create(file, size);
     icon->setPosition(position);
     parent.addChild(icon);
+}
+
+std::shared_ptr<UIButton> addTapButton(engine::Node& bar, std::function<void()> onTap, int z)
+{
+    constexpr float kBottomGap = 18;
+    const engine::Size size = bar.getContentSize();
+    UIButtonOptions options;
+    options.scaleAble = 0;
+    auto button = UIButton::create({0, kBottomGap, size.width, size.height - kBottomGap},
+                                   [onTap = std::move(onTap)](UIButton&) { onTap(); }, options);
+    button->setButtonSouond(false);
+    bar.addChild(button, z);
+    return button;
 }
 
 }  // namespace headbar

@@ -3,8 +3,11 @@
 #include "engine/core/Node.h"
 #include "engine/label/Label.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+
+class UIButton;
 
 // Small builders the top bars share.
 namespace headbar {
@@ -13,5 +16,8 @@ namespace headbar {
 std::shared_ptr<engine::Label> addValueLabel(engine::Node& parent, float fontSize, engine::Vec2 anchor,
                                              engine::Vec2 position, engine::Color3B colour, int outline);
 void addIcon(engine::Node& parent, const std::string& file, engine::Size size, engine::Vec2 position);
+// A button without a picture over `bar`: its width and its height less the lowest
+// 18 units, at depth `z`; silent, no press scaling. It refuses touches while hidden.
+std::shared_ptr<UIButton> addTapButton(engine::Node& bar, std::function<void()> onTap, int z = 0);
 
 }  // namespace headbar

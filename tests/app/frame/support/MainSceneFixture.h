@@ -1,0 +1,139 @@
+#pragma once
+
+#include "app/core/AppGlobals.h"
+#include "app/core/AppScene.h"
+#include "app/core/BaseCtrl.h"
+#include "app/core/ScreenRegistry.h"
+#include "app/core/SocketServicePlaceholder.h"
+#include "app/core/support/TestApp.h"
+#include "app/frame/BarrageLayer.h"
+#include "app/frame/MainScene.h"
+#include "app/frame/TabBarController.h"
+#include "engine/core/Director.h"
+#include "engine/render/NullRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace frametest {
+
+using Log = std::vector<std::string>;
+
+// A screen that logs its enters and its teardown.
+class LogCtrl : public BaseCtrl {
+public:
+    LogCtrl(std::string name, std::shared_ptr<Log> log) : m_name(std::move(name)), m_log(std::move(log))
+    {
+        setName(m_name);
+    }
+    [[nodiscard]] const char* className() const override { return "LogCtrl"; }
+    void onEnter() override { m_log->push_back("enter:" + m_name); }
+    void freeCustomData() override
+    {
+        m_log->push_back("free:" + m_name);
+        BaseCtrl::freeCustomData();
+    }
+
+private:
+    std::string m_name;
+    std::shared_ptr<Log> m_log;
+};
+
+// A bullet-comment layer that keeps what it was asked to float.
+class RecordingBarrage : public engine::Node, public BarrageLayer {
+public:
+    void showMsgWithText(const Json& message) override { shown.push_back(message); }
+    [[nodiscard]] bool danmuIsclose(int kind) const override { return kind == closedKind; }
+
+    std::vector<Json> shown;
+    int closedKind = -1;
+};
+
+// The main scene on the null renderer with logging tab roots, a recording
+// bullet-comment layer and tutorial overlay, and a socket that keeps what was sent.
+class MainSceneFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_director = std::make_unique<engine::Director>(std::make_unique<engine::NullRenderer>(),
+                                                        engine::Size{750, 1334});
+        m_app.context().attach(*m_director);
+        m_app.context().setSocket(m_socket);
+        auto& registry = ScreenRegistry::instance();
+        for (const char* name : {"HomeCtrl", "TeamCtrl", "Team1Ctrl", "FBCtrl", "ActivityHallCtrl", "BagCtrl",
+                                 "MallCtrl", "MarketCtrl"})
+            registry.add(name, [log = m_log, name, args = m_rootArgs](const ScreenRegistry::Request& request) {
+                auto screen = BaseCtrl::create<LogCtrl>(name, log);
+                if (request.size)
+                    screen->setContentSize(*request.size);
+                args->push_back(request.args);
+                return std::static_pointer_cast<engine::Node>(screen);
+            });
+        registry.add("BarrageCtrl", [this](const ScreenRegistry::Request&) {
+            m_barrage = engine::Node::create<RecordingBarrage>();
+            return std::static_pointer_cast<engine::Node>(m_barrage);
+        });
+        registry.add("GuideView", [this](const ScreenRegistry::Request& request) {
+            m_guides.push_back(request.args);
+            return engine::Node::create<engine::Node>();
+        });
+        MainScene::registerMainScene();
+        openMainScene(false);
+    }
+
+    void TearDown() override
+    {
+        MainScene::removeMainSceneData();
+        m_main.reset();
+        m_director.reset();
+        for (const char* name : {"HomeCtrl", "TeamCtrl", "Team1Ctrl", "FBCtrl", "ActivityHallCtrl", "BagCtrl",
+                                 "MallCtrl", "MarketCtrl", "BarrageCtrl", "GuideView"})
+            ScreenRegistry::instance().add(name, nullptr);
+    }
+
+    // A fresh main scene; the log keeps what its first display did.
+    void openMainScene(bool newRole)
+    {
+        if (m_main)
+            MainScene::removeMainSceneData();
+        m_log->clear();
+        ScreenRegistry::Request request;
+        request.args = {{"tutorial", newRole}};
+        m_main = std::static_pointer_cast<MainScene>(ScreenRegistry::instance().create("MainScene", request));
+        m_director->runWithScene(createScene(m_main));
+        m_director->step(0);
+        m_startLog = *m_log;
+        m_log->clear();
+    }
+
+    void advance(float seconds)
+    {
+        constexpr float kFrame = 1.0f / 60;
+        for (float t = 0; t < seconds - 1e-4f; t += kFrame)
+            m_director->step(kFrame);
+    }
+
+    std::shared_ptr<LogCtrl> screen(const std::string& name) { return BaseCtrl::create<LogCtrl>(name, m_log); }
+    TabBarController& tabs() { return *m_main->tabBarController(); }
+    [[nodiscard]] long pings() const
+    {
+        const auto& sent = m_socket->sentTypes();
+        return std::count(sent.begin(), sent.end(), 5);
+    }
+
+    apptest::TestApp m_app;
+    std::unique_ptr<engine::Director> m_director;
+    std::shared_ptr<SocketServicePlaceholder> m_socket = std::make_shared<SocketServicePlaceholder>();
+    std::shared_ptr<Log> m_log = std::make_shared<Log>();
+    std::shared_ptr<std::vector<Json>> m_rootArgs = std::make_shared<std::vector<Json>>();
+    Log m_startLog;
+    std::shared_ptr<RecordingBarrage> m_barrage;
+    std::vector<Json> m_guides;
+    std::shared_ptr<MainScene> m_main;
+};
+
+}  // namespace frametest
