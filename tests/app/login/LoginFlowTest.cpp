@@ -4,7 +4,7 @@
 #include "engine/input/TextField.h"
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
-#include "LoginWorld.h"
+#include "LoginDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -19,30 +19,14 @@ protected:
     template <class T = engine::Node>
     T* waitFor(const std::string& name)
     {
-        EXPECT_TRUE(app.runUntil([&] { return dynamic_cast<T*>(app.findByName(name)) != nullptr; }, kBound)) << name;
-        return dynamic_cast<T*>(app.findByName(name));
+        return driver.waitFor<T>(name);
     }
-    void tapAndSettle(const engine::Node& node)
-    {
-        app.tap(node);
-        app.advance(0.4);
-    }
-    // Opens the picker and taps the server in that row and half.
-    void pick(size_t row, bool left)
-    {
-        auto* welcome = waitFor<WelcomeCtrl>("WelcomeCtrl");
-        ASSERT_NE(welcome, nullptr);
-        ASSERT_TRUE(app.runUntil([&] { return welcome->serverMenu->isTouchEnabled(); }, kBound));
-        tapAndSettle(*welcome->serverMenu);
-        ASSERT_NE(welcome->tableView, nullptr);
-        auto* cell = dynamic_cast<ServerCell*>(welcome->tableView->cellAtIndex(row));
-        ASSERT_NE(cell, nullptr);
-        tapAndSettle(left ? *cell->leftButton() : *cell->rightButton());
-        tapAndSettle(*welcome->startMenu);
-    }
+    void tapAndSettle(const engine::Node& node) { driver.tapAndSettle(node); }
+    void pick(size_t row, bool left) { driver.pick(row, left); }
 
     logintest::LoginScreensGuard screens;
     AppHarness app{AppHarness::demoWorld()};
+    logintest::LoginDriver driver{app};
 };
 
 TEST_F(LoginFlow, AReturningPlayerGoesThroughThePickerToTheMainScene)

@@ -63,6 +63,26 @@ TEST(EngineDirector, PushExitsTheCoveredSceneAndPopEntersItAgain)
     EXPECT_EQ(above->getNumberOfRunningActions(), 0u);   // popped with cleanup
 }
 
+TEST(EngineDirector, ANodeWhoseOwnerCallsOnEnterIsNotToldByTheTree)
+{
+    EngineHarness h;
+    std::string log;
+    Logged* owned = nullptr;
+    auto scene = sceneWith("A", log, &owned);
+    owned->setEnterCalledByOwner(true);
+    auto child = Node::create<Logged>();
+    child->setName("c");
+    child->log = &log;
+    owned->addChild(child);
+    h.director().runWithScene(scene);
+    EXPECT_EQ(log, "+c");                         // children still hear it; exits are unchanged
+    EXPECT_TRUE(owned->isRunning());
+    h.advance(0.5);
+    EXPECT_EQ(owned->ticks, 5);                   // timers and actions run as for any node
+    owned->removeFromParent(false);
+    EXPECT_EQ(log, "+c-c-A");
+}
+
 TEST(EngineDirector, ReplaceBehindAFadeSwapsHalfwayAndEndsAfterItsDuration)
 {
     EngineHarness h;

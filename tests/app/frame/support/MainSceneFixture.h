@@ -91,7 +91,7 @@ protected:
         m_main.reset();
         m_director.reset();
         for (const char* name : {"HomeCtrl", "TeamCtrl", "Team1Ctrl", "FBCtrl", "ActivityHallCtrl", "BagCtrl",
-                                 "MallCtrl", "MarketCtrl", "BarrageCtrl", "GuideView"})
+                                 "MallCtrl", "MarketCtrl", "BarrageCtrl", "GuideView", "MainScene"})
             ScreenRegistry::instance().add(name, nullptr);
     }
 

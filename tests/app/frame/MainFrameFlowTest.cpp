@@ -1,0 +1,114 @@
+#include "app/core/LangCN.h"
+#include "app/frame/MainScene.h"
+#include "app/frame/TabBar.h"
+#include "app/frame/headView/HeadViewRegistry.h"
+#include "app/frame/headView/HomeHeadView.h"
+#include "engine/label/Label.h"
+#include "app/login/LoginDriver.h"
+#include "app/login/LoginScreensGuard.h"
+#include "support/MainSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using frametest::Log;
+using frametest::LogCtrl;
+using logintest::kBound;
+
+const std::vector<std::string> kRoots{"HomeCtrl", "TeamCtrl", "Team1Ctrl", "FBCtrl", "ActivityHallCtrl",
+                                      "BagCtrl",  "MallCtrl", "MarketCtrl"};
+
+// The demo world from the title screen to the main frame, with logging tab roots.
+class MainFrameFlow : public ::testing::Test {
+protected:
+    MainFrameFlow()
+    {
+        MainScene::registerMainScene();
+        registerHeadViews();
+        for (const std::string& name : kRoots)
+            ScreenRegistry::instance().add(name, [log = m_log, name](const ScreenRegistry::Request& request) {
+                auto screen = BaseCtrl::create<LogCtrl>(name, log);
+                if (request.size)
+                    screen->setContentSize(*request.size);
+                return std::static_pointer_cast<engine::Node>(screen);
+            });
+    }
+    ~MainFrameFlow() override
+    {
+        MainScene::removeMainSceneData();
+        for (const std::string& name : kRoots)
+            ScreenRegistry::instance().add(name, nullptr);
+        for (const char* name : {"MainScene", "HomeHeadView"})
+            ScreenRegistry::instance().add(name, nullptr);
+    }
+
+    [[nodiscard]] size_t requestsTo(const std::string& path) const
+    {
+        return logintest::requestsTo(app, path).size();
+    }
+    [[nodiscard]] long framesIn(int type) const
+    {
+        long count = 0;
+        for (const auto& frame : app.frames())
+            count += frame["dir"] == "in" && frame.value("type", -1) == type;
+        return count;
+    }
+
+    logintest::LoginScreensGuard screens;
+    AppHarness app{AppHarness::demoWorld()};
+    logintest::LoginDriver driver{app};
+    std::shared_ptr<Log> m_log = std::make_shared<Log>();
+};
+
+TEST_F(MainFrameFlow, LogInSwitchThroughTheTabsOpenAModalAndPressBack)
+{
+    driver.pick(1, true);   // a server that holds the demo player's role
+    auto* main = driver.waitFor<MainScene>("MainScene");
+    ASSERT_NE(main, nullptr);
+    app.advance(0.2);
+    EXPECT_EQ(*m_log, (Log{"enter:HomeCtrl", "enter:HomeCtrl"}));
+    EXPECT_EQ(requestsTo("/main/index"), 0u) << "the first build of the home tab sends nothing";
+    ASSERT_NE(HomeHeadView::live(), nullptr);
+    EXPECT_EQ(HomeHeadView::live()->apLabel()->getString(), "80/100");
+
+    TabBar& bar = main->tabBarController()->tabbar();
+    const std::vector<std::pair<int, std::string>> tabs{{2, "TeamCtrl"}, {3, "FBCtrl"}, {4, "ActivityHallCtrl"},
+                                                        {5, "BagCtrl"},  {6, "MallCtrl"}, {1, "HomeCtrl"}};
+    std::string previous = "HomeCtrl";
+    for (const auto& [tab, root] : tabs) {
+        SCOPED_TRACE(root);
+        m_log->clear();
+        app.tap(*bar.button(tab));
+        app.advance(0.2);
+        EXPECT_EQ(*m_log, (Log{"free:" + previous, "enter:" + root}));
+        EXPECT_EQ(main->tabBarController()->currentIndex(), tab);
+        previous = root;
+    }
+    EXPECT_TRUE(app.runUntil([&] { return requestsTo("/main/index") == 1; }, kBound));
+
+    m_log->clear();
+    main->presenModelViewCtrl(BaseCtrl::create<LogCtrl>("modal", m_log));
+    app.back();
+    EXPECT_EQ(main->modalCount(), 0u);
+    EXPECT_EQ(*m_log, (Log{"enter:modal", "free:modal"}));
+    EXPECT_FALSE(main->exitDialogShown());
+
+    app.back();   // at the home tab's root: the quit dialog, and a button that keeps playing
+    ASSERT_TRUE(main->exitDialogShown());
+    engine::Node* stay = app.findByText(langCN("langCN1001033"));
+    ASSERT_NE(stay, nullptr);
+    app.tap(*stay);
+    app.advance(0.4);
+    EXPECT_FALSE(main->exitDialogShown());
+    EXPECT_EQ(app.findByText(langCN("langCN1001033")), nullptr);
+
+    const long pings = framesIn(5);
+    EXPECT_TRUE(app.runUntil([&] { return framesIn(5) > pings; }, 61)) << "the 60 s ping";
+    EXPECT_TRUE(app.errors().empty());
+}
+
+}  // namespace
