@@ -106,6 +106,12 @@ TEST_F(MainFrameFlow, LogInSwitchThroughTheTabsOpenAModalAndPressBack)
     EXPECT_FALSE(main->exitDialogShown());
     EXPECT_EQ(app.findByText(langCN("langCN1001033")), nullptr);
 
+    app.director().applicationWillEnterForeground();   // back from the phone's home screen
+    ASSERT_TRUE(app.runUntil([&] { return requestsTo("/main/sync") == 1; }, kBound));
+    const auto sync = logintest::requestsTo(app, "/main/sync").front();
+    EXPECT_EQ(logintest::LoginWorld::param(sync, "client_ver"), gameSys().ClientVersion);
+    EXPECT_FALSE(logintest::LoginWorld::param(sync, "res_ver").empty());
+
     const long pings = framesIn(5);
     EXPECT_TRUE(app.runUntil([&] { return framesIn(5) > pings; }, 61)) << "the 60 s ping";
     EXPECT_TRUE(app.errors().empty());

@@ -1,3 +1,4 @@
+#include "app/core/JsonRead.h"
 #include "app/core/MyCustomEvent.h"
 #include "app/frame/TabBar.h"
 #include "app/frame/headView/HomeHeadView.h"
@@ -45,7 +46,12 @@ TEST_F(MainSceneFrame, TheFirstDisplayEntersTheRootTwiceAndAReturnEntersOnlyTheT
 
     m_main->presenModelViewCtrl(screen("modal"));
     m_log->clear();
-    returnFromAPushedScene();
+    USER_DATA()["arena"] = {{"lock_time", 5}};
+    m_director->pushScene(engine::Node::create<engine::Scene>());   // the countdown goes on under a fight
+    advance(2.02f);
+    EXPECT_EQ(readInt(USER_DATA()["arena"], "lock_time"), 3);
+    m_director->popScene();
+    m_director->step(0);
     EXPECT_EQ(*m_log, (Log{"enter:modal"}));
 }
 
