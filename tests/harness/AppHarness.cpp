@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "app/core/AppBoot.h"
+#include "app/core/SocketMgr.h"
 #include "app/core/AppContext.h"
 #include "engine/files/FileUtils.h"
 #include "platform/http/HttpClient.h"
@@ -102,6 +103,8 @@ AppHarness::AppHarness(Options options)
 AppHarness::~AppHarness()
 {
     m_boot->context().http().shutdown();   // closes kept-alive connections before the server waits on them
+    if (SocketMgr::hasInstance())
+        SocketMgr::dealloc();                  // the process-wide push client goes with this engine loop
     m_server->stop();
     shutDown();                            // scenes and controllers go while the context is still installed
     m_boot.reset();
