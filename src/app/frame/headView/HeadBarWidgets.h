@@ -16,8 +16,8 @@ namespace headbar {
 std::shared_ptr<engine::Label> addValueLabel(engine::Node& parent, float fontSize, engine::Vec2 anchor,
                                              engine::Vec2 position, engine::Color3B colour, int outline);
 void addIcon(engine::Node& parent, const std::string& file, engine::Size size, engine::Vec2 position);
-// A button without a picture over `bar`: its width and its height less the lowest
-// 18 units, at depth `z`; silent, no press scaling. It refuses touches while hidden.
+// A button without a picture (a hidden one would refuse touches) over `bar`: its
+// width and its height less the lowest 18 units, at depth `z`; silent, not scaling.
 std::shared_ptr<UIButton> addTapButton(engine::Node& bar, std::function<void()> onTap, int z = 0);
 
 }  // namespace headbar
