@@ -34,8 +34,9 @@ TEST_F(DebugLayerTest, ShowsOnlyWhenThePlayerRecordCarriesTheSwitch)
         DebugLayer::setMsg("hello", 1);
         const std::string name = value ? value->dump() : "absent";
         ASSERT_EQ(overlay() != nullptr, shown) << name;
-        if (shown)
+        if (shown) {
             EXPECT_EQ(overlay()->messages().size(), 1u) << name;
+        }
     }
 }
 

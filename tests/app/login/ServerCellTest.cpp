@@ -20,8 +20,9 @@ TEST(ServerCell, OnlyFiveStatusesHaveAnIcon)
         for (const bool left : {true, false}) {
             cell->setServerState(status, left);
             ASSERT_EQ(cell->icon(left) != nullptr, shown) << status;
-            if (shown)
+            if (shown) {
                 EXPECT_EQ(cell->icon(left)->getPosition().x, left ? 10 : ServerCell::kWidth / 2);
+            }
         }
     size_t icons = 0;
     for (const auto& child : cell->getChildren())

@@ -65,8 +65,9 @@ TEST_P(StartupChecksWipes, WipeTheDownloadsOnlyForANewBuildOrClient)
     platform::KvStore reread(m_folder);   // everything was flushed
     EXPECT_EQ(reread.getString(StartupChecks::kOldClientVersion), ClientVersion);
     EXPECT_EQ(reread.getString(KEY_RESVERSION), store.getString(KEY_RESVERSION));
-    if (c.wiped)
+    if (c.wiped) {
         EXPECT_EQ(reread.getString(StartupChecks::kBaseCodeVersion), ClientVersion);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -80,8 +80,9 @@ TEST_F(AlertViewTest, ToastTimelinesOnTheVirtualClock)
             ASSERT_NE(label, nullptr) << c.name;
             EXPECT_GE(label->getDisplayedOpacity(), m.minOpacity) << c.name << " at " << m.at;   // contents fade too
             EXPECT_LE(label->getDisplayedOpacity(), m.maxOpacity) << c.name << " at " << m.at;
-            if (m.scale >= 0)
+            if (m.scale >= 0) {
                 EXPECT_NEAR(view->getScale(), m.scale, 0.02) << c.name << " at " << m.at;
+            }
         }
     }
 }

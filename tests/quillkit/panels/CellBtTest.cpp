@@ -33,8 +33,9 @@ TEST(CellBtCodes, MapColourAndSizeToAStyle)
     for (const auto& c : cases) {
         const display::CellButtonLook look = display::cellButtonLook(c.color, c.size);
         const std::string at = "color " + std::to_string(c.color) + " size " + std::to_string(c.size);
-        if (!c.plain)
+        if (!c.plain) {
             EXPECT_EQ(look.style, c.style) << at;
+        }
         EXPECT_EQ(look.size, c.box) << at;
         EXPECT_FLOAT_EQ(look.fontSize, c.fontSize) << at;
         EXPECT_EQ(look.plain, c.plain) << at;

@@ -185,8 +185,9 @@ TEST_F(FaceButton, BigCardShowsLevelOnlyAboveZero)
         auto card = display::createBigCard({{"type", 3}, {"ico", 4}, {"sort", 2}, {"level", c.level}});
         EXPECT_EQ(card->getContentSize(), (engine::Size{300, 400}));
         EXPECT_EQ(card->levelLabel != nullptr, c.shown) << c.level.dump();
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(card->levelLabel->getString(), display::valueText(c.level));
+        }
     }
     EXPECT_EQ(display::bigImageBg(100, 3), "cardOther/card_default_equip_3.png");
     EXPECT_EQ(display::bigImageBg(1, 3), "uiCardBg/card_bg_3.png");
