@@ -61,14 +61,6 @@ struct TabRoot {
 constexpr TabRoot kTabRoots[] = {{"MarketCtrl", 2}, {"HomeCtrl", 1}, {"TeamCtrl", 2}, {"FBCtrl", 2},
                                  {"ActivityHallCtrl", 4}, {"BagCtrl", 2}, {"MallCtrl", 2}};
 
-std::optional<engine::Size> sizeClass(int n)
-{
-    const GameSys& sys = gameSys();
-    const std::optional<engine::Size>* classes[] = {&sys.contentSize1, &sys.contentSize2, &sys.contentSize3,
-                                                    &sys.contentSize4, &sys.contentSize5, &sys.contentSize6};
-    return *classes[n - 1];
-}
-
 std::vector<TabBar::Images> tabImages()
 {
     std::vector<TabBar::Images> images;
@@ -184,7 +176,7 @@ std::shared_ptr<engine::Node> MainScene::buildRoot(int tab, const Json& args)
     }
     ScreenRegistry::Request request;
     if (tab != 0)
-        request.size = sizeClass(root.sizeClass);
+        request.size = TabBarController::sizeClass(root.sizeClass);
     request.args = args;
     auto screen = ScreenRegistry::instance().create(root.name, request);
     if (auto* ctrl = dynamic_cast<BaseCtrl*>(screen.get()); ctrl && tab == 2)

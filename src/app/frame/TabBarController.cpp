@@ -70,17 +70,22 @@ void TabBarController::computeSizes(engine::Size size, float tabBarHeight, float
     sys.contentSize6 = engine::Size{w, h - t + 10};
 }
 
-TabBarController::Placement TabBarController::placementFor(engine::Size screenSize) const
+std::optional<engine::Size> TabBarController::sizeClass(int n)
 {
     const GameSys& sys = gameSys();
-    const float t = m_tabBarHeight;
     const std::optional<engine::Size>* classes[] = {&sys.contentSize1, &sys.contentSize2, &sys.contentSize3,
                                                     &sys.contentSize4, &sys.contentSize5, &sys.contentSize6};
+    return n >= 1 && n <= 6 ? *classes[n - 1] : std::nullopt;
+}
+
+TabBarController::Placement TabBarController::placementFor(engine::Size screenSize) const
+{
+    const float t = m_tabBarHeight;
     const Placement byClass[] = {{t, {}, {}, true},    {t, false, {}, true}, {t, false, {}, true},
                                  {t - 4, {}, {}, true}, {0, {}, {}, true},    {t, {}, {}, true}};
-    for (size_t i = 0; i < 6; ++i)
-        if (*classes[i] && **classes[i] == screenSize)
-            return byClass[i];
+    for (int n = 1; n <= 6; ++n)
+        if (sizeClass(n) == screenSize)
+            return byClass[n - 1];
     return {0, false, false, false};
 }
 

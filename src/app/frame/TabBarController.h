@@ -41,6 +41,8 @@ public:
     // The six size classes for a controller of `size`, a bar band of `tabBarHeight`
     // and a top bar of `headHeight`, stored in gameSys.
     static void computeSizes(engine::Size size, float tabBarHeight, float headHeight);
+    // contentSize1 to contentSize6 of gameSys by number; unset before a controller is built.
+    [[nodiscard]] static std::optional<engine::Size> sizeClass(int n);
     struct Placement {
         float y = 0;
         std::optional<bool> head;      // forced visibility, else the screen's choice

@@ -6,20 +6,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-// The first node of `className` in drawing order, or null.
-const json* findClass(const json& node, const std::string& className)
+// The first node in drawing order whose `key` is `value`, or null.
+const json* findNode(const json& node, const char* key, const std::string& value)
 {
-    if (node["class"] == className)
+    if (node[key] == value)
         return &node;
     for (const json& child : node["children"])
-        if (const json* found = findClass(child, className))
+        if (const json* found = findNode(child, key, value))
             return found;
     return nullptr;
 }
@@ -41,9 +40,9 @@ TEST(HeadlessFrameRun, TheDumpAfterLoginShowsTheBarsAndTheTabBar)
     const json dump = json::parse(in, nullptr, false);
     ASSERT_FALSE(dump.is_discarded());
 
-    const json* head = findClass(dump, "HomeHeadView");
-    const json* tabs = findClass(dump, "TabBarController");
-    const json* bar = findClass(dump, "TabBar");
+    const json* head = findNode(dump, "class", "HomeHeadView");
+    const json* tabs = findNode(dump, "class", "TabBarController");
+    const json* bar = findNode(dump, "class", "TabBar");
     ASSERT_TRUE(head && tabs && bar) << "the main frame is on screen";
     // The top bar hangs from the top, the tab controller fills the rest, the bar sits at its bottom.
     EXPECT_EQ((*head)["bounds"], json::array({0.0, 1334.0 - 120, 750.0, 120.0}));
@@ -64,14 +63,7 @@ TEST(HeadlessFrameRun, TheDumpAfterLoginShowsTheBarsAndTheTabBar)
     }
     EXPECT_EQ(buttons, 6);
     // The home tab's root has the first size class, above the bar's band.
-    const json* home = nullptr;
-    std::function<void(const json&)> walk = [&](const json& node) {
-        if (node["name"] == "HomeCtrl")
-            home = &node;
-        for (const json& child : node["children"])
-            walk(child);
-    };
-    walk(*tabs);
+    const json* home = findNode(*tabs, "name", "HomeCtrl");
     ASSERT_NE(home, nullptr);
     EXPECT_EQ((*home)["bounds"], json::array({0.0, 100.0, 750.0, 1334.0 - 120 - 100 + 1}));
     fs::remove_all(dir);

@@ -19,9 +19,6 @@ using frametest::Log;
 using frametest::LogCtrl;
 using logintest::kBound;
 
-const std::vector<std::string> kRoots{"HomeCtrl", "TeamCtrl", "Team1Ctrl", "FBCtrl", "ActivityHallCtrl",
-                                      "BagCtrl",  "MallCtrl", "MarketCtrl"};
-
 // The demo world from the title screen to the main frame, with logging tab roots.
 class MainFrameFlow : public ::testing::Test {
 protected:
@@ -29,21 +26,13 @@ protected:
     {
         MainScene::registerMainScene();
         registerHeadViews();
-        for (const std::string& name : kRoots)
-            ScreenRegistry::instance().add(name, [log = m_log, name](const ScreenRegistry::Request& request) {
-                auto screen = BaseCtrl::create<LogCtrl>(name, log);
-                if (request.size)
-                    screen->setContentSize(*request.size);
-                return std::static_pointer_cast<engine::Node>(screen);
-            });
+        frametest::registerLoggingRoots(m_log);
     }
     ~MainFrameFlow() override
     {
         MainScene::removeMainSceneData();
-        for (const std::string& name : kRoots)
-            ScreenRegistry::instance().add(name, nullptr);
-        for (const char* name : {"MainScene", "HomeHeadView"})
-            ScreenRegistry::instance().add(name, nullptr);
+        frametest::unregister(frametest::kRoots);
+        frametest::unregister({"MainScene", "HomeHeadView"});
     }
 
     [[nodiscard]] size_t requestsTo(const std::string& path) const

@@ -53,6 +53,32 @@ public:
     int closedKind = -1;
 };
 
+// The tab roots and the market, as the main scene asks the registry for them.
+inline const std::vector<std::string> kRoots{"HomeCtrl", "TeamCtrl", "Team1Ctrl", "FBCtrl", "ActivityHallCtrl",
+                                             "BagCtrl",  "MallCtrl", "MarketCtrl"};
+
+// Registers every root as a LogCtrl of the size asked for; `args` (may be null)
+// keeps the argument each was built with.
+inline void registerLoggingRoots(const std::shared_ptr<Log>& log, const std::shared_ptr<std::vector<Json>>& args = {})
+{
+    for (const std::string& name : kRoots)
+        ScreenRegistry::instance().add(name, [log, name, args](const ScreenRegistry::Request& request) {
+            auto screen = BaseCtrl::create<LogCtrl>(name, log);
+            if (request.size)
+                screen->setContentSize(*request.size);
+            if (args)
+                args->push_back(request.args);
+            return std::static_pointer_cast<engine::Node>(screen);
+        });
+}
+
+// Puts the registry's placeholders back for `names`.
+inline void unregister(const std::vector<std::string>& names)
+{
+    for (const std::string& name : names)
+        ScreenRegistry::instance().add(name, nullptr);
+}
+
 // The main scene on the null renderer with logging tab roots, a recording
 // bullet-comment layer and tutorial overlay, and a socket that keeps what was sent.
 class MainSceneFixture : public ::testing::Test {
@@ -64,15 +90,7 @@ protected:
         m_app.context().attach(*m_director);
         m_app.context().setSocket(m_socket);
         auto& registry = ScreenRegistry::instance();
-        for (const char* name : {"HomeCtrl", "TeamCtrl", "Team1Ctrl", "FBCtrl", "ActivityHallCtrl", "BagCtrl",
-                                 "MallCtrl", "MarketCtrl"})
-            registry.add(name, [log = m_log, name, args = m_rootArgs](const ScreenRegistry::Request& request) {
-                auto screen = BaseCtrl::create<LogCtrl>(name, log);
-                if (request.size)
-                    screen->setContentSize(*request.size);
-                args->push_back(request.args);
-                return std::static_pointer_cast<engine::Node>(screen);
-            });
+        registerLoggingRoots(m_log, m_rootArgs);
         registry.add("BarrageCtrl", [this](const ScreenRegistry::Request&) {
             m_barrage = engine::Node::create<RecordingBarrage>();
             return std::static_pointer_cast<engine::Node>(m_barrage);
@@ -90,9 +108,8 @@ protected:
         MainScene::removeMainSceneData();
         m_main.reset();
         m_director.reset();
-        for (const char* name : {"HomeCtrl", "TeamCtrl", "Team1Ctrl", "FBCtrl", "ActivityHallCtrl", "BagCtrl",
-                                 "MallCtrl", "MarketCtrl", "BarrageCtrl", "GuideView", "MainScene"})
-            ScreenRegistry::instance().add(name, nullptr);
+        unregister(kRoots);
+        unregister({"BarrageCtrl", "GuideView", "MainScene"});
     }
 
     // A fresh main scene; the log keeps what its first display did.
