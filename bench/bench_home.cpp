@@ -12,7 +12,7 @@
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
 #include "app/frame/headView/HeadViewRegistry.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/NullRenderer.h"
 
 #include <benchmark/benchmark.h>
@@ -74,24 +74,24 @@ public:
         : m_boot(m_folder.options(), std::string(CLIENT_SOURCE_DIR) + "/res", false)
     {
         m_boot.context().setSocket(std::make_shared<SocketServicePlaceholder>());   // no push server here
-        m_boot.context().attach(m_director);
+        m_boot.context().attach(m_runtime);
         gameState().updateCommondData(demoRoleReply());
         MainScene::registerMainScene();
         registerHeadViews();
         m_main = ScreenRegistry::instance().create("MainScene");
-        m_director.runWithScene(createScene(m_main));
-        m_director.step(0);
+        m_runtime.runWithScene(createScene(m_main));
+        m_runtime.step(0);
     }
 
     ~HomeWorld() { MainScene::removeMainSceneData(); }
 
-    void step() { m_director.step(kFrame); }
-    [[nodiscard]] double nodeCount() const { return static_cast<double>(countNodes(*m_director.getRunningScene())); }
+    void step() { m_runtime.step(kFrame); }
+    [[nodiscard]] double nodeCount() const { return static_cast<double>(countNodes(*m_runtime.getRunningScene())); }
 
 private:
     ScratchFolder m_folder;
-    AppBoot m_boot;   // the context outlives the director and its nodes
-    engine::Director m_director{std::make_unique<engine::NullRenderer>(), engine::Size{750, 1334}};
+    AppBoot m_boot;   // the context outlives the runtime and its nodes
+    engine::Runtime m_runtime{std::make_unique<engine::NullRenderer>(), engine::Size{750, 1334}};
     std::shared_ptr<engine::Node> m_main;
 };
 

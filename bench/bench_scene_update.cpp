@@ -7,7 +7,7 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/NullRenderer.h"
 
@@ -18,7 +18,7 @@ constexpr int kNodes = 10000;
 constexpr float kFrame = 1.0f / 60;
 
 struct AnimatedScene {
-    Director director{std::make_unique<NullRenderer>(), Size{750, 1334}};
+    Runtime runtime{std::make_unique<NullRenderer>(), Size{750, 1334}};
 
     AnimatedScene()
     {
@@ -36,7 +36,7 @@ struct AnimatedScene {
             })));
             scene->addChild(node);
         }
-        director.runWithScene(scene);
+        runtime.runWithScene(scene);
     }
 };
 
@@ -53,7 +53,7 @@ void BM_ActionStep(benchmark::State& state)
 {
     AnimatedScene s;
     for (auto _ : state)
-        s.director.getActionManager().update(kFrame);
+        s.runtime.getActionManager().update(kFrame);
     perNode(state);
 }
 BENCHMARK(BM_ActionStep)->Unit(benchmark::kMicrosecond);
@@ -64,7 +64,7 @@ void BM_FrameStep(benchmark::State& state)
 {
     AnimatedScene s;
     for (auto _ : state)
-        s.director.step(kFrame);
+        s.runtime.step(kFrame);
     perNode(state);
 }
 BENCHMARK(BM_FrameStep)->Unit(benchmark::kMicrosecond);

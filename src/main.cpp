@@ -27,5 +27,5 @@ int main(int argc, char** argv)
     MainScene::registerMainScene();          // login opens the main frame
     registerHeadViews();                     // the main scene's top bar
     engine::EngineLoop loop(parsed.options);
-    return loop.run([&boot](engine::Director& director) { boot.start(director); });
+    return loop.run([&boot](engine::Runtime& runtime) { boot.start(runtime); });
 }

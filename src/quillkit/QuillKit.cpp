@@ -1,6 +1,6 @@
 #include "quillkit/QuillKit.h"
 
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 
 #include <optional>
 
@@ -16,8 +16,8 @@ std::optional<engine::Size>& snapshot()
 
 void QuillKit::init()
 {
-    const engine::Director* director = engine::Director::instance();
-    snapshot() = director ? director->getVisibleSize() : kFallbackSize;
+    const engine::Runtime* runtime = engine::Runtime::instance();
+    snapshot() = runtime ? runtime->getVisibleSize() : kFallbackSize;
 }
 
 bool QuillKit::isLoaded()

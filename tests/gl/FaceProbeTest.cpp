@@ -5,7 +5,7 @@
 #include "GLPixelProbe.h"
 #include "GLTestContext.h"
 #include "app/widgets/face/FaceCard.h"
-#include "engine/files/FileUtils.h"
+#include "engine/files/Files.h"
 #include "engine/files/TempDir.h"
 #include "engine/render/Image.h"
 #include "engine/resources/ResourceContext.h"
@@ -46,7 +46,7 @@ protected:
     }
 
     TempDir m_dir;
-    FileUtils m_files;
+    Files m_files;
     std::unique_ptr<ResourceContext> m_context;
 };
 

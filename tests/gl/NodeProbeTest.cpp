@@ -9,11 +9,11 @@
 
 #include "GLPixelProbe.h"
 #include "GLTestContext.h"
-#include "engine/clip/ClippingNode.h"
-#include "engine/core/LayerColor.h"
+#include "engine/clip/StencilClip.h"
+#include "engine/core/ColorLayer.h"
 #include "engine/demo/EngineDemo.h"
-#include "engine/shapes/DrawNode.h"
-#include "engine/sprites/Scale9Sprite.h"
+#include "engine/shapes/ShapeNode.h"
+#include "engine/sprites/NineSliceSprite.h"
 #include "engine/sprites/Sprite.h"
 
 using namespace engine;
@@ -59,9 +59,9 @@ protected:
     GLRenderer* m_renderer = nullptr;
 };
 
-std::shared_ptr<DrawNode> rect(Rect r, Color4F color = {1, 1, 1, 1})
+std::shared_ptr<ShapeNode> rect(Rect r, Color4F color = {1, 1, 1, 1})
 {
-    auto shape = Node::create<DrawNode>();
+    auto shape = Node::create<ShapeNode>();
     shape->drawSolidRect(r.origin, {r.maxX(), r.maxY()}, color);
     return shape;
 }
@@ -86,10 +86,10 @@ TEST_F(NodeProbes, AnInvertedStencilLeavesAHoleAndAnEmptyOneCoversAll)
     // The tutorial's overlay: white content under a clip whose stencil is the hole, holding a dim.
     for (const bool withHole : {true, false}) {
         auto root = Node::create<Node>();
-        root->addChild(Node::create<LayerColor>(Color4B{255, 255, 255, 255}, Size{64, 64}));
-        auto clip = ClippingNode::create(withHole ? rect({20, 20, 20, 20}) : nullptr);
+        root->addChild(Node::create<ColorLayer>(Color4B{255, 255, 255, 255}, Size{64, 64}));
+        auto clip = StencilClip::create(withHole ? rect({20, 20, 20, 20}) : nullptr);
         clip->setInverted(true);
-        clip->addChild(Node::create<LayerColor>(Color4B{0, 0, 0, 127}, Size{64, 64}));
+        clip->addChild(Node::create<ColorLayer>(Color4B{0, 0, 0, 127}, Size{64, 64}));
         root->addChild(clip);
         const Color4B dimmed{128, 128, 128, 255};
         const char* what = withHole ? "with a hole" : "empty stencil";
@@ -104,8 +104,8 @@ TEST_F(NodeProbes, AnInvertedStencilLeavesAHoleAndAnEmptyOneCoversAll)
 TEST_F(NodeProbes, APlainStencilClipsToAPolygonAndNestedClipsIntersect)
 {
     auto root = Node::create<Node>();
-    auto outer = ClippingNode::create(rect({0, 0, 32, 64}));
-    auto inner = ClippingNode::create(rect({0, 16, 64, 32}));
+    auto outer = StencilClip::create(rect({0, 0, 32, 64}));
+    auto inner = StencilClip::create(rect({0, 16, 64, 32}));
     inner->addChild(rect({0, 0, 64, 64}, {1, 0, 0, 1}));
     outer->addChild(inner);
     root->addChild(outer);
@@ -122,7 +122,7 @@ TEST_F(NodeProbes, ANineSliceCornerStaysUnscaled)
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
             picture.setPixel(x, y, kRedOpaque);
-    auto panel = Scale9Sprite::createWithSpriteFrame(SpriteFrame::wholeTexture(texture(picture)), {4, 4, 4, 4}, {48, 48});
+    auto panel = NineSliceSprite::createWithSpriteFrame(SpriteFrame::wholeTexture(texture(picture)), {4, 4, 4, 4}, {48, 48});
     panel->setAnchorPoint({0, 0});
     auto root = Node::create<Node>();
     root->addChild(panel);

@@ -13,7 +13,7 @@
 #include "app/core/AppContext.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
-#include "engine/files/FileUtils.h"
+#include "engine/files/Files.h"
 #include "engine/files/TempDir.h"
 #include "engine/render/Image.h"
 #include "engine/resources/ResourceContext.h"
@@ -88,7 +88,7 @@ protected:
 
 private:
     TempDir m_dir;
-    engine::FileUtils m_files;
+    engine::Files m_files;
     std::unique_ptr<EngineHarness> m_harness;
     std::shared_ptr<engine::Scene> m_scene;
     std::unique_ptr<engine::ResourceContext> m_resources;

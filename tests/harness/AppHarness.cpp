@@ -9,7 +9,7 @@
 #include "app/core/AppBoot.h"
 #include "app/core/SocketMgr.h"
 #include "app/core/AppContext.h"
-#include "engine/files/FileUtils.h"
+#include "engine/files/Files.h"
 #include "platform/http/HttpClient.h"
 
 namespace {
@@ -65,7 +65,7 @@ AppHarness::AppHarness(Options options)
     : m_folder(newFolder()),
       m_dataDir(m_folder + "/data"),
       m_configPath(m_folder + "/client.json"),
-      m_searchPaths(engine::FileUtils::instance().searchPaths())
+      m_searchPaths(engine::Files::instance().searchPaths())
 {
     // Both sides sign with the packaged settings and the test's extra keys.
     fakeserver::Json shared = readJson(kResDir + "/config/client.json");
@@ -93,8 +93,8 @@ AppHarness::AppHarness(Options options)
     m_boot = std::make_unique<AppBoot>(launch, kResDir, false);
     if (!m_boot->ok())
         throw std::runtime_error("AppHarness: " + m_boot->error());
-    m_boot->start(director());
-    director().setErrorHandler([this](const std::string& message) {
+    m_boot->start(runtime());
+    runtime().setErrorHandler([this](const std::string& message) {
         m_boot->reportError(message);
         recordError(message);
     });
@@ -108,7 +108,7 @@ AppHarness::~AppHarness()
     m_server->stop();
     shutDown();                            // scenes and controllers go while the context is still installed
     m_boot.reset();
-    auto& files = engine::FileUtils::instance();
+    auto& files = engine::Files::instance();
     files.setSearchPaths(m_searchPaths);
     files.setWritablePath("");
     std::error_code ignored;

@@ -9,41 +9,41 @@
 using namespace engine;
 
 EngineHarness::EngineHarness(Size frameSize)
-    : m_director(std::make_unique<Director>(std::make_unique<NullRenderer>(), frameSize))
+    : m_runtime(std::make_unique<Runtime>(std::make_unique<NullRenderer>(), frameSize))
 {
-    m_director->setErrorHandler([this](const std::string& message) { recordError(message); });
+    m_runtime->setErrorHandler([this](const std::string& message) { recordError(message); });
 }
 
 EngineHarness::~EngineHarness()
 {
-    m_director.reset();
+    m_runtime.reset();
     CallbackGuard::setHandler(nullptr);
 }
 
 std::shared_ptr<Scene> EngineHarness::runEmptyScene()
 {
     auto scene = Node::create<Scene>();
-    m_director->runWithScene(scene);
+    m_runtime->runWithScene(scene);
     return scene;
 }
 
 void EngineHarness::advance(double seconds)
 {
-    const auto frames = std::lround(seconds / Director::kVirtualFrame);
+    const auto frames = std::lround(seconds / Runtime::kVirtualFrame);
     for (long i = 0; i < frames; ++i)
         stepFrame();
 }
 
 void EngineHarness::stepFrame()
 {
-    m_director->stepVirtualFrame();
+    m_runtime->stepVirtualFrame();
 }
 
 bool EngineHarness::runUntil(const std::function<bool()>& done, double maxGameSeconds)
 {
-    const double end = m_director->getGameTime() + maxGameSeconds;
+    const double end = m_runtime->getGameTime() + maxGameSeconds;
     while (!done()) {
-        if (m_director->getGameTime() >= end || m_director->isEnding())
+        if (m_runtime->getGameTime() >= end || m_runtime->isEnding())
             return done();
         stepFrame();
     }
@@ -64,28 +64,28 @@ void EngineHarness::tap(const Node& node)
 
 void EngineHarness::press(Vec2 point)
 {
-    m_director->handleTouch(TouchPhase::Began, point);
+    m_runtime->handleTouch(TouchPhase::Began, point);
 }
 
 void EngineHarness::move(Vec2 point)
 {
-    m_director->handleTouch(TouchPhase::Moved, point);
+    m_runtime->handleTouch(TouchPhase::Moved, point);
 }
 
 void EngineHarness::release(Vec2 point)
 {
-    m_director->handleTouch(TouchPhase::Ended, point);
+    m_runtime->handleTouch(TouchPhase::Ended, point);
 }
 
 void EngineHarness::cancel()
 {
-    m_director->handleTouch(TouchPhase::Cancelled, {});
+    m_runtime->handleTouch(TouchPhase::Cancelled, {});
 }
 
 void EngineHarness::drag(Vec2 from, Vec2 to, double seconds)
 {
     press(from);
-    const auto frames = std::max(1L, std::lround(seconds / Director::kVirtualFrame));
+    const auto frames = std::max(1L, std::lround(seconds / Runtime::kVirtualFrame));
     for (long i = 1; i <= frames; ++i) {
         stepFrame();
         move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
@@ -95,13 +95,13 @@ void EngineHarness::drag(Vec2 from, Vec2 to, double seconds)
 
 void EngineHarness::key(KeyCode key)
 {
-    m_director->handleKey(key, true);
-    m_director->handleKey(key, false);
+    m_runtime->handleKey(key, true);
+    m_runtime->handleKey(key, false);
 }
 
 void EngineHarness::typeText(const std::string& text)
 {
-    m_director->handleText(text);
+    m_runtime->handleText(text);
 }
 
 Node* EngineHarness::findByName(const std::string& name) const

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/CallbackGuard.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/events/KeyCode.h"
 #include "engine/math/Vec2.h"
@@ -22,8 +22,8 @@ public:
     EngineHarness(const EngineHarness&) = delete;
     EngineHarness& operator=(const EngineHarness&) = delete;
 
-    [[nodiscard]] engine::Director& director() { return *m_director; }
-    [[nodiscard]] engine::Scene* scene() const { return m_director->getRunningScene(); }
+    [[nodiscard]] engine::Runtime& runtime() { return *m_runtime; }
+    [[nodiscard]] engine::Scene* scene() const { return m_runtime->getRunningScene(); }
     // Runs a fresh empty scene (replacing the running one) and returns it.
     std::shared_ptr<engine::Scene> runEmptyScene();
 
@@ -57,9 +57,9 @@ public:
 protected:
     void recordError(const std::string& message) { m_errors.push_back(message); }
     // Destroys the runtime and its scenes early, for harnesses whose services must outlive them.
-    void shutDown() { m_director.reset(); }
+    void shutDown() { m_runtime.reset(); }
 
 private:
-    std::unique_ptr<engine::Director> m_director;
+    std::unique_ptr<engine::Runtime> m_runtime;
     std::vector<std::string> m_errors;
 };

@@ -9,9 +9,9 @@
 #include "app/core/StartupChecks.h"
 #include "app/core/VersionConfig.h"
 #include "engine/core/CallbackGuard.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/files/FileUtils.h"
+#include "engine/files/Files.h"
 #include "platform/config/Settings.h"
 #include "platform/log/CrashHandler.h"
 #include "platform/log/ErrorLog.h"
@@ -19,7 +19,7 @@
 
 AppBoot::AppBoot(const engine::LaunchOptions& options, const std::string& resDir, bool crashHandler)
 {
-    auto& files = engine::FileUtils::instance();
+    auto& files = engine::Files::instance();
     if (!options.dataDir.empty())
         files.setWritablePath(options.dataDir);
     const std::string writable = files.writablePath();
@@ -52,16 +52,16 @@ AppBoot::~AppBoot()
         AppContext::install(nullptr);
 }
 
-void AppBoot::start(engine::Director& director)
+void AppBoot::start(engine::Runtime& runtime)
 {
     m_started = true;
-    m_context->attach(director);
-    director.setErrorHandler([this](const std::string& message) { reportError(message); });
+    m_context->attach(runtime);
+    runtime.setErrorHandler([this](const std::string& message) { reportError(message); });
     SocketMgr::setDebugHandler(&DebugLayer::setMsg);
     StartupChecks::run(*m_context);
     MyApp::registerStartupScreens();
-    if (!director.getRunningScene())
-        MyApp(director).run();
+    if (!runtime.getRunningScene())
+        MyApp(runtime).run();
 }
 
 void AppBoot::reportError(const std::string& message)

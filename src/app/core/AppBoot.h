@@ -6,7 +6,7 @@
 #include <string>
 
 namespace engine {
-class Director;
+class Runtime;
 }
 
 namespace platform {
@@ -38,7 +38,7 @@ public:
     // Attaches the context (HTTP polled every frame, the virtual clock held while
     // requests are in flight), sends escaped errors to the error trap, and runs the
     // first scene.
-    void start(engine::Director& director);
+    void start(engine::Runtime& runtime);
     // The error trap: console and "gameErrorLog.txt".
     void reportError(const std::string& message);
 

@@ -5,8 +5,8 @@
 #include "app/core/FrameServicesPlaceholder.h"
 #include "app/core/popups/ServerPopupViews.h"
 #include "app/core/SocketServicePlaceholder.h"
-#include "engine/core/Director.h"
-#include "engine/files/FileUtils.h"
+#include "engine/core/Runtime.h"
+#include "engine/files/Files.h"
 #include "platform/browser/Browser.h"
 #include "platform/device/Device.h"
 #include "platform/http/HttpClient.h"
@@ -61,9 +61,9 @@ AppContext::AppContext(const std::string& writablePath, platform::Settings setti
 
 AppContext::~AppContext()
 {
-    if (m_director && engine::Director::instance() == m_director) {
-        m_director->getScheduler().unschedule("httpPoll", nullptr);
-        m_director->removeBusyProbe(m_busyProbe);
+    if (m_runtime && engine::Runtime::instance() == m_runtime) {
+        m_runtime->getScheduler().unschedule("httpPoll", nullptr);
+        m_runtime->removeBusyProbe(m_busyProbe);
     }
     if (m_http)
         m_http->shutdown();
@@ -76,17 +76,17 @@ platform::HttpClient& AppContext::http()
     return *m_http;
 }
 
-void AppContext::attach(engine::Director& director)
+void AppContext::attach(engine::Runtime& runtime)
 {
-    m_director = &director;
-    director.getScheduler().scheduleUpdate([this](float) { http().poll(); }, -100, nullptr, "httpPoll");
-    m_busyProbe = director.addBusyProbe([this] { return m_http && m_http->inFlightCount() > 0; });
+    m_runtime = &runtime;
+    runtime.getScheduler().scheduleUpdate([this](float) { http().poll(); }, -100, nullptr, "httpPoll");
+    m_busyProbe = runtime.addBusyProbe([this] { return m_http && m_http->inFlightCount() > 0; });
     m_native->setQuitHandler([] {
-        if (auto* running = engine::Director::instance())
+        if (auto* running = engine::Runtime::instance())
             running->end();
     });
     m_state->setEventSink([](const std::string& name) {
-        if (auto* running = engine::Director::instance())
+        if (auto* running = engine::Runtime::instance())
             running->getEventDispatcher().dispatchCustomEvent(name);
     });
 }
@@ -95,7 +95,7 @@ AppContext& AppContext::get()
 {
     auto& context = installed();
     if (!context) {
-        auto& files = engine::FileUtils::instance();
+        auto& files = engine::Files::instance();
         platform::Settings settings;
         if (const auto text = files.readText("config/client.json"))
             settings.loadText(*text, "config/client.json");

@@ -10,7 +10,7 @@
 #include <memory>
 
 namespace engine {
-class Director;
+class Runtime;
 }
 
 namespace platform {
@@ -58,7 +58,7 @@ public:
 
     // Polls the HTTP client every frame, holds the virtual clock while requests
     // are in flight, and makes endToGame end the loop.
-    void attach(engine::Director& director);
+    void attach(engine::Runtime& runtime);
 
     [[nodiscard]] ChannelService& channel() { return *m_channel; }
     void setChannel(std::shared_ptr<ChannelService> channel);
@@ -89,7 +89,7 @@ private:
     std::shared_ptr<ServerPopups> m_serverPopups;
     std::shared_ptr<FrameServices> m_frame;
     std::shared_ptr<SocketService> m_socket;
-    engine::Director* m_director = nullptr;
+    engine::Runtime* m_runtime = nullptr;
     int m_busyProbe = 0;
     std::shared_ptr<ChannelService> m_channel;
     std::shared_ptr<platform::NotificationService> m_notifications;

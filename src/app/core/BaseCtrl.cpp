@@ -14,10 +14,10 @@
 #include "app/core/Signatures.h"
 #include "app/core/SocketService.h"
 #include "app/core/VersionConfig.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/resources/ResourceContext.h"
 #include "engine/sprites/Sprite.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/TouchListener.h"
 #include "platform/http/FormEncoder.h"
 #include "platform/http/HttpClient.h"
 #include "platform/log/Log.h"
@@ -54,8 +54,8 @@ const Json& chosenServer()
 
 engine::Node* runningScene()
 {
-    auto* director = engine::Director::instance();
-    return director ? director->getRunningScene() : nullptr;
+    auto* runtime = engine::Runtime::instance();
+    return runtime ? runtime->getRunningScene() : nullptr;
 }
 
 }  // namespace
@@ -113,8 +113,8 @@ void BaseCtrl::setBackgroundImage(const std::string& file, bool scaleToWidth, in
 {
     auto sprite = engine::Sprite::create(file);
     engine::Vec2 centre;
-    if (auto* director = engine::Director::instance()) {
-        const auto visible = director->getVisibleSize();
+    if (auto* runtime = engine::Runtime::instance()) {
+        const auto visible = runtime->getVisibleSize();
         centre = {visible.width / 2, visible.height / 2};
     }
     sprite->setPosition(position.value_or(centre));
@@ -154,13 +154,13 @@ void BaseCtrl::requestFinishAlertCallback(const Json& /*reply*/, const std::stri
 
 void BaseCtrl::setTouchOneByOne()
 {
-    auto* director = engine::Director::instance();
-    if (!director || m_touchListener)
+    auto* runtime = engine::Runtime::instance();
+    if (!runtime || m_touchListener)
         return;
-    m_touchListener = engine::EventListenerTouchOneByOne::create();
+    m_touchListener = engine::TouchListener::create();
     m_touchListener->setSwallowTouches(true);
     m_touchListener->onTouchBegan = [](const engine::Touch&) { return true; };
-    director->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_touchListener, this);
+    runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_touchListener, this);
 }
 
 namespace {
@@ -347,8 +347,8 @@ void BaseCtrl::okStateFilterProcess(const Json& reply, const SuccessCallback& on
         auto scene = std::dynamic_pointer_cast<engine::Scene>(node);
         if (!scene)
             scene = createScene(node);
-        if (auto* director = engine::Director::instance())
-            director->pushScene(scene);
+        if (auto* runtime = engine::Runtime::instance())
+            runtime->pushScene(scene);
     } else {
         if (has(reply, "msg_pop"))
             showAlert(field(reply, "msg_pop"));
@@ -403,17 +403,17 @@ void BaseCtrl::handleLoginOthers(const Json& reply)
 void BaseCtrl::presentLoginOthers(const std::weak_ptr<BaseCtrl>& target, const Json& record)
 {
     static engine::Scheduler::Handle waitTimer = 0;
-    static engine::Director* waitDirector = nullptr;
+    static engine::Runtime* waitRuntime = nullptr;
     if (ALERT_SHOW()) {
-        auto* director = engine::Director::instance();
-        if (!director || (director == waitDirector && director->getScheduler().isScheduled(waitTimer)))
+        auto* runtime = engine::Runtime::instance();
+        if (!runtime || (runtime == waitRuntime && runtime->getScheduler().isScheduled(waitTimer)))
             return;   // no loop to wait on, or a notice is already waiting
-        waitDirector = director;
-        waitTimer = director->getScheduler().schedule(
+        waitRuntime = runtime;
+        waitTimer = runtime->getScheduler().schedule(
             [target, record](float) {
                 if (ALERT_SHOW())
                     return;
-                if (auto* running = engine::Director::instance())
+                if (auto* running = engine::Runtime::instance())
                     running->getScheduler().unschedule(waitTimer);
                 presentLoginOthers(target, record);
             },

@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace engine {
-class EventListenerTouchOneByOne;
+class TouchListener;
 }
 
 // The base of every screen controller, a layer. It gives each screen one
@@ -128,5 +128,5 @@ private:
     static std::weak_ptr<BaseCtrl> s_current;
 
     bool m_freed = false;
-    std::shared_ptr<engine::EventListenerTouchOneByOne> m_touchListener;
+    std::shared_ptr<engine::TouchListener> m_touchListener;
 };

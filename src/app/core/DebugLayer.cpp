@@ -2,10 +2,10 @@
 
 #include "app/core/AppGlobals.h"
 #include "app/core/JsonRead.h"
-#include "engine/core/Director.h"
-#include "engine/core/LayerColor.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/ColorLayer.h"
 #include "engine/core/Scene.h"
-#include "engine/files/FileUtils.h"
+#include "engine/files/Files.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
 #include "engine/views/TableViewCell.h"
@@ -51,13 +51,13 @@ engine::Color3B DebugLayer::levelColor(int level)
 
 void DebugLayer::init()
 {
-    auto* director = engine::Director::instance();
-    const engine::Size screen = director ? director->getVisibleSize() : engine::Size{750, 1334};
+    auto* runtime = engine::Runtime::instance();
+    const engine::Size screen = runtime ? runtime->getVisibleSize() : engine::Size{750, 1334};
     setName(kName);
     setContentSize({screen.width, kHeight});
     setPosition(0, screen.height - kHeight);
 
-    auto background = engine::Node::create<engine::LayerColor>(engine::Color4B{0, 0, 0, kBackgroundOpacity},
+    auto background = engine::Node::create<engine::ColorLayer>(engine::Color4B{0, 0, 0, kBackgroundOpacity},
                                                               engine::Size{screen.width, kHeight});
     background->setName("debugBackground");
     addChild(background);
@@ -77,8 +77,8 @@ void DebugLayer::setMsg(const std::string& text, int level)
 {
     if (!has(USER_DATA(), "opendebug"))
         return;
-    auto* director = engine::Director::instance();
-    auto* scene = director ? director->getRunningScene() : nullptr;
+    auto* runtime = engine::Runtime::instance();
+    auto* scene = runtime ? runtime->getRunningScene() : nullptr;
     if (!scene)
         return;
     std::shared_ptr<DebugLayer> layer;
@@ -135,7 +135,7 @@ std::shared_ptr<engine::TableViewCell> DebugLayer::tableCellAtIndex(engine::Tabl
 
 std::string DebugLayer::readErrorLog()
 {
-    const std::string path = engine::FileUtils::instance().writablePath() + platform::ErrorLog::kFileName;
+    const std::string path = engine::Files::instance().writablePath() + platform::ErrorLog::kFileName;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return "";

@@ -1,7 +1,7 @@
 #include "app/core/DeviceBridge.h"
 
 #include "app/core/AppContext.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "platform/browser/Browser.h"
 #include "platform/device/Device.h"
 
@@ -66,10 +66,10 @@ bool openURL(const std::string& address)
 
 std::string screenSize()
 {
-    const auto* director = engine::Director::instance();
-    if (!director)
+    const auto* runtime = engine::Runtime::instance();
+    if (!runtime)
         return {};
-    const engine::Size frame = director->getFrameSize();
+    const engine::Size frame = runtime->getFrameSize();
     return platform::Device::screenSize(frame.width, frame.height);
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/core/BaseCtrl.h"
 #include "app/core/PlaceholderScreen.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "platform/log/Log.h"
 
@@ -22,8 +22,8 @@ void FrameServicesPlaceholder::setLeftListData(const Json& channels)
 
 void FrameServicesPlaceholder::presenModelViewCtrl(std::shared_ptr<engine::Node> view)
 {
-    auto* director = engine::Director::instance();
-    engine::Scene* scene = director ? director->getRunningScene() : nullptr;
+    auto* runtime = engine::Runtime::instance();
+    engine::Scene* scene = runtime ? runtime->getRunningScene() : nullptr;
     if (!view || !scene)
         return;
     platform::cclog("main scene (placeholder): presenModelViewCtrl %s", view->className());

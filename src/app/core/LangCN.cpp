@@ -1,7 +1,7 @@
 #include "app/core/LangCN.h"
 
 #include "app/core/JsonRead.h"
-#include "engine/files/FileUtils.h"
+#include "engine/files/Files.h"
 #include "platform/log/Log.h"
 
 LangCN& LangCN::instance()
@@ -37,7 +37,7 @@ void LangCN::loadOnce()
     if (m_loaded)
         return;
     m_loaded = true;   // a missing or broken file is reported once, then every id reads as ""
-    const auto json = engine::FileUtils::instance().readText(kFile);
+    const auto json = engine::Files::instance().readText(kFile);
     if (!json || !loadText(*json))
         platform::cclog("langCN: cannot read %s; texts stay empty", kFile);
 }

@@ -3,19 +3,19 @@
 #include "app/core/AppScene.h"
 #include "app/core/ScreenRegistry.h"
 #include "app/core/UpdateApp.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "platform/log/Log.h"
 
-MyApp::MyApp(engine::Director& director) : m_director(director) {}
+MyApp::MyApp(engine::Runtime& runtime) : m_runtime(runtime) {}
 
 std::shared_ptr<UpdateApp> MyApp::run()
 {
     auto title = newUpdateApp();
     auto scene = createScene(title);
-    if (m_director.getRunningScene())
-        m_director.replaceScene(scene);
+    if (m_runtime.getRunningScene())
+        m_runtime.replaceScene(scene);
     else
-        m_director.runWithScene(scene);
+        m_runtime.runWithScene(scene);
     return title;
 }
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 namespace engine {
-class Director;
+class Runtime;
 class Node;
 }  // namespace engine
 
@@ -22,7 +22,7 @@ public:
 
     // The runtime keeps the width at 750 design units, the height following
     // the window, so there is nothing to set beyond checking that it runs.
-    explicit MyApp(engine::Director& director);
+    explicit MyApp(engine::Runtime& runtime);
 
     // A new scene with a new title screen, replacing the running scene or run
     // as the first one. The title screen is returned for callers that watch it.
@@ -36,5 +36,5 @@ public:
     static void registerStartupScreens();
 
 private:
-    engine::Director& m_director;
+    engine::Runtime& m_runtime;
 };

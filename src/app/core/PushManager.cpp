@@ -2,8 +2,8 @@
 
 #include "app/core/AppGlobals.h"
 #include "app/core/JsonRead.h"
-#include "engine/core/Director.h"
-#include "engine/events/EventListenerCustom.h"
+#include "engine/core/Runtime.h"
+#include "engine/events/NamedEventListener.h"
 #include "platform/log/Log.h"
 #include "platform/native/NotificationService.h"
 
@@ -29,17 +29,17 @@ void mark(Json& entry, bool wordBossOn, bool examOn)
 
 void PushManager::listen()
 {
-    auto* director = engine::Director::instance();
-    if (!director || director == m_director)
+    auto* runtime = engine::Runtime::instance();
+    if (!runtime || runtime == m_runtime)
         return;
-    m_director = director;
+    m_runtime = runtime;
     constexpr int kPriority = 1;
-    auto& events = director->getEventDispatcher();
+    auto& events = runtime->getEventDispatcher();
     m_foreground = events.addCustomEventListener(
-        engine::Director::kEventWillEnterForeground,
-        [](const engine::EventCustom&) { platform::cclog("PushManager: applicationWillEnterForeground"); }, kPriority);
+        engine::Runtime::kForegroundEvent,
+        [](const engine::NamedEvent&) { platform::cclog("PushManager: applicationWillEnterForeground"); }, kPriority);
     m_background = events.addCustomEventListener(
-        engine::Director::kEventDidEnterBackground, [this](const engine::EventCustom&) { setPush(); }, kPriority);
+        engine::Runtime::kBackgroundEvent, [this](const engine::NamedEvent&) { setPush(); }, kPriority);
 }
 
 PushManager& PushManager::getInstance()
@@ -51,11 +51,11 @@ PushManager& PushManager::getInstance()
 
 void PushManager::dealloc()
 {
-    if (auto* director = engine::Director::instance(); director && director == m_director) {
-        director->getEventDispatcher().removeEventListener(m_foreground);
-        director->getEventDispatcher().removeEventListener(m_background);
+    if (auto* runtime = engine::Runtime::instance(); runtime && runtime == m_runtime) {
+        runtime->getEventDispatcher().removeEventListener(m_foreground);
+        runtime->getEventDispatcher().removeEventListener(m_background);
     }
-    m_director = nullptr;
+    m_runtime = nullptr;
     m_foreground.reset();
     m_background.reset();
 }

@@ -5,8 +5,8 @@
 #include <memory>
 
 namespace engine {
-class Director;
-class EventListenerCustom;
+class Runtime;
+class NamedEventListener;
 }
 
 // The server's list of local notifications (PUSH_DATA): scheduled when the
@@ -32,7 +32,7 @@ private:
     PushManager() = default;
     void listen();
 
-    engine::Director* m_director = nullptr;
-    std::shared_ptr<engine::EventListenerCustom> m_foreground;
-    std::shared_ptr<engine::EventListenerCustom> m_background;
+    engine::Runtime* m_runtime = nullptr;
+    std::shared_ptr<engine::NamedEventListener> m_foreground;
+    std::shared_ptr<engine::NamedEventListener> m_background;
 };

@@ -6,20 +6,20 @@
 #include "app/core/JsonRead.h"
 #include "app/core/LangCN.h"
 #include "app/core/Signatures.h"
-#include "app/core/UmengManager.h"
+#include "app/core/AnalyticsManager.h"
 #include "app/core/login/LoginHandOver.h"
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
+#include "engine/actions/Call.h"
+#include "engine/actions/Delay.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/actions/TintTo.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/TouchListener.h"
 #include "engine/events/Touch.h"
-#include "engine/input/TextField.h"
+#include "engine/input/TextInput.h"
 #include "engine/label/Label.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/sprites/Sprite.h"
@@ -42,8 +42,8 @@ constexpr std::array<const char*, 3> kCardNames{"风之剑士", "炎之术士", 
 
 engine::Size visibleSize()
 {
-    if (auto* director = engine::Director::instance())
-        return director->getVisibleSize();
+    if (auto* runtime = engine::Runtime::instance())
+        return runtime->getVisibleSize();
     return {750, 1334};
 }
 
@@ -57,8 +57,8 @@ engine::Color4B color4(engine::Color3B color)
 RegisterRoleCtrl::~RegisterRoleCtrl()
 {
     if (m_touch)
-        if (auto* director = engine::Director::instance())
-            director->getEventDispatcher().removeEventListener(m_touch);
+        if (auto* runtime = engine::Runtime::instance())
+            runtime->getEventDispatcher().removeEventListener(m_touch);
 }
 
 std::shared_ptr<engine::Scene> RegisterRoleCtrl::scene()
@@ -88,8 +88,8 @@ void RegisterRoleCtrl::init()
 
     getRandNickname();
 
-    if (auto* director = engine::Director::instance()) {
-        m_touch = engine::EventListenerTouchOneByOne::create();
+    if (auto* runtime = engine::Runtime::instance()) {
+        m_touch = engine::TouchListener::create();
         m_touch->setSwallowTouches(false);
         m_touch->onTouchBegan = [this](const engine::Touch& touch) {
             m_touchStart = touch.getLocation();
@@ -98,7 +98,7 @@ void RegisterRoleCtrl::init()
         m_touch->onTouchEnded = [this](const engine::Touch& touch) {
             handleGesture(convertToNodeSpace(m_touchStart), convertToNodeSpace(touch.getLocation()));
         };
-        director->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_touch, this);
+        runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_touch, this);
     }
 }
 
@@ -213,7 +213,7 @@ void RegisterRoleCtrl::turn(bool right)
     m_busy = true;
     placeCards(true);
     runAction(engine::Sequence::create(
-        {engine::DelayTime::create(kTurnTime), engine::CallFunc::create([this] { m_busy = false; })}));
+        {engine::Delay::create(kTurnTime), engine::Call::create([this] { m_busy = false; })}));
 }
 
 engine::Rect RegisterRoleCtrl::hitArea(size_t slot) const
@@ -273,7 +273,7 @@ void RegisterRoleCtrl::confirmPressed()
 
 void RegisterRoleCtrl::initPlayerName()
 {
-    UmengManager::addEvent("reg_2");
+    AnalyticsManager::addEvent("reg_2");
     clearPlayerName();
     m_panelOnNextPress = false;
     const auto size = getContentSize();
@@ -301,7 +301,7 @@ void RegisterRoleCtrl::initPlayerName()
     const auto inputSize = input->getContentSize();
     input->setPosition({size.width / 2, 660});
     panel->addChild(input);
-    m_textField = engine::TextField::create(langCN("langCN1001363"), gameSys().fontName, 30);
+    m_textField = engine::TextInput::create(langCN("langCN1001363"), gameSys().fontName, 30);
     m_textField->setName("nameField");
     m_textField->setPosition({inputSize.width / 2, inputSize.height / 2});
     m_textField->setTouchArea({0, 0, inputSize.width, inputSize.height});
@@ -356,14 +356,14 @@ void RegisterRoleCtrl::requestCreatePlayerName()
             auto self = weak.lock();
             if (!self)
                 return;
-            UmengManager::addEvent("reg_3");
+            AnalyticsManager::addEvent("reg_3");
             AppContext::get().channel().submitUserInfo(2);
             self->m_creating = false;
             self->freeCustomData();
             LoginHandOver::connectSocket();
             LoginHandOver::purgeCaches();
-            if (auto* director = engine::Director::instance())
-                director->replaceSceneWithFade(LoginHandOver::mainScene(true), kTurnTime);
+            if (auto* runtime = engine::Runtime::instance())
+                runtime->replaceSceneWithFade(LoginHandOver::mainScene(true), kTurnTime);
             display::Music(display::MUSIC_PATH_ZHUYE);
         },
         params,
@@ -382,8 +382,8 @@ void RegisterRoleCtrl::freeCustomData()
     m_randomNickname.reset();
     m_creating = false;
     if (m_touch) {
-        if (auto* director = engine::Director::instance())
-            director->getEventDispatcher().removeEventListener(m_touch);
+        if (auto* runtime = engine::Runtime::instance())
+            runtime->getEventDispatcher().removeEventListener(m_touch);
         m_touch.reset();
     }
     BaseCtrl::freeCustomData();

@@ -9,9 +9,9 @@
 #include <string>
 
 namespace engine {
-class EventListenerTouchOneByOne;
+class TouchListener;
 class Scene;
-class TextField;
+class TextInput;
 }  // namespace engine
 class UIButton;
 
@@ -58,7 +58,7 @@ public:
     [[nodiscard]] bool isBusy() const { return m_busy; }
     [[nodiscard]] bool isCreating() const { return m_creating; }
     [[nodiscard]] engine::Node* namePanel() const { return m_namePanel.get(); }
-    [[nodiscard]] engine::TextField* textField() const { return m_textField.get(); }
+    [[nodiscard]] engine::TextInput* textField() const { return m_textField.get(); }
     [[nodiscard]] UIButton* diceButton() const { return m_dice.get(); }
     [[nodiscard]] UIButton* confirmButton() const { return m_confirm.get(); }
     [[nodiscard]] engine::Node* card(int pictureId) const;
@@ -79,10 +79,10 @@ private:
     engine::Vec2 m_touchStart;
     bool m_panelOnNextPress = true;
     std::shared_ptr<engine::Node> m_namePanel;
-    std::shared_ptr<engine::TextField> m_textField;
+    std::shared_ptr<engine::TextInput> m_textField;
     std::shared_ptr<UIButton> m_dice;
     std::shared_ptr<UIButton> m_confirm;
     std::optional<std::string> m_randomNickname;
     bool m_creating = false;
-    std::shared_ptr<engine::EventListenerTouchOneByOne> m_touch;
+    std::shared_ptr<engine::TouchListener> m_touch;
 };

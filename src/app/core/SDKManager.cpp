@@ -11,7 +11,7 @@
 #include "app/core/LogoutStepsPlaceholder.h"
 #include "app/core/RoleReport.h"
 #include "app/core/SocketService.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "platform/log/Log.h"
 #include "platform/native/NativeFunctions.h"
 
@@ -251,13 +251,13 @@ void SDKManagerSdklogout()
     context.socket().dealloc();
     steps.stopMusic();
     auto scene = createScene(steps.newUpdateApp());
-    auto* director = engine::Director::instance();
-    if (!director) {
+    auto* runtime = engine::Runtime::instance();
+    if (!runtime) {
         platform::cclog("SDKManagerSdklogout: no engine loop to show start-up on");
         return;
     }
-    if (director->getRunningScene())
-        director->replaceScene(scene);
+    if (runtime->getRunningScene())
+        runtime->replaceScene(scene);
     else
-        director->runWithScene(scene);
+        runtime->runWithScene(scene);
 }

@@ -5,8 +5,8 @@
 #include "app/core/BaseCtrl.h"
 #include "app/core/JsonRead.h"
 #include "engine/core/CallbackGuard.h"
-#include "engine/core/Director.h"
-#include "engine/events/EventListenerCustom.h"
+#include "engine/core/Runtime.h"
+#include "engine/events/NamedEventListener.h"
 #include "platform/log/Log.h"
 #include "platform/net/FrameCodec.h"
 
@@ -93,19 +93,19 @@ SocketMgr::~SocketMgr()
 
 void SocketMgr::attachToEngine()
 {
-    m_director = engine::Director::instance();
-    if (!m_director) {
+    m_runtime = engine::Runtime::instance();
+    if (!m_runtime) {
         platform::cclog("socket: no engine loop is running; the push socket stays idle");
         return;
     }
     // The transport moves bytes every frame; frames are taken on the receive tick.
-    m_pollHandle = m_director->getScheduler().scheduleUpdate([this](float) {
+    m_pollHandle = m_runtime->getScheduler().scheduleUpdate([this](float) {
         if (m_transport)
             m_transport->poll();
     });
-    m_busyProbe = m_director->addBusyProbe([this] { return m_transport && m_transport->isConnecting(); });
-    m_enterForeground = m_director->getEventDispatcher().addCustomEventListener(
-        engine::Director::kEventWillEnterForeground, [this](const engine::EventCustom&) {
+    m_busyProbe = m_runtime->addBusyProbe([this] { return m_transport && m_transport->isConnecting(); });
+    m_enterForeground = m_runtime->getEventDispatcher().addCustomEventListener(
+        engine::Runtime::kForegroundEvent, [this](const engine::NamedEvent&) {
             const auto keepAlive = shared_from_this();
             exeSocketClose();
             exeSocketConnect();
@@ -118,17 +118,17 @@ void SocketMgr::end()
     if (m_ended)
         return;
     m_ended = true;
-    if (m_director && engine::Director::instance() == m_director) {
-        auto& scheduler = m_director->getScheduler();
+    if (m_runtime && engine::Runtime::instance() == m_runtime) {
+        auto& scheduler = m_runtime->getScheduler();
         scheduler.unschedule(m_connectHandle);
         scheduler.unschedule(m_updateHandle);
         scheduler.unschedule(m_pollHandle);
-        m_director->removeBusyProbe(m_busyProbe);
+        m_runtime->removeBusyProbe(m_busyProbe);
         if (m_enterForeground)
-            m_director->getEventDispatcher().removeEventListener(m_enterForeground);
+            m_runtime->getEventDispatcher().removeEventListener(m_enterForeground);
     }
     m_enterForeground.reset();
-    m_director = nullptr;
+    m_runtime = nullptr;
     exeSocketClose();
     m_controllers.clear();
     m_lastSendStatus.reset();
@@ -140,9 +140,9 @@ void SocketMgr::exeSocketConnect()
         return;
     if (!m_transport)
         m_transport = std::make_unique<platform::SocketTransport>();
-    if (!m_director || !m_isNewConnect || m_director->getScheduler().isScheduled(m_connectHandle))
+    if (!m_runtime || !m_isNewConnect || m_runtime->getScheduler().isScheduled(m_connectHandle))
         return;
-    m_connectHandle = m_director->getScheduler().schedule([this](float) { connectCheck(); }, SOCKET_TICK_TIME);
+    m_connectHandle = m_runtime->getScheduler().schedule([this](float) { connectCheck(); }, SOCKET_TICK_TIME);
     connectCheck();
 }
 
@@ -184,16 +184,16 @@ void SocketMgr::connectCheck()
 
 void SocketMgr::stopConnectTimer()
 {
-    if (m_director)
-        m_director->getScheduler().unschedule(m_connectHandle);
+    if (m_runtime)
+        m_runtime->getScheduler().unschedule(m_connectHandle);
     m_connectHandle = 0;
 }
 
 void SocketMgr::exeSocketReceive()
 {
-    if (m_ended || !m_director || m_director->getScheduler().isScheduled(m_updateHandle))
+    if (m_ended || !m_runtime || m_runtime->getScheduler().isScheduled(m_updateHandle))
         return;
-    m_updateHandle = m_director->getScheduler().schedule([this](float) { receiveTick(); }, SOCKET_TICK_TIME);
+    m_updateHandle = m_runtime->getScheduler().schedule([this](float) { receiveTick(); }, SOCKET_TICK_TIME);
 }
 
 bool SocketMgr::linkFailed() const

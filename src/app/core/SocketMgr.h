@@ -15,8 +15,8 @@
 class BaseCtrl;
 
 namespace engine {
-class Director;
-class EventListenerCustom;
+class Runtime;
+class NamedEventListener;
 }  // namespace engine
 
 // The one long-lived link to the game server's push service. It connects
@@ -158,10 +158,10 @@ private:
     std::vector<Subscriber> m_controllers;
     bool m_ended = false;
 
-    engine::Director* m_director = nullptr;
+    engine::Runtime* m_runtime = nullptr;
     engine::Scheduler::Handle m_connectHandle = 0;
     engine::Scheduler::Handle m_updateHandle = 0;
     engine::Scheduler::Handle m_pollHandle = 0;
     int m_busyProbe = 0;
-    std::shared_ptr<engine::EventListenerCustom> m_enterForeground;
+    std::shared_ptr<engine::NamedEventListener> m_enterForeground;
 };

@@ -2,7 +2,7 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/VersionConfig.h"
-#include "engine/files/FileUtils.h"
+#include "engine/files/Files.h"
 #include "platform/log/Log.h"
 #include "platform/native/NativeFunctions.h"
 #include "platform/store/KvStore.h"
@@ -42,7 +42,7 @@ SearchRoots& searchRoots()
 void StartupChecks::applySearchPaths(const std::string& downloadDir, const std::string& resDir)
 {
     searchRoots() = {downloadDir, resDir};
-    auto& files = engine::FileUtils::instance();
+    auto& files = engine::Files::instance();
     const auto all = searchPaths(downloadDir, resDir);
     std::vector<std::string> kept;
     for (const auto& path : all) {
@@ -101,7 +101,7 @@ bool StartupChecks::run(AppContext& context)
     const std::string folder = context.native().getDownloadDir();
     const RemoveFolder remove = [&folder] {
         // Guarded: the file utilities refuse anything outside the writable folder.
-        if (!engine::FileUtils::instance().removeDirectory(folder))
+        if (!engine::Files::instance().removeDirectory(folder))
             platform::cclog("start-up: the download folder %s was not removed", folder.c_str());
         else
             platform::cclog("start-up: removed the download folder %s", folder.c_str());

@@ -7,13 +7,13 @@
 #include "app/core/PopupPresenter.h"
 #include "app/core/StartupChecks.h"
 #include "app/core/TitleCollage.h"
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
+#include "engine/actions/Call.h"
+#include "engine/actions/Delay.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/Sequence.h"
-#include "engine/actions/TargetedAction.h"
-#include "engine/core/Director.h"
-#include "engine/core/LayerColor.h"
+#include "engine/actions/ActOn.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/ColorLayer.h"
 #include "engine/label/Label.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/sprites/Sprite.h"
@@ -48,9 +48,9 @@ constexpr engine::Size kProgressFillSize{522, 24};
 
 engine::Size screenSize()
 {
-    if (auto* director = engine::Director::instance())
-        return director->getVisibleSize();
-    return {engine::Director::kDesignWidth, 1334};
+    if (auto* runtime = engine::Runtime::instance())
+        return runtime->getVisibleSize();
+    return {engine::Runtime::kDesignWidth, 1334};
 }
 
 std::optional<std::string> optionalText(const Json& record, std::string_view key)
@@ -67,8 +67,8 @@ UpdateApp::UpdateApp(DelegateCallback callback) : m_delegateCallback(std::move(c
 
 UpdateApp::~UpdateApp()
 {
-    if (m_busyProbe && engine::Director::instance() == m_busyDirector)
-        m_busyDirector->removeBusyProbe(*m_busyProbe);
+    if (m_busyProbe && engine::Runtime::instance() == m_busyRuntime)
+        m_busyRuntime->removeBusyProbe(*m_busyProbe);
 }
 
 std::weak_ptr<UpdateApp> UpdateApp::weakSelf()
@@ -98,7 +98,7 @@ void UpdateApp::init()
     logo->setPosition(size.width / 2, size.height - kLogoBelowTop);
     addChild(logo);
 
-    auto splash = engine::Node::create<engine::LayerColor>(engine::Color4B{255, 255, 255, 255}, size);
+    auto splash = engine::Node::create<engine::ColorLayer>(engine::Color4B{255, 255, 255, 255}, size);
     splash->setName("splash");
     splash->setCascadeOpacityEnabled(true);
     auto splashImage = engine::Sprite::create("welcome/sorvel.png");
@@ -150,10 +150,10 @@ void UpdateApp::onEnter()
     if (auto* found = m_splash->getChildByName("splashImage"))
         image = found->shared_from_this();
     runAction(engine::Sequence::create({
-        engine::DelayTime::create(kSplashWait),
-        image ? engine::TargetedAction::create(image, engine::FadeOut::create(kSplashImageFade)) : nullptr,
-        engine::TargetedAction::create(m_splash, engine::FadeOut::create(kSplashFade)),
-        engine::CallFunc::create([this] { finishSplash(); }),
+        engine::Delay::create(kSplashWait),
+        image ? engine::ActOn::create(image, engine::FadeOut::create(kSplashImageFade)) : nullptr,
+        engine::ActOn::create(m_splash, engine::FadeOut::create(kSplashFade)),
+        engine::Call::create([this] { finishSplash(); }),
     }));
 }
 
@@ -377,13 +377,13 @@ void UpdateApp::downloadZip(const std::string& url, Done done)
     const std::string folder = AppContext::get().native().createDownloadDir();
     if (!m_updater) {
         m_updater = std::make_unique<platform::ResourceUpdater>([](std::function<void()> task) {
-            if (auto* director = engine::Director::instance())
-                director->post(std::move(task));
+            if (auto* runtime = engine::Runtime::instance())
+                runtime->post(std::move(task));
         });
         // A package on its way holds the virtual clock, as a request does.
-        if (auto* director = engine::Director::instance()) {
-            m_busyDirector = director;
-            m_busyProbe = director->addBusyProbe([this] { return m_updater && m_updater->busy(); });
+        if (auto* runtime = engine::Runtime::instance()) {
+            m_busyRuntime = runtime;
+            m_busyProbe = runtime->addBusyProbe([this] { return m_updater && m_updater->busy(); });
         }
     }
     auto weak = weakSelf();

@@ -10,7 +10,7 @@
 #include <string>
 
 namespace engine {
-class Director;
+class Runtime;
 class Label;
 class Sprite;
 }  // namespace engine
@@ -99,6 +99,6 @@ private:
     std::shared_ptr<engine::Label> m_progressLabel;
     std::shared_ptr<engine::Label> m_versionLabel;
     std::unique_ptr<platform::ResourceUpdater> m_updater;
-    engine::Director* m_busyDirector = nullptr;
+    engine::Runtime* m_busyRuntime = nullptr;
     std::optional<int> m_busyProbe;
 };

@@ -15,9 +15,9 @@
 #include "app/core/SocketMgr.h"
 #include "app/core/StartupChecks.h"
 #include "app/core/login/LoginHandOver.h"
-#include "engine/core/Director.h"
-#include "engine/core/LayerColor.h"
-#include "engine/events/EventListenerKeyboard.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/ColorLayer.h"
+#include "engine/events/KeyListener.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/views/TableView.h"
@@ -38,8 +38,8 @@ constexpr engine::Color3B kFirstServerColor{255, 255, 0};
 
 engine::Size visibleSize()
 {
-    if (auto* director = engine::Director::instance())
-        return director->getVisibleSize();
+    if (auto* runtime = engine::Runtime::instance())
+        return runtime->getVisibleSize();
     return {750, 1334};
 }
 
@@ -55,8 +55,8 @@ WelcomeCtrl::WelcomeCtrl(Json responseData) : m_responseData(std::move(responseD
 WelcomeCtrl::~WelcomeCtrl()
 {
     if (updateUserLister)
-        if (auto* director = engine::Director::instance())
-            director->getEventDispatcher().removeEventListener(updateUserLister);
+        if (auto* runtime = engine::Runtime::instance())
+            runtime->getEventDispatcher().removeEventListener(updateUserLister);
 }
 
 void WelcomeCtrl::init()
@@ -206,7 +206,7 @@ void WelcomeCtrl::showServerPicker()
     startMenu->setTouchEnabled(false);
 
     const auto size = getContentSize();
-    auto band = engine::Node::create<engine::LayerColor>(engine::Color4B{0, 0, 0, 127}, engine::Size{size.width, kPickerHeight});
+    auto band = engine::Node::create<engine::ColorLayer>(engine::Color4B{0, 0, 0, 127}, engine::Size{size.width, kPickerHeight});
     band->setName("serverPicker");
     band->setPosition({0, (size.height - kPickerHeight) / 2});
     for (const float y : {0.0f, kPickerHeight}) {
@@ -320,32 +320,32 @@ void WelcomeCtrl::startGame()
 void WelcomeCtrl::onLoginReply(const Json& payload)
 {
     LoginHandOver::purgeCaches();
-    auto* director = engine::Director::instance();
+    auto* runtime = engine::Runtime::instance();
     if (readInt(payload, "reg") == 1) {
-        if (director)
-            director->replaceScene(RegisterRoleCtrl::scene());
+        if (runtime)
+            runtime->replaceScene(RegisterRoleCtrl::scene());
         freeCustomData();
         display::Music(display::MUSIC_PATH_ZHUCE);
         return;
     }
     LoginHandOver::connectSocket();
-    if (director)
-        director->replaceScene(LoginHandOver::mainScene(false));
+    if (runtime)
+        runtime->replaceScene(LoginHandOver::mainScene(false));
     freeCustomData();
     display::Music(display::MUSIC_PATH_ZHUYE);
 }
 
 void WelcomeCtrl::onQuit()
 {
-    auto* director = engine::Director::instance();
-    if (!director || updateUserLister)
+    auto* runtime = engine::Runtime::instance();
+    if (!runtime || updateUserLister)
         return;
-    updateUserLister = engine::EventListenerKeyboard::create();
+    updateUserLister = engine::KeyListener::create();
     updateUserLister->onKeyReleased = [this](engine::KeyCode key) {
         if (key == engine::KeyCode::Back && isRunning())
             askToQuit();
     };
-    director->getEventDispatcher().addEventListenerWithSceneGraphPriority(updateUserLister, this);
+    runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(updateUserLister, this);
 }
 
 void WelcomeCtrl::askToQuit()
@@ -357,7 +357,7 @@ void WelcomeCtrl::askToQuit()
         sdk->showCustomExitGameUI([] {});
         return;
     }
-    auto* scene = engine::Director::instance() ? engine::Director::instance()->getRunningScene() : nullptr;
+    auto* scene = engine::Runtime::instance() ? engine::Runtime::instance()->getRunningScene() : nullptr;
     if (!scene)
         return;
     const Json params{{"message", langCN("langCN1001194")},
@@ -379,8 +379,8 @@ void WelcomeCtrl::freeCustomData()
 {
     s_exitDialog.reset();
     if (updateUserLister) {
-        if (auto* director = engine::Director::instance())
-            director->getEventDispatcher().removeEventListener(updateUserLister);
+        if (auto* runtime = engine::Runtime::instance())
+            runtime->getEventDispatcher().removeEventListener(updateUserLister);
         updateUserLister.reset();
     }
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 namespace engine {
-class EventListenerKeyboard;
+class KeyListener;
 class Label;
 class TableView;
 }  // namespace engine
@@ -53,7 +53,7 @@ public:
     std::shared_ptr<engine::Node> alphaLayer;
     std::shared_ptr<engine::TableView> tableView;
     std::shared_ptr<engine::Node> anno;
-    std::shared_ptr<engine::EventListenerKeyboard> updateUserLister;
+    std::shared_ptr<engine::KeyListener> updateUserLister;
 
 private:
     void setControlsEnabled(bool enabled);

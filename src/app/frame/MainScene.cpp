@@ -18,11 +18,11 @@
 #include "app/frame/headView/HeadBarWidgets.h"
 #include "app/frame/headView/HomeHeadView.h"
 #include "app/frame/headView/UserInfoView.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerCustom.h"
-#include "engine/events/EventListenerKeyboard.h"
+#include "engine/events/NamedEventListener.h"
+#include "engine/events/KeyListener.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/resources/ResourceContext.h"
 #include "engine/sprites/Sprite.h"
@@ -49,8 +49,8 @@ constexpr const char* kBackgroundLayout = "uiHome/home_bg.layout";
 
 engine::Scheduler* globalScheduler()
 {
-    auto* director = engine::Director::instance();
-    return director ? &director->getScheduler() : nullptr;
+    auto* runtime = engine::Runtime::instance();
+    return runtime ? &runtime->getScheduler() : nullptr;
 }
 
 // The screen-registry name and size class of each tab's root.
@@ -83,8 +83,8 @@ void MainScene::init()
     m_modelViewCtrls.clear();
     m_exitDialog.reset();
     AppContext::get().setFrame(std::make_shared<MainFrameServices>());
-    auto* director = engine::Director::instance();
-    const engine::Size visible = director ? director->getVisibleSize() : engine::Size{750, 1334};
+    auto* runtime = engine::Runtime::instance();
+    const engine::Size visible = runtime ? runtime->getVisibleSize() : engine::Size{750, 1334};
     setContentSize(visible);
 
     AppContext::get().channel().submitUserInfo(kRoleReport);
@@ -112,13 +112,13 @@ void MainScene::init()
     HomeHeadView::setRedDotSink([](int tab, int count) { TabBarController::msgIndex(tab, count); });
     HomeHeadView::updateOtheData();
 
-    if (director) {
-        auto keys = engine::EventListenerKeyboard::create();
+    if (runtime) {
+        auto keys = engine::KeyListener::create();
         keys->onKeyReleased = [this](engine::KeyCode key) {
             if (key == engine::KeyCode::Back)
                 onBackKey();
         };
-        director->getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+        runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
     }
     headbar::addTapButton(*m_headView, [this] { crateUserInfoNode(); }, -1)->setName("headTapButton");
 
@@ -186,31 +186,31 @@ std::shared_ptr<engine::Node> MainScene::buildRoot(int tab, const Json& args)
 
 void MainScene::addListeners()
 {
-    auto* director = engine::Director::instance();
-    if (!director)
+    auto* runtime = engine::Runtime::instance();
+    if (!runtime)
         return;
-    auto& events = director->getEventDispatcher();
+    auto& events = runtime->getEventDispatcher();
     constexpr int kPriority = 1;
     m_enterForeground = events.addCustomEventListener(
-        engine::Director::kEventWillEnterForeground, [this](const engine::EventCustom&) { onForeground(); }, kPriority);
+        engine::Runtime::kForegroundEvent, [this](const engine::NamedEvent&) { onForeground(); }, kPriority);
     m_enterBackground = events.addCustomEventListener(
-        engine::Director::kEventDidEnterBackground, [this](const engine::EventCustom&) { onBackground(); }, kPriority);
+        engine::Runtime::kBackgroundEvent, [this](const engine::NamedEvent&) { onBackground(); }, kPriority);
     m_warningLister = events.addCustomEventListener(
-        engine::Director::kEventDidReceiveMemoryWarning,
-        [](const engine::EventCustom&) {
+        engine::Runtime::kLowMemoryEvent,
+        [](const engine::NamedEvent&) {
             engine::ResourceContext::current().spriteFrames().addSpriteFramesWithFile(kHomeAtlas);
         },
         kPriority);
     m_updateUserLister = events.addCustomEventListener(
-        NEED_UPDATE_USER_DATA, [](const engine::EventCustom&) { HomeHeadView::updateOtheData(); }, kPriority);
+        NEED_UPDATE_USER_DATA, [](const engine::NamedEvent&) { HomeHeadView::updateOtheData(); }, kPriority);
 }
 
 void MainScene::removeListeners()
 {
-    auto* director = engine::Director::instance();
+    auto* runtime = engine::Runtime::instance();
     for (auto* listener : {&m_updateUserLister, &m_warningLister, &m_enterForeground, &m_enterBackground}) {
-        if (*listener && director)
-            director->getEventDispatcher().removeEventListener(*listener);
+        if (*listener && runtime)
+            runtime->getEventDispatcher().removeEventListener(*listener);
         listener->reset();
     }
 }
@@ -413,8 +413,8 @@ void MainScene::showExitDialog()
         sdk->showCustomExitGameUI([] { PushManager::getInstance().setPush(); });
         return;
     }
-    auto* director = engine::Director::instance();
-    engine::Scene* scene = director ? director->getRunningScene() : nullptr;
+    auto* runtime = engine::Runtime::instance();
+    engine::Scene* scene = runtime ? runtime->getRunningScene() : nullptr;
     if (!scene)
         return;
     std::weak_ptr<MainScene> weak = std::static_pointer_cast<MainScene>(shared_from_this());

@@ -8,7 +8,7 @@
 
 class TabBarController;
 namespace engine {
-class EventListenerCustom;
+class NamedEventListener;
 }
 
 // The root layer the player lives in after login: the background, the top
@@ -87,6 +87,6 @@ private:
     std::weak_ptr<engine::Node> m_exitDialog;
     engine::Scheduler::Handle m_heartScheduler = 0;
     engine::Scheduler::Handle m_curHand = 0;
-    std::shared_ptr<engine::EventListenerCustom> m_enterForeground, m_enterBackground, m_warningLister,
+    std::shared_ptr<engine::NamedEventListener> m_enterForeground, m_enterBackground, m_warningLister,
         m_updateUserLister;
 };

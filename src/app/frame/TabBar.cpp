@@ -6,7 +6,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
 #include "engine/actions/Spawn.h"
-#include "engine/actions/TargetedAction.h"
+#include "engine/actions/ActOn.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/ui/UIButton.h"
 
@@ -118,13 +118,13 @@ void TabBar::setTabBarAni(int tab, bool on)
         entry->normal->setOpacity(255);
         entry->selected->setOpacity(0);
         entry->selected->setVisible(true);
-        using engine::TargetedAction;
+        using engine::ActOn;
         auto round = engine::Sequence::create({
-            TargetedAction::create(entry->selected, engine::Show::create()),   // a cancelled press hid it
-            engine::Spawn::create({TargetedAction::create(entry->normal, engine::FadeOut::create(kBlinkHalf)),
-                                   TargetedAction::create(entry->selected, engine::FadeIn::create(kBlinkHalf))}),
-            engine::Spawn::create({TargetedAction::create(entry->selected, engine::FadeOut::create(kBlinkHalf)),
-                                   TargetedAction::create(entry->normal, engine::FadeIn::create(kBlinkHalf))}),
+            ActOn::create(entry->selected, engine::Show::create()),   // a cancelled press hid it
+            engine::Spawn::create({ActOn::create(entry->normal, engine::FadeOut::create(kBlinkHalf)),
+                                   ActOn::create(entry->selected, engine::FadeIn::create(kBlinkHalf))}),
+            engine::Spawn::create({ActOn::create(entry->selected, engine::FadeOut::create(kBlinkHalf)),
+                                   ActOn::create(entry->normal, engine::FadeIn::create(kBlinkHalf))}),
         });
         auto blink = engine::RepeatForever::create(std::move(round));
         blink->setTag(kBlinkActionTag);

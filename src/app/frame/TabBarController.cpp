@@ -7,12 +7,12 @@
 #include "app/core/JsonRead.h"
 #include "app/core/MyCustomEvent.h"
 #include "app/core/ScreenRegistry.h"
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
+#include "engine/actions/Call.h"
+#include "engine/actions/Delay.h"
 #include "engine/actions/Sequence.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerCustom.h"
+#include "engine/events/NamedEventListener.h"
 #include "platform/log/Log.h"
 
 #include <string>
@@ -53,9 +53,9 @@ void TabBarController::init()
 
     m_tabbar->setSelectedIndex(m_options.defaultIndex);
 
-    if (auto* director = engine::Director::instance())
-        m_guideListener = director->getEventDispatcher().addCustomEventListener(
-            NEED_UPDATE_GUIDE_DATA, [this](const engine::EventCustom&) { updateTabBarAniState(); }, 1);
+    if (auto* runtime = engine::Runtime::instance())
+        m_guideListener = runtime->getEventDispatcher().addCustomEventListener(
+            NEED_UPDATE_GUIDE_DATA, [this](const engine::NamedEvent&) { updateTabBarAniState(); }, 1);
 }
 
 void TabBarController::computeSizes(engine::Size size, float tabBarHeight, float headHeight)
@@ -103,7 +103,7 @@ void TabBarController::popCtrl()
     if (!tabs)
         return;
     std::weak_ptr<TabBarController> weak = tabs;
-    tabs->runAction(engine::Sequence::create({engine::DelayTime::create(kPopDelay), engine::CallFunc::create([weak] {
+    tabs->runAction(engine::Sequence::create({engine::Delay::create(kPopDelay), engine::Call::create([weak] {
                                                   if (auto self = weak.lock())
                                                       self->popController();
                                               })}));
@@ -269,8 +269,8 @@ void TabBarController::updateTabBarAniState()
 void TabBarController::freeCustomData()
 {
     if (m_guideListener) {
-        if (auto* director = engine::Director::instance())
-            director->getEventDispatcher().removeEventListener(m_guideListener);
+        if (auto* runtime = engine::Runtime::instance())
+            runtime->getEventDispatcher().removeEventListener(m_guideListener);
         m_guideListener.reset();
     }
     stopAllActions();

@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace engine {
-class EventListenerCustom;
+class NamedEventListener;
 }
 
 // The lower part of the main scene: the content area showing the top screen
@@ -104,7 +104,7 @@ private:
     std::vector<Entry> m_stack;
     std::shared_ptr<engine::Node> m_contentView;
     std::shared_ptr<TabBar> m_tabbar;
-    std::shared_ptr<engine::EventListenerCustom> m_guideListener;
+    std::shared_ptr<engine::NamedEventListener> m_guideListener;
     float m_tabBarHeight = 0;
     int m_currentIndex = 0;
 };

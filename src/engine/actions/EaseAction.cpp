@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/actions/DelayTime.h"
+#include "engine/actions/Delay.h"
 
 namespace engine {
 
@@ -125,7 +125,7 @@ const Curve& curveOf(Ease ease)
 
 EaseAction::EaseAction(Ease ease, std::shared_ptr<FiniteTimeAction> inner, std::optional<float> parameter)
     : FiniteTimeAction(inner ? inner->getDuration() : 0), m_ease(ease),
-      m_inner(inner ? std::move(inner) : DelayTime::create(0)),
+      m_inner(inner ? std::move(inner) : Delay::create(0)),
       m_parameter(parameter.value_or(curveOf(ease).defaultParameter))
 {
 }

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/actions/DelayTime.h"
+#include "engine/actions/Delay.h"
 
 namespace engine {
 
 Repeat::Repeat(std::shared_ptr<FiniteTimeAction> inner, unsigned times)
     : FiniteTimeAction(inner ? inner->getDuration() * static_cast<float>(times) : 0),
-      m_inner(inner ? std::move(inner) : DelayTime::create(0)), m_times(times)
+      m_inner(inner ? std::move(inner) : Delay::create(0)), m_times(times)
 {
 }
 

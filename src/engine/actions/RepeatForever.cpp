@@ -1,6 +1,6 @@
 #include "engine/actions/RepeatForever.h"
 
-#include "engine/actions/DelayTime.h"
+#include "engine/actions/Delay.h"
 
 namespace engine {
 
@@ -9,7 +9,7 @@ constexpr int kMaxRoundsPerFrame = 1000;          // bounds the work of one very
 }
 
 RepeatForever::RepeatForever(std::shared_ptr<FiniteTimeAction> inner)
-    : m_inner(inner ? std::move(inner) : DelayTime::create(0))
+    : m_inner(inner ? std::move(inner) : Delay::create(0))
 {
 }
 

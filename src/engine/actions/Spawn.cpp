@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/actions/DelayTime.h"
+#include "engine/actions/Delay.h"
 #include "engine/actions/Sequence.h"
 
 namespace engine {
@@ -79,7 +79,7 @@ std::shared_ptr<Action> Spawn::reverse() const
             return nullptr;
         const float lead = getDuration() - part->getDuration();
         if (lead > 0)
-            reversed = Sequence::create({DelayTime::create(lead), reversed});
+            reversed = Sequence::create({Delay::create(lead), reversed});
         parts.push_back(std::move(reversed));
     }
     return std::make_shared<Spawn>(std::move(parts));

@@ -1,11 +1,11 @@
 #include "engine/actions/Speed.h"
 
-#include "engine/actions/DelayTime.h"
+#include "engine/actions/Delay.h"
 
 namespace engine {
 
 Speed::Speed(std::shared_ptr<Action> inner, float speed)
-    : m_inner(inner ? std::move(inner) : DelayTime::create(0)), m_speed(speed)
+    : m_inner(inner ? std::move(inner) : Delay::create(0)), m_speed(speed)
 {
 }
 

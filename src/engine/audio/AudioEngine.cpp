@@ -5,15 +5,15 @@
 #include <climits>
 
 #include "engine/audio/SdlMixerBackend.h"
-#include "engine/files/FileUtils.h"
+#include "engine/files/Files.h"
 
 namespace engine {
 
-AudioEngine::AudioEngine(std::unique_ptr<AudioBackend> backend) : AudioEngine(std::move(backend), FileUtils::instance())
+AudioEngine::AudioEngine(std::unique_ptr<AudioBackend> backend) : AudioEngine(std::move(backend), Files::instance())
 {
 }
 
-AudioEngine::AudioEngine(std::unique_ptr<AudioBackend> backend, const FileUtils& files)
+AudioEngine::AudioEngine(std::unique_ptr<AudioBackend> backend, const Files& files)
     : m_backend(std::move(backend)), m_files(files),
       m_logger([](const std::string& line) { SDL_Log("%s", line.c_str()); })
 {

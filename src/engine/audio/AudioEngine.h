@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class FileUtils;
+class Files;
 
 // Background music (one looping track that can be paused) and sound effects
 // with ids. Files resolve through the search paths and load once. An id stays
@@ -23,7 +23,7 @@ public:
     using Logger = std::function<void(const std::string&)>;
 
     explicit AudioEngine(std::unique_ptr<AudioBackend> backend);
-    AudioEngine(std::unique_ptr<AudioBackend> backend, const FileUtils& files);
+    AudioEngine(std::unique_ptr<AudioBackend> backend, const Files& files);
     ~AudioEngine();
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
@@ -51,7 +51,7 @@ private:
     [[nodiscard]] int channelOf(int id) const;
 
     std::unique_ptr<AudioBackend> m_backend;
-    const FileUtils& m_files;
+    const Files& m_files;
     Logger m_logger;
     bool m_open = false;
     std::unordered_map<std::string, int> m_sounds;           // by file name as asked; -1: failed

@@ -6,12 +6,12 @@
 #include <stdexcept>
 #include <thread>
 
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/InputScript.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneDump.h"
 #include "engine/demo/EngineDemo.h"
-#include "engine/files/FileUtils.h"
+#include "engine/files/Files.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/resources/ResourceContext.h"
@@ -71,26 +71,26 @@ int EngineLoop::run(const Hook& start)
 
     int exitCode = 0;
     {
-        Director director(std::move(renderer), window ? window->getSize() : kHeadlessFrameSize);
+        Runtime runtime(std::move(renderer), window ? window->getSize() : kHeadlessFrameSize);
         if (window)
-            director.setDrawableSize(window->getDrawableSize());
-        ResourceContext resources(director.getRenderer(), FileUtils::instance());
+            runtime.setDrawableSize(window->getDrawableSize());
+        ResourceContext resources(runtime.getRenderer(), Files::instance());
         resources.setShowMissing(m_options.showMissing);
         resources.makeCurrent();
         if (m_options.engineDemo)
-            director.runWithScene(EngineDemo::createScene());
+            runtime.runWithScene(EngineDemo::createScene());
         else if (start)
-            start(director);
-        if (!director.getRunningScene())
-            director.runWithScene(Node::create<Scene>());
+            start(runtime);
+        if (!runtime.getRunningScene())
+            runtime.runWithScene(Node::create<Scene>());
 
         auto last = std::chrono::steady_clock::now();
-        while (!director.isEnding()) {
-            if (m_options.quitAfter && director.getGameTime() + 1e-9 >= *m_options.quitAfter)
+        while (!runtime.isEnding()) {
+            if (m_options.quitAfter && runtime.getGameTime() + 1e-9 >= *m_options.quitAfter)
                 break;
-            if (window && !window->pumpEvents(director))
+            if (window && !window->pumpEvents(runtime))
                 break;
-            if (!script.feed(director, director.getGameTime(), error)) {
+            if (!script.feed(runtime, runtime.getGameTime(), error)) {
                 std::fprintf(stderr, "%s\n", error.c_str());
                 exitCode = 1;
                 break;
@@ -98,12 +98,12 @@ int EngineLoop::run(const Hook& start)
             if (clearWindow)
                 window->clear();
             if (m_options.virtualTime) {
-                director.stepVirtualFrame();
+                runtime.stepVirtualFrame();
             } else {
                 const auto now = std::chrono::steady_clock::now();
                 const float dt = std::chrono::duration<float>(now - last).count();
                 last = now;
-                director.step(std::min(dt, kLongestRealFrame));
+                runtime.step(std::min(dt, kLongestRealFrame));
                 if (!window)                      // no vsync to pace a headless real-time run
                     std::this_thread::sleep_until(now + kHeadlessFrame);
             }
@@ -111,12 +111,12 @@ int EngineLoop::run(const Hook& start)
                 window->present();
         }
 
-        if (!m_options.screenshot.empty() && !director.getRenderer().captureFrame(m_options.screenshot))
+        if (!m_options.screenshot.empty() && !runtime.getRenderer().captureFrame(m_options.screenshot))
             exitCode = 1;
         for (const auto& hook : m_shutdownHooks)
-            hook(director);
+            hook(runtime);
         if (!m_options.dumpScene.empty()) {
-            Scene* scene = director.getRunningScene();
+            Scene* scene = runtime.getRunningScene();
             const auto empty = Node::create<Scene>();
             if (!SceneDump::writeFile(scene ? *scene : *empty, m_options.dumpScene, error)) {
                 std::fprintf(stderr, "%s\n", error.c_str());

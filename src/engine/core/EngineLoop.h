@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Director;
+class Runtime;
 class Renderer;
 class Window;
 
@@ -21,7 +21,7 @@ class EngineLoop {
 public:
     // Window: null when headless. A factory that gives null falls back to the null renderer.
     using RendererFactory = std::function<std::unique_ptr<Renderer>(Window* window)>;
-    using Hook = std::function<void(Director&)>;
+    using Hook = std::function<void(Runtime&)>;
 
     explicit EngineLoop(LaunchOptions options);
 

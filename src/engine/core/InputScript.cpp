@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/NodeQuery.h"
 #include "engine/core/Scene.h"
 
@@ -114,34 +114,34 @@ bool InputScript::parseLine(const std::string& line, int number, Event& event, s
     return true;
 }
 
-void InputScript::continueDrag(Director& director, double gameTime)
+void InputScript::continueDrag(Runtime& runtime, double gameTime)
 {
     const double progress = m_drag.seconds > 0 ? (gameTime - m_drag.t) / m_drag.seconds : 1.0;
     if (progress + kTimeEpsilon < 1) {
         const auto f = static_cast<float>(std::max(0.0, progress));
-        director.queueTouch(TouchPhase::Moved, m_drag.from + (m_drag.to - m_drag.from) * f);
+        runtime.queueTouch(TouchPhase::Moved, m_drag.from + (m_drag.to - m_drag.from) * f);
         return;
     }
-    director.queueTouch(TouchPhase::Moved, m_drag.to);
-    director.queueTouch(TouchPhase::Ended, m_drag.to);
+    runtime.queueTouch(TouchPhase::Moved, m_drag.to);
+    runtime.queueTouch(TouchPhase::Ended, m_drag.to);
     m_dragging = false;
 }
 
-bool InputScript::feed(Director& director, double gameTime, std::string& error)
+bool InputScript::feed(Runtime& runtime, double gameTime, std::string& error)
 {
     if (m_dragging)
-        continueDrag(director, gameTime);
+        continueDrag(runtime, gameTime);
     while (m_next < m_events.size() && m_events[m_next].t <= gameTime + kTimeEpsilon) {
         const Event& e = m_events[m_next++];
         if (m_dragging)                           // a new event ends the drag in progress
-            continueDrag(director, m_drag.t + m_drag.seconds);
+            continueDrag(runtime, m_drag.t + m_drag.seconds);
         switch (e.kind) {
         case Kind::Tap:
-            director.queueTouch(TouchPhase::Began, e.from);
-            director.queueTouch(TouchPhase::Ended, e.from);
+            runtime.queueTouch(TouchPhase::Began, e.from);
+            runtime.queueTouch(TouchPhase::Ended, e.from);
             break;
         case Kind::TapText: {
-            Scene* scene = director.getRunningScene();
+            Scene* scene = runtime.getRunningScene();
             Node* target = scene ? NodeQuery::topmostVisibleWithText(*scene, e.text) : nullptr;
             if (!target) {
                 error = "input line " + std::to_string(e.line) + ": no visible node shows \"" + e.text + "\"";
@@ -149,23 +149,23 @@ bool InputScript::feed(Director& director, double gameTime, std::string& error)
             }
             const Rect box = target->getWorldBoundingBox();
             const Vec2 centre{box.midX(), box.midY()};
-            director.queueTouch(TouchPhase::Began, centre);
-            director.queueTouch(TouchPhase::Ended, centre);
+            runtime.queueTouch(TouchPhase::Began, centre);
+            runtime.queueTouch(TouchPhase::Ended, centre);
             break;
         }
         case Kind::Drag:
-            director.queueTouch(TouchPhase::Began, e.from);
+            runtime.queueTouch(TouchPhase::Began, e.from);
             m_drag = e;
             m_dragging = true;
             if (e.seconds <= 0)
-                continueDrag(director, gameTime);
+                continueDrag(runtime, gameTime);
             break;
         case Kind::Key:
-            director.queueKey(KeyCode::Back, true);
-            director.queueKey(KeyCode::Back, false);
+            runtime.queueKey(KeyCode::Back, true);
+            runtime.queueKey(KeyCode::Back, false);
             break;
         case Kind::Type:
-            director.queueText(e.text);
+            runtime.queueText(e.text);
             break;
         }
     }

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Director;
+class Runtime;
 
 // A script of timed input, one JSON object a line, each with "t" in game seconds
 // from the start, and one of:
@@ -24,7 +24,7 @@ public:
     bool parse(std::istream& in, std::string& error);
 
     // Queues what is due by `gameTime`. False with `error` when a tapText finds nothing.
-    bool feed(Director& director, double gameTime, std::string& error);
+    bool feed(Runtime& runtime, double gameTime, std::string& error);
     [[nodiscard]] bool finished() const { return m_next >= m_events.size() && !m_dragging; }
     [[nodiscard]] size_t size() const { return m_events.size(); }
 
@@ -40,7 +40,7 @@ private:
     };
 
     static bool parseLine(const std::string& line, int number, Event& event, std::string& error);
-    void continueDrag(Director& director, double gameTime);
+    void continueDrag(Runtime& runtime, double gameTime);
 
     std::vector<Event> m_events;
     size_t m_next = 0;

@@ -6,7 +6,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/core/CallbackGuard.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -32,15 +32,15 @@ Node::~Node()
 {
     for (const auto& child : m_children)
         child->m_parent = nullptr;
-    Director* director = Director::instance();
-    if (!director)
+    Runtime* runtime = Runtime::instance();
+    if (!runtime)
         return;
     if (m_actionSlot >= 0)
-        director->getActionManager().deactivate(this);
+        runtime->getActionManager().deactivate(this);
     if (m_hasTimers)
-        director->getScheduler().unscheduleAllFor(this);
+        runtime->getScheduler().unscheduleAllFor(this);
     if (m_hasListeners)
-        director->getEventDispatcher().removeEventListenersForNode(this);
+        runtime->getEventDispatcher().removeEventListenersForNode(this);
 }
 
 // ---- geometry ----
@@ -86,8 +86,8 @@ void Node::fillVisibleArea()
 {
     setAnchorPoint({0.5f, 0.5f});
     setIgnoreAnchorPointForPosition(true);
-    const Director* director = Director::instance();
-    setContentSize(director ? director->getVisibleSize() : Size{Director::kDesignWidth, 1334});
+    const Runtime* runtime = Runtime::instance();
+    setContentSize(runtime ? runtime->getVisibleSize() : Size{Runtime::kDesignWidth, 1334});
 }
 
 void Node::setScale(float scaleX, float scaleY)
@@ -411,8 +411,8 @@ void Node::exitTree()
             child->exitTree();
     m_running = false;
     if (m_actionSlot >= 0)
-        if (Director* director = Director::instance())
-            director->getActionManager().deactivate(this);
+        if (Runtime* runtime = Runtime::instance())
+            runtime->getActionManager().deactivate(this);
     CallbackGuard::run([this] { onExit(); });
     if (m_onExitHandler)
         CallbackGuard::run([this] { m_onExitHandler(); });
@@ -434,8 +434,8 @@ void Node::cleanup()
     stopAllActions();
     unscheduleAllCallbacks();
     if (m_hasListeners)
-        if (Director* director = Director::instance())
-            director->getEventDispatcher().removeEventListenersForNode(this);
+        if (Runtime* runtime = Runtime::instance())
+            runtime->getEventDispatcher().removeEventListenersForNode(this);
     const auto children = m_children;
     for (const auto& child : children)
         child->cleanup();
@@ -544,8 +544,8 @@ std::shared_ptr<Action> Node::runAction(std::shared_ptr<Action> action)
 void Node::activateActions()
 {
     if (m_running && !m_actions.empty())
-        if (Director* director = Director::instance())
-            director->getActionManager().activate(this);
+        if (Runtime* runtime = Runtime::instance())
+            runtime->getActionManager().activate(this);
 }
 
 void Node::retireAction(size_t index)
@@ -558,16 +558,16 @@ void Node::retireAction(size_t index)
     const auto doomed = std::move(m_actions[index]);
     m_actions.erase(m_actions.begin() + static_cast<std::ptrdiff_t>(index));
     if (m_actions.empty() && m_actionSlot >= 0)
-        if (Director* director = Director::instance())
-            director->getActionManager().deactivate(this);
+        if (Runtime* runtime = Runtime::instance())
+            runtime->getActionManager().deactivate(this);
 }
 
 void Node::compactActions()
 {
     std::erase(m_actions, nullptr);
     if (m_actions.empty() && m_actionSlot >= 0)
-        if (Director* director = Director::instance())
-            director->getActionManager().deactivate(this);
+        if (Runtime* runtime = Runtime::instance())
+            runtime->getActionManager().deactivate(this);
 }
 
 void Node::stepActions(float dt)
@@ -636,8 +636,8 @@ void Node::stopAllActions()
     const auto doomed = std::move(m_actions);
     m_actions.clear();
     if (m_actionSlot >= 0)
-        if (Director* director = Director::instance())
-            director->getActionManager().deactivate(this);
+        if (Runtime* runtime = Runtime::instance())
+            runtime->getActionManager().deactivate(this);
     for (const auto& action : doomed)
         action->stop();
 }
@@ -661,11 +661,11 @@ size_t Node::getNumberOfRunningActions() const
 Scheduler::Handle Node::schedule(Scheduler::Callback fn, float interval, unsigned times, float delay,
                                  std::string key)
 {
-    Director* director = Director::instance();
-    if (!director)
+    Runtime* runtime = Runtime::instance();
+    if (!runtime)
         return 0;
     m_hasTimers = true;
-    return director->getScheduler().schedule(std::move(fn), interval, times, delay, this, std::move(key));
+    return runtime->getScheduler().schedule(std::move(fn), interval, times, delay, this, std::move(key));
 }
 
 Scheduler::Handle Node::scheduleOnce(Scheduler::Callback fn, float delay, std::string key)
@@ -675,29 +675,29 @@ Scheduler::Handle Node::scheduleOnce(Scheduler::Callback fn, float delay, std::s
 
 void Node::unschedule(Scheduler::Handle handle)
 {
-    if (Director* director = Director::instance())
-        director->getScheduler().unschedule(handle);
+    if (Runtime* runtime = Runtime::instance())
+        runtime->getScheduler().unschedule(handle);
 }
 
 void Node::unschedule(const std::string& key)
 {
-    if (Director* director = Director::instance())
-        director->getScheduler().unschedule(key, this);
+    if (Runtime* runtime = Runtime::instance())
+        runtime->getScheduler().unschedule(key, this);
 }
 
 bool Node::isScheduled(const std::string& key) const
 {
-    const Director* director = Director::instance();
-    return director && director->getScheduler().isScheduled(key, this);
+    const Runtime* runtime = Runtime::instance();
+    return runtime && runtime->getScheduler().isScheduled(key, this);
 }
 
 void Node::scheduleUpdate(int priority)
 {
-    Director* director = Director::instance();
-    if (!director)
+    Runtime* runtime = Runtime::instance();
+    if (!runtime)
         return;
     m_hasTimers = true;
-    director->getScheduler().scheduleUpdate([this](float dt) { update(dt); }, priority, this, kUpdateKey);
+    runtime->getScheduler().scheduleUpdate([this](float dt) { update(dt); }, priority, this, kUpdateKey);
 }
 
 void Node::unscheduleUpdate()
@@ -709,8 +709,8 @@ void Node::unscheduleAllCallbacks()
 {
     if (!m_hasTimers)
         return;
-    if (Director* director = Director::instance())
-        director->getScheduler().unscheduleAllFor(this);
+    if (Runtime* runtime = Runtime::instance())
+        runtime->getScheduler().unscheduleAllFor(this);
 }
 
 } // namespace engine

@@ -3,16 +3,16 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/clip/ClippingNode.h"
-#include "engine/core/LayerColor.h"
+#include "engine/clip/StencilClip.h"
+#include "engine/core/ColorLayer.h"
 #include "engine/demo/EngineDemoWidgets.h"
 #include "engine/label/Label.h"
 #include "engine/progress/ProgressTimer.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/ResourceContext.h"
-#include "engine/shapes/DrawNode.h"
-#include "engine/sprites/Scale9Sprite.h"
+#include "engine/shapes/ShapeNode.h"
+#include "engine/sprites/NineSliceSprite.h"
 #include "engine/sprites/Sprite.h"
 
 namespace engine {
@@ -59,7 +59,7 @@ std::shared_ptr<EngineDemo> EngineDemo::createScene()
 
 void EngineDemo::init()
 {
-    addChild(Node::create<LayerColor>(kBackground, getContentSize()));
+    addChild(Node::create<ColorLayer>(kBackground, getContentSize()));
 
     const auto red = textureOf(Image(static_cast<int>(kSpriteRect.size.width),
                                      static_cast<int>(kSpriteRect.size.height), kSpriteColor));
@@ -69,7 +69,7 @@ void EngineDemo::init()
     addChild(grey);
 
     const float c = kNineSliceCorner;
-    auto panel = Scale9Sprite::createWithSpriteFrame(SpriteFrame::wholeTexture(textureOf(panelImage())),
+    auto panel = NineSliceSprite::createWithSpriteFrame(SpriteFrame::wholeTexture(textureOf(panelImage())),
                                                      {c, c, kPanelSize - 2 * c, kPanelSize - 2 * c},
                                                      kNineSliceRect.size);
     panel->setAnchorPoint({0, 0});
@@ -87,16 +87,16 @@ void EngineDemo::init()
     addChild(bar);
 
     // A pentagon with a corner pointing right, as the stage medallions clip their faces.
-    auto pentagon = Node::create<DrawNode>();
+    auto pentagon = Node::create<ShapeNode>();
     std::vector<Vec2> corners;
     for (int i = 1; i <= 5; ++i) {
         const float angle = static_cast<float>(i) * 72 * std::numbers::pi_v<float> / 180;
         corners.push_back({kClipRadius * std::cos(angle), kClipRadius * std::sin(angle)});
     }
     pentagon->drawSolidPoly(corners, {1, 1, 1, 1});
-    auto clip = ClippingNode::create(pentagon);
+    auto clip = StencilClip::create(pentagon);
     clip->setPosition(kClipCentre);
-    auto square = Node::create<DrawNode>();
+    auto square = Node::create<ShapeNode>();
     square->drawSolidRect({-1.2f * kClipRadius, -1.2f * kClipRadius}, {1.2f * kClipRadius, 1.2f * kClipRadius},
                           Color4F(kClippedColor));
     clip->addChild(square);

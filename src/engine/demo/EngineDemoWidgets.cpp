@@ -6,14 +6,14 @@
 
 #include "engine/actions/RepeatForever.h"
 #include "engine/animation/Animate.h"
-#include "engine/core/LayerColor.h"
+#include "engine/core/ColorLayer.h"
 #include "engine/input/EditBox.h"
 #include "engine/label/Label.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/ResourceContext.h"
-#include "engine/sprites/Scale9Sprite.h"
+#include "engine/sprites/NineSliceSprite.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/views/TableView.h"
 
@@ -88,7 +88,7 @@ std::shared_ptr<TableViewCell> EngineDemoWidgets::tableCellAtIndex(TableView& ta
     auto cell = table.dequeueCell();
     if (!cell) {
         cell = TableViewCell::create();
-        cell->addChild(Node::create<LayerColor>(kRowColors[0], Size{kListRect.size.width, kRowHeight - 2}));
+        cell->addChild(Node::create<ColorLayer>(kRowColors[0], Size{kListRect.size.width, kRowHeight - 2}));
         auto label = Label::create("", "", 24);
         label->setAnchorPoint({0, 0.5f});
         label->setPosition(16, kRowHeight / 2);
@@ -110,7 +110,7 @@ void EngineDemoWidgets::addEditBox()
             panel.setPixel(i, edge, {120, 130, 150, 255});
             panel.setPixel(edge, i, {120, 130, 150, 255});
         }
-    auto background = Scale9Sprite::createWithSpriteFrame(
+    auto background = NineSliceSprite::createWithSpriteFrame(
         SpriteFrame::wholeTexture(textureOf(panel)),
         {kCorner, kCorner, kSize - 2 * kCorner, kSize - 2 * kCorner}, kEditRect.size);
     auto box = EditBox::create(kEditRect.size, background);

@@ -5,9 +5,9 @@
 #include "engine/core/CallbackGuard.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
-#include "engine/events/EventListenerCustom.h"
-#include "engine/events/EventListenerKeyboard.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/NamedEventListener.h"
+#include "engine/events/KeyListener.h"
+#include "engine/events/TouchListener.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ EventDispatcher::~EventDispatcher()
     removeAllEventListeners();
 }
 
-void EventDispatcher::addEventListenerWithSceneGraphPriority(const std::shared_ptr<EventListener>& listener,
+void EventDispatcher::addEventListenerWithSceneGraphPriority(const std::shared_ptr<Listener>& listener,
                                                              Node* node)
 {
     if (!listener || !node || listener->m_registered)
@@ -32,7 +32,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(const std::shared_p
     node->markHasListeners();
 }
 
-void EventDispatcher::addEventListenerWithFixedPriority(const std::shared_ptr<EventListener>& listener, int priority)
+void EventDispatcher::addEventListenerWithFixedPriority(const std::shared_ptr<Listener>& listener, int priority)
 {
     if (!listener || listener->m_registered)
         return;
@@ -45,15 +45,15 @@ void EventDispatcher::addEventListenerWithFixedPriority(const std::shared_ptr<Ev
     m_fixed.insert(at, listener);
 }
 
-std::shared_ptr<EventListenerCustom> EventDispatcher::addCustomEventListener(
-    const std::string& name, std::function<void(const EventCustom&)> callback, int priority)
+std::shared_ptr<NamedEventListener> EventDispatcher::addCustomEventListener(
+    const std::string& name, std::function<void(const NamedEvent&)> callback, int priority)
 {
-    auto listener = EventListenerCustom::create(name, std::move(callback));
+    auto listener = NamedEventListener::create(name, std::move(callback));
     addEventListenerWithFixedPriority(listener, priority);
     return listener;
 }
 
-void EventDispatcher::removeEventListener(const std::shared_ptr<EventListener>& listener)
+void EventDispatcher::removeEventListener(const std::shared_ptr<Listener>& listener)
 {
     if (!listener || !listener->m_registered)
         return;
@@ -79,7 +79,7 @@ void EventDispatcher::removeCustomEventListeners(const std::string& name)
     for (const auto& [node, listeners] : m_byNode)
         for (const auto& l : listeners)
             if (l->m_type == ListenerType::Custom &&
-                static_cast<const EventListenerCustom&>(*l).getEventName() == name)
+                static_cast<const NamedEventListener&>(*l).getEventName() == name)
                 doomed.push_back(l);
     for (const auto& l : doomed)
         removeEventListener(l);
@@ -118,9 +118,9 @@ size_t EventDispatcher::listenerCount() const
 std::vector<EventDispatcher::ListenerPtr> EventDispatcher::collect(ListenerType type,
                                                                    const std::string* eventName) const
 {
-    const auto matches = [&](const EventListener& l) {
+    const auto matches = [&](const Listener& l) {
         return l.m_type == type &&
-               (!eventName || static_cast<const EventListenerCustom&>(l).getEventName() == *eventName);
+               (!eventName || static_cast<const NamedEventListener&>(l).getEventName() == *eventName);
     };
     std::vector<ListenerPtr> out;
     for (const auto& l : m_fixed)
@@ -142,7 +142,7 @@ std::vector<EventDispatcher::ListenerPtr> EventDispatcher::collect(ListenerType 
     return out;
 }
 
-bool EventDispatcher::isLive(const EventListener& listener, const Scene* running) const
+bool EventDispatcher::isLive(const Listener& listener, const Scene* running) const
 {
     if (!listener.m_registered || !listener.m_enabled)
         return false;
@@ -163,15 +163,15 @@ void EventDispatcher::forEachLive(const std::vector<ListenerPtr>& listeners, F&&
 
 void EventDispatcher::dispatchCustomEvent(const std::string& name, std::any userData)
 {
-    const EventCustom event(name, std::move(userData));
+    const NamedEvent event(name, std::move(userData));
     forEachLive(collect(ListenerType::Custom, &name),
-                [&](EventListener& l) { static_cast<EventListenerCustom&>(l).invoke(event); });
+                [&](Listener& l) { static_cast<NamedEventListener&>(l).invoke(event); });
 }
 
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed)
 {
-    forEachLive(collect(ListenerType::Keyboard, nullptr), [&](EventListener& l) {
-        auto& keyboard = static_cast<EventListenerKeyboard&>(l);
+    forEachLive(collect(ListenerType::Keyboard, nullptr), [&](Listener& l) {
+        auto& keyboard = static_cast<KeyListener&>(l);
         const auto callback = pressed ? keyboard.onKeyPressed : keyboard.onKeyReleased;   // a copy: it may be replaced
         if (callback)
             callback(key);
@@ -180,16 +180,16 @@ void EventDispatcher::dispatchKey(KeyCode key, bool pressed)
 
 void EventDispatcher::dispatchTextInput(const std::string& text)
 {
-    forEachLive(collect(ListenerType::Keyboard, nullptr), [&](EventListener& l) {
-        if (const auto callback = static_cast<EventListenerKeyboard&>(l).onTextInput)
+    forEachLive(collect(ListenerType::Keyboard, nullptr), [&](Listener& l) {
+        if (const auto callback = static_cast<KeyListener&>(l).onTextInput)
             callback(text);
     });
 }
 
 void EventDispatcher::dispatchTextEditing(const std::string& composition, int cursor)
 {
-    forEachLive(collect(ListenerType::Keyboard, nullptr), [&](EventListener& l) {
-        if (const auto callback = static_cast<EventListenerKeyboard&>(l).onTextEditing)
+    forEachLive(collect(ListenerType::Keyboard, nullptr), [&](Listener& l) {
+        if (const auto callback = static_cast<KeyListener&>(l).onTextEditing)
             callback(composition, cursor);
     });
 }
@@ -213,7 +213,7 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, Vec2 location)
     for (const auto& l : collect(ListenerType::TouchOneByOne, nullptr)) {
         if (!isLive(*l, m_runningScene ? m_runningScene() : nullptr))
             continue;
-        auto listener = std::static_pointer_cast<EventListenerTouchOneByOne>(l);
+        auto listener = std::static_pointer_cast<TouchListener>(l);
         if (!listener->onTouchBegan)
             continue;
         const auto keepOwner = l->m_owner ? l->m_owner->weak_from_this().lock() : nullptr;

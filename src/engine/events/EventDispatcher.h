@@ -6,15 +6,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/events/EventCustom.h"
-#include "engine/events/EventListener.h"
+#include "engine/events/NamedEvent.h"
+#include "engine/events/Listener.h"
 #include "engine/events/KeyCode.h"
 #include "engine/events/Touch.h"
 
 namespace engine {
 
-class EventListenerCustom;
-class EventListenerTouchOneByOne;
+class NamedEventListener;
+class TouchListener;
 class Node;
 class Scene;
 
@@ -37,12 +37,12 @@ public:
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
-    void addEventListenerWithSceneGraphPriority(const std::shared_ptr<EventListener>& listener, Node* node);
-    void addEventListenerWithFixedPriority(const std::shared_ptr<EventListener>& listener, int priority);
-    std::shared_ptr<EventListenerCustom> addCustomEventListener(const std::string& name,
-                                                                std::function<void(const EventCustom&)> callback,
+    void addEventListenerWithSceneGraphPriority(const std::shared_ptr<Listener>& listener, Node* node);
+    void addEventListenerWithFixedPriority(const std::shared_ptr<Listener>& listener, int priority);
+    std::shared_ptr<NamedEventListener> addCustomEventListener(const std::string& name,
+                                                                std::function<void(const NamedEvent&)> callback,
                                                                 int priority = 1);
-    void removeEventListener(const std::shared_ptr<EventListener>& listener);
+    void removeEventListener(const std::shared_ptr<Listener>& listener);
     void removeCustomEventListeners(const std::string& name);
     void removeEventListenersForNode(const Node* node);
     void removeAllEventListeners();
@@ -59,10 +59,10 @@ public:
     [[nodiscard]] size_t listenerCount() const;
 
 private:
-    using ListenerPtr = std::shared_ptr<EventListener>;
+    using ListenerPtr = std::shared_ptr<Listener>;
 
     [[nodiscard]] std::vector<ListenerPtr> collect(ListenerType type, const std::string* eventName) const;
-    [[nodiscard]] bool isLive(const EventListener& listener, const Scene* running) const;
+    [[nodiscard]] bool isLive(const Listener& listener, const Scene* running) const;
     template <class F>
     void forEachLive(const std::vector<ListenerPtr>& listeners, F&& call);
     void dispatchToClaimants(TouchPhase phase);
@@ -76,7 +76,7 @@ private:
     Touch m_touch;
     int m_nextTouchId = 0;
     bool m_touchActive = false;
-    std::vector<std::shared_ptr<EventListenerTouchOneByOne>> m_claimants;   // in the order they claimed
+    std::vector<std::shared_ptr<TouchListener>> m_claimants;   // in the order they claimed
 };
 
 } // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/input/EditBox.h"
 
-#include "engine/clip/ClippingRectangleNode.h"
+#include "engine/clip/ScissorClip.h"
 #include "engine/label/Label.h"
-#include "engine/sprites/Scale9Sprite.h"
+#include "engine/sprites/NineSliceSprite.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ std::shared_ptr<EditBox> EditBox::create(Size size, std::shared_ptr<Node> backgr
 
 std::shared_ptr<EditBox> EditBox::create(Size size, const std::string& nineSliceFile, const Rect& centreRect)
 {
-    return create(size, Scale9Sprite::create(nineSliceFile, Rect(), centreRect, size));
+    return create(size, NineSliceSprite::create(nineSliceFile, Rect(), centreRect, size));
 }
 
 EditBox::EditBox()
@@ -27,7 +27,7 @@ EditBox::EditBox()
 void EditBox::init()
 {
     TextInputNode::init();
-    m_clip = ClippingRectangleNode::create(Rect(0, 0, getContentSize().width, getContentSize().height));
+    m_clip = ScissorClip::create(Rect(0, 0, getContentSize().width, getContentSize().height));
     addChild(m_clip);
     m_textLabel = Label::create("", "", 24);
     m_placeholderLabel = Label::create("", "", 24);

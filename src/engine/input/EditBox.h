@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class ClippingRectangleNode;
+class ScissorClip;
 class Label;
 
 // A text box of a fixed size over a stretched background: the typed text in its font,
@@ -66,7 +66,7 @@ private:
     void placeLabel(Label& label) const;
 
     std::shared_ptr<Node> m_background;
-    std::shared_ptr<ClippingRectangleNode> m_clip;
+    std::shared_ptr<ScissorClip> m_clip;
     std::shared_ptr<Label> m_textLabel, m_placeholderLabel;
     std::string m_placeholder;
     ReturnType m_returnType = ReturnType::Default;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/TextInputNode.h"
 
 namespace engine {
@@ -45,10 +45,10 @@ void KeyboardFocus::startWindowTextInput(const TextInputNode& input)
 {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
         return;
-    if (const Director* director = Director::instance()) {
+    if (const Runtime* runtime = Runtime::instance()) {
         const Rect box = input.getWorldBoundingBox();
-        const Vec2 topLeft = director->designToFrame({box.minX(), box.maxY()});
-        const Vec2 bottomRight = director->designToFrame({box.maxX(), box.minY()});
+        const Vec2 topLeft = runtime->designToFrame({box.minX(), box.maxY()});
+        const Vec2 bottomRight = runtime->designToFrame({box.maxX(), box.minY()});
         SDL_Rect rect{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
                       std::max(1, static_cast<int>(std::lround(bottomRight.x - topLeft.x))),
                       std::max(1, static_cast<int>(std::lround(bottomRight.y - topLeft.y)))};

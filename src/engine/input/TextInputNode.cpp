@@ -1,8 +1,8 @@
 #include "engine/input/TextInputNode.h"
 
-#include "engine/core/Director.h"
-#include "engine/events/EventListenerKeyboard.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/core/Runtime.h"
+#include "engine/events/KeyListener.h"
+#include "engine/events/TouchListener.h"
 #include "engine/input/KeyboardFocus.h"
 #include "engine/text/Utf8.h"
 #include "engine/views/ScrollView.h"
@@ -16,7 +16,7 @@ TextInputNode::~TextInputNode()
 
 void TextInputNode::init()
 {
-    m_keyboard = EventListenerKeyboard::create();
+    m_keyboard = KeyListener::create();
     m_keyboard->onTextInput = [this](const std::string& text) {
         if (m_editing)
             insertText(text);
@@ -36,7 +36,7 @@ void TextInputNode::init()
             pressReturn();
     };
 
-    m_touch = EventListenerTouchOneByOne::create();
+    m_touch = TouchListener::create();
     m_touch->onTouchBegan = [this](const Touch& t) {
         if (!hitTest(t.getLocation()) || !isVisibleOnScreen()) {
             closeKeyboard();                      // a touch elsewhere ends the editing
@@ -59,9 +59,9 @@ void TextInputNode::init()
     };
     m_touch->onTouchCancelled = [this](const Touch&) { m_tapping = false; };
 
-    if (Director* director = Director::instance()) {
-        director->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_keyboard, this);
-        director->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_touch, this);
+    if (Runtime* runtime = Runtime::instance()) {
+        runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_keyboard, this);
+        runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_touch, this);
     }
 }
 

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-class EventListenerKeyboard;
-class EventListenerTouchOneByOne;
+class KeyListener;
+class TouchListener;
 class Touch;
 
 // The editing behind edit boxes and text fields. A tap on it opens the keyboard
@@ -60,8 +60,8 @@ private:
     void pressReturn();
     void endEditing(bool notify);
 
-    std::shared_ptr<EventListenerKeyboard> m_keyboard;
-    std::shared_ptr<EventListenerTouchOneByOne> m_touch;
+    std::shared_ptr<KeyListener> m_keyboard;
+    std::shared_ptr<TouchListener> m_touch;
     std::string m_text, m_composition;
     size_t m_maxLength = 0;
     bool m_multiLine = false;

@@ -4,7 +4,7 @@
 
 #include <unordered_set>
 
-#include "engine/files/FileUtils.h"
+#include "engine/files/Files.h"
 #include "engine/layout/LayoutJson.h"
 #include "engine/layout/LayoutNodeFactory.h"
 #include "engine/resources/ResourceContext.h"

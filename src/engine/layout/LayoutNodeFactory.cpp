@@ -2,7 +2,7 @@
 
 #include "engine/label/Label.h"
 #include "engine/layout/LayoutJson.h"
-#include "engine/sprites/Scale9Sprite.h"
+#include "engine/sprites/NineSliceSprite.h"
 #include "engine/sprites/Sprite.h"
 
 namespace engine {
@@ -43,8 +43,8 @@ std::shared_ptr<Node> LayoutNodeFactory::makeNode(const Json& d)
     if (kind == "nineSlice") {
         const Rect centre = LayoutJson::rect(LayoutJson::member(d, "centre"));
         if (!image.empty() && image.front() == '#')
-            return Scale9Sprite::createWithSpriteFrameName(image.substr(1), centre, size);
-        return Scale9Sprite::create(image, {}, centre, size);
+            return NineSliceSprite::createWithSpriteFrameName(image.substr(1), centre, size);
+        return NineSliceSprite::create(image, {}, centre, size);
     }
     if (kind == "label") {
         return Label::create(LayoutJson::string(LayoutJson::member(d, "text")),

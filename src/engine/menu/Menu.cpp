@@ -1,7 +1,7 @@
 #include "engine/menu/Menu.h"
 
-#include "engine/core/Director.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/core/Runtime.h"
+#include "engine/events/TouchListener.h"
 #include "engine/menu/MenuItem.h"
 #include "engine/views/ScrollView.h"
 
@@ -18,14 +18,14 @@ std::shared_ptr<Menu> Menu::create(const std::vector<std::shared_ptr<MenuItem>>&
 
 void Menu::init()
 {
-    m_listener = EventListenerTouchOneByOne::create();
+    m_listener = TouchListener::create();
     m_listener->setSwallowTouches(true);
     m_listener->onTouchBegan = [this](const Touch& t) { return touchBegan(t); };
     m_listener->onTouchMoved = [this](const Touch& t) { touchMoved(t); };
     m_listener->onTouchEnded = [this](const Touch& t) { touchEnded(t); };
     m_listener->onTouchCancelled = [this](const Touch&) { touchCancelled(); };
-    if (Director* director = Director::instance())
-        director->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_listener, this);
+    if (Runtime* runtime = Runtime::instance())
+        runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_listener, this);
 }
 
 void Menu::onExit()

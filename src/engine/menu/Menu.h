@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class EventListenerTouchOneByOne;
+class TouchListener;
 class MenuItem;
 class Touch;
 
@@ -39,7 +39,7 @@ private:
     [[nodiscard]] std::shared_ptr<MenuItem> itemAt(Vec2 worldPoint) const;
     void select(std::shared_ptr<MenuItem> item);
 
-    std::shared_ptr<EventListenerTouchOneByOne> m_listener;
+    std::shared_ptr<TouchListener> m_listener;
     std::shared_ptr<MenuItem> m_selected;
     bool m_enabled = true;
     bool m_tracking = false;

@@ -7,7 +7,7 @@
 #include <numbers>
 #include <unordered_set>
 
-#include "engine/files/FileUtils.h"
+#include "engine/files/Files.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/ResourceContext.h"

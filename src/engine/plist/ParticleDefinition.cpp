@@ -1,6 +1,6 @@
 #include "engine/plist/ParticleDefinition.h"
 
-#include "engine/files/FileUtils.h"
+#include "engine/files/Files.h"
 #include "engine/plist/Base64.h"
 #include "engine/plist/GzipData.h"
 #include "engine/plist/PlistReader.h"
@@ -88,7 +88,7 @@ ParticleDefinition ParticleDefinition::fromPlist(const PlistValue& root)
     return d;
 }
 
-ParticleDefinition ParticleDefinition::fromFile(const FileUtils& files, std::string_view file)
+ParticleDefinition ParticleDefinition::fromFile(const Files& files, std::string_view file)
 {
     ParticleDefinition d = fromPlist(PlistReader::parseFile(files, file));
     if (d.ok())

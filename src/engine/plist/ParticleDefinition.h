@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class FileUtils;
+class Files;
 class PlistValue;
 
 // The settings of a particle emitter as a particle-designer plist states them.
@@ -19,7 +19,7 @@ public:
     enum class EmitterType { Gravity = 0, Radius = 1 };
 
     [[nodiscard]] static ParticleDefinition fromPlist(const PlistValue& root);
-    [[nodiscard]] static ParticleDefinition fromFile(const FileUtils& files, std::string_view file);
+    [[nodiscard]] static ParticleDefinition fromFile(const Files& files, std::string_view file);
 
     [[nodiscard]] bool ok() const { return error.empty(); }
 

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "engine/files/FileUtils.h"
+#include "engine/files/Files.h"
 #include "engine/plist/Base64.h"
 #include "engine/text/Utf8.h"
 
@@ -66,7 +66,7 @@ PlistValue PlistReader::parse(std::string_view xml)
     return reader.m_error.empty() ? result : PlistValue::error(reader.m_error);
 }
 
-PlistValue PlistReader::parseFile(const FileUtils& files, std::string_view file)
+PlistValue PlistReader::parseFile(const Files& files, std::string_view file)
 {
     const auto text = files.readText(file);
     if (!text)

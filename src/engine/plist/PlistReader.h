@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class FileUtils;
+class Files;
 
 // Reads XML property lists: dict, array, key, string, integer, real, true,
 // false, data (base64) and date (kept as text). The prolog, a DOCTYPE, comments
@@ -16,7 +16,7 @@ class PlistReader {
 public:
     [[nodiscard]] static PlistValue parse(std::string_view xml);
     // Resolved through the search paths; a missing file is an error value.
-    [[nodiscard]] static PlistValue parseFile(const FileUtils& files, std::string_view file);
+    [[nodiscard]] static PlistValue parseFile(const Files& files, std::string_view file);
 
 private:
     struct Tag {

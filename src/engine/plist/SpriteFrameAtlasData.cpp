@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "engine/files/FileUtils.h"
+#include "engine/files/Files.h"
 #include "engine/plist/PlistReader.h"
 #include "engine/plist/PlistValue.h"
 
@@ -136,7 +136,7 @@ SpriteFrameAtlasData SpriteFrameAtlasData::fromPlist(const PlistValue& root)
     return atlas;
 }
 
-SpriteFrameAtlasData SpriteFrameAtlasData::fromFile(const FileUtils& files, std::string_view plistFile)
+SpriteFrameAtlasData SpriteFrameAtlasData::fromFile(const Files& files, std::string_view plistFile)
 {
     SpriteFrameAtlasData atlas = fromPlist(PlistReader::parseFile(files, plistFile));
     if (!atlas.ok())

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class FileUtils;
+class Files;
 class PlistValue;
 
 // The frames of a texture-atlas description (plist), in formats 0 to 3 as
@@ -17,7 +17,7 @@ public:
     [[nodiscard]] static SpriteFrameAtlasData fromPlist(const PlistValue& root);
     // Resolved through the search paths. The texture name, relative to the
     // plist's folder, comes from the metadata, else the plist's own name with ".png".
-    [[nodiscard]] static SpriteFrameAtlasData fromFile(const FileUtils& files, std::string_view plistFile);
+    [[nodiscard]] static SpriteFrameAtlasData fromFile(const Files& files, std::string_view plistFile);
 
     [[nodiscard]] bool ok() const { return m_error.empty(); }
     [[nodiscard]] const std::string& error() const { return m_error; }

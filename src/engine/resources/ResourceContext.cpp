@@ -1,7 +1,7 @@
 #include "engine/resources/ResourceContext.h"
 
-#include "engine/core/Director.h"
-#include "engine/files/FileUtils.h"
+#include "engine/core/Runtime.h"
+#include "engine/files/Files.h"
 #include "engine/render/NullRenderer.h"
 
 namespace engine {
@@ -12,7 +12,7 @@ ResourceContext* g_current = nullptr;
 // The context made on demand, with what it was made for.
 struct Fallback {
     std::unique_ptr<ResourceContext> context;
-    const Director* director = nullptr;
+    const Runtime* runtime = nullptr;
     const Renderer* renderer = nullptr;
 };
 
@@ -29,7 +29,7 @@ Renderer& sizeOnlyRenderer()
 }
 } // namespace
 
-ResourceContext::ResourceContext(Renderer& renderer, const FileUtils& files)
+ResourceContext::ResourceContext(Renderer& renderer, const Files& files)
     : m_renderer(renderer), m_files(files),
       m_textures(renderer, [this](const std::string& path) { return m_files.fullPathForFilename(path); }),
       m_frames(m_textures, files)
@@ -46,13 +46,13 @@ ResourceContext& ResourceContext::current()
 {
     if (g_current)
         return *g_current;
-    Director* director = Director::instance();
-    Renderer& renderer = director ? director->getRenderer() : sizeOnlyRenderer();
+    Runtime* runtime = Runtime::instance();
+    Renderer& renderer = runtime ? runtime->getRenderer() : sizeOnlyRenderer();
     Fallback& made = fallback();
-    if (!made.context || made.director != director || made.renderer != &renderer) {
+    if (!made.context || made.runtime != runtime || made.renderer != &renderer) {
         made.context.reset();
-        made.context = std::make_unique<ResourceContext>(renderer, FileUtils::instance());
-        made.director = director;
+        made.context = std::make_unique<ResourceContext>(renderer, Files::instance());
+        made.runtime = runtime;
         made.renderer = &renderer;
     }
     return *made.context;

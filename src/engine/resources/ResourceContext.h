@@ -6,16 +6,16 @@
 
 namespace engine {
 
-class FileUtils;
+class Files;
 class Renderer;
 
 // The texture cache and the sprite-frame cache of one renderer, and how missing
-// resources show. The engine loop makes one for its director and makes it current;
-// without one, current() gives a context over the running director's renderer (a
-// size-only renderer when there is no director), so nodes can always be built.
+// resources show. The engine loop makes one for its runtime and makes it current;
+// without one, current() gives a context over the running runtime's renderer (a
+// size-only renderer when there is no runtime), so nodes can always be built.
 class ResourceContext {
 public:
-    ResourceContext(Renderer& renderer, const FileUtils& files);
+    ResourceContext(Renderer& renderer, const Files& files);
     ~ResourceContext();                           // stops being current
     ResourceContext(const ResourceContext&) = delete;
     ResourceContext& operator=(const ResourceContext&) = delete;
@@ -24,7 +24,7 @@ public:
     void makeCurrent();
 
     [[nodiscard]] Renderer& renderer() { return m_renderer; }
-    [[nodiscard]] const FileUtils& files() const { return m_files; }
+    [[nodiscard]] const Files& files() const { return m_files; }
     [[nodiscard]] TextureCache& textures() { return m_textures; }
     [[nodiscard]] SpriteFrameCache& spriteFrames() { return m_frames; }
 
@@ -37,7 +37,7 @@ public:
 
 private:
     Renderer& m_renderer;
-    const FileUtils& m_files;
+    const Files& m_files;
     TextureCache m_textures;
     SpriteFrameCache m_frames;
     bool m_showMissing = false;

@@ -2,7 +2,7 @@
 
 #include "engine/label/Label.h"
 #include "engine/resources/ResourceContext.h"
-#include "engine/shapes/DrawNode.h"
+#include "engine/shapes/ShapeNode.h"
 
 namespace engine {
 
@@ -23,7 +23,7 @@ void MissingResourceBox::attachIfShown(Node& owner, const std::string& file)
 
 void MissingResourceBox::init()
 {
-    m_outline = Node::create<DrawNode>();
+    m_outline = Node::create<ShapeNode>();
     addChild(m_outline);
     m_name = Label::create(m_file, "", kNameSize);
     m_name->setTextColor({255, 0, 255, 255});

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class DrawNode;
+class ShapeNode;
 class Label;
 
 // What stands in for a missing picture under --show-missing: an outlined box the size
@@ -32,7 +32,7 @@ private:
     void fit(Size ownerSize);
 
     std::string m_file;
-    std::shared_ptr<DrawNode> m_outline;
+    std::shared_ptr<ShapeNode> m_outline;
     std::shared_ptr<Label> m_name;
     Size m_fittedTo{-1, -1};
 };

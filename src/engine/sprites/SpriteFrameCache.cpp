@@ -2,13 +2,13 @@
 
 #include <SDL_log.h>
 
-#include "engine/files/FileUtils.h"
+#include "engine/files/Files.h"
 #include "engine/plist/SpriteFrameAtlasData.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
 
-SpriteFrameCache::SpriteFrameCache(TextureCache& textures, const FileUtils& files)
+SpriteFrameCache::SpriteFrameCache(TextureCache& textures, const Files& files)
     : m_textures(textures), m_files(files)
 {
 }

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class FileUtils;
+class Files;
 class TextureCache;
 
 // Sprite frames by name, loaded from atlas descriptions (plist) whose textures come
@@ -19,7 +19,7 @@ class TextureCache;
 // An unknown name gives nullptr and one log line per name.
 class SpriteFrameCache {
 public:
-    SpriteFrameCache(TextureCache& textures, const FileUtils& files);
+    SpriteFrameCache(TextureCache& textures, const Files& files);
 
     // Adds every frame of the atlas (a frame of an existing name is replaced). False,
     // with one log line, when the file or its texture is missing or malformed.
@@ -40,7 +40,7 @@ private:
     void reportOnce(const std::string& what, const std::string& message);
 
     TextureCache& m_textures;
-    const FileUtils& m_files;
+    const Files& m_files;
     std::unordered_map<std::string, std::shared_ptr<SpriteFrame>> m_frames;
     std::map<std::string, std::vector<std::string>> m_framesOfFile;   // plist -> frame names it added
     std::unordered_set<std::string> m_reported;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/files/FileUtils.h"
+#include "engine/files/Files.h"
 
 namespace engine {
 
@@ -17,11 +17,11 @@ std::string keyOf(const std::string& name, int index, int size, int outline)
 
 } // namespace
 
-FontRegistry::FontRegistry() : FontRegistry(FileUtils::instance())
+FontRegistry::FontRegistry() : FontRegistry(Files::instance())
 {
 }
 
-FontRegistry::FontRegistry(const FileUtils& files) : m_files(files), m_fallbacks(defaultFallbacks())
+FontRegistry::FontRegistry(const Files& files) : m_files(files), m_fallbacks(defaultFallbacks())
 {
 }
 

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class FileUtils;
+class Files;
 
 // Opens fonts by resource name through the search paths and keeps each face
 // per (file, size, outline). A font file that is missing or broken is replaced,
@@ -24,7 +24,7 @@ public:
     };
 
     FontRegistry();
-    explicit FontRegistry(const FileUtils& files);
+    explicit FontRegistry(const Files& files);
     ~FontRegistry();
     FontRegistry(const FontRegistry&) = delete;
     FontRegistry& operator=(const FontRegistry&) = delete;
@@ -42,7 +42,7 @@ private:
     [[nodiscard]] FontFace* openCached(const std::string& path, int faceIndex, int pixelSize, int outline);
     [[nodiscard]] std::string locate(const std::string& path) const;
 
-    const FileUtils& m_files;
+    const Files& m_files;
     std::vector<FontLocation> m_fallbacks;
     int m_fallbackChoice = -1;                   // index into m_fallbacks, -2: none opens
     std::unordered_map<std::string, std::unique_ptr<FontFace>> m_faces;   // by path, index, size, outline

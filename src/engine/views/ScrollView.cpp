@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Director.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/core/Runtime.h"
+#include "engine/events/TouchListener.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -19,8 +19,8 @@ constexpr size_t kMaxSamples = 16;
 
 double now()
 {
-    const Director* director = Director::instance();
-    return director ? director->getGameTime() : 0;
+    const Runtime* runtime = Runtime::instance();
+    return runtime ? runtime->getGameTime() : 0;
 }
 } // namespace
 
@@ -36,14 +36,14 @@ std::shared_ptr<ScrollView> ScrollView::create(Size viewSize, std::shared_ptr<No
 void ScrollView::init()
 {
     setContainer(Node::create<Node>());
-    m_listener = EventListenerTouchOneByOne::create();
+    m_listener = TouchListener::create();
     m_listener->setSwallowTouches(false);   // never: the views below share every touch
     m_listener->onTouchBegan = [this](const Touch& t) { return touchBegan(t); };
     m_listener->onTouchMoved = [this](const Touch& t) { touchMoved(t); };
     m_listener->onTouchEnded = [this](const Touch& t) { touchEnded(t); };
     m_listener->onTouchCancelled = [this](const Touch& t) { touchCancelled(t); };
-    if (Director* director = Director::instance())
-        director->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_listener, this);
+    if (Runtime* runtime = Runtime::instance())
+        runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_listener, this);
 }
 
 void ScrollView::setViewSize(Size size)

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class EventListenerTouchOneByOne;
+class TouchListener;
 class Touch;
 
 // A window onto a larger container node that the finger drags. The view's own
@@ -105,7 +105,7 @@ private:
     [[nodiscard]] Vec2 releaseVelocity() const;
 
     std::shared_ptr<Node> m_container;
-    std::shared_ptr<EventListenerTouchOneByOne> m_listener;
+    std::shared_ptr<TouchListener> m_listener;
     Direction m_direction = Direction::Both;
     bool m_bounceable = true;
     bool m_clipping = true;

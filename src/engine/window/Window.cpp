@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 
@@ -93,10 +93,10 @@ void Window::present()
     SDL_GL_SwapWindow(m_window);
 }
 
-bool Window::pumpEvents(Director& director)
+bool Window::pumpEvents(Runtime& runtime)
 {
     const auto design = [&](int x, int y) {
-        return director.frameToDesign({static_cast<float>(x), static_cast<float>(y)});
+        return runtime.frameToDesign({static_cast<float>(x), static_cast<float>(y)});
     };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -106,53 +106,53 @@ bool Window::pumpEvents(Director& director)
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && !m_mouseDown) {
                 m_mouseDown = true;
-                director.queueTouch(TouchPhase::Began, design(e.button.x, e.button.y));
+                runtime.queueTouch(TouchPhase::Began, design(e.button.x, e.button.y));
             }
             break;
         case SDL_MOUSEMOTION:
             if (m_mouseDown)
-                director.queueTouch(TouchPhase::Moved, design(e.motion.x, e.motion.y));
+                runtime.queueTouch(TouchPhase::Moved, design(e.motion.x, e.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && m_mouseDown) {
                 m_mouseDown = false;
-                director.queueTouch(TouchPhase::Ended, design(e.button.x, e.button.y));
+                runtime.queueTouch(TouchPhase::Ended, design(e.button.x, e.button.y));
             }
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (!e.key.repeat)
-                director.queueKey(keyOf(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+                runtime.queueKey(keyOf(e.key.keysym.sym), e.type == SDL_KEYDOWN);
             break;
         case SDL_TEXTINPUT:
-            director.queueText(e.text.text);
+            runtime.queueText(e.text.text);
             break;
         case SDL_TEXTEDITING:
-            director.queueTextEditing(e.edit.text, e.edit.start);
+            runtime.queueTextEditing(e.edit.text, e.edit.start);
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
-                director.setFrameSize(getSize());
-                director.setDrawableSize(getDrawableSize());
+                runtime.setFrameSize(getSize());
+                runtime.setDrawableSize(getDrawableSize());
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:
                 if (!m_minimised) {
                     m_minimised = true;
-                    director.post([&director] { director.applicationDidEnterBackground(); });
+                    runtime.post([&runtime] { runtime.applicationDidEnterBackground(); });
                 }
                 break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
                 if (m_minimised) {
                     m_minimised = false;
-                    director.post([&director] { director.applicationWillEnterForeground(); });
+                    runtime.post([&runtime] { runtime.applicationWillEnterForeground(); });
                 }
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 if (m_mouseDown) {                // the release will never come to us
                     m_mouseDown = false;
-                    director.queueTouch(TouchPhase::Cancelled, {});
+                    runtime.queueTouch(TouchPhase::Cancelled, {});
                 }
                 break;
             default:

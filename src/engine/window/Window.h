@@ -8,7 +8,7 @@ struct SDL_Window;
 
 namespace engine {
 
-class Director;
+class Runtime;
 
 // The desktop window: SDL2 with an OpenGL 3.3 core context (functions through
 // libepoxy). It feeds the runtime: the left mouse button is the one touch, Escape
@@ -26,7 +26,7 @@ public:
     Window& operator=(const Window&) = delete;
 
     // Handles pending window events; false once the window was closed.
-    bool pumpEvents(Director& director);
+    bool pumpEvents(Runtime& runtime);
     void clear();                                 // black; used while nothing else draws
     void present();
 

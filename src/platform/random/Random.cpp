@@ -12,7 +12,7 @@ Random& Random::shared()
     return instance;
 }
 
-std::int64_t Random::luaRand(std::int64_t a, std::int64_t b)
+std::int64_t Random::nativeRand(std::int64_t a, std::int64_t b)
 {
     std::uniform_int_distribution<std::int64_t> pick(std::min(a, b), std::max(a, b));
     return pick(m_engine);

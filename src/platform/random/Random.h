@@ -18,11 +18,11 @@ public:
     void seed(std::uint32_t value) { m_engine.seed(value); }
 
     // Uniform on [min(a, b), max(a, b)], whichever order the bounds come in.
-    [[nodiscard]] std::int64_t luaRand(std::int64_t a, std::int64_t b);
+    [[nodiscard]] std::int64_t nativeRand(std::int64_t a, std::int64_t b);
     // A whole number from 0 to n.
-    [[nodiscard]] std::int64_t getCustomRandByMax(std::int64_t n) { return luaRand(0, n); }
+    [[nodiscard]] std::int64_t getCustomRandByMax(std::int64_t n) { return nativeRand(0, n); }
     // A whole number from a to b, both included.
-    [[nodiscard]] std::int64_t getCustomRandByMinMax(std::int64_t a, std::int64_t b) { return luaRand(a, b); }
+    [[nodiscard]] std::int64_t getCustomRandByMinMax(std::int64_t a, std::int64_t b) { return nativeRand(a, b); }
 
 private:
     std::mt19937 m_engine;

@@ -2,17 +2,17 @@
 
 #include "app/core/AppGlobals.h"
 #include "app/core/JsonRead.h"
-#include "engine/actions/DelayTime.h"
+#include "engine/actions/Delay.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
-#include "engine/core/Director.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/core/Runtime.h"
+#include "engine/events/TouchListener.h"
 #include "engine/label/Label.h"
-#include "engine/sprites/Scale9Sprite.h"
+#include "engine/sprites/NineSliceSprite.h"
 #include "quillkit/display/DisplayButtons.h"
 #include "quillkit/display/DisplayColor.h"
 #include "quillkit/display/DisplayPanels.h"
@@ -135,7 +135,7 @@ void AlertView::buildTextToast()
     if (text->getContentSize().width > kToastWrap)
         text->setDimensions({kToastWrap, 0});
     const engine::Size textSize = text->getContentSize();
-    auto background = engine::Scale9Sprite::create("uiHome/tip_fight_bg.png", {0, 0, 76, 76}, {35, 35, 6, 6},
+    auto background = engine::NineSliceSprite::create("uiHome/tip_fight_bg.png", {0, 0, 76, 76}, {35, 35, 6, 6},
                                                    {textSize.width + 30, textSize.height + 40});
     centreIn(*background, screen);
     centreIn(*text, screen);
@@ -146,7 +146,7 @@ void AlertView::buildTextToast()
     setScale(0);
     runAction(engine::Sequence::create({
         engine::Spawn::create({engine::FadeIn::create(0.5f), engine::ScaleTo::create(0.2f, 1)}),
-        engine::DelayTime::create(3),
+        engine::Delay::create(3),
         engine::FadeOut::create(0.3f),
         engine::RemoveSelf::create(),
     }));
@@ -209,7 +209,7 @@ void AlertView::buildRichToast()
     setScale(0.1f);
     runAction(engine::Sequence::create({
         engine::ScaleTo::create(0.1f, 1),
-        engine::DelayTime::create(2),
+        engine::Delay::create(2),
         engine::FadeOut::create(0.3f),
         engine::RemoveSelf::create(),
     }));
@@ -223,9 +223,9 @@ void AlertView::show(engine::Node* parent)
     setPosition(box.width / 2, box.height / 2);
     parent->addChild(shared_from_this(), kDepth);
 
-    m_listener = engine::EventListenerTouchOneByOne::create();
+    m_listener = engine::TouchListener::create();
     m_listener->setSwallowTouches(type == kDialog);
     m_listener->onTouchBegan = [](const engine::Touch&) { return true; };
-    if (auto* director = engine::Director::instance())
-        director->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_listener, this);
+    if (auto* runtime = engine::Runtime::instance())
+        runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_listener, this);
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace engine {
-class EventListenerTouchOneByOne;
+class TouchListener;
 }
 class UIButton;
 
@@ -62,5 +62,5 @@ private:
     Json m_params;
     Callback m_callback;
     std::vector<std::shared_ptr<UIButton>> m_buttons;
-    std::shared_ptr<engine::EventListenerTouchOneByOne> m_listener;
+    std::shared_ptr<engine::TouchListener> m_listener;
 };

@@ -2,11 +2,11 @@
 
 #include "app/core/JsonRead.h"
 #include "app/widgets/face/FaceCard.h"
-#include "engine/core/Director.h"
-#include "engine/core/LayerColor.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/ColorLayer.h"
+#include "engine/events/TouchListener.h"
 #include "engine/label/Label.h"
-#include "engine/sprites/Scale9Sprite.h"
+#include "engine/sprites/NineSliceSprite.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayBigFaces.h"
 #include "quillkit/display/DisplayColor.h"
@@ -81,7 +81,7 @@ void PopMessageView::init()
 {
     const engine::Size screen = display::size();
     setContentSize(screen);
-    addChild(Node::create<engine::LayerColor>(kDim, screen));
+    addChild(Node::create<engine::ColorLayer>(kDim, screen));
 
     auto list = buildAnswerList();
     auto speech = buildSpeech(screen.width - kSpeechMargin);
@@ -118,11 +118,11 @@ void PopMessageView::init()
     if (has(data, "name"))
         addName(*m_board);
 
-    m_listener = engine::EventListenerTouchOneByOne::create();
+    m_listener = engine::TouchListener::create();
     m_listener->setSwallowTouches(true);
     m_listener->onTouchBegan = [](const engine::Touch&) { return true; };
-    if (auto* director = engine::Director::instance())
-        director->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_listener, this);
+    if (auto* runtime = engine::Runtime::instance())
+        runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_listener, this);
 }
 
 std::shared_ptr<engine::Node> PopMessageView::buildAnswerList()
@@ -139,7 +139,7 @@ std::shared_ptr<engine::Node> PopMessageView::buildAnswerList()
 
     for (std::size_t i = 0; i < count; ++i) {
         const Json& entry = answers[i];
-        auto picture = engine::Scale9Sprite::create("uiHome/btn9.png", {0, 0, 142, 78}, {19, 19, 100, 38},
+        auto picture = engine::NineSliceSprite::create("uiHome/btn9.png", {0, 0, 142, 78}, {19, 19, 100, 38},
                                                     kAnswerSize);
         auto button = UIButton::newButtonWithNode(picture, [this](UIButton& tapped) { answered(&tapped); });
         button->scaleByValue = 1.04f;

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace engine {
-class EventListenerTouchOneByOne;
+class TouchListener;
 }
 class UIButton;
 
@@ -55,5 +55,5 @@ private:
     std::shared_ptr<engine::Node> m_board;
     engine::Size m_listSize;
     float m_headerHeight = kHeaderHeight;
-    std::shared_ptr<engine::EventListenerTouchOneByOne> m_listener;
+    std::shared_ptr<engine::TouchListener> m_listener;
 };

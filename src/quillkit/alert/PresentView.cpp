@@ -1,11 +1,11 @@
 #include "quillkit/alert/PresentView.h"
 
-#include "engine/core/Director.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/core/Runtime.h"
+#include "engine/events/TouchListener.h"
 #include "quillkit/display/DisplayScreen.h"
 
 PresentView::PresentView(std::shared_ptr<engine::Node> view)
-    : LayerColor({0, 0, 0, 127}, display::size()), m_view(std::move(view))
+    : ColorLayer({0, 0, 0, 127}, display::size()), m_view(std::move(view))
 {
 }
 
@@ -17,9 +17,9 @@ void PresentView::init()
         m_view->setPosition(size.width / 2, size.height / 2);
         addChild(m_view);
     }
-    m_listener = engine::EventListenerTouchOneByOne::create();
+    m_listener = engine::TouchListener::create();
     m_listener->setSwallowTouches(true);
     m_listener->onTouchBegan = [](const engine::Touch&) { return true; };
-    if (auto* director = engine::Director::instance())
-        director->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_listener, this);
+    if (auto* runtime = engine::Runtime::instance())
+        runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_listener, this);
 }

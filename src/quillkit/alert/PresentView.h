@@ -1,15 +1,15 @@
 #pragma once
 
-#include "engine/core/LayerColor.h"
+#include "engine/core/ColorLayer.h"
 
 #include <memory>
 
 namespace engine {
-class EventListenerTouchOneByOne;
+class TouchListener;
 }
 
 // A dim over the screen that swallows every touch and holds a view at its middle.
-class PresentView : public engine::LayerColor {
+class PresentView : public engine::ColorLayer {
 public:
     explicit PresentView(std::shared_ptr<engine::Node> view);
 
@@ -20,5 +20,5 @@ public:
 
 private:
     std::shared_ptr<engine::Node> m_view;
-    std::shared_ptr<engine::EventListenerTouchOneByOne> m_listener;
+    std::shared_ptr<engine::TouchListener> m_listener;
 };

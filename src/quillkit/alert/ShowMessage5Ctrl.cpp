@@ -3,7 +3,7 @@
 #include "app/core/AppGlobals.h"
 #include "app/core/JsonRead.h"
 #include "app/core/LangCN.h"
-#include "engine/core/LayerColor.h"
+#include "engine/core/ColorLayer.h"
 #include "engine/label/Label.h"
 #include "quillkit/display/DisplayButtons.h"
 #include "quillkit/display/DisplayLabelStyle.h"
@@ -49,7 +49,7 @@ void ShowMessage5Ctrl::init()
 {
     const GameSys& sys = gameSys();
     const engine::Size screen = display::size();
-    addChild(Node::create<engine::LayerColor>(kDim, screen));
+    addChild(Node::create<engine::ColorLayer>(kDim, screen));
     setTouchOneByOne();
 
     const float boardTop = (screen.height + kBoardHeight) / 2;

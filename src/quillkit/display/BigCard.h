@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Node.h"
-#include "engine/label/LabelAtlas.h"
+#include "engine/label/CharMapLabel.h"
 
 #include <memory>
 
@@ -11,5 +11,5 @@ class BigCard : public engine::Node {
 public:
     [[nodiscard]] const char* className() const override { return "BigCard"; }
 
-    std::shared_ptr<engine::LabelAtlas> levelLabel;   // null below level 1
+    std::shared_ptr<engine::CharMapLabel> levelLabel;   // null below level 1
 };

@@ -2,17 +2,17 @@
 
 #include "app/core/JsonRead.h"
 #include "app/widgets/face/FaceFields.h"
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
+#include "engine/actions/Call.h"
+#include "engine/actions/Delay.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
-#include "engine/actions/TargetedAction.h"
-#include "engine/clip/ClippingNode.h"
+#include "engine/actions/ActOn.h"
+#include "engine/clip/StencilClip.h"
 #include "engine/layout/LayoutLoader.h"
-#include "engine/shapes/DrawNode.h"
+#include "engine/shapes/ShapeNode.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayAnimation.h"
 #include "quillkit/display/DisplayFaces.h"
@@ -57,14 +57,14 @@ void buildRoleFigure(BigFace& face, const Json& record, bool animate)
     face.figure = engine::Sprite::create("cardRole/card_1_" + idText(id) + ".png");
 }
 
-std::shared_ptr<engine::DrawNode> pentagon(float radius)
+std::shared_ptr<engine::ShapeNode> pentagon(float radius)
 {
     std::vector<engine::Vec2> corners;
     for (int i = 1; i <= 5; ++i) {
         const double angle = 72.0 * i * std::numbers::pi / 180.0;
         corners.emplace_back(static_cast<float>(radius * std::cos(angle)), static_cast<float>(radius * std::sin(angle)));
     }
-    auto shape = engine::Node::create<engine::DrawNode>();
+    auto shape = engine::Node::create<engine::ShapeNode>();
     shape->drawPolygon(corners, {1, 1, 1, 1}, 0, {1, 1, 1, 1});
     return shape;
 }
@@ -172,7 +172,7 @@ std::shared_ptr<BigCard> createBigCard(const Json& record)
                                             ".png");
         plate->setPosition(w - 46, 46);
         card->addChild(plate);
-        card->levelLabel = engine::LabelAtlas::create(idText(*level), "uiIcon/numeric_3.png", 25, 32, U'0');
+        card->levelLabel = engine::CharMapLabel::create(idText(*level), "uiIcon/numeric_3.png", 25, 32, U'0');
         card->levelLabel->setAnchorPoint({0.5f, 0.5f});
         const engine::Size plateSize = plate->getContentSize();
         card->levelLabel->setPosition(plateSize.width / 2, plateSize.height / 2);
@@ -192,7 +192,7 @@ std::shared_ptr<engine::Node> stageFace(const Json& stage, std::optional<float> 
         background->setPosition(kMiddle - 2, kMiddle + 7);
         inner->addChild(background);
     }
-    auto clip = engine::ClippingNode::create(pentagon(72));
+    auto clip = engine::StencilClip::create(pentagon(72));
     clip->setPosition(kMiddle, kMiddle + 9);
     if (const auto ico = FaceFields::id(stage, "ico")) {
         auto portrait = engine::Sprite::create("cardRole/card_1_" + idText(*ico) + "_face.png");
@@ -220,15 +220,15 @@ std::shared_ptr<engine::Node> stageFace(const Json& stage, std::optional<float> 
 
     if (delay) {
         auto floating = engine::RepeatForever::create(engine::Sequence::create({
-            engine::DelayTime::create(0.2f),
-            engine::Spawn::create({engine::TargetedAction::create(inner, engine::MoveBy::create(1, {0, 8})),
-                                   engine::TargetedAction::create(shadow, engine::ScaleTo::create(1, 0.8f))}),
-            engine::Spawn::create({engine::TargetedAction::create(inner, engine::MoveBy::create(1, {0, -8})),
-                                   engine::TargetedAction::create(shadow, engine::ScaleTo::create(1, 1))}),
+            engine::Delay::create(0.2f),
+            engine::Spawn::create({engine::ActOn::create(inner, engine::MoveBy::create(1, {0, 8})),
+                                   engine::ActOn::create(shadow, engine::ScaleTo::create(1, 0.8f))}),
+            engine::Spawn::create({engine::ActOn::create(inner, engine::MoveBy::create(1, {0, -8})),
+                                   engine::ActOn::create(shadow, engine::ScaleTo::create(1, 1))}),
         }));
         outer->runAction(engine::Sequence::create(
-            {engine::DelayTime::create(*delay),
-             engine::CallFunc::create([weak = std::weak_ptr<engine::Node>(outer), floating] {
+            {engine::Delay::create(*delay),
+             engine::Call::create([weak = std::weak_ptr<engine::Node>(outer), floating] {
                  if (auto node = weak.lock())
                      node->runAction(floating);
              })}));

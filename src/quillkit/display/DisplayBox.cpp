@@ -7,7 +7,7 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/Sequence.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayScreen.h"
@@ -32,8 +32,8 @@ std::shared_ptr<engine::Node> creteBoxNode()
 
     auto area = UIButton::create({0, 0, kSide, kSide}, [](UIButton& button) {
         const Json& reward = field(USER_DATA(), "script_1_data");
-        auto* director = engine::Director::instance();
-        auto* scene = director ? director->getRunningScene() : nullptr;
+        auto* runtime = engine::Runtime::instance();
+        auto* scene = runtime ? runtime->getRunningScene() : nullptr;
         if (isAbsent(reward) || !scene)
             return;
         auto tip = engine::Node::create<PropsDetialView>(display::screenSize());

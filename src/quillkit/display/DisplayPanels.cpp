@@ -6,11 +6,11 @@
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemImage.h"
-#include "engine/shapes/DrawNode.h"
+#include "engine/shapes/ShapeNode.h"
 #include "quillkit/display/DisplayColor.h"
 #include "quillkit/display/DisplayLabelStyle.h"
 #include "quillkit/display/DisplayText.h"
@@ -36,7 +36,7 @@ constexpr PanelPicture kDark1{"uiHome/item_sub_sbg.png", 38, {10, 15, 18, 8}};
 constexpr PanelPicture kDark2{"uiHome/cardmessage_bg.png", 40, {10, 10, 20, 20}};
 constexpr PanelPicture kListFrame{"uiHome/list_bg_3.png", 30, {13, 12, 3, 3}};
 
-std::shared_ptr<engine::Scale9Sprite> panel(const PanelPicture& picture, engine::Size size)
+std::shared_ptr<engine::NineSliceSprite> panel(const PanelPicture& picture, engine::Size size)
 {
     return scale9Sprite(picture.file, {0, 0, picture.side, picture.side}, picture.centre, size);
 }
@@ -57,11 +57,11 @@ std::shared_ptr<engine::MenuItemImage> addCloseItem(engine::Node& owner, engine:
 // The default of back and close: the scene goes, and the one then running stops its indicator.
 void popSceneAndStopIndicator()
 {
-    auto* director = engine::Director::instance();
-    if (!director)
+    auto* runtime = engine::Runtime::instance();
+    if (!runtime)
         return;
-    director->popScene();
-    if (auto* host = dynamic_cast<IndicatorHost*>(director->getRunningScene()))
+    runtime->popScene();
+    if (auto* host = dynamic_cast<IndicatorHost*>(runtime->getRunningScene()))
         host->stopIndicator();
 }
 
@@ -73,27 +73,27 @@ engine::Vec2 topCentreOf(const engine::Node& parent)
 
 }  // namespace
 
-std::shared_ptr<engine::Scale9Sprite> scale9Sprite(const std::string& picture, const engine::Rect& rect,
+std::shared_ptr<engine::NineSliceSprite> scale9Sprite(const std::string& picture, const engine::Rect& rect,
                                                    const engine::Rect& centre, engine::Size size)
 {
-    auto sprite = engine::Scale9Sprite::create(picture, rect, centre, size);
+    auto sprite = engine::NineSliceSprite::create(picture, rect, centre, size);
     sprite->setAnchorPoint({0, 0});
     return sprite;
 }
 
-std::shared_ptr<engine::Scale9Sprite> scale9Bg(engine::Size size)
+std::shared_ptr<engine::NineSliceSprite> scale9Bg(engine::Size size)
 {
     auto board = panel(kBoard, size);
     board->setAnchorPoint({0.5f, 1});
     return board;
 }
 
-std::shared_ptr<engine::Scale9Sprite> scale9DarkBg(engine::Size size) { return panel(kDark, size); }
-std::shared_ptr<engine::Scale9Sprite> scale9Dark1Bg(engine::Size size) { return panel(kDark1, size); }
-std::shared_ptr<engine::Scale9Sprite> scale9Dark2Bg(engine::Size size) { return panel(kDark2, size); }
-std::shared_ptr<engine::Scale9Sprite> scale9ListBg3(engine::Size size) { return panel(kListFrame, size); }
+std::shared_ptr<engine::NineSliceSprite> scale9DarkBg(engine::Size size) { return panel(kDark, size); }
+std::shared_ptr<engine::NineSliceSprite> scale9Dark1Bg(engine::Size size) { return panel(kDark1, size); }
+std::shared_ptr<engine::NineSliceSprite> scale9Dark2Bg(engine::Size size) { return panel(kDark2, size); }
+std::shared_ptr<engine::NineSliceSprite> scale9ListBg3(engine::Size size) { return panel(kListFrame, size); }
 
-std::shared_ptr<engine::Scale9Sprite> addCommonBoard(engine::Node* parent, std::optional<engine::Size> size,
+std::shared_ptr<engine::NineSliceSprite> addCommonBoard(engine::Node* parent, std::optional<engine::Size> size,
                                                      std::optional<engine::Vec2> position, bool showClose,
                                                      CloseCallback onClose)
 {
@@ -122,7 +122,7 @@ std::shared_ptr<engine::Scale9Sprite> addCommonBoard(engine::Node* parent, std::
 void scale9MsgBg(engine::Node* parent, engine::Size size, const Json& title, engine::Vec2 position,
                  CloseCallback onClose)
 {
-    auto board = engine::Scale9Sprite::create("uiHome/msg_bg2.png", {0, 0, 750, 447}, {369, 230, 33, 48}, size);
+    auto board = engine::NineSliceSprite::create("uiHome/msg_bg2.png", {0, 0, 750, 447}, {369, 230, 33, 48}, size);
     board->setAnchorPoint({0.5f, 1});
     board->setPosition(position);
     if (parent)
@@ -163,7 +163,7 @@ CommonHead addCommonHead(engine::Node* parent, const Json& title, BackCallback o
         auto back = createControButton("uiStage/button_ico_back_0.png");
         const float backWidth = back->getContentSize().width;
         back->setPosition(barSize.width - backWidth / 2, (barSize.height + margin) / 2 - 5);
-        back->addTouchUpInsideHandler([onBack = std::move(onBack)](engine::ControlButton& button) {
+        back->addTouchUpInsideHandler([onBack = std::move(onBack)](engine::PictureButton& button) {
             if (onBack)
                 onBack(button);
             else
@@ -202,9 +202,9 @@ engine::Size addNewCommonHead(engine::Node* parent, const Json& title, CloseCall
     return size;
 }
 
-std::shared_ptr<engine::ControlButton> createControButton(const std::string& picture)
+std::shared_ptr<engine::PictureButton> createControButton(const std::string& picture)
 {
-    return engine::ControlButton::create(picture);
+    return engine::PictureButton::create(picture);
 }
 
 std::shared_ptr<engine::Sprite> createArrow(int direction)
@@ -219,12 +219,12 @@ std::shared_ptr<engine::Sprite> createArrow(int direction)
     return arrow;
 }
 
-std::shared_ptr<engine::ClippingNode> drawMask(const std::vector<engine::Vec2>& points)
+std::shared_ptr<engine::StencilClip> drawMask(const std::vector<engine::Vec2>& points)
 {
-    auto stencil = engine::Node::create<engine::DrawNode>();
+    auto stencil = engine::Node::create<engine::ShapeNode>();
     if (points.size() >= 3)
         stencil->drawPolygon(points, {1, 1, 1, 1}, 0, {1, 1, 1, 1});
-    return engine::ClippingNode::create(stencil);
+    return engine::StencilClip::create(stencil);
 }
 
 void presentView(const std::shared_ptr<engine::Node>& view, engine::Node* parent)

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/core/Json.h"
-#include "engine/clip/ClippingNode.h"
+#include "engine/clip/StencilClip.h"
 #include "engine/core/Node.h"
 #include "engine/label/Label.h"
 #include "engine/math/Rect.h"
-#include "engine/menu/ControlButton.h"
+#include "engine/menu/PictureButton.h"
 #include "engine/menu/MenuItem.h"
-#include "engine/sprites/Scale9Sprite.h"
+#include "engine/sprites/NineSliceSprite.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/ProgressBar.h"
 
@@ -23,13 +23,13 @@ namespace display {
 
 // Nine-slice boards at a preferred size. scale9Bg is anchored at its top centre,
 // the others at their lower-left corner.
-[[nodiscard]] std::shared_ptr<engine::Scale9Sprite> scale9Bg(engine::Size size);
-[[nodiscard]] std::shared_ptr<engine::Scale9Sprite> scale9DarkBg(engine::Size size);
-[[nodiscard]] std::shared_ptr<engine::Scale9Sprite> scale9Dark1Bg(engine::Size size);
-[[nodiscard]] std::shared_ptr<engine::Scale9Sprite> scale9Dark2Bg(engine::Size size);
-[[nodiscard]] std::shared_ptr<engine::Scale9Sprite> scale9ListBg3(engine::Size size);
+[[nodiscard]] std::shared_ptr<engine::NineSliceSprite> scale9Bg(engine::Size size);
+[[nodiscard]] std::shared_ptr<engine::NineSliceSprite> scale9DarkBg(engine::Size size);
+[[nodiscard]] std::shared_ptr<engine::NineSliceSprite> scale9Dark1Bg(engine::Size size);
+[[nodiscard]] std::shared_ptr<engine::NineSliceSprite> scale9Dark2Bg(engine::Size size);
+[[nodiscard]] std::shared_ptr<engine::NineSliceSprite> scale9ListBg3(engine::Size size);
 // Any picture: its rectangle and centre rectangle in its pixels, anchored at its lower left.
-[[nodiscard]] std::shared_ptr<engine::Scale9Sprite> scale9Sprite(const std::string& picture, const engine::Rect& rect,
+[[nodiscard]] std::shared_ptr<engine::NineSliceSprite> scale9Sprite(const std::string& picture, const engine::Rect& rect,
                                                                  const engine::Rect& centre, engine::Size size);
 
 using CloseCallback = std::function<void(engine::MenuItem&)>;
@@ -38,7 +38,7 @@ using CloseCallback = std::function<void(engine::MenuItem&)>;
 // parent's; position: the parent's centre). With the close item, a tap calls
 // `onClose` or, without one, removes the parent from its own parent.
 // Nothing (null) without a parent.
-std::shared_ptr<engine::Scale9Sprite> addCommonBoard(engine::Node* parent, std::optional<engine::Size> size = {},
+std::shared_ptr<engine::NineSliceSprite> addCommonBoard(engine::Node* parent, std::optional<engine::Size> size = {},
                                                      std::optional<engine::Vec2> position = {},
                                                      bool showClose = true, CloseCallback onClose = {});
 
@@ -47,7 +47,7 @@ std::shared_ptr<engine::Scale9Sprite> addCommonBoard(engine::Node* parent, std::
 void scale9MsgBg(engine::Node* parent, engine::Size size, const Json& title, engine::Vec2 position = {},
                  CloseCallback onClose = {});
 
-using BackCallback = std::function<void(engine::ControlButton&)>;
+using BackCallback = std::function<void(engine::PictureButton&)>;
 
 // What addCommonHead gives: the room below the bar (bar width, bar height less
 // its margin) and the title label (named "headTitleLabel").
@@ -70,14 +70,14 @@ engine::Size addNewCommonHead(engine::Node* parent, const Json& title, CloseCall
                               std::optional<engine::Vec2> position = {}, bool showClose = true, int z = 2);
 
 // An engine control button of the picture's size, the picture its child "bgSprite".
-[[nodiscard]] std::shared_ptr<engine::ControlButton> createControButton(const std::string& picture);
+[[nodiscard]] std::shared_ptr<engine::PictureButton> createControButton(const std::string& picture);
 
 // The guide arrow for directions 1 (up) to 4, turned 90 degrees a step, bobbing
 // 40 units for ever; other directions count as 1.
 [[nodiscard]] std::shared_ptr<engine::Sprite> createArrow(int direction);
 
 // A clipping node whose stencil is the filled polygon through the points.
-[[nodiscard]] std::shared_ptr<engine::ClippingNode> drawMask(const std::vector<engine::Vec2>& points);
+[[nodiscard]] std::shared_ptr<engine::StencilClip> drawMask(const std::vector<engine::Vec2>& points);
 
 // Adds the view to the parent at the parent's local position of the screen origin.
 void presentView(const std::shared_ptr<engine::Node>& view, engine::Node* parent);

@@ -1,6 +1,6 @@
 #include "quillkit/display/DisplayScreen.h"
 
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/resources/ResourceContext.h"
 #include "quillkit/QuillKit.h"
 
@@ -22,8 +22,8 @@ float bottom() { return 0; }
 
 engine::Size screenSize()
 {
-    const engine::Director* director = engine::Director::instance();
-    return director ? director->getWinSize() : QuillKit::kFallbackSize;
+    const engine::Runtime* runtime = engine::Runtime::instance();
+    return runtime ? runtime->getWinSize() : QuillKit::kFallbackSize;
 }
 
 engine::Vec2 Center()

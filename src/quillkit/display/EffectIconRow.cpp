@@ -2,7 +2,7 @@
 
 #include "app/core/JsonRead.h"
 #include "engine/actions/Blink.h"
-#include "engine/actions/DelayTime.h"
+#include "engine/actions/Delay.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/RepeatForever.h"
@@ -75,7 +75,7 @@ void EffectIconRow::rebuild()
         icon->setPosition(kIconGap * static_cast<float>(place), 0);
         ++place;
         icon->runAction(engine::RepeatForever::create(engine::Sequence::create({
-            engine::DelayTime::create(kWaitPerPlace * static_cast<float>(place)),
+            engine::Delay::create(kWaitPerPlace * static_cast<float>(place)),
             engine::MoveBy::create(kBobTime, {0, kBobHeight}),
             engine::MoveBy::create(kBobTime, {0, -kBobHeight}),
         })));

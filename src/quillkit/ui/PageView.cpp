@@ -1,7 +1,7 @@
 #include "quillkit/ui/PageView.h"
 
-#include "engine/core/Director.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/core/Runtime.h"
+#include "engine/events/TouchListener.h"
 #include "platform/log/Log.h"
 
 #include <cmath>
@@ -78,13 +78,13 @@ void PageView::init()
     contentView->setPosition(0, 0);
     addChild(contentView);
 
-    m_listener = engine::EventListenerTouchOneByOne::create();
+    m_listener = engine::TouchListener::create();
     m_listener->setSwallowTouches(false);   // the table scrolls with the finger in parallel
     m_listener->onTouchBegan = [this](const engine::Touch& touch) { return touchBegan(touch); };
     m_listener->onTouchMoved = [this](const engine::Touch& touch) { touchMoved(touch); };
     m_listener->onTouchEnded = [this](const engine::Touch& touch) { touchEnded(touch); };
-    if (auto* director = engine::Director::instance())
-        director->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_listener, this);
+    if (auto* runtime = engine::Runtime::instance())
+        runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_listener, this);
 }
 
 size_t PageView::numberOfCellsInTableView(engine::TableView& /*table*/)

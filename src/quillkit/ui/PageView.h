@@ -9,7 +9,7 @@
 #include <memory>
 
 namespace engine {
-class EventListenerTouchOneByOne;
+class TouchListener;
 class Touch;
 }  // namespace engine
 
@@ -74,5 +74,5 @@ private:
     void report(int page, int kind, const PageDragInfo* info = nullptr);
 
     engine::Size m_size;
-    std::shared_ptr<engine::EventListenerTouchOneByOne> m_listener;
+    std::shared_ptr<engine::TouchListener> m_listener;
 };

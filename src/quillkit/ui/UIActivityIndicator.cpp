@@ -1,12 +1,12 @@
 #include "quillkit/ui/UIActivityIndicator.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
+#include "engine/actions/Call.h"
+#include "engine/actions/Delay.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/Sequence.h"
-#include "engine/core/Director.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/core/Runtime.h"
+#include "engine/events/TouchListener.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayScreen.h"
 
@@ -32,22 +32,22 @@ void UIActivityIndicator::init()
     indicator->addChild(engine::Sprite::create(kFront));
     addChild(indicator);
 
-    listener = engine::EventListenerTouchOneByOne::create();
+    listener = engine::TouchListener::create();
     listener->setSwallowTouches(false);
     listener->onTouchBegan = [](const engine::Touch&) { return true; };
-    if (auto* director = engine::Director::instance())
-        director->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+    if (auto* runtime = engine::Runtime::instance())
+        runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
 }
 
 void UIActivityIndicator::startAni(bool swallow)
 {
     stopAni();
-    auto show = engine::CallFunc::create([this, swallow] {
+    auto show = engine::Call::create([this, swallow] {
         indicator->setVisible(true);
         spin();
         setSwallowTouches(swallow);
     });
-    indicator->runAction(engine::Sequence::create({engine::DelayTime::create(kShowDelay), show}));   // stopAni cancels it
+    indicator->runAction(engine::Sequence::create({engine::Delay::create(kShowDelay), show}));   // stopAni cancels it
 }
 
 void UIActivityIndicator::stopAni()

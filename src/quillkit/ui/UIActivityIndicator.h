@@ -5,7 +5,7 @@
 #include <memory>
 
 namespace engine {
-class EventListenerTouchOneByOne;
+class TouchListener;
 }
 
 // The full-screen busy spinner. startAni shows it only 0.3 s later, so a
@@ -27,7 +27,7 @@ public:
     [[nodiscard]] bool isSwallowingTouches() const;
 
     std::shared_ptr<engine::Node> indicator;                   // the spinner, hidden at rest
-    std::shared_ptr<engine::EventListenerTouchOneByOne> listener;
+    std::shared_ptr<engine::TouchListener> listener;
 
 private:
     void spin();

@@ -1,10 +1,10 @@
 #include "quillkit/ui/UIButton.h"
 
-#include "engine/actions/CallFunc.h"
+#include "engine/actions/Call.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/core/Director.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/core/Runtime.h"
+#include "engine/events/TouchListener.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplaySound.h"
 
@@ -64,14 +64,14 @@ void UIButton::init()
         m_selectdSprite->setVisible(false);
         addChild(m_selectdSprite, -1);
     }
-    m_touchListener = engine::EventListenerTouchOneByOne::create();
+    m_touchListener = engine::TouchListener::create();
     m_touchListener->setSwallowTouches(m_swallowTouches);
     m_touchListener->onTouchBegan = [this](const engine::Touch& touch) { return touchBegan(touch); };
     m_touchListener->onTouchMoved = [this](const engine::Touch& touch) { touchMoved(touch); };
     m_touchListener->onTouchEnded = [this](const engine::Touch& touch) { touchEnded(touch); };
     m_touchListener->onTouchCancelled = [this](const engine::Touch&) { touchCancelled(); };
-    if (auto* director = engine::Director::instance())
-        director->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_touchListener, this);
+    if (auto* runtime = engine::Runtime::instance())
+        runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_touchListener, this);
 }
 
 void UIButton::setNextResponse(bool swallow)
@@ -139,7 +139,7 @@ void UIButton::touchEnded(const engine::Touch& /*touch*/)
         stopActionByTag(kScaleActionTag);
         const engine::Vec2 rest = m_defaultScale.value_or(engine::Vec2{getScaleX(), getScaleY()});
         auto action = engine::Sequence::create({engine::ScaleTo::create(kPressDuration, rest.x, rest.y),
-                                                engine::CallFunc::create([this] {
+                                                engine::Call::create([this] {
                                                     m_isRuningAni = false;
                                                     if (m_callback)
                                                         m_callback(*this);

@@ -10,7 +10,7 @@
 #include <string>
 
 namespace engine {
-class EventListenerTouchOneByOne;
+class TouchListener;
 class Touch;
 }  // namespace engine
 
@@ -61,7 +61,7 @@ public:
     [[nodiscard]] bool isDrag() const { return m_isDrag; }
     [[nodiscard]] int getScaleAble() const { return m_scaleAble; }
     [[nodiscard]] const std::shared_ptr<engine::Node>& getSelectdSprite() const { return m_selectdSprite; }
-    [[nodiscard]] const std::shared_ptr<engine::EventListenerTouchOneByOne>& getTouchListener() const
+    [[nodiscard]] const std::shared_ptr<engine::TouchListener>& getTouchListener() const
     {
         return m_touchListener;
     }
@@ -96,5 +96,5 @@ private:
     bool m_isRuningAni = false;
     std::optional<engine::Vec2> m_startPos;
     bool m_isDrag = false;
-    std::shared_ptr<engine::EventListenerTouchOneByOne> m_touchListener;
+    std::shared_ptr<engine::TouchListener> m_touchListener;
 };

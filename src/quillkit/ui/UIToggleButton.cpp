@@ -2,8 +2,8 @@
 
 #include "app/core/AppGlobals.h"
 #include "app/core/LangCN.h"
-#include "engine/core/Director.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/core/Runtime.h"
+#include "engine/events/TouchListener.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplaySound.h"
@@ -41,12 +41,12 @@ void UIToggleButton::init()
     const int first = m_options.selectTag;
     setSelectByTag(first >= 1 && first <= kStates ? first : 1);
 
-    m_listener = engine::EventListenerTouchOneByOne::create();
+    m_listener = engine::TouchListener::create();
     m_listener->setSwallowTouches(m_options.swaparamor);
     m_listener->onTouchBegan = [this](const engine::Touch& touch) { return touchBegan(touch); };
     m_listener->onTouchEnded = [this](const engine::Touch&) { touchEnded(); };
-    if (auto* director = engine::Director::instance())
-        director->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_listener, this);
+    if (auto* runtime = engine::Runtime::instance())
+        runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_listener, this);
 }
 
 void UIToggleButton::setSelectByTag(int tag)

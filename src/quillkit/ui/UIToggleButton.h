@@ -7,7 +7,7 @@
 #include <memory>
 
 namespace engine {
-class EventListenerTouchOneByOne;
+class TouchListener;
 class Label;
 class Touch;
 }  // namespace engine
@@ -43,5 +43,5 @@ private:
     Callback m_callback;
     int m_selectTag = 1;
     std::shared_ptr<engine::Label> m_label;
-    std::shared_ptr<engine::EventListenerTouchOneByOne> m_listener;
+    std::shared_ptr<engine::TouchListener> m_listener;
 };

@@ -2,7 +2,7 @@
 #include "app/core/JsonRead.h"
 #include "app/core/PushManager.h"
 #include "app/core/support/TestApp.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/NullRenderer.h"
 #include "platform/native/NotificationService.h"
 
@@ -69,14 +69,14 @@ TEST(Push, MalformedEntriesPassUntouched)
 TEST(Push, GoingToTheBackgroundSchedulesTheList)
 {
     apptest::TestApp app;
-    engine::Director director(std::make_unique<engine::NullRenderer>(), {750, 1334});
+    engine::Runtime runtime(std::make_unique<engine::NullRenderer>(), {750, 1334});
     auto notifications = std::make_shared<RecordingNotifications>();
     app.context().setNotifications(notifications);
     PushManager::getInstance().init();
-    director.applicationDidEnterBackground();
+    runtime.applicationDidEnterBackground();
     EXPECT_EQ(notifications->scheduled.size(), 1u);
     PushManager::getInstance().dealloc();
-    director.applicationDidEnterBackground();
+    runtime.applicationDidEnterBackground();
     EXPECT_EQ(notifications->scheduled.size(), 1u);
 }
 

@@ -10,9 +10,9 @@
 #include "app/core/support/TestApp.h"
 #include "app/core/support/DetachedCtrl.h"
 #include "app/core/support/TestCtrl.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/NodeQuery.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/TouchListener.h"
 #include "engine/render/NullRenderer.h"
 #include "platform/browser/Browser.h"
 #include "platform/http/HttpClient.h"
@@ -63,8 +63,8 @@ class AppRoad : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_director = std::make_unique<engine::Director>(std::make_unique<engine::NullRenderer>(), engine::Size{750, 1334});
-        m_app.context().attach(*m_director);
+        m_runtime = std::make_unique<engine::Runtime>(std::make_unique<engine::NullRenderer>(), engine::Size{750, 1334});
+        m_app.context().attach(*m_runtime);
         m_app.context().setChannel(m_channel);
         m_app.context().setFrame(m_frame);
         m_app.context().setServerPopups(m_serverPopups);
@@ -92,7 +92,7 @@ protected:
         gameSys().token = "TOK";
         m_ctrl = BaseCtrl::create<apptest::TestCtrl>();
         m_scene = createScene(m_ctrl);
-        m_director->runWithScene(m_scene);
+        m_runtime->runWithScene(m_scene);
     }
 
     void TearDown() override
@@ -101,7 +101,7 @@ protected:
         m_server->stop();
         m_ctrl.reset();
         m_scene.reset();
-        m_director.reset();
+        m_runtime.reset();
     }
 
     // Moves frames of `dt` until `done` holds; the wall-clock bound only stops a broken test.
@@ -111,7 +111,7 @@ protected:
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline)
                 return false;
-            m_director->step(dt);
+            m_runtime->step(dt);
             std::this_thread::sleep_for(1ms);
         }
         return true;
@@ -120,7 +120,7 @@ protected:
     void advance(float seconds)
     {
         for (float t = 0; t < seconds; t += kFrame)
-            m_director->step(kFrame);
+            m_runtime->step(kFrame);
     }
 
     // Sends and waits until the client has taken the answer.
@@ -149,7 +149,7 @@ protected:
     [[nodiscard]] std::vector<AlertView*> alerts(int type) const
     {
         std::vector<AlertView*> found;
-        for (auto* node : engine::NodeQuery::findAll(*m_director->getRunningScene(), [](const engine::Node& n) {
+        for (auto* node : engine::NodeQuery::findAll(*m_runtime->getRunningScene(), [](const engine::Node& n) {
                  return std::string_view(n.className()) == "AlertView";
              }))
             if (auto* view = static_cast<AlertView*>(node); view->type == type)
@@ -175,13 +175,13 @@ protected:
     void press(const AlertView& dialog, std::size_t index)
     {
         const engine::Rect box = dialog.getButtons().at(index)->getWorldBoundingBox();
-        m_director->handleTouch(engine::TouchPhase::Began, {box.midX(), box.midY()});
-        m_director->handleTouch(engine::TouchPhase::Ended, {box.midX(), box.midY()});
+        m_runtime->handleTouch(engine::TouchPhase::Began, {box.midX(), box.midY()});
+        m_runtime->handleTouch(engine::TouchPhase::Ended, {box.midX(), box.midY()});
         advance(2 * UIButton::kPressDuration);
     }
 
     apptest::TestApp m_app;
-    std::unique_ptr<engine::Director> m_director;
+    std::unique_ptr<engine::Runtime> m_runtime;
     std::unique_ptr<fakeserver::FakeServer> m_server;
     std::shared_ptr<ChannelServicePlaceholder> m_channel = std::make_shared<ChannelServicePlaceholder>();
     std::shared_ptr<FrameServicesPlaceholder> m_frame = std::make_shared<FrameServicesPlaceholder>();
@@ -301,8 +301,8 @@ TEST_F(AppRoad, AFightIsPushedAndItsMessageHeldBack)
 {
     const Outcome outcome = send("/t/fight");
     EXPECT_EQ(outcome.success, (Json{{"f", 1}}));
-    ASSERT_EQ(m_director->getSceneStackDepth(), 2u);
-    auto* fight = dynamic_cast<PlaceholderScreen*>(m_director->getRunningScene()->getChildByName("FightCtrl"));
+    ASSERT_EQ(m_runtime->getSceneStackDepth(), 2u);
+    auto* fight = dynamic_cast<PlaceholderScreen*>(m_runtime->getRunningScene()->getChildByName("FightCtrl"));
     ASSERT_NE(fight, nullptr);
     EXPECT_EQ(fight->screenName(), "FightCtrl");
     EXPECT_TRUE(has(fight->args(), "fight"));   // built from the whole reply
@@ -345,9 +345,9 @@ TEST_F(AppRoad, StatusRowsActAsTheirTableSays)
     EXPECT_FALSE(ALERT_SHOW());
     EXPECT_EQ(m_channel->logouts(), 3);
 
-    EXPECT_FALSE(m_director->isEnding());
+    EXPECT_FALSE(m_runtime->isEnding());
     send("/t/quit");
-    EXPECT_TRUE(m_director->isEnding());
+    EXPECT_TRUE(m_runtime->isEnding());
 }
 
 TEST_F(AppRoad, TheLoggedInElsewhereNoticeWaitsForAnOpenDialog)
@@ -444,15 +444,15 @@ TEST_F(AppRoad, AModalControllerSwallowsEveryTouch)
     auto below = engine::Node::create<engine::Node>();
     m_scene->addChild(below, -1);
     int belowTouches = 0;
-    auto listener = engine::EventListenerTouchOneByOne::create();
+    auto listener = engine::TouchListener::create();
     listener->onTouchBegan = [&](const engine::Touch&) { return ++belowTouches > 0; };
-    m_director->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, below.get());
-    m_director->handleTouch(engine::TouchPhase::Began, {100, 100});
-    m_director->handleTouch(engine::TouchPhase::Ended, {100, 100});
+    m_runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, below.get());
+    m_runtime->handleTouch(engine::TouchPhase::Began, {100, 100});
+    m_runtime->handleTouch(engine::TouchPhase::Ended, {100, 100});
     EXPECT_EQ(belowTouches, 1);
     m_ctrl->setTouchOneByOne();
-    m_director->handleTouch(engine::TouchPhase::Began, {100, 100});
-    m_director->handleTouch(engine::TouchPhase::Ended, {100, 100});
+    m_runtime->handleTouch(engine::TouchPhase::Began, {100, 100});
+    m_runtime->handleTouch(engine::TouchPhase::Ended, {100, 100});
     EXPECT_EQ(belowTouches, 1);
 }
 

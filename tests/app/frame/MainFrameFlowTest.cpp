@@ -95,7 +95,7 @@ TEST_F(MainFrameFlow, LogInSwitchThroughTheTabsOpenAModalAndPressBack)
     EXPECT_FALSE(main->exitDialogShown());
     EXPECT_EQ(app.findByText(langCN("langCN1001033")), nullptr);
 
-    app.director().applicationWillEnterForeground();   // back from the phone's home screen
+    app.runtime().applicationWillEnterForeground();   // back from the phone's home screen
     ASSERT_TRUE(app.runUntil([&] { return requestsTo("/main/sync") == 1; }, kBound));
     const auto sync = logintest::requestsTo(app, "/main/sync").front();
     EXPECT_EQ(logintest::LoginWorld::param(sync, "client_ver"), gameSys().ClientVersion);

@@ -26,10 +26,10 @@ engine::Node* childByClass(engine::Node& parent, const std::string& className)
 TEST_F(MainSceneFrame, TheFirstDisplayEntersTheRootTwiceAndAReturnEntersOnlyTheTop)
 {
     const auto returnFromAPushedScene = [this] {   // as after a fight
-        m_director->pushScene(engine::Node::create<engine::Scene>());
-        m_director->step(0);
-        m_director->popScene();
-        m_director->step(0);
+        m_runtime->pushScene(engine::Node::create<engine::Scene>());
+        m_runtime->step(0);
+        m_runtime->popScene();
+        m_runtime->step(0);
     };
     EXPECT_EQ(m_startLog, (Log{"enter:HomeCtrl", "enter:HomeCtrl"}));
     engine::Node* background = m_main->getChildByName(MainScene::kBackgroundName);
@@ -47,11 +47,11 @@ TEST_F(MainSceneFrame, TheFirstDisplayEntersTheRootTwiceAndAReturnEntersOnlyTheT
     m_main->presenModelViewCtrl(screen("modal"));
     m_log->clear();
     USER_DATA()["arena"] = {{"lock_time", 5}};
-    m_director->pushScene(engine::Node::create<engine::Scene>());   // the countdown goes on under a fight
+    m_runtime->pushScene(engine::Node::create<engine::Scene>());   // the countdown goes on under a fight
     advance(2.02f);
     EXPECT_EQ(readInt(USER_DATA()["arena"], "lock_time"), 3);
-    m_director->popScene();
-    m_director->step(0);
+    m_runtime->popScene();
+    m_runtime->step(0);
     EXPECT_EQ(*m_log, (Log{"enter:modal"}));
 }
 
@@ -110,8 +110,8 @@ TEST_F(MainSceneFrame, TappingTheTopBarOpensThePanelOnlyWhileTheBarShows)
     const engine::Rect box = head->getWorldBoundingBox();
     const engine::Vec2 point{box.midX(), box.maxY() - 10};
     const auto tap = [&] {
-        m_director->handleTouch(engine::TouchPhase::Began, point);
-        m_director->handleTouch(engine::TouchPhase::Ended, point);
+        m_runtime->handleTouch(engine::TouchPhase::Began, point);
+        m_runtime->handleTouch(engine::TouchPhase::Ended, point);
         advance(0.2f);
     };
     m_main->setHeadViewVisible(false);
@@ -130,18 +130,18 @@ TEST_F(MainSceneFrame, TheTopBarFollowsTheCountdownAndThePlayerRecord)
 {
     USER_DATA()["ap1"] = {{"value", 10}, {"max", 50}, {"retime", 2}, {"remain", 2}};
     USER_DATA()["remind"] = {{"shop", 1}};
-    m_director->getEventDispatcher().dispatchCustomEvent(NEED_UPDATE_USER_DATA);
+    m_runtime->getEventDispatcher().dispatchCustomEvent(NEED_UPDATE_USER_DATA);
     EXPECT_TRUE(tabs().tabbar().dot(6)->isVisible());
     advance(1.02f);
     ASSERT_NE(HomeHeadView::live(), nullptr);
     EXPECT_EQ(HomeHeadView::live()->apLabel()->getString(), "11/50");
     USER_DATA()["remind"] = {{"shop", 0}};
-    m_director->getEventDispatcher().dispatchCustomEvent(NEED_UPDATE_USER_DATA);
+    m_runtime->getEventDispatcher().dispatchCustomEvent(NEED_UPDATE_USER_DATA);
     EXPECT_FALSE(tabs().tabbar().dot(6)->isVisible());
 
     MainScene::removeMainSceneData();
     EXPECT_EQ(HomeHeadView::live(), nullptr) << "the teardown forgets the live bar";
-    m_director->getEventDispatcher().dispatchCustomEvent(NEED_UPDATE_USER_DATA);   // nothing left to draw on
+    m_runtime->getEventDispatcher().dispatchCustomEvent(NEED_UPDATE_USER_DATA);   // nothing left to draw on
 }
 
 }  // namespace

@@ -66,19 +66,19 @@ TEST_F(MainSceneTest, BackKeyTable)
         for (int i = 1; i < c.depth; ++i)
             tabs().pushController(screen("s"));
         MUST_GUIDE_STATE() = c.guide;
-        m_director->handleKey(engine::KeyCode::Back, true);
-        m_director->handleKey(engine::KeyCode::Back, false);
+        m_runtime->handleKey(engine::KeyCode::Back, true);
+        m_runtime->handleKey(engine::KeyCode::Back, false);
         EXPECT_EQ(m_main->exitDialogShown(), c.dialog);
         if (c.dialog) {   // a shown dialog is not shown twice
-            const size_t children = m_director->getRunningScene()->getChildrenCount();
+            const size_t children = m_runtime->getRunningScene()->getChildrenCount();
             m_main->onBackKey();
-            EXPECT_EQ(m_director->getRunningScene()->getChildrenCount(), children);
+            EXPECT_EQ(m_runtime->getRunningScene()->getChildrenCount(), children);
         }
         advance(0.2f);
         EXPECT_EQ(static_cast<int>(m_main->modalCount()), c.modalsAfter);
         EXPECT_EQ(tabs().popCount(), c.depthAfter);
         if (c.dialog)
-            m_director->getRunningScene()->getChildren().back()->removeFromParent();
+            m_runtime->getRunningScene()->getChildren().back()->removeFromParent();
     }
 }
 

@@ -61,7 +61,7 @@ TEST_F(TabBarControllerTest, TabZeroPresentsTheMarketAndKeepsTheStack)
 
 TEST_F(TabBarControllerTest, TutorialHintsOnTheBar)
 {
-    auto& events = m_director->getEventDispatcher();
+    auto& events = m_runtime->getEventDispatcher();
     // A pending star tutorial waits for the home tab.
     TabBarController::setSelectedIndex(3);
     GUIDE_DATA() = {{"my_star", 2}};

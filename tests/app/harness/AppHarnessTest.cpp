@@ -4,8 +4,8 @@
 #include "app/core/ChannelServicePlaceholder.h"
 #include "app/core/JsonRead.h"
 #include "app/core/support/TestCtrl.h"
-#include "engine/core/Director.h"
-#include "engine/files/FileUtils.h"
+#include "engine/core/Runtime.h"
+#include "engine/files/Files.h"
 #include "platform/http/HttpClient.h"
 #include "platform/log/ErrorLog.h"
 #include "platform/store/KvStore.h"
@@ -50,7 +50,7 @@ protected:
         USER_DATA()["server"] = {{"host", m_app.gameHost()}, {"id", 3}, {"pfid", "p9"}};
         gameSys().token = "TOK";
         m_ctrl = BaseCtrl::create<apptest::TestCtrl>();
-        m_app.director().replaceScene(createScene(m_ctrl));
+        m_app.runtime().replaceScene(createScene(m_ctrl));
     }
 
     // Sends through the controller's road; the game time at which the answer came.
@@ -61,7 +61,7 @@ protected:
             path,
             [&](const Json& payload) {
                 answer = payload;
-                answeredAt = m_app.director().getGameTime();
+                answeredAt = m_app.runtime().getGameTime();
             },
             params, [&](const Json& reply) { ADD_FAILURE() << path << " failed: " << reply.dump(); });
         EXPECT_TRUE(m_app.runUntil([&] { return answeredAt.has_value(); }, kBound)) << path;
@@ -106,10 +106,10 @@ TEST_F(AppHarnessRoad, AReplyArrivesAtTheSameGameTimeWhateverItsDelay)
 {
     m_app.advance(0.5);   // the clock runs while nothing is in flight
     Json answer;
-    const double sentQuick = m_app.director().getGameTime();
+    const double sentQuick = m_app.runtime().getGameTime();
     const double quick = sendAndWait("/smoke/quick", std::nullopt, answer) - sentQuick;
     EXPECT_EQ(answer, (Json{{"late", false}}));
-    const double sentSlow = m_app.director().getGameTime();
+    const double sentSlow = m_app.runtime().getGameTime();
     const double slow = sendAndWait("/smoke/slow", std::nullopt, answer) - sentSlow;
     EXPECT_EQ(answer, (Json{{"late", true}}));
     EXPECT_NEAR(sentQuick, 0.5, 1e-6);
@@ -125,13 +125,13 @@ TEST(AppHarnessBoot, TheClientReadsTheWrittenSettingsAndItsDataFolder)
     EXPECT_EQ(settings.socketPort(), app.server().socketPort());
     EXPECT_EQ(settings.rsValue(), "devRS2024");   // the packaged file still applies below --config
     EXPECT_EQ(fs::path(app.context().store().path()).parent_path(), fs::path(app.dataDir()));
-    const auto& searchPaths = engine::FileUtils::instance().searchPaths();
+    const auto& searchPaths = engine::Files::instance().searchPaths();
     ASSERT_GE(searchPaths.size(), 2u);                          // packaged subfolders follow
     EXPECT_EQ(searchPaths[0], app.dataDir() + "/hotupdate/");   // downloads shadow the packaged files
     EXPECT_EQ(searchPaths[1], CLIENT_SOURCE_DIR "/res/");
 
     // An error escaping a callback is collected and lands in the data folder's error log.
-    app.director().getScheduler().schedule([](float) { throw std::runtime_error("boom in a timer"); }, 0, 1);
+    app.runtime().getScheduler().schedule([](float) { throw std::runtime_error("boom in a timer"); }, 0, 1);
     app.advance(0.1);
     EXPECT_EQ(app.errors(), (std::vector<std::string>{"boom in a timer"}));
     const std::string log = fileText(app.dataDir() + "/" + platform::ErrorLog::kFileName);
@@ -162,7 +162,7 @@ TEST(AppHarnessBoot, ASettingsFileThatCannotBeUsedStopsTheBoot)
     const fs::path folder = fs::path(CLIENT_BINARY_DIR) / "app-harness-tmp" / ("boot-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     std::ofstream(folder / "broken.json") << "{\"gateway\": ";
-    const auto searchPaths = engine::FileUtils::instance().searchPaths();
+    const auto searchPaths = engine::Files::instance().searchPaths();
     for (const auto* name : {"missing.json", "broken.json"}) {
         engine::LaunchOptions options;
         options.dataDir = (folder / "data").string();
@@ -171,8 +171,8 @@ TEST(AppHarnessBoot, ASettingsFileThatCannotBeUsedStopsTheBoot)
         EXPECT_FALSE(boot.ok()) << name;
         EXPECT_NE(boot.error().find(name), std::string::npos) << boot.error();
     }
-    engine::FileUtils::instance().setSearchPaths(searchPaths);
-    engine::FileUtils::instance().setWritablePath("");
+    engine::Files::instance().setSearchPaths(searchPaths);
+    engine::Files::instance().setWritablePath("");
     fs::remove_all(folder);
 }
 

@@ -1,7 +1,7 @@
 #include "app/core/PlaceholderScreen.h"
 #include "app/core/RegisterRoleCtrl.h"
 #include "app/core/ServerCell.h"
-#include "engine/input/TextField.h"
+#include "engine/input/TextInput.h"
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
 #include "LoginDriver.h"

@@ -8,7 +8,7 @@
 #include "app/core/BaseCtrl.h"
 #include "app/core/WelcomeCtrl.h"
 #include "app/core/login/LoginHandOver.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "harness/AppHarness.h"
 #include "LoginScreensGuard.h"
 
@@ -67,7 +67,7 @@ public:
             app.context().store().setString("lastServer", lastServer);
         welcome = BaseCtrl::create<WelcomeCtrl>(Json::object());
         welcome->setName("WelcomeCtrl");
-        app.director().replaceScene(createScene(welcome));
+        app.runtime().replaceScene(createScene(welcome));
         app.runUntil([this] { return count("/init") > 0 && app.context().http().inFlightCount() == 0; }, kBound);
         app.advance(0.1);
     }

@@ -1,7 +1,7 @@
 #include "app/core/JsonRead.h"
 #include "app/core/PlaceholderScreen.h"
 #include "app/core/RegisterRoleCtrl.h"
-#include "engine/input/TextField.h"
+#include "engine/input/TextInput.h"
 #include "platform/http/HttpClient.h"
 #include "quillkit/ui/UIButton.h"
 #include "LoginWorld.h"
@@ -29,7 +29,7 @@ public:
         USER_DATA()["server"] = {{"host", app.gameHost()}, {"id", 1}, {"pfid", "demo"}};
         auto scene = RegisterRoleCtrl::scene();
         role = std::dynamic_pointer_cast<RegisterRoleCtrl>(scene->getChildren().front());
-        app.director().replaceScene(scene);
+        app.runtime().replaceScene(scene);
         settle();
     }
 

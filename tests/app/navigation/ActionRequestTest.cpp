@@ -49,7 +49,7 @@ protected:
         execute(action, dialog);
         const auto deadline = std::chrono::steady_clock::now() + 5s;
         while (m_ctrl->finished.empty() && std::chrono::steady_clock::now() < deadline) {
-            m_director->step(0);
+            m_runtime->step(0);
             std::this_thread::sleep_for(1ms);
         }
     }

@@ -23,7 +23,7 @@ protected:
     }
     [[nodiscard]] BannerStack* stack() const
     {
-        return dynamic_cast<BannerStack*>(m_director->getRunningScene()->getChildByTag(BannerStack::kTag));
+        return dynamic_cast<BannerStack*>(m_runtime->getRunningScene()->getChildByTag(BannerStack::kTag));
     }
 };
 
@@ -66,9 +66,9 @@ TEST_F(ServerPopups, TheDialogFlagFallsWhenTheDialogLeavesTheSceneWhateverClosed
 {
     m_ctrl->showAlert(Json{{"content", "x"}});
     ASSERT_TRUE(ALERT_SHOW());
-    m_director->step(0.1f);
+    m_runtime->step(0.1f);
     dialogs()[0]->removeFromParent();   // closed by something other than its button
-    m_director->step(0.1f);
+    m_runtime->step(0.1f);
     EXPECT_FALSE(ALERT_SHOW());
     m_ctrl->showAlert(Json{{"content", "again"}});
     EXPECT_EQ(dialogs().size(), 1u);

@@ -230,7 +230,7 @@ protected:
     void SetUp() override
     {
         m_harness.runEmptyScene();
-        m_app.context().attach(m_harness.director());
+        m_app.context().attach(m_harness.runtime());
         m_app.context().setFrame(m_frame);
         m_server = sockettest::LiveServer::start("pay.json", fakeserver::Json::parse(R"({
             "routes": [{"path": "/pay/createorderid", "replies": [

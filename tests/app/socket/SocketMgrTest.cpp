@@ -4,7 +4,7 @@
 #include "app/core/ServerPopupsPlaceholder.h"
 #include "app/core/SocketMgr.h"
 #include "app/socket/support/SocketWorld.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 
 #include "FrameScript.h"
 #include "SocketControl.h"
@@ -142,7 +142,7 @@ TEST_F(SocketMgrLink, SplitFramesAreHandledWholeAndMergedOnesInTheSameTick)
     }));
     auto ctrl = newCtrl();
     std::vector<double> times;
-    ctrl->onFrame = [&](int, const Json&) { times.push_back(m_harness.director().getGameTime()); };
+    ctrl->onFrame = [&](int, const Json&) { times.push_back(m_harness.runtime().getGameTime()); };
     connect();
     ASSERT_TRUE(pumpUntil([&] { return ctrl->frames.size() >= 4; }));
     EXPECT_EQ(ctrl->frames[1].second, big);
@@ -277,7 +277,7 @@ TEST_F(SocketMgrLink, ALostLinkConnectsAgain)
         std::function<void(fakeserver::PushServer&)> lose;
     };
     const Case cases[] = {
-        {"back in the foreground", [](fakeserver::PushServer&) { engine::Director::instance()->applicationWillEnterForeground(); }},
+        {"back in the foreground", [](fakeserver::PushServer&) { engine::Runtime::instance()->applicationWillEnterForeground(); }},
         {"the server drops it", [](fakeserver::PushServer& server) { server.control({true, 0.0, false}); }},
         {"the server restarts", [](fakeserver::PushServer& server) { server.control({false, 0.0, true}); }},
     };

@@ -6,8 +6,8 @@
 #include "app/core/ScreenRegistry.h"
 #include "app/core/StartupChecks.h"
 #include "app/core/UpdateApp.h"
-#include "engine/core/Director.h"
-#include "engine/files/FileUtils.h"
+#include "engine/core/Runtime.h"
+#include "engine/files/Files.h"
 #include "engine/label/Label.h"
 #include "platform/browser/Browser.h"
 #include "platform/store/KvStore.h"
@@ -115,7 +115,7 @@ TEST(UpdateAppDemo, SplashThenDownloadWithProgressThenHandOver)
     EXPECT_EQ(requests[1]["path"], "/packages/res_8_art.zip");
 
     EXPECT_TRUE(fs::exists(app.dataDir() + "/hotupdate/welcome/logo.png")) << "unpacked into the download folder";
-    EXPECT_NE(engine::FileUtils::instance().fullPathForFilename("welcome/logo.png").find("/hotupdate/"),
+    EXPECT_NE(engine::Files::instance().fullPathForFilename("welcome/logo.png").find("/hotupdate/"),
               std::string::npos) << "and found there first";
     EXPECT_EQ(app.context().store().getString(KEY_RESVERSION), "8");
     auto* progress = app.findByName("progressIconBack");
@@ -137,7 +137,7 @@ TEST(UpdateAppDemo, TheRestartFromTheRegistryHandsOverAgainWithNothingToDownload
     ASSERT_TRUE(app.runUntil([&] { return app.findByName("WelcomeCtrl") != nullptr; }, kBound));
     auto title = ScreenRegistry::instance().create("UpdateApp");   // as the logout builds it
     ASSERT_NE(dynamic_cast<UpdateApp*>(title.get()), nullptr);
-    app.director().replaceScene(createScene(title));
+    app.runtime().replaceScene(createScene(title));
     EXPECT_EQ(app.findByName("WelcomeCtrl"), nullptr);
     ASSERT_TRUE(app.runUntil([&] { return app.findByName("WelcomeCtrl") != nullptr; }, kBound));
     const auto requests = app.requests();
@@ -257,7 +257,7 @@ TEST(UpdateAppClient, ForcedUpdateOpensThePageAndOptionalOneCanBeSkipped)
         EXPECT_EQ(dialog->buttons.size(), 1u);
         gateway.popups->press(*dialog, 0);
         EXPECT_EQ(gateway.opened, std::vector<std::string>{"https://example.com/new"});
-        EXPECT_TRUE(gateway.app.director().isEnding()) << "the client quits after opening the page";
+        EXPECT_TRUE(gateway.app.runtime().isEnding()) << "the client quits after opening the page";
         EXPECT_EQ(gateway.login(), nullptr);
     }
     {

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "engine/actions/Blink.h"
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
+#include "engine/actions/Call.h"
+#include "engine/actions/Delay.h"
 #include "engine/actions/EaseAction.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
@@ -13,7 +13,7 @@
 #include "engine/actions/Hide.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
-#include "engine/actions/OrbitCamera.h"
+#include "engine/actions/Turn3D.h"
 #include "engine/actions/Place.h"
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/Repeat.h"
@@ -26,7 +26,7 @@
 #include "engine/actions/Show.h"
 #include "engine/actions/Spawn.h"
 #include "engine/actions/Speed.h"
-#include "engine/actions/TargetedAction.h"
+#include "engine/actions/ActOn.h"
 #include "engine/actions/TintBy.h"
 #include "engine/actions/TintTo.h"
 #include "harness/EngineHarness.h"
@@ -113,7 +113,7 @@ TEST(EngineActions, DurationsShorterThanAFrameAndZeroFinishInOneUpdate)
     Fixture f;
     int calls = 0;
     f.node->runAction(Sequence::create({MoveBy::create(0.005f, Vec2{1, 0}), MoveBy::create(0, Vec2{1, 0}),
-                                        MoveBy::create(0.005f, Vec2{1, 0}), CallFunc::create([&] { ++calls; })}));
+                                        MoveBy::create(0.005f, Vec2{1, 0}), Call::create([&] { ++calls; })}));
     f.h.stepFrame();
     EXPECT_EQ(f.node->getPositionX(), 3);
     EXPECT_EQ(calls, 1);
@@ -125,13 +125,13 @@ TEST(EngineActions, LeftoverTimeCarriesAcrossFramesAndParts)
     double calledAt = -1;
     // 12 ms steps (not a divisor of any part) must still end each part on time.
     f.node->runAction(Sequence::create({MoveBy::create(0.1f, Vec2{10, 0}), MoveBy::create(0.1f, Vec2{0, 10}),
-                                        CallFunc::create([&] { calledAt = f.h.director().getGameTime(); })}));
+                                        Call::create([&] { calledAt = f.h.runtime().getGameTime(); })}));
     for (int i = 0; i < 9; ++i)
-        f.h.director().step(0.012f);              // 0.108 s: the second part has run 8 ms
+        f.h.runtime().step(0.012f);              // 0.108 s: the second part has run 8 ms
     EXPECT_NEAR(f.node->getPositionX(), 10, 1e-4);
     EXPECT_NEAR(f.node->getPositionY(), 0.8f, 1e-3);
     for (int i = 0; i < 8; ++i)
-        f.h.director().step(0.012f);
+        f.h.runtime().step(0.012f);
     EXPECT_NEAR(calledAt, 0.204, 1e-6);           // the first frame at or past 0.2 s
     EXPECT_EQ(f.node->getPosition(), (Vec2{10, 10}));
 }
@@ -140,7 +140,7 @@ TEST(EngineActions, SequenceInsideRepeatAndRepeatForever)
 {
     Fixture f;
     int calls = 0;
-    auto round = Sequence::create({MoveBy::create(0.25f, Vec2{10, 0}), CallFunc::create([&] { ++calls; })});
+    auto round = Sequence::create({MoveBy::create(0.25f, Vec2{10, 0}), Call::create([&] { ++calls; })});
     auto repeat = Repeat::create(round, 3);
     EXPECT_FLOAT_EQ(repeat->getDuration(), 0.75f);
     f.node->runAction(repeat);
@@ -155,10 +155,10 @@ TEST(EngineActions, SequenceInsideRepeatAndRepeatForever)
     f.scene->addChild(other);
     int forever = 0;
     other->runAction(RepeatForever::create(
-        Sequence::create({DelayTime::create(0.1f), CallFunc::create([&] { ++forever; })})));
+        Sequence::create({Delay::create(0.1f), Call::create([&] { ++forever; })})));
     f.h.advance(1.0);
     EXPECT_EQ(forever, 10);
-    f.h.director().step(0.35f);                   // a long frame runs the rounds it covers
+    f.h.runtime().step(0.35f);                   // a long frame runs the rounds it covers
     EXPECT_EQ(forever, 13);
     EXPECT_EQ(other->getNumberOfRunningActions(), 1u);
 }
@@ -169,7 +169,7 @@ TEST(EngineActions, SpawnLastsAsLongAsItsLongestPart)
     int done = 0;
     auto group = Spawn::create({MoveBy::create(0.2f, Vec2{10, 0}), RotateBy::create(0.5f, 90), FadeOut::create(0.1f)});
     EXPECT_FLOAT_EQ(group->getDuration(), 0.5f);
-    f.node->runAction(Sequence::create({group, CallFunc::create([&] { ++done; })}));
+    f.node->runAction(Sequence::create({group, Call::create([&] { ++done; })}));
     f.h.advance(0.25);
     EXPECT_NEAR(f.node->getPositionX(), 10, 1e-4);
     EXPECT_EQ(f.node->getOpacity(), 0);
@@ -195,7 +195,7 @@ TEST(EngineActions, ReverseUndoesByAmountActions)
         {"spawn of unequal parts", Spawn::create({MoveBy::create(0.1f, Vec2{5, 0}), ScaleBy::create(0.3f, 2)})},
         {"repeat", Repeat::create(MoveBy::create(0.1f, Vec2{3, 3}), 3)},
         {"eased", EaseAction::create(Ease::SineIn, MoveBy::create(0.2f, Vec2{9, 9}))},
-        {"camera orbit", OrbitCamera::create(0.3f, 1, 0, 0, -40, 20, 0)},
+        {"camera orbit", Turn3D::create(0.3f, 1, 0, 0, -40, 20, 0)},
     };
     for (const auto& c : cases) {
         Fixture f;
@@ -246,8 +246,8 @@ TEST(EngineActions, RemoveSelfInsideASequenceLeavesNothingBehind)
     Fixture f;
     int after = 0;
     std::weak_ptr<Node> watch = f.node;
-    f.node->runAction(Sequence::create({DelayTime::create(0.1f), Show::create(), RemoveSelf::create(),
-                                        CallFunc::create([&] { ++after; })}));
+    f.node->runAction(Sequence::create({Delay::create(0.1f), Show::create(), RemoveSelf::create(),
+                                        Call::create([&] { ++after; })}));
     f.node.reset();                               // the scene holds the last reference
     f.h.advance(0.5);
     EXPECT_TRUE(watch.expired());
@@ -255,12 +255,12 @@ TEST(EngineActions, RemoveSelfInsideASequenceLeavesNothingBehind)
     EXPECT_TRUE(f.h.errors().empty());
 }
 
-TEST(EngineActions, TargetedActionHoldsItsTargetWeakly)
+TEST(EngineActions, ActOnHoldsItsTargetWeakly)
 {
     Fixture f;
     auto other = Node::create<Node>();
     f.scene->addChild(other);
-    f.node->runAction(TargetedAction::create(other, MoveTo::create(0.5f, Vec2{40, 0})));
+    f.node->runAction(ActOn::create(other, MoveTo::create(0.5f, Vec2{40, 0})));
     f.h.advance(0.25);
     EXPECT_NEAR(other->getPositionX(), 20, 1e-3);
     EXPECT_FLOAT_EQ(f.node->getPositionX(), 0);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/actions/CallFunc.h"
+#include "engine/actions/Call.h"
 #include "engine/actions/Sequence.h"
 #include "engine/animation/Animate.h"
 #include "engine/sprites/ResourceFixture.h"
@@ -125,7 +125,7 @@ TEST_F(FrameAnimation, LoopingForEverNeverFinishesAndWrapsItsTime)
 TEST_F(FrameAnimation, PlaysOnTimeInsideASequence)
 {
     bool called = false;
-    auto sequence = Sequence::create({Animate::create(animation()), CallFunc::create([&] { called = true; })});
+    auto sequence = Sequence::create({Animate::create(animation()), Call::create([&] { called = true; })});
     sequence->startWithTarget(sprite.get());
     sequence->step(0.45f);
     EXPECT_EQ(shown(), 3);

@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/FakeAudioBackend.h"
-#include "engine/files/FileUtils.h"
+#include "engine/files/Files.h"
 #include "engine/files/TempDir.h"
 
 using engine::AudioEngine;
@@ -14,7 +14,7 @@ namespace {
 
 struct AudioEngineFake : ::testing::Test {
     TempDir dir;
-    engine::FileUtils files;
+    engine::Files files;
     FakeAudioBackend* fake = nullptr;
     std::unique_ptr<AudioEngine> audio;
     std::vector<std::string> logged;

@@ -5,7 +5,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SdlMixerBackend.h"
-#include "engine/files/FileUtils.h"
+#include "engine/files/Files.h"
 #include "engine/files/TempDir.h"
 
 namespace {
@@ -40,7 +40,7 @@ TEST(AudioSdlMixer, DummyDriverPlaysAndStops)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     TempDir dir;
     dir.write("sound/silence.wav", silentWav());
-    engine::FileUtils files;
+    engine::Files files;
     files.setSearchPaths({dir.path()});
     engine::AudioEngine audio(std::make_unique<engine::SdlMixerBackend>(), files);
     ASSERT_TRUE(audio.isDeviceOpen());

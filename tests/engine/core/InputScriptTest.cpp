@@ -4,8 +4,8 @@
 
 #include "engine/core/InputScript.h"
 #include "engine/core/NodeQuery.h"
-#include "engine/events/EventListenerKeyboard.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/KeyListener.h"
+#include "engine/events/TouchListener.h"
 #include "harness/EngineHarness.h"
 
 using namespace engine;
@@ -50,7 +50,7 @@ TEST(EngineInputScript, EventsGoThroughTheDispatcherAtTheirTime)
     scene->addChild(label);
 
     std::string log;
-    auto touch = EventListenerTouchOneByOne::create();
+    auto touch = TouchListener::create();
     touch->onTouchBegan = [&](const Touch& t) {
         log += "b" + std::to_string(static_cast<int>(t.getLocation().x)) + "," +
                std::to_string(static_cast<int>(t.getLocation().y)) + " ";
@@ -58,11 +58,11 @@ TEST(EngineInputScript, EventsGoThroughTheDispatcherAtTheirTime)
     };
     touch->onTouchMoved = [&](const Touch&) { log += "m "; };
     touch->onTouchEnded = [&](const Touch&) { log += "e "; };
-    auto keys = EventListenerKeyboard::create();
+    auto keys = KeyListener::create();
     keys->onKeyPressed = [&](KeyCode) { log += "back "; };
     keys->onTextInput = [&](const std::string& text) { log += "type:" + text + " "; };
-    h.director().getEventDispatcher().addEventListenerWithFixedPriority(touch, 1);
-    h.director().getEventDispatcher().addEventListenerWithFixedPriority(keys, 1);
+    h.runtime().getEventDispatcher().addEventListenerWithFixedPriority(touch, 1);
+    h.runtime().getEventDispatcher().addEventListenerWithFixedPriority(keys, 1);
 
     InputScript script;
     std::istringstream in("{\"t\":0.5,\"tapText\":\"OK\"}\n{\"t\":0.1,\"tap\":[10,20]}\n"
@@ -71,8 +71,8 @@ TEST(EngineInputScript, EventsGoThroughTheDispatcherAtTheirTime)
     std::string error;
     ASSERT_TRUE(script.parse(in, error));
     bool ok = true;
-    while (ok && h.director().getGameTime() < 4) {
-        ok = script.feed(h.director(), h.director().getGameTime(), error);
+    while (ok && h.runtime().getGameTime() < 4) {
+        ok = script.feed(h.runtime(), h.runtime().getGameTime(), error);
         h.stepFrame();
     }
     EXPECT_FALSE(ok);

@@ -2,7 +2,7 @@
 
 #include "engine/actions/MoveBy.h"
 #include "engine/core/Node.h"
-#include "engine/events/EventListenerCustom.h"
+#include "engine/events/NamedEventListener.h"
 #include "harness/EngineHarness.h"
 
 using namespace engine;
@@ -24,10 +24,10 @@ TEST(EngineScheduler, IntervalTimerFiresOnTimeAndAtMostOncePerFrame)
 {
     EngineHarness h;
     std::vector<float> sinceLast;
-    h.director().getScheduler().schedule([&](float dt) { sinceLast.push_back(dt); }, 0.25f);
+    h.runtime().getScheduler().schedule([&](float dt) { sinceLast.push_back(dt); }, 0.25f);
     h.advance(1.0);
     EXPECT_EQ(sinceLast.size(), 4u);
-    h.director().step(2.0f);                      // a long frame
+    h.runtime().step(2.0f);                      // a long frame
     EXPECT_EQ(sinceLast.size(), 5u);
     EXPECT_NEAR(sinceLast.back(), 2.0f, 1e-4);
     h.advance(0.25);                              // no backlog is caught up afterwards
@@ -37,7 +37,7 @@ TEST(EngineScheduler, IntervalTimerFiresOnTimeAndAtMostOncePerFrame)
 TEST(EngineScheduler, TimesDelayAndKeys)
 {
     EngineHarness h;
-    auto& s = h.director().getScheduler();
+    auto& s = h.runtime().getScheduler();
     struct Case {
         const char* label;
         float interval;
@@ -72,7 +72,7 @@ TEST(EngineScheduler, UpdatesRunByPriorityThenByOrderAdded)
 {
     EngineHarness h;
     std::string order;
-    auto& s = h.director().getScheduler();
+    auto& s = h.runtime().getScheduler();
     s.scheduleUpdate([&](float) { order += "a"; }, 5);
     s.scheduleUpdate([&](float) { order += "b"; }, -1);
     s.scheduleUpdate([&](float) { order += "c"; }, 5);
@@ -112,9 +112,9 @@ TEST(EngineScheduler, CleanupStopsTimersActionsAndListenersRecursively)
     Worker child;
     parent->addChild(child.node);
     scene->addChild(parent);
-    auto listener = h.director().getEventDispatcher().addCustomEventListener("x", [](const EventCustom&) {});
-    auto bound = EventListenerCustom::create("x", [](const EventCustom&) {});
-    h.director().getEventDispatcher().addEventListenerWithSceneGraphPriority(bound, child.node.get());
+    auto listener = h.runtime().getEventDispatcher().addCustomEventListener("x", [](const NamedEvent&) {});
+    auto bound = NamedEventListener::create("x", [](const NamedEvent&) {});
+    h.runtime().getEventDispatcher().addEventListenerWithSceneGraphPriority(bound, child.node.get());
     h.advance(0.5);
     EXPECT_EQ(child.fired, 1);
 

@@ -26,12 +26,12 @@ int runClient(const std::string& args)
 TEST(EngineDemo, ShowsOneOfEachDrawingNodeAndDrawsHeadless)
 {
     EngineHarness harness;
-    harness.director().runWithScene(EngineDemo::createScene());
+    harness.runtime().runWithScene(EngineDemo::createScene());
     harness.stepFrame();
-    for (const char* kind : {"Sprite", "Scale9Sprite", "ClippingNode", "DrawNode", "ProgressTimer", "Label"})
+    for (const char* kind : {"Sprite", "NineSliceSprite", "StencilClip", "ShapeNode", "ProgressTimer", "Label"})
         EXPECT_NE(harness.findByClass(kind), nullptr) << kind;
     EXPECT_NE(harness.findByText("Engine demo"), nullptr);
-    const auto& stats = harness.director().getRenderer().lastFrameStats();
+    const auto& stats = harness.runtime().getRenderer().lastFrameStats();
     EXPECT_GE(stats.quads, 2u + 9u + 1u) << "background, sprites, nine cells";
     EXPECT_GT(stats.triangles, 0u) << "the shapes and the bar";
     EXPECT_TRUE(harness.errors().empty());

@@ -13,7 +13,7 @@ using namespace engine;
 TEST(EngineDemoWidgets, ShowsTheListEditBoxAnimationAndParticles)
 {
     EngineHarness harness;
-    harness.director().runWithScene(EngineDemo::createScene());
+    harness.runtime().runWithScene(EngineDemo::createScene());
     harness.stepFrame();
 
     auto* table = dynamic_cast<TableView*>(harness.findByClass("TableView"));

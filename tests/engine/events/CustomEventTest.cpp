@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/events/EventListenerCustom.h"
-#include "engine/events/EventListenerKeyboard.h"
+#include "engine/events/NamedEventListener.h"
+#include "engine/events/KeyListener.h"
 #include "harness/EngineHarness.h"
 
 using namespace engine;
@@ -9,16 +9,16 @@ using namespace engine;
 TEST(EngineEvents, CustomEventsArriveInSendOrderAndByPriority)
 {
     EngineHarness h;
-    auto& events = h.director().getEventDispatcher();
+    auto& events = h.runtime().getEventDispatcher();
     std::string log;
-    events.addCustomEventListener("first", [&](const EventCustom& e) {
+    events.addCustomEventListener("first", [&](const NamedEvent& e) {
         log += "late:first(" + std::to_string(*e.data<int>()) + ") ";
     }, 10);
-    events.addCustomEventListener("first", [&](const EventCustom&) {
+    events.addCustomEventListener("first", [&](const NamedEvent&) {
         log += "early:first ";
         events.dispatchCustomEvent("second");    // sent from inside: delivered before returning
     }, -1);
-    events.addCustomEventListener("second", [&](const EventCustom& e) {
+    events.addCustomEventListener("second", [&](const NamedEvent& e) {
         log += "second" + std::string(e.data<int>() ? "(data)" : "") + " ";
     });
     events.dispatchCustomEvent("first", 42);
@@ -29,16 +29,16 @@ TEST(EngineEvents, CustomEventsArriveInSendOrderAndByPriority)
 TEST(EngineEvents, ListenersRemovedDuringDispatchGetNothingMore)
 {
     EngineHarness h;
-    auto& events = h.director().getEventDispatcher();
+    auto& events = h.runtime().getEventDispatcher();
     std::string log;
-    std::shared_ptr<EventListenerCustom> self, victim;
-    self = events.addCustomEventListener("go", [&](const EventCustom&) {
+    std::shared_ptr<NamedEventListener> self, victim;
+    self = events.addCustomEventListener("go", [&](const NamedEvent&) {
         log += "self ";
         events.removeEventListener(self);         // removing itself is safe
         events.removeEventListener(victim);       // and the one after it gets nothing
-        events.addCustomEventListener("go", [&](const EventCustom&) { log += "added "; });
+        events.addCustomEventListener("go", [&](const NamedEvent&) { log += "added "; });
     });
-    victim = events.addCustomEventListener("go", [&](const EventCustom&) { log += "victim "; });
+    victim = events.addCustomEventListener("go", [&](const NamedEvent&) { log += "victim "; });
     events.dispatchCustomEvent("go");
     events.dispatchCustomEvent("go");
     EXPECT_EQ(log, "self added ");                // the added one waits for the next event
@@ -53,13 +53,13 @@ TEST(EngineEvents, NodeBoundCustomListenersFollowTheirNode)
     auto scene = h.runEmptyScene();
     auto node = Node::create<Node>();
     int heard = 0;
-    h.director().getEventDispatcher().addEventListenerWithSceneGraphPriority(
-        EventListenerCustom::create("ping", [&](const EventCustom&) { ++heard; }), node.get());
-    h.director().getEventDispatcher().dispatchCustomEvent("ping");
+    h.runtime().getEventDispatcher().addEventListenerWithSceneGraphPriority(
+        NamedEventListener::create("ping", [&](const NamedEvent&) { ++heard; }), node.get());
+    h.runtime().getEventDispatcher().dispatchCustomEvent("ping");
     scene->addChild(node);
-    h.director().getEventDispatcher().dispatchCustomEvent("ping");
+    h.runtime().getEventDispatcher().dispatchCustomEvent("ping");
     node->removeFromParent(false);
-    h.director().getEventDispatcher().dispatchCustomEvent("ping");
+    h.runtime().getEventDispatcher().dispatchCustomEvent("ping");
     EXPECT_EQ(heard, 1);
 }
 
@@ -68,13 +68,13 @@ TEST(EngineEvents, EscapeIsTheBackKeyAndTextReachesKeyboardListeners)
     EngineHarness h;
     auto scene = h.runEmptyScene();
     std::string log;
-    auto keys = EventListenerKeyboard::create();
+    auto keys = KeyListener::create();
     keys->onKeyReleased = [&](KeyCode k) { log += k == KeyCode::Back ? "back " : "other "; };
     keys->onTextInput = [&](const std::string& text) { log += "text:" + text + " "; };
-    h.director().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, scene.get());
+    h.runtime().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, scene.get());
     h.back();
     h.typeText("héllo");
-    h.director().queueKey(KeyCode::Back, false);  // queued input waits for the next frame
+    h.runtime().queueKey(KeyCode::Back, false);  // queued input waits for the next frame
     EXPECT_EQ(log, "back text:héllo ");
     h.stepFrame();
     EXPECT_EQ(log, "back text:héllo back ");

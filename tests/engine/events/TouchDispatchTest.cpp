@@ -3,7 +3,7 @@
 #include <map>
 #include <optional>
 
-#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/TouchListener.h"
 #include "harness/EngineHarness.h"
 
 using namespace engine;
@@ -40,9 +40,9 @@ std::string run(const std::vector<Spec>& specs)
         nodes[s.name] = node;
         if (!s.offScene)
             (s.parent ? nodes.at(s.parent) : std::static_pointer_cast<Node>(scene))->addChild(node, s.z);
-        auto l = EventListenerTouchOneByOne::create();
+        auto l = TouchListener::create();
         l->setSwallowTouches(s.swallow);
-        EventListenerTouchOneByOne* raw = l.get();
+        TouchListener* raw = l.get();
         const std::string name = s.name;
         l->onTouchBegan = [=, &log, n = node.get()](const Touch&) {
             log += name + ":b ";
@@ -62,7 +62,7 @@ std::string run(const std::vector<Spec>& specs)
             if (s.inEnded)
                 raw->setSwallowTouches(*s.inEnded);
         };
-        auto& dispatcher = h.director().getEventDispatcher();
+        auto& dispatcher = h.runtime().getEventDispatcher();
         if (s.fixed)
             dispatcher.addEventListenerWithFixedPriority(l, *s.fixed);
         else
@@ -130,8 +130,8 @@ struct TwoListeners {
     EngineHarness h;
     std::shared_ptr<Scene> scene = h.runEmptyScene();
     std::shared_ptr<Node> top = Node::create<Node>(), bot = Node::create<Node>();
-    std::shared_ptr<EventListenerTouchOneByOne> topListener = EventListenerTouchOneByOne::create();
-    std::shared_ptr<EventListenerTouchOneByOne> botListener = EventListenerTouchOneByOne::create();
+    std::shared_ptr<TouchListener> topListener = TouchListener::create();
+    std::shared_ptr<TouchListener> botListener = TouchListener::create();
     std::string log;
     std::function<void()> onTopBegan, onTopMoved, onBotEnded;
 
@@ -141,8 +141,8 @@ struct TwoListeners {
         scene->addChild(bot, 1);
         wire(*topListener, "top", onTopBegan, onTopMoved, nothing);
         wire(*botListener, "bot", nothing, nothing, onBotEnded);
-        h.director().getEventDispatcher().addEventListenerWithSceneGraphPriority(topListener, top.get());
-        h.director().getEventDispatcher().addEventListenerWithSceneGraphPriority(botListener, bot.get());
+        h.runtime().getEventDispatcher().addEventListenerWithSceneGraphPriority(topListener, top.get());
+        h.runtime().getEventDispatcher().addEventListenerWithSceneGraphPriority(botListener, bot.get());
     }
     std::string touch()
     {
@@ -154,7 +154,7 @@ struct TwoListeners {
 
 private:
     std::function<void()> nothing;
-    void wire(EventListenerTouchOneByOne& l, std::string name, std::function<void()>& began,
+    void wire(TouchListener& l, std::string name, std::function<void()>& began,
               std::function<void()>& moved, std::function<void()>& ended)
     {
         l.onTouchBegan = [this, name, &began](const Touch&) {
@@ -191,7 +191,7 @@ TEST(EngineTouch, ANodeRemovedDuringDispatchGetsNothingMore)
     }
     {
         TwoListeners t;
-        t.onTopMoved = [&] { t.h.director().getEventDispatcher().removeEventListener(t.botListener); };
+        t.onTopMoved = [&] { t.h.runtime().getEventDispatcher().removeEventListener(t.botListener); };
         EXPECT_EQ(t.touch(), "top:b bot:b top:m top:e ") << "listener removed after claiming";
     }
 }
@@ -217,8 +217,8 @@ TEST(EngineTouch, ANodeStaysAliveWhileItsOwnCallbackRemovesIt)
 TEST(EngineTouch, ACoveredSceneGetsNoTouchesUntilItIsOnTopAgain)
 {
     TwoListeners t;
-    t.h.director().pushScene(Node::create<Scene>());
+    t.h.runtime().pushScene(Node::create<Scene>());
     EXPECT_EQ(t.touch(), "");
-    t.h.director().popScene();
+    t.h.runtime().popScene();
     EXPECT_EQ(t.touch(), "top:b bot:b top:m bot:m top:e bot:e ");
 }

@@ -100,7 +100,7 @@ TEST(EditBox, PlaceholderShowsOnlyWhileNothingIsTyped)
     EXPECT_EQ(shows(), "(hint)");
     f.box->openKeyboard();
     EXPECT_EQ(shows(), "(hint)");
-    f.h.director().getEventDispatcher().dispatchTextEditing("zhong", 5);
+    f.h.runtime().getEventDispatcher().dispatchTextEditing("zhong", 5);
     EXPECT_EQ(shows(), "zhong") << "an input method's composition hides the hint";
     f.h.typeText("中");
     EXPECT_EQ(shows(), "中");
@@ -120,7 +120,7 @@ TEST(EditBox, CompositionIsShownButNotCountedUntilCommitted)
     f.box->setMaxLength(2);
     f.box->openKeyboard();
     f.h.typeText("a");
-    auto& dispatcher = f.h.director().getEventDispatcher();
+    auto& dispatcher = f.h.runtime().getEventDispatcher();
     dispatcher.dispatchTextEditing("zhongwen", 8);
     EXPECT_EQ(f.box->getTextLabel()->getString(), "azhongwen");
     f.h.key(KeyCode::Backspace);                  // the input method's, while composing

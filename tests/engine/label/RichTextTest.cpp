@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/files/FileUtils.h"
+#include "engine/files/Files.h"
 #include "engine/files/TempDir.h"
 #include "engine/label/Label.h"
 #include "engine/label/LabelTestSupport.h"
@@ -151,7 +151,7 @@ TEST_F(RichTextTest, ShowsPicturesAtTheirSizeAndSkipsUnsafePaths)
 {
     TempDir dir;
     ASSERT_TRUE(Image(20, 50, {255, 0, 0, 255}).savePng(dir.write("icons/gem.png")));
-    FileUtils& files = FileUtils::instance();
+    Files& files = Files::instance();
     const auto saved = files.searchPaths();
     files.addSearchPath(dir.path(), true);
 

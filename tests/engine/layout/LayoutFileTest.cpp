@@ -6,7 +6,7 @@
 #include "engine/label/Label.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/sprites/ResourceFixture.h"
-#include "engine/sprites/Scale9Sprite.h"
+#include "engine/sprites/NineSliceSprite.h"
 #include "engine/sprites/Sprite.h"
 #include "harness/EngineHarness.h"
 
@@ -88,7 +88,7 @@ TEST_F(LayoutFile, BuildsTheNodeTreeWithItsProperties)
     EXPECT_EQ(cloud->getColor(), (Color3B{255, 0, 0}));
     EXPECT_TRUE(cloud->isFrameDisplayed(frameA.get()));
 
-    auto* panel = dynamic_cast<Scale9Sprite*>(root.getChildByName("panel"));
+    auto* panel = dynamic_cast<NineSliceSprite*>(root.getChildByName("panel"));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getPreferredSize(), (Size{100, 40}));
     EXPECT_EQ(panel->getCentreRect(), (Rect{4, 4, 8, 8}));

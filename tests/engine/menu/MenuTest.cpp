@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/TouchListener.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemLabel.h"
 #include "engine/menu/MenuItemSprite.h"
@@ -30,9 +30,9 @@ struct Fixture {
     Fixture()
     {
         auto scene = h.runEmptyScene();
-        auto below = EventListenerTouchOneByOne::create();
+        auto below = TouchListener::create();
         below->onTouchBegan = [this](const Touch&) { ++belowBegan; return false; };
-        h.director().getEventDispatcher().addEventListenerWithSceneGraphPriority(below, scene.get());
+        h.runtime().getEventDispatcher().addEventListenerWithSceneGraphPriority(below, scene.get());
         const auto logger = [this](const char* name) { return [this, name](MenuItem&) { log += name; }; };
         a = MenuItemSprite::create(box({100, 50}), box({100, 50}), box({100, 50}), logger("A"));
         b = MenuItemSprite::create(box({100, 50}), nullptr, nullptr, logger("B"));

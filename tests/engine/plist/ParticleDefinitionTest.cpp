@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include "engine/files/FileUtils.h"
+#include "engine/files/Files.h"
 #include "engine/plist/ParticleDefinition.h"
 #include "engine/plist/PlistReader.h"
 #include "engine/files/TempDir.h"
@@ -157,7 +157,7 @@ TEST(PlistParticleDefinition, UnpacksEmbeddedImages)
 TEST(PlistParticleDefinition, TextureNameIsRelativeToTheFile)
 {
     TempDir dir;
-    engine::FileUtils files;
+    engine::Files files;
     files.setSearchPaths({dir.path()});
     dir.write("animation/lizi/petal.plist",
               particlePlist("<key>textureFileName</key><string>petal.png</string>"));

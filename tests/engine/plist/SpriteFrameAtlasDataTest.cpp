@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/files/FileUtils.h"
+#include "engine/files/Files.h"
 #include "engine/plist/PlistReader.h"
 #include "engine/plist/SpriteFrameAtlasData.h"
 #include "engine/files/TempDir.h"
@@ -95,7 +95,7 @@ TEST(PlistSpriteFrameAtlas, BrokenDescriptionsGiveAnError)
 TEST(PlistSpriteFrameAtlas, TextureLiesBesideThePlist)
 {
     TempDir dir;
-    engine::FileUtils files;
+    engine::Files files;
     files.setSearchPaths({dir.path()});
     dir.write("animation/named.plist", atlasPlist(2, "", "<key>textureFileName</key><string>sheet.png</string>"));
     dir.write("animation/unnamed.plist", atlasPlist(2, ""));

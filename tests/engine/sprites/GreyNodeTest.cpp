@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DrawRecorder.h"
-#include "engine/sprites/Scale9Sprite.h"
+#include "engine/sprites/NineSliceSprite.h"
 #include "engine/sprites/Sprite.h"
 
 using namespace engine;
@@ -22,7 +22,7 @@ TEST(GreyNode, ASubtreeDrawsGreyDownToLaterChildrenWithTheGreyingNodesStrength)
     auto root = Node::create<Node>();
     auto greyed = tinted(texture);
     auto child = tinted(texture);
-    auto grandchild = Scale9Sprite::createWithSpriteFrame(SpriteFrame::wholeTexture(texture), {2, 2, 4, 4}, {20, 20});
+    auto grandchild = NineSliceSprite::createWithSpriteFrame(SpriteFrame::wholeTexture(texture), {2, 2, 4, 4}, {20, 20});
     auto onlySelf = tinted(texture);
     auto notGreyed = tinted(texture);
     auto outside = tinted(texture);

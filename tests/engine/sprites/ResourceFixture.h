@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "DrawRecorder.h"
-#include "engine/files/FileUtils.h"
+#include "engine/files/Files.h"
 #include "engine/files/TempDir.h"
 #include "engine/render/Image.h"
 #include "engine/resources/ResourceContext.h"
@@ -51,7 +51,7 @@ private:
     }
 
     TempDir m_dir;
-    engine::FileUtils m_files;
+    engine::Files m_files;
     DrawRecorder m_renderer;
     engine::ResourceContext m_context;
     std::vector<std::string> m_log;

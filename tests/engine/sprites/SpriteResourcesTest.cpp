@@ -2,7 +2,7 @@
 
 #include "ResourceFixture.h"
 #include "engine/sprites/MissingResourceBox.h"
-#include "engine/sprites/Scale9Sprite.h"
+#include "engine/sprites/NineSliceSprite.h"
 #include "engine/sprites/Sprite.h"
 
 using namespace engine;
@@ -68,7 +68,7 @@ TEST_F(SpriteResources, MissingPicturesGiveEmptyNodesOfTheExpectedSizeAndOneLogL
         {"a file", [] { return Sprite::create("ui/none.png"); }, {0, 0}, "ui/none.png"},
         {"a file of known size", [] { return Sprite::create("ui/none2.png", {40, 30}); }, {40, 30}, "ui/none2.png"},
         {"a frame", [] { return Sprite::create("#nothing"); }, {0, 0}, "nothing"},
-        {"a nine-slice", [] { return Scale9Sprite::create("ui/panel.png", {}, {2, 2, 2, 2}, {90, 50}); }, {90, 50},
+        {"a nine-slice", [] { return NineSliceSprite::create("ui/panel.png", {}, {2, 2, 2, 2}, {90, 50}); }, {90, 50},
          "ui/panel.png"},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/files/FileUtils.h"
+#include "engine/files/Files.h"
 #include "engine/text/FontRegistry.h"
 #include "engine/text/TextLayout.h"
 #include "engine/files/TempDir.h"
@@ -11,7 +11,7 @@ TEST(FontRegistry, MissingFontFallsBackToACjkFontWithRealMetrics)
 {
     TempDir dir;
     dir.write("common/Broken.ttf", "not a font");
-    engine::FileUtils files;
+    engine::Files files;
     files.setSearchPaths({dir.path()});
     FontRegistry fonts(files);
 
@@ -41,7 +41,7 @@ TEST(FontRegistry, MissingFontFallsBackToACjkFontWithRealMetrics)
 
 TEST(FontRegistry, NoFallbackMeansNoFaceAndNoCrash)
 {
-    engine::FileUtils files;
+    engine::Files files;
     FontRegistry fonts(files);
     fonts.setFallbackFonts({{"/nonexistent/font.ttc", 0}});
     EXPECT_EQ(fonts.face("common/Hei.ttf", 24), nullptr);

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "engine/files/FileUtils.h"
+#include "engine/files/Files.h"
 #include "engine/text/FontRegistry.h"
 #include "engine/text/GlyphAtlas.h"
 
@@ -12,7 +12,7 @@ using engine::GlyphPage;
 namespace {
 
 struct GlyphAtlasReal : ::testing::Test {
-    engine::FileUtils files;
+    engine::Files files;
     engine::FontRegistry fonts{files};
     engine::FontFace* face = nullptr;
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/TouchListener.h"
 #include "engine/render/Renderer.h"
 #include "engine/views/ScrollView.h"
 #include "harness/EngineHarness.h"
@@ -148,12 +148,12 @@ TEST(ScrollView, AnimatedOffsetArrivesOnTimeAndATouchStopsIt)
 TEST(ScrollView, ClaimsWithoutSwallowingSoAParentSeesTheWholeTouch)
 {
     Fixture f(ScrollView::Direction::Vertical);
-    auto parentListener = EventListenerTouchOneByOne::create();
+    auto parentListener = TouchListener::create();
     int moves = 0, ends = 0;
     parentListener->onTouchBegan = [](const Touch&) { return true; };
     parentListener->onTouchMoved = [&](const Touch&) { ++moves; };
     parentListener->onTouchEnded = [&](const Touch&) { ++ends; };
-    f.h.director().getEventDispatcher().addEventListenerWithSceneGraphPriority(parentListener, f.h.scene());
+    f.h.runtime().getEventDispatcher().addEventListenerWithSceneGraphPriority(parentListener, f.h.scene());
     f.view->setContentOffset({0, -600});
     f.h.drag({300, 100}, {300, 200}, 0.5);
     EXPECT_EQ(moves, 30);

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/TouchListener.h"
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItem.h"
 #include "harness/EngineHarness.h"
@@ -203,13 +203,13 @@ TEST(TableView, AParentListenerSeesTheMovesAndTheReleaseOfADrag)
 {
     Fixture f(rows(10), TableView::FillOrder::TopDown, ScrollView::Direction::Horizontal);
     f.table->setBounceable(false);
-    auto pager = EventListenerTouchOneByOne::create();
+    auto pager = TouchListener::create();
     std::vector<Vec2> seen;
     int ends = 0;
     pager->onTouchBegan = [](const Touch&) { return true; };
     pager->onTouchMoved = [&](const Touch& t) { seen.push_back(t.getLocation()); };
     pager->onTouchEnded = [&](const Touch&) { ++ends; };
-    f.h.director().getEventDispatcher().addEventListenerWithSceneGraphPriority(pager, f.h.scene());
+    f.h.runtime().getEventDispatcher().addEventListenerWithSceneGraphPriority(pager, f.h.scene());
 
     f.h.drag({350, 150}, {50, 150}, 0.5);
     EXPECT_EQ(seen.size(), 30u);

@@ -18,7 +18,7 @@ TEST(Random, DrawsEveryValueOfTheRangeWhateverTheArgumentOrder)
         std::map<std::int64_t, int> seen;
         const int draws = int(c.high - c.low + 1) * 60;
         for (int i = 0; i < draws; ++i) {
-            const auto value = random.luaRand(c.a, c.b);
+            const auto value = random.nativeRand(c.a, c.b);
             ASSERT_GE(value, c.low) << c.a << "," << c.b;
             ASSERT_LE(value, c.high) << c.a << "," << c.b;
             ++seen[value];
@@ -47,5 +47,5 @@ TEST(Random, ReplaysTheSameDrawsFromTheSameSeed)
     Random first(9), second(1);
     second.seed(9);
     for (int i = 0; i < 100; ++i)
-        ASSERT_EQ(first.luaRand(1, 1000000), second.luaRand(1000000, 1));
+        ASSERT_EQ(first.nativeRand(1, 1000000), second.nativeRand(1000000, 1));
 }

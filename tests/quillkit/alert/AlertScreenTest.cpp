@@ -21,7 +21,7 @@ protected:
     AlertScreenTest()
     {
         ui = engine::Node::create<UIScene>();
-        h().director().replaceScene(ui);
+        h().runtime().replaceScene(ui);
         auto layer = engine::Node::create<engine::Layer>();
         ui->addChild(layer);
 

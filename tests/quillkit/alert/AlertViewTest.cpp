@@ -3,7 +3,7 @@
 #include "quillkit/ui/UIButton.h"
 #include "quillkit/ui/WidgetFixture.h"
 #include "engine/core/NodeQuery.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/TouchListener.h"
 #include "engine/label/Label.h"
 
 #include <vector>
@@ -17,9 +17,9 @@ protected:
     {
         auto layer = engine::Node::create<engine::Node>();
         scene().addChild(layer);
-        m_listener = engine::EventListenerTouchOneByOne::create();
+        m_listener = engine::TouchListener::create();
         m_listener->onTouchBegan = [this](const engine::Touch&) { return ++reached > 0; };
-        h().director().getEventDispatcher().addEventListenerWithSceneGraphPriority(m_listener, layer.get());
+        h().runtime().getEventDispatcher().addEventListenerWithSceneGraphPriority(m_listener, layer.get());
     }
     bool touchReaches(engine::Vec2 point = {375, 100})
     {
@@ -31,7 +31,7 @@ protected:
     int reached = 0;
 
 private:
-    std::shared_ptr<engine::EventListenerTouchOneByOne> m_listener;
+    std::shared_ptr<engine::TouchListener> m_listener;
 };
 
 struct Moment {

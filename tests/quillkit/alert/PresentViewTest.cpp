@@ -2,7 +2,7 @@
 #include "quillkit/alert/PresentView.h"
 
 #include "quillkit/ui/WidgetFixture.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/TouchListener.h"
 #include "engine/render/Image.h"
 
 namespace {
@@ -14,9 +14,9 @@ TEST_F(PresentViewTest, CentresItsViewAndSwallowsEveryTouch)
     int below = 0;
     auto layer = engine::Node::create<engine::Node>();
     scene().addChild(layer);
-    auto listener = engine::EventListenerTouchOneByOne::create();
+    auto listener = engine::TouchListener::create();
     listener->onTouchBegan = [&](const engine::Touch&) { return ++below > 0; };
-    h().director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, layer.get());
+    h().runtime().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, layer.get());
 
     auto content = engine::Node::create<engine::Node>();
     content->setContentSize({200, 100});
@@ -35,7 +35,7 @@ TEST_F(PresentViewTest, AnImageViewReplacesItsPicture)
     pictures.write("b.png", "");
     ASSERT_TRUE(engine::Image(4, 4, {255, 0, 0, 255}, false).savePng(pictures / "a.png"));
     ASSERT_TRUE(engine::Image(8, 2, {0, 255, 0, 255}, false).savePng(pictures / "b.png"));
-    auto& files = engine::FileUtils::instance();
+    auto& files = engine::Files::instance();
     const auto searchPaths = files.searchPaths();
     files.addSearchPath(pictures.path(), true);
 

@@ -10,7 +10,7 @@
 #include "app/core/AppGlobals.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/FakeAudioBackend.h"
-#include "engine/files/FileUtils.h"
+#include "engine/files/Files.h"
 #include "engine/files/TempDir.h"
 #include "engine/render/Image.h"
 #include "engine/render/NullRenderer.h"
@@ -54,7 +54,7 @@ protected:
 
 private:
     TempDir m_dir;
-    engine::FileUtils m_files;
+    engine::Files m_files;
     engine::NullRenderer m_renderer;
     engine::ResourceContext m_context;
     std::shared_ptr<AppContext> m_app;

@@ -20,7 +20,7 @@ TEST_F(DisplayScreen, GeometryIsTheVisibleAreaWhenTheToolkitLoaded)
     EngineHarness harness({375, 812});                         // 750 x 1624 design units
     QuillKit::init();
     EXPECT_EQ(display::size(), (engine::Size{750, 1624}));
-    harness.director().setFrameSize({750, 1000});
+    harness.runtime().setFrameSize({750, 1000});
     EXPECT_EQ(display::screenSize(), (engine::Size{750, 1000})) << "the window now";
     EXPECT_EQ(display::Center(), (engine::Vec2{375, 500}));
     const std::vector<std::pair<float, float>> values{

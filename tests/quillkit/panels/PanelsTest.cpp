@@ -58,7 +58,7 @@ TEST_F(Panels, GreySubtreeTurnsChildlessLabelsWhite)
 TEST_F(Panels, NineSliceBoardsAndTheirAnchors)
 {
     struct Case {
-        std::shared_ptr<engine::Scale9Sprite> panel;
+        std::shared_ptr<engine::NineSliceSprite> panel;
         std::string file;
         engine::Vec2 anchor;
     };

@@ -1,7 +1,7 @@
 #include "quillkit/ui/UIButton.h"
 
 #include "WidgetFixture.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/TouchListener.h"
 
 #include <functional>
 #include <vector>
@@ -160,9 +160,9 @@ TEST_F(UIButtonTest, SwallowsOnlyWhenAsked)
     int below = 0;
     auto under = engine::Node::create<engine::Node>();
     scene().addChild(under, -1);
-    auto listener = engine::EventListenerTouchOneByOne::create();
+    auto listener = engine::TouchListener::create();
     listener->onTouchBegan = [&](const engine::Touch&) { return ++below > 0; };
-    h().director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, under.get());
+    h().runtime().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, under.get());
     build(1, false, false);
     h().tap(at(0, 0));
     EXPECT_EQ(below, 1);

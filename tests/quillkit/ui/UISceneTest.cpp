@@ -2,7 +2,7 @@
 
 #include "WidgetFixture.h"
 #include "engine/core/NodeQuery.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/TouchListener.h"
 
 namespace {
 
@@ -12,12 +12,12 @@ protected:
     UISceneTest()
     {
         ui = engine::Node::create<UIScene>();
-        h().director().replaceScene(ui);
+        h().runtime().replaceScene(ui);
         auto layer = engine::Node::create<engine::Node>();
         ui->addChild(layer);
-        listener = engine::EventListenerTouchOneByOne::create();
+        listener = engine::TouchListener::create();
         listener->onTouchBegan = [this](const engine::Touch&) { return ++reached > 0; };
-        h().director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, layer.get());
+        h().runtime().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, layer.get());
     }
     bool touchReaches()
     {
@@ -27,7 +27,7 @@ protected:
     }
 
     std::shared_ptr<UIScene> ui;
-    std::shared_ptr<engine::EventListenerTouchOneByOne> listener;
+    std::shared_ptr<engine::TouchListener> listener;
     int reached = 0;
 };
 
@@ -38,7 +38,7 @@ TEST_F(UISceneTest, HoldsOneIndicatorAboveItsScreens)
     ASSERT_EQ(indicators.size(), 1u);
     EXPECT_EQ(indicators[0]->getParent(), ui.get());
     EXPECT_EQ(indicators[0]->getLocalZOrder(), UIScene::kIndicatorDepth);
-    EXPECT_EQ(indicators[0]->getContentSize(), h().director().getVisibleSize());
+    EXPECT_EQ(indicators[0]->getContentSize(), h().runtime().getVisibleSize());
     EXPECT_FALSE(ui->activity->isSpinnerShown());
 }
 
@@ -90,7 +90,7 @@ TEST_F(UISceneTest, LeavingTheStageTakesTheBannerStack)
 {
     auto banners = engine::Node::create<engine::Node>();
     ui->addChild(banners, 20, UIScene::kBannerStackTag);
-    h().director().pushScene(engine::Node::create<engine::Scene>());
+    h().runtime().pushScene(engine::Node::create<engine::Scene>());
     EXPECT_EQ(banners->getParent(), nullptr);
     EXPECT_EQ(ui->getChildByTag(UIScene::kBannerStackTag), nullptr);
 }

@@ -9,7 +9,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/FakeAudioBackend.h"
 #include "engine/core/Scene.h"
-#include "engine/files/FileUtils.h"
+#include "engine/files/Files.h"
 #include "engine/files/TempDir.h"
 #include "harness/EngineHarness.h"
 #include "platform/config/Settings.h"
@@ -51,7 +51,7 @@ protected:
 
 private:
     TempDir m_dir;
-    engine::FileUtils m_files;
+    engine::Files m_files;
     engine::FakeAudioBackend* m_audio = nullptr;
     std::unique_ptr<EngineHarness> m_harness;
     std::shared_ptr<engine::Scene> m_scene;

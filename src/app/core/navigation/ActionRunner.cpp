@@ -10,7 +10,7 @@
 #include "app/core/SDKManager.h"
 #include "app/core/ScreenRegistry.h"
 #include "app/core/navigation/NavigationTable.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "platform/log/Log.h"
 
 #include <optional>
@@ -36,8 +36,8 @@ void finish(const std::weak_ptr<BaseCtrl>& ctrl, const std::weak_ptr<engine::Nod
 
 engine::Size visibleSize()
 {
-    auto* director = engine::Director::instance();
-    return director ? director->getVisibleSize() : engine::Size{};
+    auto* runtime = engine::Runtime::instance();
+    return runtime ? runtime->getVisibleSize() : engine::Size{};
 }
 
 std::optional<engine::Size> sizeOf(NavigationRow::Size size)

@@ -1,7 +1,7 @@
 #include "app/core/popups/AlertShowMark.h"
 
 #include "app/core/AppGlobals.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 
 void AlertShowMark::attach(engine::Node& dialog)
 {
@@ -16,8 +16,8 @@ void AlertShowMark::onExit()
     std::weak_ptr<engine::Node> dialog;
     if (auto* parent = getParent())
         dialog = parent->weak_from_this();
-    if (auto* director = engine::Director::instance())
-        director->post([holder = m_holder, dialog] { settle(holder, dialog); });
+    if (auto* runtime = engine::Runtime::instance())
+        runtime->post([holder = m_holder, dialog] { settle(holder, dialog); });
 }
 
 void AlertShowMark::settle(int holder, const std::weak_ptr<engine::Node>& dialog)

@@ -6,7 +6,7 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/Sequence.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "quillkit/display/DisplayColor.h"
 #include "quillkit/display/DisplayFaces.h"
@@ -67,8 +67,8 @@ std::shared_ptr<engine::Node> BannerStack::buildRow(const Json& row)
 
 std::shared_ptr<engine::Node> BannerStack::showMessage4(const Json& row)
 {
-    auto* director = engine::Director::instance();
-    engine::Scene* scene = director ? director->getRunningScene() : nullptr;
+    auto* runtime = engine::Runtime::instance();
+    engine::Scene* scene = runtime ? runtime->getRunningScene() : nullptr;
     if (!scene)
         return nullptr;
     auto* stack = dynamic_cast<BannerStack*>(scene->getChildByTag(kTag));

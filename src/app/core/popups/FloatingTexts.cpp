@@ -2,7 +2,7 @@
 
 #include "app/core/AppGlobals.h"
 #include "app/core/JsonRead.h"
-#include "engine/actions/DelayTime.h"
+#include "engine/actions/Delay.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/MoveBy.h"
@@ -26,7 +26,7 @@ void FloatingTexts::showMessagePop(engine::Node& scene, const Json& pop)
         label->setOpacity(0);
         scene.addChild(label, kDepth);
         label->runAction(engine::Sequence::create({
-            engine::DelayTime::create(startTime(index)),
+            engine::Delay::create(startTime(index)),
             engine::FadeIn::create(0.1f),
             engine::MoveBy::create(0.8f, {0, 100}),
             engine::MoveBy::create(0.4f, {0, 30}),

@@ -2,7 +2,7 @@
 
 #include "app/core/BaseCtrl.h"
 #include "app/core/JsonRead.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 
 #include <optional>
 
@@ -11,13 +11,13 @@ namespace {
 // Lowers the guard kHold seconds from now, when the controller still exists.
 void releaseLater(const std::weak_ptr<BaseCtrl>& weak)
 {
-    auto* director = engine::Director::instance();
-    if (!director) {
+    auto* runtime = engine::Runtime::instance();
+    if (!runtime) {
         if (auto ctrl = weak.lock())
             ctrl->gmjling = false;
         return;
     }
-    director->getScheduler().schedule(
+    runtime->getScheduler().schedule(
         [weak](float) {
             if (auto ctrl = weak.lock())
                 ctrl->gmjling = false;

@@ -11,10 +11,10 @@
 #include "app/core/popups/BannerStack.h"
 #include "app/core/popups/FloatingTexts.h"
 #include "app/core/popups/PopupRequestGuard.h"
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
+#include "engine/actions/Call.h"
+#include "engine/actions/Delay.h"
 #include "engine/actions/Sequence.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "quillkit/alert/AlertView.h"
 #include "quillkit/alert/PopMessageView.h"
@@ -31,8 +31,8 @@ engine::Node* sceneOrRunning(BaseCtrl& ctrl)
 {
     if (auto* scene = ctrl.getScene())
         return scene;
-    auto* director = engine::Director::instance();
-    return director ? director->getRunningScene() : nullptr;
+    auto* runtime = engine::Runtime::instance();
+    return runtime ? runtime->getRunningScene() : nullptr;
 }
 
 // The request function handed to the quick-buy and pick-one views.
@@ -180,8 +180,8 @@ void ServerPopupViews::showBanners(BaseCtrl& ctrl, const Json& rows)
     show(rows[0]);
     engine::Sequence::Parts steps;
     for (size_t i = 1; i < rows.size(); ++i) {
-        steps.push_back(engine::DelayTime::create(BannerStack::kRowPitch));
-        steps.push_back(engine::CallFunc::create([show, row = rows[i]] { show(row); }));
+        steps.push_back(engine::Delay::create(BannerStack::kRowPitch));
+        steps.push_back(engine::Call::create([show, row = rows[i]] { show(row); }));
     }
     if (!steps.empty())
         ctrl.runAction(engine::Sequence::create(std::move(steps)));

@@ -6,9 +6,9 @@
 #include "app/frame/headView/HeadBarWidgets.h"
 #include "app/frame/headView/UserInfoView.h"
 #include "app/widgets/face/FaceCard.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerCustom.h"
+#include "engine/events/NamedEventListener.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayFaces.h"
 #include "quillkit/ui/UIButton.h"
@@ -39,9 +39,9 @@ void CompactHeadBar::init()
 
     buildContent();
     refresh();
-    m_listener = engine::Director::instance()->getEventDispatcher().addCustomEventListener(
+    m_listener = engine::Runtime::instance()->getEventDispatcher().addCustomEventListener(
         NEED_UPDATE_USER_DATA,
-        [self = weak_from_this(), this](const engine::EventCustom&) {
+        [self = weak_from_this(), this](const engine::NamedEvent&) {
             if (auto alive = self.lock())
                 refresh();
         },
@@ -63,7 +63,7 @@ void CompactHeadBar::openPanel()
 void CompactHeadBar::freeCustomData()
 {
     if (m_listener) {
-        engine::Director::instance()->getEventDispatcher().removeEventListener(m_listener);
+        engine::Runtime::instance()->getEventDispatcher().removeEventListener(m_listener);
         m_listener.reset();
     }
     BaseCtrl::freeCustomData();

@@ -5,7 +5,7 @@
 #include <memory>
 
 namespace engine {
-class EventListenerCustom;
+class NamedEventListener;
 }
 class UIButton;
 
@@ -34,5 +34,5 @@ private:
     engine::Size m_size;
     std::shared_ptr<engine::Node> m_userFace;
     std::shared_ptr<UIButton> m_tapButton;
-    std::shared_ptr<engine::EventListenerCustom> m_listener;
+    std::shared_ptr<engine::NamedEventListener> m_listener;
 };

@@ -5,7 +5,7 @@
 #include "app/frame/headView/HeadBarWidgets.h"
 #include "app/widgets/face/FaceCard.h"
 #include "engine/label/Label.h"
-#include "engine/label/LabelAtlas.h"
+#include "engine/label/CharMapLabel.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayColor.h"
 #include "quillkit/display/DisplayFaces.h"
@@ -42,7 +42,7 @@ void HomeHeadView::init()
     auto lvIcon = engine::Sprite::create("uiHome/home_ico_lv.png", {40, 30});
     lvIcon->setPosition({160, size.height - 70});
     addChild(lvIcon);
-    m_level = engine::LabelAtlas::create("", "uiIcon/numeric_1.png", 18, 26, U'0');
+    m_level = engine::CharMapLabel::create("", "uiIcon/numeric_1.png", 18, 26, U'0');
     m_level->setAnchorPoint({0, 0.5f});
     m_level->setPosition({185, size.height - 70});
     addChild(m_level);

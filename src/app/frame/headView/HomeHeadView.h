@@ -9,7 +9,7 @@
 
 namespace engine {
 class Label;
-class LabelAtlas;
+class CharMapLabel;
 }  // namespace engine
 class ProgressBar;
 
@@ -46,14 +46,14 @@ public:
     [[nodiscard]] engine::Label* nickName() const { return m_nickName.get(); }
     [[nodiscard]] engine::Label* money(int index) const { return m_money[index].get(); }
     [[nodiscard]] engine::Label* fightLabel() const { return m_fight.get(); }
-    [[nodiscard]] engine::LabelAtlas* levelLabel() const { return m_level.get(); }
+    [[nodiscard]] engine::CharMapLabel* levelLabel() const { return m_level.get(); }
 
 private:
     void refreshAp();
 
     std::string m_background;
     std::shared_ptr<engine::Label> m_nickName;
-    std::shared_ptr<engine::LabelAtlas> m_level;
+    std::shared_ptr<engine::CharMapLabel> m_level;
     std::shared_ptr<ProgressBar> m_expBar;
     std::shared_ptr<engine::Label> m_money[3];
     std::shared_ptr<ProgressBar> m_apBar;

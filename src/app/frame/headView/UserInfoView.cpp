@@ -4,10 +4,10 @@
 #include "app/core/JsonRead.h"
 #include "app/core/LangCN.h"
 #include "app/widgets/face/FaceCard.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/label/Label.h"
-#include "engine/label/LabelAtlas.h"
-#include "engine/sprites/Scale9Sprite.h"
+#include "engine/label/CharMapLabel.h"
+#include "engine/sprites/NineSliceSprite.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayColor.h"
 #include "quillkit/display/DisplayFaces.h"
@@ -59,7 +59,7 @@ std::string UserInfoView::recoverText(const Json& ap)
 void UserInfoView::init()
 {
     Layer::init();
-    const engine::Size screen = engine::Director::instance()->getVisibleSize();
+    const engine::Size screen = engine::Runtime::instance()->getVisibleSize();
     setContentSize(screen);
     UIButtonOptions options;
     options.scaleAble = 0;
@@ -72,7 +72,7 @@ void UserInfoView::init()
     const Json& user = USER_DATA();
     const float width = screen.width - 70;
     const float top = screen.height - kPanelTopGap;
-    auto panel = engine::Scale9Sprite::create("uiHome/msg_bg3.png", {}, {50, 50, 276, 172}, {width, kPanelHeight});
+    auto panel = engine::NineSliceSprite::create("uiHome/msg_bg3.png", {}, {50, 50, 276, 172}, {width, kPanelHeight});
     panel->setPosition({screen.width / 2, top - kPanelHeight / 2});
     addChild(panel);
     const float left = 35;
@@ -90,7 +90,7 @@ void UserInfoView::init()
     auto lvIcon = engine::Sprite::create("uiHome/home_ico_lv.png", {40, 30});
     lvIcon->setPosition({left + 190, top - 90});
     addChild(lvIcon);
-    auto level = engine::LabelAtlas::create(display::valueText(field(user, "v_level")), "uiIcon/numeric_1.png", 18,
+    auto level = engine::CharMapLabel::create(display::valueText(field(user, "v_level")), "uiIcon/numeric_1.png", 18,
                                             26, U'0');
     level->setAnchorPoint({0, 0.5f});
     level->setPosition({left + 215, top - 90});

@@ -4,7 +4,7 @@
 #include "app/core/AppGlobals.h"
 #include "app/core/FrameServices.h"
 #include "app/core/JsonRead.h"
-#include "engine/core/LayerColor.h"
+#include "engine/core/ColorLayer.h"
 #include "quillkit/display/DisplayPanels.h"
 #include "quillkit/display/DisplayScreen.h"
 
@@ -27,7 +27,7 @@ void HeadBoardCtrl::init()
     const engine::Vec2 centre{screen.width / 2, screen.height / 2};
     setContentSize(screen);
 
-    auto dim = Node::create<engine::LayerColor>(engine::Color4B{0, 0, 0, static_cast<uint8_t>(kDimAlpha)}, screen);
+    auto dim = Node::create<engine::ColorLayer>(engine::Color4B{0, 0, 0, static_cast<uint8_t>(kDimAlpha)}, screen);
     addChild(dim, -1);
 
     contentNode = Node::create<engine::Node>();

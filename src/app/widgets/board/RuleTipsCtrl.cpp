@@ -5,7 +5,7 @@
 #include "app/core/FrameServices.h"
 #include "app/core/JsonRead.h"
 #include "app/core/LangCN.h"
-#include "engine/core/LayerColor.h"
+#include "engine/core/ColorLayer.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
 #include "engine/views/TableViewCell.h"
@@ -87,7 +87,7 @@ void RuleTipsCtrl::init()
     setTouchOneByOne();
 
     const engine::Size screen = display::size();
-    auto dim = Node::create<engine::LayerColor>(kDim, engine::Size{screen.width, screen.height * 2});
+    auto dim = Node::create<engine::ColorLayer>(kDim, engine::Size{screen.width, screen.height * 2});
     dim->setPosition(m_size.width / 2 - screen.width / 2, m_size.height / 2 - screen.height);
     addChild(dim, -1);
 

@@ -1,7 +1,7 @@
 #include "app/widgets/board/TextField.h"
 
 #include "app/core/AppGlobals.h"
-#include "engine/input/TextField.h"
+#include "engine/input/TextInput.h"
 #include "engine/sprites/Sprite.h"
 
 TextField::TextField(Options options) : m_options(std::move(options)) {}
@@ -23,7 +23,7 @@ void TextField::init()
 
     const engine::Size size = getContentSize();
     const std::string font = m_options.fontName.empty() ? gameSys().fontName : m_options.fontName;
-    m_text = engine::TextField::create("", font, m_options.fontSize);
+    m_text = engine::TextInput::create("", font, m_options.fontSize);
     m_text->setAnchorPoint({0, 0.5f});
     m_text->setPosition(m_offX, size.height / 2);
     m_text->setTouchArea({0, 0, size.width, size.height});

@@ -9,7 +9,7 @@
 
 namespace engine {
 class Sprite;
-class TextField;
+class TextInput;
 }  // namespace engine
 
 // A one-line text input over a background picture: the text sits 20 units in
@@ -41,7 +41,7 @@ public:
     }
 
     void init() override;
-    [[nodiscard]] const char* className() const override { return "GameTextField"; }
+    [[nodiscard]] const char* className() const override { return "TextField"; }
 
     [[nodiscard]] std::string getTextString() const;
     void setString(const std::string& text);
@@ -54,11 +54,11 @@ public:
     // Every field keeps its own state, so there is nothing shared to clear.
     static void reset() {}
 
-    [[nodiscard]] engine::TextField* getTextNode() const { return m_text.get(); }
+    [[nodiscard]] engine::TextInput* getTextNode() const { return m_text.get(); }
 
 private:
     Options m_options;
     std::shared_ptr<engine::Sprite> m_background;
-    std::shared_ptr<engine::TextField> m_text;
+    std::shared_ptr<engine::TextInput> m_text;
     float m_offX = kTextInset;
 };

@@ -4,7 +4,7 @@
 #include "app/core/JsonRead.h"
 #include "app/widgets/face/CardKind.h"
 #include "app/widgets/face/FaceFields.h"
-#include "engine/actions/DelayTime.h"
+#include "engine/actions/Delay.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/MoveBy.h"
@@ -12,7 +12,7 @@
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Speed.h"
-#include "engine/label/LabelAtlas.h"
+#include "engine/label/CharMapLabel.h"
 #include "engine/sprites/Sprite.h"
 #include "platform/log/Log.h"
 #include "quillkit/display/DisplayAnimation.h"
@@ -229,7 +229,7 @@ void FaceCard::addNumbers(bool noShadow)
     }
     const auto level = asNumber(field(m_record, "level"));
     if (level && *level > 0) {
-        auto digits = engine::LabelAtlas::create(numberText(*level), "uiIcon/numeric_3.png", 25, 32, U'0');
+        auto digits = engine::CharMapLabel::create(numberText(*level), "uiIcon/numeric_3.png", 25, 32, U'0');
         digits->setName("level");
         digits->setLetterSpacing(-4);
         digits->setAnchorPoint({1, 1});
@@ -323,7 +323,7 @@ void FaceCard::setPlusViewState(int state)
     plusView->setOpacity(255);
     plusView->setVisible(true);
     plusView->runAction(forever(
-        {engine::FadeOut::create(1), engine::FadeIn::create(1), engine::DelayTime::create(0.5f)}));
+        {engine::FadeOut::create(1), engine::FadeIn::create(1), engine::Delay::create(0.5f)}));
 }
 
 void FaceCard::setEvolState(int state)

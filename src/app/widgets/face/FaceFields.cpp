@@ -2,7 +2,7 @@
 
 #include "app/core/JsonRead.h"
 #include "app/widgets/face/CardKind.h"
-#include "engine/files/FileUtils.h"
+#include "engine/files/Files.h"
 #include "engine/resources/ResourceContext.h"
 
 #include <climits>

@@ -9,14 +9,14 @@
 #include "app/widgets/reward/DrawingView.h"
 #include "app/widgets/reward/RewardBackdrop.h"
 #include "app/widgets/reward/RewardMusic.h"
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
+#include "engine/actions/Call.h"
+#include "engine/actions/Delay.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/resources/ResourceContext.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayBigFaces.h"
@@ -167,8 +167,8 @@ void AwardShowCtrl::startReveal(bool animate)
         return;
     }
     runAction(engine::Sequence::create(
-        {engine::DelayTime::create(kStepSeconds * static_cast<float>(m_smallEntries.size())),
-         engine::CallFunc::create([this] { showAward(m_bigEntries, true); })}));
+        {engine::Delay::create(kStepSeconds * static_cast<float>(m_smallEntries.size())),
+         engine::Call::create([this] { showAward(m_bigEntries, true); })}));
 }
 
 void AwardShowCtrl::buildStrip(bool animate)
@@ -194,7 +194,7 @@ void AwardShowCtrl::buildStrip(bool animate)
         if (animate) {
             face->setVisible(false);
             face->setScale(scale * 1.3f);
-            face->runAction(engine::Sequence::create({engine::DelayTime::create(kStepSeconds * static_cast<float>(i)),
+            face->runAction(engine::Sequence::create({engine::Delay::create(kStepSeconds * static_cast<float>(i)),
                                                       engine::Show::create(),
                                                       engine::ScaleTo::create(kStepSeconds, scale)}));
         } else {
@@ -229,7 +229,7 @@ void AwardShowCtrl::showAward(const Json& bigEntries, bool animate)
         holder->addChild(name);
         if (animate) {
             holder->setScale(0);
-            holder->runAction(engine::Sequence::create({engine::DelayTime::create(kStepSeconds * static_cast<float>(i)),
+            holder->runAction(engine::Sequence::create({engine::Delay::create(kStepSeconds * static_cast<float>(i)),
                                                         engine::ScaleTo::create(kStepSeconds, spots[i].scale)}));
         } else {
             holder->setScale(spots[i].scale);
@@ -242,9 +242,9 @@ void AwardShowCtrl::showAward(const Json& bigEntries, bool animate)
         return;
     }
     runAction(engine::Sequence::create(
-        {engine::DelayTime::create(kStepSeconds), engine::CallFunc::create([] { display::Sound(display::SOUND_PATH_GETCARD); })}));
-    runAction(engine::Sequence::create({engine::DelayTime::create(kStepSeconds * static_cast<float>(spots.size())),
-                                        engine::CallFunc::create([this] { m_aniFinish = true; })}));
+        {engine::Delay::create(kStepSeconds), engine::Call::create([] { display::Sound(display::SOUND_PATH_GETCARD); })}));
+    runAction(engine::Sequence::create({engine::Delay::create(kStepSeconds * static_cast<float>(spots.size())),
+                                        engine::Call::create([this] { m_aniFinish = true; })}));
 }
 
 void AwardShowCtrl::onTap()
@@ -270,16 +270,16 @@ void AwardShowCtrl::close()
 {
     m_closed = true;
     const auto keep = shared_from_this();         // the scene change or dismissal may drop the last owner
-    auto* director = engine::Director::instance();
+    auto* runtime = engine::Runtime::instance();
     if (!m_replaceScene) {
         AppContext::get().frame().dismissModelViewCtrl();
         restoreRewardMusic(m_musicKind);
     } else if (m_drawing.is_object() && !m_drawing.empty()) {
-        if (director)
-            director->replaceScene(createScene(BaseCtrl::create<DrawingView>(m_drawing, true, m_musicKind)));
+        if (runtime)
+            runtime->replaceScene(createScene(BaseCtrl::create<DrawingView>(m_drawing, true, m_musicKind)));
     } else {
-        if (director)
-            director->popScene();
+        if (runtime)
+            runtime->popScene();
         restoreRewardMusic(m_musicKind);
     }
 }

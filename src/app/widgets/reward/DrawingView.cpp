@@ -6,9 +6,9 @@
 #include "app/core/ScreenRegistry.h"
 #include "app/widgets/reward/RewardBackdrop.h"
 #include "app/widgets/reward/RewardMusic.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/TouchListener.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayBigFaces.h"
 #include "quillkit/display/DisplayColor.h"
@@ -124,13 +124,13 @@ void DrawingView::init()
     addChild(screenButton, 10);
 
     // Asked before the drafts: notes whether a touch begins on one, and leaves it to them.
-    m_startWatcher = engine::EventListenerTouchOneByOne::create();
+    m_startWatcher = engine::TouchListener::create();
     m_startWatcher->onTouchBegan = [this](const engine::Touch& touch) {
         m_touchOnDraft = hitsDraft(touch.getLocation());
         return false;
     };
-    if (auto* director = engine::Director::instance())
-        director->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_startWatcher, screenButton.get());
+    if (auto* runtime = engine::Runtime::instance())
+        runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_startWatcher, screenButton.get());
 }
 
 void DrawingView::onEnter()
@@ -162,8 +162,8 @@ void DrawingView::close()
 {
     const auto keep = shared_from_this();         // popping the scene drops the last owner
     if (m_fromFight) {
-        if (auto* director = engine::Director::instance())
-            director->popScene();
+        if (auto* runtime = engine::Runtime::instance())
+            runtime->popScene();
         restoreRewardMusic(m_musicKind);
     } else {
         AppContext::get().frame().dismissModelViewCtrl();

@@ -48,5 +48,5 @@ private:
     bool m_done = false;
     bool m_touchOnDraft = false;
     std::vector<std::shared_ptr<UIButton>> m_draftButtons;
-    std::shared_ptr<engine::EventListenerTouchOneByOne> m_startWatcher;
+    std::shared_ptr<engine::TouchListener> m_startWatcher;
 };

@@ -2,7 +2,7 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
-#include "engine/core/LayerColor.h"
+#include "engine/core/ColorLayer.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayNameFaces.h"
 #include "quillkit/display/DisplayPanels.h"
@@ -17,7 +17,7 @@ size_t rowsFor(size_t entries)
 
 std::shared_ptr<engine::Node> addDimAndBoard(engine::Node& parent)
 {
-    auto dim = engine::Node::create<engine::LayerColor>(engine::Color4B{0, 0, 0, 127},
+    auto dim = engine::Node::create<engine::ColorLayer>(engine::Color4B{0, 0, 0, 127},
                                                         engine::Size{display::width(), display::height()});
     parent.addChild(dim);
     auto board = display::scale9Bg({display::width(), kBoardHeight});

@@ -4,11 +4,11 @@
 #include "app/core/JsonRead.h"
 #include "app/widgets/face/FaceCard.h"
 #include "app/widgets/face/FaceFields.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
-#include "engine/files/FileUtils.h"
-#include "engine/label/LabelAtlas.h"
+#include "engine/events/TouchListener.h"
+#include "engine/files/Files.h"
+#include "engine/label/CharMapLabel.h"
 #include "engine/resources/ResourceContext.h"
 #include "engine/sprites/Sprite.h"
 #include "platform/log/Log.h"
@@ -64,19 +64,19 @@ PropsDetialView::PropsDetialView(engine::Size size) : cSize(size) {}
 void PropsDetialView::init()
 {
     setContentSize(cSize);
-    backBoard = engine::Scale9Sprite::create(kBoardPicture, {}, kBoardCentre, kBoardSize);
+    backBoard = engine::NineSliceSprite::create(kBoardPicture, {}, kBoardCentre, kBoardSize);
     backBoard->setName("backBoard");
     backBoard->setContentSize(kBoardSize);
     backBoard->setAnchorPoint({0, 0.5f});
     backBoard->setVisible(false);
     addChild(backBoard);
 
-    m_touchListener = engine::EventListenerTouchOneByOne::create();
+    m_touchListener = engine::TouchListener::create();
     m_touchListener->setSwallowTouches(true);
     m_touchListener->onTouchBegan = [](const engine::Touch&) { return true; };
     m_touchListener->onTouchEnded = [this](const engine::Touch&) { removeFromParent(); };
-    if (auto* director = engine::Director::instance())
-        director->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_touchListener, this);
+    if (auto* runtime = engine::Runtime::instance())
+        runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_touchListener, this);
 }
 
 void PropsDetialView::setInfoNodePosition(engine::Vec2 point, std::optional<engine::Size> itemSize,
@@ -198,7 +198,7 @@ void PropsDetialView::createFightTips(const Json& fighter)
     const float listHeight = static_cast<float>(rows) * (kSkillRow + kTipGap) + kTipMargin;
     const float height = kTipMargin + kTipFace + kTipGap + kTipDivider + listHeight;
 
-    auto tip = engine::Scale9Sprite::create("uiHome/tip_fight_bg.png", {}, {35, 35, 6, 6}, {kTipWidth, height});
+    auto tip = engine::NineSliceSprite::create("uiHome/tip_fight_bg.png", {}, {35, 35, 6, 6}, {kTipWidth, height});
     tip->setName("fightTips");
     tip->setContentSize({kTipWidth, height});
     const float faceTop = height - kTipMargin;
@@ -220,14 +220,14 @@ void PropsDetialView::createFightTips(const Json& fighter)
     lv->setPosition(nameX, faceTop - 38);
     tip->addChild(lv);
     const auto level = asNumber(field(fighter, "level"));
-    auto digits = engine::LabelAtlas::create(level ? numberText(*level) : "", "uiIcon/numeric_1.png", 18, 26, U'0');
+    auto digits = engine::CharMapLabel::create(level ? numberText(*level) : "", "uiIcon/numeric_1.png", 18, 26, U'0');
     digits->setName("level");
     digits->setAnchorPoint({0, 1});
     digits->setPosition(nameX + 40, faceTop - 38);
     tip->addChild(digits);
 
     const float dividerTop = faceTop - kTipFace - kTipGap;
-    auto divider = engine::Scale9Sprite::create("uiHome/tip_fight_line.png", {}, {1.5f, 1.5f, 1, 1},
+    auto divider = engine::NineSliceSprite::create("uiHome/tip_fight_line.png", {}, {1.5f, 1.5f, 1, 1},
                                                 {kTipWidth - 2 * kTipMargin, kTipDivider});
     divider->setName("divider");
     divider->setContentSize({kTipWidth - 2 * kTipMargin, kTipDivider});

@@ -4,13 +4,13 @@
 #include "engine/core/Layer.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
-#include "engine/sprites/Scale9Sprite.h"
+#include "engine/sprites/NineSliceSprite.h"
 
 #include <memory>
 #include <optional>
 
 namespace engine {
-class EventListenerTouchOneByOne;
+class TouchListener;
 }
 
 // The small board beside a touched item, card, reward or skill: a layer over the
@@ -42,7 +42,7 @@ public:
     static void resetValues() {}
 
     engine::Size cSize;
-    std::shared_ptr<engine::Scale9Sprite> backBoard;
+    std::shared_ptr<engine::NineSliceSprite> backBoard;
     std::shared_ptr<engine::Node> infoNode;
 
 private:
@@ -50,5 +50,5 @@ private:
     void addName(engine::Node& info, const Json& name, engine::Color3B color);
     void addDescription(engine::Node& info, const Json& record);
 
-    std::shared_ptr<engine::EventListenerTouchOneByOne> m_touchListener;
+    std::shared_ptr<engine::TouchListener> m_touchListener;
 };

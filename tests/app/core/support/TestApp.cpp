@@ -1,7 +1,7 @@
 #include "app/core/support/TestApp.h"
 
 #include "app/core/JsonRead.h"
-#include "engine/files/FileUtils.h"
+#include "engine/files/Files.h"
 
 #include <atomic>
 #include <filesystem>
@@ -25,7 +25,7 @@ std::string newFolder()
 
 TestApp::TestApp(const std::string& extraSettings) : m_folder(newFolder())
 {
-    engine::FileUtils::instance().setSearchPaths({std::string(CLIENT_SOURCE_DIR) + "/res"});
+    engine::Files::instance().setSearchPaths({std::string(CLIENT_SOURCE_DIR) + "/res"});
     Json settings = {{"loginSalt", kLoginSalt}, {"requestSalt", kRequestSalt}};
     if (auto extra = decodeJson(extraSettings); extra && extra->is_object())
         settings.update(*extra);

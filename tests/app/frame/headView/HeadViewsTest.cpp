@@ -7,10 +7,10 @@
 #include "app/frame/headView/HeadViewRegistry.h"
 #include "app/frame/headView/HomeHeadView.h"
 #include "app/frame/headView/UserInfoView.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/label/Label.h"
-#include "engine/label/LabelAtlas.h"
+#include "engine/label/CharMapLabel.h"
 #include "harness/EngineHarness.h"
 #include "quillkit/display/MoneyNode.h"
 #include "quillkit/display/ProgressBar.h"
@@ -37,7 +37,7 @@ protected:
     }
     static void userEvent()
     {
-        engine::Director::instance()->getEventDispatcher().dispatchCustomEvent(NEED_UPDATE_USER_DATA);
+        engine::Runtime::instance()->getEventDispatcher().dispatchCustomEvent(NEED_UPDATE_USER_DATA);
     }
 
     apptest::TestApp m_app;

@@ -9,7 +9,7 @@
 #include "app/frame/BarrageLayer.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/render/NullRenderer.h"
 
 #include <gtest/gtest.h>
@@ -85,9 +85,9 @@ class MainSceneFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_director = std::make_unique<engine::Director>(std::make_unique<engine::NullRenderer>(),
+        m_runtime = std::make_unique<engine::Runtime>(std::make_unique<engine::NullRenderer>(),
                                                         engine::Size{750, 1334});
-        m_app.context().attach(*m_director);
+        m_app.context().attach(*m_runtime);
         m_app.context().setSocket(m_socket);
         auto& registry = ScreenRegistry::instance();
         registerLoggingRoots(m_log, m_rootArgs);
@@ -107,7 +107,7 @@ protected:
     {
         MainScene::removeMainSceneData();
         m_main.reset();
-        m_director.reset();
+        m_runtime.reset();
         unregister(kRoots);
         unregister({"BarrageCtrl", "GuideView", "MainScene"});
     }
@@ -121,8 +121,8 @@ protected:
         ScreenRegistry::Request request;
         request.args = {{"tutorial", newRole}};
         m_main = std::static_pointer_cast<MainScene>(ScreenRegistry::instance().create("MainScene", request));
-        m_director->runWithScene(createScene(m_main));
-        m_director->step(0);
+        m_runtime->runWithScene(createScene(m_main));
+        m_runtime->step(0);
         m_startLog = *m_log;
         m_log->clear();
     }
@@ -131,7 +131,7 @@ protected:
     {
         constexpr float kFrame = 1.0f / 60;
         for (float t = 0; t < seconds - 1e-4f; t += kFrame)
-            m_director->step(kFrame);
+            m_runtime->step(kFrame);
     }
 
     std::shared_ptr<LogCtrl> screen(const std::string& name) { return BaseCtrl::create<LogCtrl>(name, m_log); }
@@ -143,7 +143,7 @@ protected:
     }
 
     apptest::TestApp m_app;
-    std::unique_ptr<engine::Director> m_director;
+    std::unique_ptr<engine::Runtime> m_runtime;
     std::shared_ptr<SocketServicePlaceholder> m_socket = std::make_shared<SocketServicePlaceholder>();
     std::shared_ptr<Log> m_log = std::make_shared<Log>();
     std::shared_ptr<std::vector<Json>> m_rootArgs = std::make_shared<std::vector<Json>>();

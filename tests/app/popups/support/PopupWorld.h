@@ -7,7 +7,7 @@
 #include "app/core/FrameServicesPlaceholder.h"
 #include "app/core/popups/ServerPopupViews.h"
 #include "app/core/support/TestApp.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/NodeQuery.h"
 #include "engine/render/NullRenderer.h"
 #include "platform/browser/Browser.h"
@@ -38,9 +38,9 @@ class PopupWorld : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_director = std::make_unique<engine::Director>(std::make_unique<engine::NullRenderer>(),
+        m_runtime = std::make_unique<engine::Runtime>(std::make_unique<engine::NullRenderer>(),
                                                         engine::Size{750, 1334});
-        m_app.context().attach(*m_director);
+        m_app.context().attach(*m_runtime);
         m_app.context().setFrame(m_frame);
         m_app.context().setChannel(m_channel);
         m_app.context().setServerPopups(m_popups);
@@ -50,22 +50,22 @@ protected:
         }));
         m_ctrl = BaseCtrl::create<FinishCtrl>();
         m_scene = createScene(m_ctrl);
-        m_director->runWithScene(m_scene);
-        m_director->step(0);
+        m_runtime->runWithScene(m_scene);
+        m_runtime->step(0);
     }
 
     void TearDown() override
     {
         m_ctrl.reset();
         m_scene.reset();
-        m_director.reset();
+        m_runtime.reset();
     }
 
     void advance(float seconds)
     {
         constexpr float kFrame = 1.0f / 60;
         for (float t = 0; t < seconds - 1e-4f; t += kFrame)
-            m_director->step(kFrame);
+            m_runtime->step(kFrame);
     }
 
     std::shared_ptr<engine::Node> execute(const Json& action, std::shared_ptr<engine::Node> dialog = nullptr)
@@ -77,20 +77,20 @@ protected:
     void tap(const engine::Node& node)
     {
         const engine::Rect box = node.getWorldBoundingBox();
-        m_director->handleTouch(engine::TouchPhase::Began, {box.midX(), box.midY()});
-        m_director->handleTouch(engine::TouchPhase::Ended, {box.midX(), box.midY()});
+        m_runtime->handleTouch(engine::TouchPhase::Began, {box.midX(), box.midY()});
+        m_runtime->handleTouch(engine::TouchPhase::Ended, {box.midX(), box.midY()});
         advance(0.3f);
     }
 
     [[nodiscard]] std::vector<engine::Node*> byClass(const char* name) const
     {
-        return engine::NodeQuery::findAll(*m_director->getRunningScene(), [name](const engine::Node& node) {
+        return engine::NodeQuery::findAll(*m_runtime->getRunningScene(), [name](const engine::Node& node) {
             return std::string_view(node.className()) == name;
         });
     }
 
     apptest::TestApp m_app;
-    std::unique_ptr<engine::Director> m_director;
+    std::unique_ptr<engine::Runtime> m_runtime;
     std::shared_ptr<FrameServicesPlaceholder> m_frame = std::make_shared<FrameServicesPlaceholder>();
     std::shared_ptr<ChannelServicePlaceholder> m_channel = std::make_shared<ChannelServicePlaceholder>();
     std::shared_ptr<ServerPopupViews> m_popups = std::make_shared<ServerPopupViews>();

@@ -4,10 +4,10 @@
 #include "app/core/FrameServicesPlaceholder.h"
 #include "app/core/support/TestApp.h"
 #include "app/widgets/board/HeadBoardCtrl.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
-#include "engine/files/FileUtils.h"
+#include "engine/events/TouchListener.h"
+#include "engine/files/Files.h"
 #include "engine/files/TempDir.h"
 #include "engine/menu/MenuItemImage.h"
 #include "engine/render/Image.h"
@@ -28,13 +28,13 @@ protected:
     {
         m_dir.write("uiHome/ico_close_0.png", "");
         ASSERT_TRUE(engine::Image(60, 60, {255, 0, 0, 255}, false).savePng(m_dir / "uiHome/ico_close_0.png"));
-        engine::FileUtils::instance().addSearchPath(m_dir.path(), true);
+        engine::Files::instance().addSearchPath(m_dir.path(), true);
         m_harness.runEmptyScene();
         m_below = engine::Node::create<engine::Node>();
         m_harness.scene()->addChild(m_below);
-        auto listener = engine::EventListenerTouchOneByOne::create();
+        auto listener = engine::TouchListener::create();
         listener->onTouchBegan = [this](const engine::Touch&) { return ++m_belowTouches, true; };
-        m_harness.director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, m_below.get());
+        m_harness.runtime().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, m_below.get());
     }
 
     std::shared_ptr<HeadBoardCtrl> open(HeadBoardCtrl::CloseHandler onClose)

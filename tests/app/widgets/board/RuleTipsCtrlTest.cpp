@@ -4,7 +4,7 @@
 #include "app/core/FrameServices.h"
 #include "app/core/LangCN.h"
 #include "app/widgets/board/RuleTipsCtrl.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/NodeQuery.h"
 #include "engine/views/TableView.h"
 #include "engine/views/TableViewCell.h"
@@ -51,7 +51,7 @@ protected:
     {
         const size_t before = m_app.requests().size();
         auto ctrl = RuleTipsCtrl::create(kSize, kind);
-        m_app.director().replaceScene(createScene(ctrl));
+        m_app.runtime().replaceScene(createScene(ctrl));
         const auto answered = [&] {
             const auto requests = m_app.requests();
             for (size_t i = before; i < requests.size(); ++i)

@@ -2,7 +2,7 @@
 
 #include "app/core/support/TestApp.h"
 #include "app/widgets/face/FaceCard.h"
-#include "engine/label/LabelAtlas.h"
+#include "engine/label/CharMapLabel.h"
 #include "engine/sprites/ResourceFixture.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayFaces.h"
@@ -190,7 +190,7 @@ TEST_F(FaceCardTest, ShowsLevelDigitsOnlyForNumbersAbove0)
                                                   {-1, ""}};
     for (const auto& [level, digits] : cases) {
         auto face = display::createFace({{"type", 2}, {"level", level}});
-        auto* label = dynamic_cast<engine::LabelAtlas*>(face->getChildByName("level"));
+        auto* label = dynamic_cast<engine::CharMapLabel*>(face->getChildByName("level"));
         EXPECT_EQ(label ? label->getString() : "", digits) << level;
     }
 }

@@ -2,7 +2,7 @@
 #include "app/widgets/reward/AwardShowCtrl.h"
 #include "app/widgets/reward/DrawingView.h"
 #include "app/widgets/reward/support/RewardWorld.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "quillkit/display/DisplayScreen.h"
 
@@ -125,7 +125,7 @@ TEST_F(AwardShowTest, OwnSceneClosesToTheDrawingOrBackToTheSceneBeneath)
         engine::Scene* beneath = m_harness.scene();
         const Json drawing = withDrawing ? Json{{"face", {{"type", 1}, {"ico", 3}}}, {"list", Json::object()}} : Json();
         auto reveal = BaseCtrl::create<AwardShowCtrl>(entries(1, 2), true, drawing, 1);
-        m_harness.director().pushScene(createScene(reveal));
+        m_harness.runtime().pushScene(createScene(reveal));
         tapAndSettle(engine::Vec2{10, 10});
         tapAndSettle(engine::Vec2{10, 10});
         if (!withDrawing) {

@@ -1,7 +1,7 @@
 #include "app/core/AppScene.h"
 #include "app/widgets/reward/DrawingView.h"
 #include "app/widgets/reward/support/RewardWorld.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "quillkit/ui/UIButton.h"
 
 using rewardtest::RewardWorld;
@@ -66,7 +66,7 @@ TEST_F(DrawingTest, ADraftTapAfterAFightReturnsToTheMainSceneWithTheForge)
 {
     engine::Scene* mainScene = m_harness.scene();
     auto view = BaseCtrl::create<DrawingView>(drawing(), true, 1);
-    m_harness.director().pushScene(createScene(view));
+    m_harness.runtime().pushScene(createScene(view));
     tapAndSettle(*view->draftButtons()[3]);
     EXPECT_EQ(m_harness.scene(), mainScene);
     EXPECT_EQ(frame->openedWith.value("ico", 0), 703);
@@ -76,7 +76,7 @@ TEST_F(DrawingTest, TapsBeforeTheViewEnteredAreIgnored)
 {
     auto view = BaseCtrl::create<DrawingView>(drawing(), true, 0);
     EXPECT_FALSE(view->isLoaded());
-    const size_t depth = m_harness.director().getSceneStackDepth();
+    const size_t depth = m_harness.runtime().getSceneStackDepth();
     view->onScreenTap();
-    EXPECT_EQ(m_harness.director().getSceneStackDepth(), depth);
+    EXPECT_EQ(m_harness.runtime().getSceneStackDepth(), depth);
 }

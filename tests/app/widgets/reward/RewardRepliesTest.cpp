@@ -7,7 +7,7 @@
 #include "app/widgets/reward/CustomPopView.h"
 #include "app/widgets/reward/RewardScreens.h"
 #include "app/widgets/reward/support/RecordingFrame.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "harness/AppHarness.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ protected:
         USER_DATA()["server"] = {{"host", m_app.gameHost()}, {"id", 3}, {"pfid", "p9"}};
         gameSys().token = "TOK";
         m_ctrl = BaseCtrl::create<apptest::TestCtrl>();
-        m_app.director().replaceScene(createScene(m_ctrl));
+        m_app.runtime().replaceScene(createScene(m_ctrl));
     }
 
     // Sends the request and waits until a view of that class is open.

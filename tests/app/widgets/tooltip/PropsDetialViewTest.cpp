@@ -4,10 +4,10 @@
 #include "app/core/support/TestApp.h"
 #include "app/widgets/face/FaceCard.h"
 #include "app/widgets/tooltip/PropsDetialView.h"
-#include "engine/core/Director.h"
+#include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
-#include "engine/files/FileUtils.h"
+#include "engine/events/TouchListener.h"
+#include "engine/files/Files.h"
 #include "engine/files/TempDir.h"
 #include "engine/label/Label.h"
 #include "engine/render/Image.h"
@@ -31,12 +31,12 @@ protected:
         m_harness.runEmptyScene();
         below = engine::Node::create<engine::Node>();
         m_harness.scene()->addChild(below);
-        auto listener = engine::EventListenerTouchOneByOne::create();
+        auto listener = engine::TouchListener::create();
         listener->onTouchBegan = [this](const engine::Touch&) { return ++belowTouches, true; };
-        m_harness.director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, below.get());
+        m_harness.runtime().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, below.get());
         view = engine::Node::create<PropsDetialView>(Size{750, 1334});
         m_harness.scene()->addChild(view);
-        engine::FileUtils::instance().addSearchPath(m_dir.path(), true);
+        engine::Files::instance().addSearchPath(m_dir.path(), true);
     }
 
     void writePicture(const std::string& relative, int w, int h)

@@ -1,9 +1,0 @@
-#pragma once
-
-#include <string>
-
-// Custom analytics events; on the desktop they are only logged.
-class UmengManager {
-public:
-    static void addEvent(const std::string& name);
-};

@@ -1,0 +1,61 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Where resources are found and where the client may write. Relative names
+// resolve through the search paths in order, the first match winning, so the
+// hot-update folder (searched first) shadows the packaged "res". A missing file
+// is an empty result, never an error. Used from the engine thread.
+class Files {
+public:
+    Files() = default;
+    static Files& instance();
+
+    // The writable folder: the one set here (--data-dir), else $XDG_DATA_HOME/<app>,
+    // else ~/.local/share/<app>. Created on first use; the path ends with '/'.
+    void setAppName(std::string name);
+    void setWritablePath(std::string path);
+    [[nodiscard]] const std::string& writablePath();
+    [[nodiscard]] std::string hotUpdatePath();            // writablePath() + "hotupdate/", not created
+
+    // Empty entries are ignored; each kept entry ends with '/'.
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path, bool front = false);
+    [[nodiscard]] const std::vector<std::string>& searchPaths() const { return m_searchPaths; }
+
+    // The first search path holding `file` as a regular file; an absolute path is
+    // taken as it is. "" when nothing matches.
+    [[nodiscard]] std::string fullPathForFilename(std::string_view file) const;
+    [[nodiscard]] bool isFileExist(std::string_view file) const;
+    [[nodiscard]] bool isDirectoryExist(std::string_view dir) const;   // absolute, or below a search path
+    // A file that another file names (an atlas its texture): in the namer's folder
+    // first; a name that already carries its folder is kept when only it exists.
+    [[nodiscard]] std::string siblingPath(std::string_view namer, std::string_view name) const;
+
+    [[nodiscard]] std::optional<std::vector<unsigned char>> readBytes(std::string_view file) const;
+    [[nodiscard]] std::optional<std::string> readText(std::string_view file) const;
+
+    // Write operations take absolute paths, or paths relative to the writable folder.
+    bool createDirectory(std::string_view dir);               // with its parents; true when it exists after
+    // Removal is refused (false) for anything not strictly inside the writable
+    // folder once "..", "." and symlinks are resolved. Links met inside a removed
+    // folder are removed, never followed. Nothing there counts as removed (true).
+    bool removeDirectory(std::string_view dir);
+    bool removeFile(std::string_view file);
+    [[nodiscard]] bool isInsideWritablePath(std::string_view path);
+
+private:
+    [[nodiscard]] std::string writeTarget(std::string_view path);
+    bool removeInside(std::string_view path, bool directory);
+
+    std::string m_appName = "cardclient";
+    std::string m_writablePath;
+    bool m_writableReady = false;
+    std::vector<std::string> m_searchPaths;
+};
+
+} // namespace engine
