@@ -1,9 +1,9 @@
 // Reply handling cost: decoding and merging a main/index-sized reply into the
 // state tables, and building and signing a request body.
 #include "app/core/AppContext.h"
-#include "app/core/AppGlobals.h"
+#include "app/core/state/AppGlobals.h"
 #include "app/core/BaseCtrl.h"
-#include "app/core/JsonRead.h"
+#include "data/JsonRead.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +16,7 @@ namespace {
 
 std::string readReply()
 {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tests/data/main_index_reply.json");
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/bench/main_index_reply.json");
     std::stringstream text;
     text << in.rdbuf();
     return text.str();

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "app/core/AppBoot.h"
-#include "app/core/SocketMgr.h"
+#include "app/core/socket/SocketMgr.h"
 #include "app/core/AppContext.h"
 #include "engine/files/Files.h"
 #include "platform/http/HttpClient.h"

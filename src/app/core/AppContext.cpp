@@ -1,10 +1,10 @@
 #include "app/core/AppContext.h"
 
-#include "app/core/AlertPopupPresenter.h"
-#include "app/core/ChannelServicePlaceholder.h"
+#include "app/core/popups/AlertPopupPresenter.h"
+#include "app/core/channel/ChannelServicePlaceholder.h"
 #include "app/core/FrameServicesPlaceholder.h"
 #include "app/core/popups/ServerPopupViews.h"
-#include "app/core/SocketServicePlaceholder.h"
+#include "app/core/socket/SocketServicePlaceholder.h"
 #include "engine/core/Runtime.h"
 #include "engine/files/Files.h"
 #include "platform/browser/Browser.h"

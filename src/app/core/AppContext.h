@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/core/AppClock.h"
-#include "app/core/ChannelService.h"
-#include "app/core/GameState.h"
-#include "app/core/RequestSigner.h"
-#include "app/core/ServerApi.h"
+#include "app/core/channel/ChannelService.h"
+#include "app/core/state/GameState.h"
+#include "app/core/request/RequestSigner.h"
+#include "app/core/request/ServerApi.h"
 #include "platform/config/Settings.h"
 
 #include <memory>

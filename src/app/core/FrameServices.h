@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/Json.h"
+#include "data/Json.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "app/core/FrameServicesPlaceholder.h"
 
 #include "app/core/BaseCtrl.h"
-#include "app/core/PlaceholderScreen.h"
+#include "app/core/screens/PlaceholderScreen.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "platform/log/Log.h"

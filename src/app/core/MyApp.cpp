@@ -1,8 +1,8 @@
 #include "app/core/MyApp.h"
 
 #include "app/core/AppScene.h"
-#include "app/core/ScreenRegistry.h"
-#include "app/core/UpdateApp.h"
+#include "app/core/screens/ScreenRegistry.h"
+#include "app/core/startup/UpdateApp.h"
 #include "engine/core/Runtime.h"
 #include "platform/log/Log.h"
 

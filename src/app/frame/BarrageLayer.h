@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/Json.h"
+#include "data/Json.h"
 
 // What the main scene asks of its bullet-comment layer; the chat layer implements it.
 class BarrageLayer {

@@ -1,6 +1,6 @@
 #include "quillkit/alert/PopMessageView.h"
 
-#include "app/core/JsonRead.h"
+#include "data/JsonRead.h"
 #include "app/widgets/face/FaceCard.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/ColorLayer.h"

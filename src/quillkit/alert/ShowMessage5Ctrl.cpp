@@ -1,8 +1,8 @@
 #include "quillkit/alert/ShowMessage5Ctrl.h"
 
-#include "app/core/AppGlobals.h"
-#include "app/core/JsonRead.h"
-#include "app/core/LangCN.h"
+#include "app/core/state/AppGlobals.h"
+#include "data/JsonRead.h"
+#include "app/core/state/LangCN.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/label/Label.h"
 #include "quillkit/display/DisplayButtons.h"

@@ -1,6 +1,6 @@
 #include "quillkit/data/CellButtonData.h"
 
-#include "app/core/JsonRead.h"
+#include "data/JsonRead.h"
 
 CellButtonData CellButtonData::fromJson(const Json& record)
 {

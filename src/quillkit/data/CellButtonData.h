@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/Json.h"
+#include "data/Json.h"
 
 // A button that a server reply describes inside list rows and dialogs. Codes
 // that are not numbers count as absent.

@@ -1,7 +1,7 @@
 #include "quillkit/display/BigFace.h"
 
-#include "app/core/AppGlobals.h"
-#include "app/core/JsonRead.h"
+#include "app/core/state/AppGlobals.h"
+#include "data/JsonRead.h"
 
 #include <functional>
 

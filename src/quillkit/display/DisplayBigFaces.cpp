@@ -1,6 +1,6 @@
 #include "quillkit/display/DisplayBigFaces.h"
 
-#include "app/core/JsonRead.h"
+#include "data/JsonRead.h"
 #include "app/widgets/face/FaceFields.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

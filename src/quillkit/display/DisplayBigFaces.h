@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/Json.h"
+#include "data/Json.h"
 #include "engine/math/Vec2.h"
 #include "quillkit/display/BigCard.h"
 #include "quillkit/display/BigFace.h"

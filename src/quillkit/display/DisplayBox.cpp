@@ -1,7 +1,7 @@
 #include "quillkit/display/DisplayBox.h"
 
-#include "app/core/AppGlobals.h"
-#include "app/core/JsonRead.h"
+#include "app/core/state/AppGlobals.h"
+#include "data/JsonRead.h"
 #include "app/widgets/tooltip/PropsDetialView.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"

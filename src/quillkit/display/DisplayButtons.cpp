@@ -1,8 +1,8 @@
 #include "quillkit/display/DisplayButtons.h"
 
-#include "app/core/AppGlobals.h"
-#include "app/core/JsonRead.h"
-#include "app/core/LangCN.h"
+#include "app/core/state/AppGlobals.h"
+#include "data/JsonRead.h"
+#include "app/core/state/LangCN.h"
 #include "engine/menu/Menu.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayColor.h"

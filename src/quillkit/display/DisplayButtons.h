@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/Json.h"
+#include "data/Json.h"
 #include "engine/math/Size.h"
 #include "engine/menu/MenuItemImage.h"
 #include "quillkit/data/CellButtonData.h"

@@ -1,7 +1,7 @@
 #include "quillkit/display/DisplayMoney.h"
 
-#include "app/core/AppGlobals.h"
-#include "app/core/JsonRead.h"
+#include "app/core/state/AppGlobals.h"
+#include "data/JsonRead.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/Sequence.h"

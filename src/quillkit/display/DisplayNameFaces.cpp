@@ -1,7 +1,7 @@
 #include "quillkit/display/DisplayNameFaces.h"
 
-#include "app/core/AppGlobals.h"
-#include "app/core/JsonRead.h"
+#include "app/core/state/AppGlobals.h"
+#include "data/JsonRead.h"
 #include "app/widgets/face/FaceCard.h"
 #include "quillkit/display/DisplayColor.h"
 #include "quillkit/display/DisplayFaces.h"

@@ -1,8 +1,8 @@
 #include "quillkit/display/DisplayPanels.h"
 
-#include "app/core/AppGlobals.h"
+#include "app/core/state/AppGlobals.h"
 #include "app/core/IndicatorHost.h"
-#include "app/core/JsonRead.h"
+#include "data/JsonRead.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"

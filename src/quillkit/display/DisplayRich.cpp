@@ -1,6 +1,6 @@
 #include "quillkit/display/DisplayRich.h"
 
-#include "app/core/AppGlobals.h"
+#include "app/core/state/AppGlobals.h"
 #include "engine/files/ResourcePath.h"
 #include "engine/label/Label.h"
 #include "engine/label/RichElementCustomNode.h"

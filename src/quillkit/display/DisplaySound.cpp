@@ -1,7 +1,7 @@
 #include "quillkit/display/DisplaySound.h"
 
-#include "app/core/AppGlobals.h"
-#include "app/core/JsonRead.h"
+#include "app/core/state/AppGlobals.h"
+#include "data/JsonRead.h"
 #include "quillkit/display/ToolkitAudio.h"
 
 #include <array>

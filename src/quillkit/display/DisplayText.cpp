@@ -1,8 +1,8 @@
 #include "quillkit/display/DisplayText.h"
 
-#include "app/core/AppGlobals.h"
-#include "app/core/DebugText.h"
-#include "app/core/JsonRead.h"
+#include "app/core/state/AppGlobals.h"
+#include "app/core/debug/DebugText.h"
+#include "data/JsonRead.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayColor.h"
 

@@ -1,6 +1,6 @@
 #include "quillkit/display/EffectIconRow.h"
 
-#include "app/core/JsonRead.h"
+#include "data/JsonRead.h"
 #include "engine/actions/Blink.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/MoveBy.h"

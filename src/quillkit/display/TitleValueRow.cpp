@@ -1,6 +1,6 @@
 #include "quillkit/display/TitleValueRow.h"
 
-#include "app/core/JsonRead.h"
+#include "data/JsonRead.h"
 #include "quillkit/display/DisplayColor.h"
 #include "quillkit/display/DisplayText.h"
 

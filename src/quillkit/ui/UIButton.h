@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/Json.h"
+#include "data/Json.h"
 #include "engine/core/Node.h"
 #include "quillkit/ui/UIButtonOptions.h"
 

@@ -1,7 +1,7 @@
 #include "quillkit/ui/UIToggleButton.h"
 
-#include "app/core/AppGlobals.h"
-#include "app/core/LangCN.h"
+#include "app/core/state/AppGlobals.h"
+#include "app/core/state/LangCN.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/TouchListener.h"
 #include "engine/label/Label.h"

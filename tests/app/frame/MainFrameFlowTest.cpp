@@ -1,11 +1,11 @@
-#include "app/core/LangCN.h"
+#include "app/core/state/LangCN.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBar.h"
 #include "app/frame/headView/HeadViewRegistry.h"
 #include "app/frame/headView/HomeHeadView.h"
 #include "engine/label/Label.h"
-#include "app/login/LoginDriver.h"
-#include "app/login/LoginScreensGuard.h"
+#include "app/core/login/LoginDriver.h"
+#include "app/core/login/LoginScreensGuard.h"
 #include "support/MainSceneFixture.h"
 
 #include <gtest/gtest.h>

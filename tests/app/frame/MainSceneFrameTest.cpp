@@ -1,5 +1,5 @@
-#include "app/core/JsonRead.h"
-#include "app/core/MyCustomEvent.h"
+#include "data/JsonRead.h"
+#include "app/core/state/MyCustomEvent.h"
 #include "app/frame/TabBar.h"
 #include "app/frame/headView/HomeHeadView.h"
 #include "app/frame/headView/UserInfoView.h"

@@ -1,5 +1,5 @@
-#include "app/core/MyCustomEvent.h"
-#include "app/core/JsonRead.h"
+#include "app/core/state/MyCustomEvent.h"
+#include "data/JsonRead.h"
 #include "app/frame/TabBar.h"
 #include "quillkit/ui/UIButton.h"
 #include "engine/events/EventDispatcher.h"

@@ -1,6 +1,6 @@
 #include "quillkit/alert/ShowMessage5Ctrl.h"
 
-#include "app/core/LangCN.h"
+#include "app/core/state/LangCN.h"
 #include "quillkit/ui/UIButton.h"
 #include "quillkit/ui/WidgetFixture.h"
 #include "engine/core/NodeQuery.h"

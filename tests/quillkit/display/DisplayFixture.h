@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/core/AppContext.h"
-#include "app/core/AppGlobals.h"
+#include "app/core/state/AppGlobals.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/FakeAudioBackend.h"
 #include "engine/files/Files.h"

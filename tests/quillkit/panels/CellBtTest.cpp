@@ -1,6 +1,6 @@
 #include "PanelsFixture.h"
 
-#include "app/core/LangCN.h"
+#include "app/core/state/LangCN.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayButtons.h"
 

@@ -1,6 +1,6 @@
 #include "PanelsFixture.h"
 
-#include "app/core/AppGlobals.h"
+#include "app/core/state/AppGlobals.h"
 #include "app/widgets/face/FaceCard.h"
 #include "engine/core/SceneDump.h"
 #include "engine/sprites/Sprite.h"

@@ -1,7 +1,7 @@
 #include "quillkit/ui/UIToggleButton.h"
 
 #include "WidgetFixture.h"
-#include "app/core/LangCN.h"
+#include "app/core/state/LangCN.h"
 #include "engine/label/Label.h"
 
 namespace {

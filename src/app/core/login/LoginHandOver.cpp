@@ -1,10 +1,10 @@
 #include "app/core/login/LoginHandOver.h"
 
 #include "app/core/AppScene.h"
-#include "app/core/RegisterRoleCtrl.h"
-#include "app/core/ScreenRegistry.h"
-#include "app/core/SocketMgr.h"
-#include "app/core/WelcomeCtrl.h"
+#include "app/core/login/RegisterRoleCtrl.h"
+#include "app/core/screens/ScreenRegistry.h"
+#include "app/core/socket/SocketMgr.h"
+#include "app/core/login/WelcomeCtrl.h"
 #include "engine/resources/ResourceContext.h"
 
 void LoginHandOver::connectSocket()

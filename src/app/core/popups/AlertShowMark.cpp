@@ -1,6 +1,6 @@
 #include "app/core/popups/AlertShowMark.h"
 
-#include "app/core/AppGlobals.h"
+#include "app/core/state/AppGlobals.h"
 #include "engine/core/Runtime.h"
 
 void AlertShowMark::attach(engine::Node& dialog)

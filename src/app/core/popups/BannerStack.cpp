@@ -1,6 +1,6 @@
 #include "app/core/popups/BannerStack.h"
 
-#include "app/core/JsonRead.h"
+#include "data/JsonRead.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"

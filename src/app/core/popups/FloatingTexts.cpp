@@ -1,7 +1,7 @@
 #include "app/core/popups/FloatingTexts.h"
 
-#include "app/core/AppGlobals.h"
-#include "app/core/JsonRead.h"
+#include "app/core/state/AppGlobals.h"
+#include "data/JsonRead.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"

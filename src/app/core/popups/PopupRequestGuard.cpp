@@ -1,7 +1,7 @@
 #include "app/core/popups/PopupRequestGuard.h"
 
 #include "app/core/BaseCtrl.h"
-#include "app/core/JsonRead.h"
+#include "data/JsonRead.h"
 #include "engine/core/Runtime.h"
 
 #include <optional>

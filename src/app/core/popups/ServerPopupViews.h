@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/ServerPopups.h"
+#include "app/core/popups/ServerPopups.h"
 
 // The server popups drawn with the toolkit: dialogs, toasts, the speaking
 // character's dialog, banner rows, floating texts, the quick-buy and

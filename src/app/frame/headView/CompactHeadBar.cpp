@@ -1,8 +1,8 @@
 #include "app/frame/headView/CompactHeadBar.h"
 
-#include "app/core/AppGlobals.h"
-#include "app/core/JsonRead.h"
-#include "app/core/MyCustomEvent.h"
+#include "app/core/state/AppGlobals.h"
+#include "data/JsonRead.h"
+#include "app/core/state/MyCustomEvent.h"
 #include "app/frame/headView/HeadBarWidgets.h"
 #include "app/frame/headView/UserInfoView.h"
 #include "app/widgets/face/FaceCard.h"

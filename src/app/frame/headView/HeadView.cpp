@@ -1,7 +1,7 @@
 #include "app/frame/headView/HeadView.h"
 
-#include "app/core/AppGlobals.h"
-#include "app/core/JsonRead.h"
+#include "app/core/state/AppGlobals.h"
+#include "data/JsonRead.h"
 #include "quillkit/display/DisplayMoney.h"
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/display/MoneyNode.h"

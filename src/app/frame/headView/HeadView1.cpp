@@ -1,7 +1,7 @@
 #include "app/frame/headView/HeadView1.h"
 
-#include "app/core/AppGlobals.h"
-#include "app/core/JsonRead.h"
+#include "app/core/state/AppGlobals.h"
+#include "data/JsonRead.h"
 #include "app/frame/headView/HeadBarWidgets.h"
 #include "app/frame/headView/HomeHeadView.h"
 #include "engine/label/Label.h"

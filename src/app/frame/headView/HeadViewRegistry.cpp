@@ -1,7 +1,7 @@
 #include "app/frame/headView/HeadViewRegistry.h"
 
-#include "app/core/JsonRead.h"
-#include "app/core/ScreenRegistry.h"
+#include "data/JsonRead.h"
+#include "app/core/screens/ScreenRegistry.h"
 #include "app/frame/headView/HomeHeadView.h"
 
 void registerHeadViews()

@@ -1,7 +1,7 @@
 #include "app/frame/headView/HomeHeadView.h"
 
-#include "app/core/AppGlobals.h"
-#include "app/core/JsonRead.h"
+#include "app/core/state/AppGlobals.h"
+#include "data/JsonRead.h"
 #include "app/frame/headView/HeadBarWidgets.h"
 #include "app/widgets/face/FaceCard.h"
 #include "engine/label/Label.h"

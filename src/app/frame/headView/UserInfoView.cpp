@@ -1,8 +1,8 @@
 #include "app/frame/headView/UserInfoView.h"
 
-#include "app/core/AppGlobals.h"
-#include "app/core/JsonRead.h"
-#include "app/core/LangCN.h"
+#include "app/core/state/AppGlobals.h"
+#include "data/JsonRead.h"
+#include "app/core/state/LangCN.h"
 #include "app/widgets/face/FaceCard.h"
 #include "engine/core/Runtime.h"
 #include "engine/label/Label.h"

@@ -1,9 +1,9 @@
 #include "app/widgets/board/HeadBoardCtrl.h"
 
 #include "app/core/AppContext.h"
-#include "app/core/AppGlobals.h"
+#include "app/core/state/AppGlobals.h"
 #include "app/core/FrameServices.h"
-#include "app/core/JsonRead.h"
+#include "data/JsonRead.h"
 #include "engine/core/ColorLayer.h"
 #include "quillkit/display/DisplayPanels.h"
 #include "quillkit/display/DisplayScreen.h"

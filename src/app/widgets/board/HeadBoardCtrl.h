@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/BaseCtrl.h"
-#include "app/core/Json.h"
+#include "data/Json.h"
 #include "engine/math/Size.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "app/widgets/board/LoadingMoreCell.h"
 
-#include "app/core/AppGlobals.h"
-#include "app/core/LangCN.h"
+#include "app/core/state/AppGlobals.h"
+#include "app/core/state/LangCN.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayLabelStyle.h"

@@ -1,9 +1,9 @@
 #include "app/widgets/board/ResetNameCtrl.h"
 
 #include "app/core/AppContext.h"
-#include "app/core/AppGlobals.h"
+#include "app/core/state/AppGlobals.h"
 #include "app/core/FrameServices.h"
-#include "app/core/LangCN.h"
+#include "app/core/state/LangCN.h"
 #include "engine/input/EditBox.h"
 #include "engine/label/Label.h"
 #include "quillkit/display/DisplayButtons.h"

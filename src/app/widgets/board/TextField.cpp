@@ -1,6 +1,6 @@
 #include "app/widgets/board/TextField.h"
 
-#include "app/core/AppGlobals.h"
+#include "app/core/state/AppGlobals.h"
 #include "engine/input/TextInput.h"
 #include "engine/sprites/Sprite.h"
 

@@ -1,7 +1,7 @@
 #include "app/widgets/face/FaceCard.h"
 
-#include "app/core/AppGlobals.h"
-#include "app/core/JsonRead.h"
+#include "app/core/state/AppGlobals.h"
+#include "data/JsonRead.h"
 #include "app/widgets/face/CardKind.h"
 #include "app/widgets/face/FaceFields.h"
 #include "engine/actions/Delay.h"

@@ -1,6 +1,6 @@
 #include "app/widgets/face/FaceFields.h"
 
-#include "app/core/JsonRead.h"
+#include "data/JsonRead.h"
 #include "app/widgets/face/CardKind.h"
 #include "engine/files/Files.h"
 #include "engine/resources/ResourceContext.h"

@@ -1,10 +1,10 @@
 #include "app/widgets/reward/AwardPopView.h"
 
 #include "app/core/AppContext.h"
-#include "app/core/AppGlobals.h"
+#include "app/core/state/AppGlobals.h"
 #include "app/core/FrameServices.h"
-#include "app/core/JsonRead.h"
-#include "app/core/LangCN.h"
+#include "data/JsonRead.h"
+#include "app/core/state/LangCN.h"
 #include "app/widgets/reward/RewardBoard.h"
 #include "engine/label/Label.h"
 #include "quillkit/display/CaptionOptions.h"

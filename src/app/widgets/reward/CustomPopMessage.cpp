@@ -1,6 +1,6 @@
 #include "app/widgets/reward/CustomPopMessage.h"
 
-#include "app/core/JsonRead.h"
+#include "data/JsonRead.h"
 
 CustomPopMessage CustomPopMessage::fromJson(const Json& message)
 {

@@ -2,7 +2,7 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
-#include "app/core/JsonRead.h"
+#include "data/JsonRead.h"
 #include "app/widgets/reward/RewardBoard.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/CellButton.h"

@@ -1,6 +1,6 @@
 #include "app/widgets/reward/DrawingRecord.h"
 
-#include "app/core/JsonRead.h"
+#include "data/JsonRead.h"
 
 DrawingRecord DrawingRecord::fromJson(const Json& record)
 {

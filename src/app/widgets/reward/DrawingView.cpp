@@ -2,8 +2,8 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
-#include "app/core/JsonRead.h"
-#include "app/core/ScreenRegistry.h"
+#include "data/JsonRead.h"
+#include "app/core/screens/ScreenRegistry.h"
 #include "app/widgets/reward/RewardBackdrop.h"
 #include "app/widgets/reward/RewardMusic.h"
 #include "engine/core/Runtime.h"

@@ -1,7 +1,7 @@
 #include "app/widgets/reward/RewardScreens.h"
 
-#include "app/core/JsonRead.h"
-#include "app/core/ScreenRegistry.h"
+#include "data/JsonRead.h"
+#include "app/core/screens/ScreenRegistry.h"
 #include "app/widgets/reward/AwardPopView.h"
 #include "app/widgets/reward/AwardShowCtrl.h"
 #include "app/widgets/reward/CustomPopView.h"

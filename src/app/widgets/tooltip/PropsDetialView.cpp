@@ -1,7 +1,7 @@
 #include "app/widgets/tooltip/PropsDetialView.h"
 
-#include "app/core/AppGlobals.h"
-#include "app/core/JsonRead.h"
+#include "app/core/state/AppGlobals.h"
+#include "data/JsonRead.h"
 #include "app/widgets/face/FaceCard.h"
 #include "app/widgets/face/FaceFields.h"
 #include "engine/core/Runtime.h"

@@ -1,6 +1,6 @@
 #include "app/core/support/TestApp.h"
 
-#include "app/core/JsonRead.h"
+#include "data/JsonRead.h"
 #include "engine/files/Files.h"
 
 #include <atomic>

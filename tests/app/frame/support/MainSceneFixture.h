@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/core/AppGlobals.h"
+#include "app/core/state/AppGlobals.h"
 #include "app/core/AppScene.h"
 #include "app/core/BaseCtrl.h"
-#include "app/core/ScreenRegistry.h"
-#include "app/core/SocketServicePlaceholder.h"
+#include "app/core/screens/ScreenRegistry.h"
+#include "app/core/socket/SocketServicePlaceholder.h"
 #include "app/core/support/TestApp.h"
 #include "app/frame/BarrageLayer.h"
 #include "app/frame/MainScene.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/core/AppGlobals.h"
+#include "app/core/state/AppGlobals.h"
 #include "app/core/FrameServicesPlaceholder.h"
 #include "app/core/support/TestApp.h"
 #include "app/widgets/board/HeadBoardCtrl.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/core/LangCN.h"
+#include "app/core/state/LangCN.h"
 #include "app/core/support/TestApp.h"
 #include "app/widgets/board/LoadingMoreCell.h"
 #include "harness/EngineHarness.h"

@@ -1,4 +1,4 @@
-#include "app/core/LangCN.h"
+#include "app/core/state/LangCN.h"
 #include "app/widgets/reward/AwardPopView.h"
 #include "app/widgets/reward/support/RewardWorld.h"
 #include "engine/label/Label.h"

@@ -1,6 +1,6 @@
-#include "app/core/AppGlobals.h"
+#include "app/core/state/AppGlobals.h"
 #include "app/core/AppScene.h"
-#include "app/core/ChannelServicePlaceholder.h"
+#include "app/core/channel/ChannelServicePlaceholder.h"
 #include "app/core/popups/ServerPopupViews.h"
 #include "app/core/support/TestCtrl.h"
 #include "app/widgets/reward/AwardShowCtrl.h"

@@ -1,0 +1,167 @@
+#pragma once
+
+#include "data/Json.h"
+#include "engine/core/Scheduler.h"
+#include "platform/net/FrameCutter.h"
+#include "platform/net/SocketTransport.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class BaseCtrl;
+
+namespace engine {
+class Runtime;
+class NamedEventListener;
+}  // namespace engine
+
+// The one long-lived link to the game server's push service. It connects
+// without blocking, logs in with the player's identity, cuts the byte stream
+// into frames and hands every frame whose body has `ok` 1 to the subscribed
+// controllers, in subscription order. Two 0.1 s timers drive it: the connect
+// check, which gives up after 30 failed checks until the next send, and the
+// receive tick, which handles every complete frame that has arrived.
+class SocketMgr : public std::enable_shared_from_this<SocketMgr> {
+public:
+    static constexpr int PK_ClientLogin = 1;
+    static constexpr int PK_ServerAcceptLogin = 2;
+    static constexpr int PK_ClientLogout = 3;
+    static constexpr int PK_ServerLogout = 4;
+    static constexpr int PK_ClientPing = 5;
+    static constexpr int PK_ServerPing = 6;
+    static constexpr int PK_C2CTextChat = 7;
+    static constexpr int PK_ClientLobby = 23;
+    static constexpr int PK_ServerLobby = 24;
+    static constexpr int PK_ClientLobbyOut = 25;
+    static constexpr int PK_ServerLobbyOut = 26;
+    static constexpr int PK_ClientLobbyChat = 27;
+    static constexpr int PK_ServerLobbyChat = 28;
+    static constexpr int PK_ClientWbbLogin = 31;
+    static constexpr int PK_ServerWbbLogin = 32;
+    static constexpr int PK_ClientWbbLogout = 33;
+    static constexpr int s_PK_ClientTxLobby = 41;
+    static constexpr int r_PK_ClientTxLobby = 42;
+    static constexpr int PK_ClientGuildLobby = 51;
+    static constexpr int PK_ServerGuildLobby = 52;
+    static constexpr int PK_ClientGuildWarLogout = 53;
+    static constexpr int PK_ServerGuildWarLogout = 54;
+    static constexpr int PK_ClientGuildBossIn = 55;
+    static constexpr int PK_ServerGuildBossIn = 56;
+    static constexpr int PK_ClientGuildBossOut = 57;
+    static constexpr int Tag_MultiLogin = 98;
+    static constexpr int Tag_ReLogin = 99;
+    static constexpr int PK_PushLogin = 100;
+    static constexpr int PK_PushLogout = 101;
+    static constexpr int PK_PushLobbyChat = 104;
+    static constexpr int PK_wordLobbyChat = 105;
+    static constexpr int PK_GHMessgaeChat = 107;
+    static constexpr int PK_PushWBB = 110;
+    static constexpr int PK_PushWBBLogin = 111;
+    static constexpr int PK_PushWBBLogout = 112;
+    static constexpr int PK_PushWBBDanMu = 113;
+    static constexpr int PK_PushTxLogin = 116;
+    static constexpr int PK_PushTxLogout = 117;
+    static constexpr int PK_PushTxMove = 118;
+    static constexpr int Pk_Delete_Key = 119;
+    static constexpr int PK_sysMessgaeChat = 130;
+    static constexpr int PK_PushGuildLogin = 151;
+    static constexpr int PK_PushGuildLogout = 152;
+    static constexpr int PK_PushGuildWarAucting = 155;
+    static constexpr int PK_PushGuildWarFight = 156;
+    static constexpr int PK_PushGuildActState = 160;
+    static constexpr int PK_PushGuildActList = 161;
+    static constexpr int PK_PushGuildActBossIn = 162;
+    static constexpr int PK_PushGuildActBossOut = 163;
+    static constexpr int PK_PushGuildActBossAtk = 164;
+
+    static constexpr float SOCKET_TICK_TIME = 0.1f;
+    static constexpr float SOCKET_CONNECT_FAIL_TIMEOUT = 3.0f;
+    // Failed connect checks before the client gives up, counted as a whole number.
+    static constexpr int kConnectChecksBeforeGiveUp = 30;
+
+    // Where the per-frame debug message goes (the debug overlay): text and level.
+    using DebugHandler = std::function<void(const std::string& text, int level)>;
+
+    // The one client, created at first use; dealloc() ends it and the next
+    // getInstance() creates a new one.
+    static std::shared_ptr<SocketMgr> getInstance();
+    static void dealloc();
+    [[nodiscard]] static bool hasInstance();
+    static void setDebugHandler(DebugHandler handler);
+
+    // Host and port from the player record's `socket_host` and `socket_port`,
+    // else the settings' defaults.
+    SocketMgr();
+    ~SocketMgr();
+    SocketMgr(const SocketMgr&) = delete;
+    SocketMgr& operator=(const SocketMgr&) = delete;
+
+    void exeSocketConnect();
+    void exeSocketReceive();
+    // The sender defaults to the current controller.
+    void exeSocketSend(int type, const Json& body = Json::object());
+    void exeSocketSend(int type, const Json& body, BaseCtrl* sender);
+    void addSocketController(BaseCtrl* ctrl);
+    void removeSocketController(BaseCtrl* ctrl);
+    void exeSocketClose();
+    [[nodiscard]] bool checkConnect() const;
+    [[nodiscard]] Json getSocketLoginPam() const;
+    [[nodiscard]] std::string getConnectStatus() const;
+    void exeConctroller(int type, const std::string& body);
+
+    [[nodiscard]] const std::string& hostValue() const { return m_host; }
+    [[nodiscard]] std::uint16_t portValue() const { return m_port; }
+    [[nodiscard]] bool isConnecting() const { return m_isConnecting; }   // true once the link is up
+    [[nodiscard]] bool isNewConnect() const { return m_isNewConnect; }
+    [[nodiscard]] int failedConnectChecks() const { return m_failedChecks; }
+    [[nodiscard]] std::size_t controllerCount() const;
+    [[nodiscard]] std::optional<int> lastSendDataType() const;
+
+private:
+    struct Subscriber {
+        BaseCtrl* ctrl = nullptr;
+        std::weak_ptr<BaseCtrl> weak;
+    };
+    struct LastPacket {
+        int type = 0;
+        Json body;
+        Subscriber sender;
+    };
+
+    void attachToEngine();
+    void end();
+    void connectCheck();
+    void receiveTick();
+    void sendLogin();
+    void writeFrame(int type, const Json& body);
+    void dispatch(int type, const Json& body);
+    void resendLastPacket();
+    void dropSocket();
+    void stopConnectTimer();
+    [[nodiscard]] bool isSubscribed(const BaseCtrl* ctrl) const;
+    [[nodiscard]] bool linkFailed() const;
+
+    std::string m_host;
+    std::uint16_t m_port = 0;
+    std::unique_ptr<platform::SocketTransport> m_transport;
+    platform::FrameCutter m_cutter;
+    std::uint64_t m_linkSerial = 0;   // changes whenever the socket is dropped
+    bool m_isConnecting = false;
+    bool m_isNewConnect = true;
+    int m_failedChecks = 0;
+    std::optional<platform::SocketTransport::SendResult> m_lastSendStatus;
+    std::optional<LastPacket> m_lastPacket;
+    std::vector<Subscriber> m_controllers;
+    bool m_ended = false;
+
+    engine::Runtime* m_runtime = nullptr;
+    engine::Scheduler::Handle m_connectHandle = 0;
+    engine::Scheduler::Handle m_updateHandle = 0;
+    engine::Scheduler::Handle m_pollHandle = 0;
+    int m_busyProbe = 0;
+    std::shared_ptr<engine::NamedEventListener> m_enterForeground;
+};

@@ -1,0 +1,289 @@
+#include "app/core/AppContext.h"
+#include "app/core/state/AppGlobals.h"
+#include "app/core/AppScene.h"
+#include "app/core/state/LangCN.h"
+#include "app/core/screens/PlaceholderScreen.h"
+#include "app/core/screens/ScreenRegistry.h"
+#include "app/core/startup/StartupChecks.h"
+#include "app/core/startup/UpdateApp.h"
+#include "engine/core/Runtime.h"
+#include "engine/files/Files.h"
+#include "engine/label/Label.h"
+#include "platform/browser/Browser.h"
+#include "platform/store/KvStore.h"
+#include "harness/AppHarness.h"
+#include "app/core/startup/support/RecordingPopups.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using startuptest::RecordingPopups;
+
+constexpr double kBound = 20;   // game seconds
+const std::string kDemoDir = CLIENT_SOURCE_DIR "/tools/fakeserver/cases/demo";
+
+fakeserver::Json patch(const std::string& version, const std::string& file, double size = 1)
+{
+    return {{"client_ver", "1.0.6"}, {"version", version}, {"update_url", "http://{{http}}/packages/" + file},
+            {"file_size", size}};
+}
+
+// The booted client on a gateway that answers the version check with `replies`
+// in turn (the last repeats), and with {} once `res_ver` is `doneAt`.
+struct Gateway {
+    explicit Gateway(const fakeserver::Json& replies, const std::string& doneAt = "")
+        : app(options(replies, doneAt))
+    {
+        app.context().setPopups(popups);
+        app.context().setBrowser(std::make_unique<platform::Browser>([this](const std::vector<std::string>& argv) {
+            opened.push_back(argv.back());
+            return true;
+        }));
+    }
+
+    static AppHarness::Options options(const fakeserver::Json& replies, const std::string& doneAt)
+    {
+        fakeserver::Json routes = fakeserver::Json::array();
+        routes.push_back({{"path", "/init/check_ver"}, {"replies", replies}});
+        if (!doneAt.empty())
+            routes.push_back({{"path", "/init/check_ver"}, {"params", {{"res_ver", doneAt}}}, {"reply", {{"body", fakeserver::Json::object()}}}});
+        fakeserver::Json cases = {{"routes", routes},
+                                  {"files", {{{"url", "/packages/res_8.zip"}, {"file", "res_8.zip"}}}}};
+        auto result = AppHarness::withCases("gateway.json", cases);
+        result.casesDir = kDemoDir;   // where the package file is
+        return result;
+    }
+
+    [[nodiscard]] std::vector<fakeserver::Json> checks() const
+    {
+        std::vector<fakeserver::Json> found;
+        for (const auto& request : app.requests())
+            if (request["path"] == "/init/check_ver")
+                found.push_back(request);
+        return found;
+    }
+    [[nodiscard]] PlaceholderScreen* login() const
+    {
+        return dynamic_cast<PlaceholderScreen*>(app.findByName("WelcomeCtrl"));
+    }
+    bool untilLogin() { return app.runUntil([this] { return login() != nullptr; }, kBound); }
+    bool untilDialog() { return app.runUntil([this] { return !popups->open().empty(); }, kBound); }
+    [[nodiscard]] std::string stored(const std::string& key) { return app.context().store().getString(key); }
+
+    AppHarness app;
+    std::shared_ptr<RecordingPopups> popups = std::make_shared<RecordingPopups>();
+    std::vector<std::string> opened;
+};
+
+fakeserver::Json body(fakeserver::Json value)
+{
+    return {{"body", std::move(value)}};
+}
+
+TEST(UpdateAppDemo, SplashThenDownloadWithProgressThenHandOver)
+{
+    AppHarness app(AppHarness::demoWorld());
+    auto* title = dynamic_cast<UpdateApp*>(app.findByClass("UpdateApp"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_NE(app.findByName("splash"), nullptr);
+    EXPECT_NE(app.findByName("titleCollage"), nullptr);
+    EXPECT_NE(app.findByName("titleLayout"), nullptr);
+    EXPECT_EQ(app.findByText("Ver 1.0.6.7"), app.findByName("versionLabel"));
+
+    app.advance(2.4);
+    EXPECT_TRUE(app.requests().empty()) << "the gateway is asked only after the splash";
+    EXPECT_NE(app.findByName("splash"), nullptr);
+
+    ASSERT_TRUE(app.runUntil([&] { return app.findByName("WelcomeCtrl") != nullptr; }, kBound));
+    EXPECT_EQ(app.findByName("splash"), nullptr);
+    const auto requests = app.requests();
+    ASSERT_GE(requests.size(), 2u);
+    const auto& check = requests[0];
+    EXPECT_EQ(check["path"], "/init/check_ver");
+    EXPECT_TRUE(check["checks"].empty()) << check["checks"].dump();   // `sc` is the build's RSValue
+    std::vector<std::string> keys;
+    for (const auto& pair : check["params"])
+        keys.push_back(pair[0]);
+    EXPECT_EQ(keys, (std::vector<std::string>{"udid", "sc", "chid", "pfid", "client_ver", "res_ver", "base_client",
+                                              "package_ver"}));
+    EXPECT_EQ(check["params"][2][1], "");        // no channel id on desktop
+    EXPECT_EQ(check["params"][5][1], "7");       // the packaged resource version
+    EXPECT_EQ(requests[1]["path"], "/packages/res_8_art.zip");
+
+    EXPECT_TRUE(fs::exists(app.dataDir() + "/hotupdate/welcome/logo.png")) << "unpacked into the download folder";
+    EXPECT_NE(engine::Files::instance().fullPathForFilename("welcome/logo.png").find("/hotupdate/"),
+              std::string::npos) << "and found there first";
+    EXPECT_EQ(app.context().store().getString(KEY_RESVERSION), "8");
+    auto* progress = app.findByName("progressIconBack");
+    ASSERT_NE(progress, nullptr) << "a progress bar was shown";
+    EXPECT_FALSE(progress->isVisible()) << "and hidden at the hand-over";
+    EXPECT_NE(app.findByText(langCN("langCN1001296") + "100%"), nullptr);
+    EXPECT_NE(app.findByText("Ver 1.0.6.8"), nullptr);
+
+    auto* login = dynamic_cast<PlaceholderScreen*>(app.findByName("WelcomeCtrl"));
+    ASSERT_NE(login, nullptr);
+    EXPECT_TRUE(login->args().contains("system")) << "the reply is handed over";
+    EXPECT_EQ(login->getParent(), title->getParent()) << "above the title screen, in the same scene";
+    EXPECT_TRUE(app.errors().empty());
+}
+
+TEST(UpdateAppDemo, TheRestartFromTheRegistryHandsOverAgainWithNothingToDownload)
+{
+    AppHarness app(AppHarness::demoWorld());
+    ASSERT_TRUE(app.runUntil([&] { return app.findByName("WelcomeCtrl") != nullptr; }, kBound));
+    auto title = ScreenRegistry::instance().create("UpdateApp");   // as the logout builds it
+    ASSERT_NE(dynamic_cast<UpdateApp*>(title.get()), nullptr);
+    app.runtime().replaceScene(createScene(title));
+    EXPECT_EQ(app.findByName("WelcomeCtrl"), nullptr);
+    ASSERT_TRUE(app.runUntil([&] { return app.findByName("WelcomeCtrl") != nullptr; }, kBound));
+    const auto requests = app.requests();
+    ASSERT_EQ(requests.size(), 3u) << "two checks and one package";
+    EXPECT_EQ(requests[2]["params"][5][1], "8");
+    EXPECT_EQ(app.findByName("WelcomeCtrl")->getParent(), title->getParent());
+    EXPECT_EQ(app.findByName("progressIconBack"), nullptr) << "no bar without a download";
+}
+
+TEST(UpdateAppQuestion, IsForceDecidesWhetherThePlayerIsAsked)
+{
+    const std::vector<std::pair<fakeserver::Json, bool>> cases{
+        {nullptr, true}, {0, true}, {"0", true}, {1, false}, {"1", false}};
+    for (const auto& [isForce, asks] : cases) {
+        fakeserver::Json res = {{"new_res", {patch("8", "res_8.zip", 0.3), patch("8", "res_8.zip", 0.4)}}};
+        if (!isForce.is_null())
+            res["is_force"] = isForce;
+        Gateway gateway(fakeserver::Json::array({body({{"system", {{"res", res}}}})}), "8");
+        if (asks) {
+            ASSERT_TRUE(gateway.untilDialog()) << isForce.dump();
+            const auto* question = gateway.popups->open().front();
+            EXPECT_EQ(question->text, langCN("langCN1001291") + "(1K)");
+            EXPECT_EQ(question->buttons.size(), 2u);
+            EXPECT_EQ(gateway.stored(KEY_RESVERSION), "") << "nothing downloads before the answer";
+            gateway.popups->press(*gateway.popups->open().front(), 0);
+        }
+        ASSERT_TRUE(gateway.untilLogin()) << isForce.dump();
+        EXPECT_EQ(gateway.popups->dialogs.size(), asks ? 1u : 0u) << isForce.dump();
+        EXPECT_EQ(gateway.stored(KEY_RESVERSION), "8") << isForce.dump();
+    }
+}
+
+TEST(UpdateAppQuestion, SizeTextInKilobytesOrMegabytes)
+{
+    const std::vector<std::pair<Json, std::string>> cases{
+        {Json::array({{{"file_size", 0.3}}, {{"file_size", 0.4}}}), "1K"},
+        {Json::array({{{"file_size", 1024}}, {{"file_size", 1024}}}), "2.0M"},
+        {Json::array({{{"file_size", "512"}}, {{"file_size", 511.9}}}), "1023K"},
+        {Json::array({{{"file_size", 1536}}}), "1.5M"},
+        {Json::array({{{"file_size", "x"}}, Json::object()}), "1K"},
+    };
+    for (const auto& [list, text] : cases)
+        EXPECT_EQ(UpdateApp::sizeText(list), text) << list.dump();
+}
+
+TEST(UpdateAppDownload, AFailedPackageKeepsTheOnesBeforeItAndTheRetryAsksFromThere)
+{
+    Gateway gateway(fakeserver::Json::array({body(
+                        {{"system",
+                          {{"res",
+                            {{"is_force", 1},
+                             {"new_res", {patch("8", "res_8.zip"), patch("9", "missing.zip"), patch("10", "res_8.zip")}}}}}}})}),
+                    "8");
+    ASSERT_TRUE(gateway.untilDialog());
+    EXPECT_EQ(gateway.popups->open().front()->text, langCN("langCN1001294"));
+    EXPECT_EQ(gateway.stored(KEY_RESVERSION), "8");
+    EXPECT_EQ(gateway.login(), nullptr);
+
+    gateway.popups->press(*gateway.popups->open().front(), 0);
+    ASSERT_TRUE(gateway.untilLogin());
+    const auto checks = gateway.checks();
+    ASSERT_EQ(checks.size(), 2u);
+    EXPECT_EQ(checks[1]["params"][5][1], "8") << "the first package's version is the next res_ver";
+    EXPECT_EQ(gateway.stored(KEY_RESVERSION), "8");
+}
+
+TEST(UpdateAppGateway, FailuresShowTheirTextAndTheTapAsksAgain)
+{
+    const std::vector<std::pair<fakeserver::Json, std::string>> cases{
+        {{{"raw", "oops"}}, "langCN1001031"},
+        {{{"status", 500}, {"body", {{"ok", 1}}}}, "langCN1001294"},
+        {{{"status", 404}, {"raw", "oops"}}, "langCN1001294"},
+        {{{"close", true}}, "langCN1001294"},
+    };
+    for (const auto& [failure, textId] : cases) {
+        Gateway gateway(fakeserver::Json::array({failure, body(fakeserver::Json::object())}));
+        ASSERT_TRUE(gateway.untilDialog()) << failure.dump();
+        auto* dialog = gateway.popups->open().front();
+        EXPECT_EQ(dialog->text, langCN(textId)) << failure.dump();
+        EXPECT_EQ(dialog->buttons, std::vector<std::string>{langCN("langCN1001014")});
+        gateway.app.advance(5);
+        EXPECT_EQ(gateway.checks().size(), 1u) << "no automatic retry";
+        gateway.popups->press(*dialog, 0);
+        ASSERT_TRUE(gateway.untilLogin()) << failure.dump();
+        EXPECT_EQ(gateway.checks().size(), 2u);
+        EXPECT_TRUE(gateway.app.errors().empty());
+    }
+}
+
+TEST(UpdateAppGateway, MalformedRepliesGoOnToTheLoginWithoutCrashing)
+{
+    const std::vector<fakeserver::Json> replies{
+        fakeserver::Json::object(),
+        {{"system", "x"}},
+        {{"system", fakeserver::Json::array({1, 2})}},
+        {{"system", {{"client", "bad"}, {"res", 7}}}},
+        {{"system", {{"client", {{"status", "x"}}}, {"res", {{"new_res", "x"}}}}}},
+        {{"system", {{"client", {{"status", 0}}}, {"res", {{"new_res", fakeserver::Json::array()}}}}}},
+        fakeserver::Json::array(),
+    };
+    for (const auto& reply : replies) {
+        Gateway gateway(fakeserver::Json::array({body(reply)}));
+        ASSERT_TRUE(gateway.untilLogin()) << reply.dump();
+        EXPECT_TRUE(gateway.popups->dialogs.empty()) << reply.dump();
+        EXPECT_TRUE(gateway.app.errors().empty()) << reply.dump();
+    }
+}
+
+TEST(UpdateAppClient, ForcedUpdateOpensThePageAndOptionalOneCanBeSkipped)
+{
+    {
+        Gateway gateway(fakeserver::Json::array(
+            {body({{"system", {{"client", {{"status", -1}, {"update_url", "https://example.com/new"}}}}}})}));
+        ASSERT_TRUE(gateway.untilDialog());
+        auto* dialog = gateway.popups->open().front();
+        EXPECT_EQ(dialog->text, langCN("langCN1001292"));
+        EXPECT_EQ(dialog->buttons.size(), 1u);
+        gateway.popups->press(*dialog, 0);
+        EXPECT_EQ(gateway.opened, std::vector<std::string>{"https://example.com/new"});
+        EXPECT_TRUE(gateway.app.runtime().isEnding()) << "the client quits after opening the page";
+        EXPECT_EQ(gateway.login(), nullptr);
+    }
+    {
+        Gateway gateway(fakeserver::Json::array({body(
+            {{"system",
+              {{"client", {{"status", "-2"}, {"update_msg", "A new client is out"}, {"update_url", "https://x.test/"}}},
+               {"res", {{"is_force", 1}, {"new_res", {patch("8", "res_8.zip")}}}}}}})}));
+        ASSERT_TRUE(gateway.untilDialog());
+        auto* dialog = gateway.popups->open().front();
+        EXPECT_EQ(dialog->text, "A new client is out");
+        ASSERT_EQ(dialog->buttons.size(), 2u);
+        gateway.popups->press(*dialog, 1);
+        ASSERT_TRUE(gateway.untilLogin());
+        EXPECT_TRUE(gateway.opened.empty());
+        EXPECT_EQ(gateway.stored(KEY_RESVERSION), "8") << "the resource check follows";
+    }
+}
+
+TEST(UpdateAppVersion, TheLabelReadsTheInstalledVersions)
+{
+    Gateway gateway(fakeserver::Json::array({body(fakeserver::Json::object())}));
+    EXPECT_EQ(UpdateApp::versionText(), "Ver 1.0.6.7");
+    auto& store = gateway.app.context().store();
+    store.setString(StartupChecks::kOldClientVersion, "1.0.7");
+    store.setString(KEY_RESVERSION, "8");
+    EXPECT_EQ(UpdateApp::versionText(), "Ver 1.0.7.8");
+}
+
+}  // namespace
