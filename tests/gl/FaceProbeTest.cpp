@@ -4,12 +4,12 @@
 
 #include "GLPixelProbe.h"
 #include "GLTestContext.h"
+#include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceCard.h"
 #include "engine/files/Files.h"
 #include "engine/files/TempDir.h"
 #include "engine/render/Image.h"
 #include "engine/resources/ResourceContext.h"
-#include "quillkit/display/DisplayFaces.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 #include "ScreenProbe.h"
+#include "app/widgets/face/DisplayNameFaces.h"
 #include "app/widgets/tooltip/PropsDetialView.h"
 #include "engine/core/Layer.h"
 #include "quillkit/display/DisplayButtons.h"
-#include "quillkit/display/DisplayNameFaces.h"
 #include "quillkit/display/DisplayStars.h"
 
 using namespace engine;

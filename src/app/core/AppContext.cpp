@@ -1,10 +1,11 @@
 #include "app/core/AppContext.h"
 
-#include "app/core/popups/AlertPopupPresenter.h"
-#include "app/core/channel/ChannelServicePlaceholder.h"
 #include "app/core/FrameServicesPlaceholder.h"
+#include "app/core/channel/ChannelServicePlaceholder.h"
+#include "app/core/popups/AlertPopupPresenter.h"
 #include "app/core/popups/ServerPopupViews.h"
 #include "app/core/socket/SocketServicePlaceholder.h"
+#include "app/core/state/GameTheme.h"
 #include "engine/core/Runtime.h"
 #include "engine/files/Files.h"
 #include "platform/browser/Browser.h"
@@ -15,6 +16,7 @@
 #include "platform/native/LogNotificationService.h"
 #include "platform/native/NativeFunctions.h"
 #include "platform/store/KvStore.h"
+#include "quillkit/Theme.h"
 
 namespace {
 
@@ -99,7 +101,7 @@ AppContext& AppContext::get()
         platform::Settings settings;
         if (const auto text = files.readText("config/client.json"))
             settings.loadText(*text, "config/client.json");
-        context = std::make_shared<AppContext>(files.writablePath(), std::move(settings));
+        install(std::make_shared<AppContext>(files.writablePath(), std::move(settings)));
     }
     return *context;
 }
@@ -107,6 +109,10 @@ AppContext& AppContext::get()
 void AppContext::install(std::shared_ptr<AppContext> context)
 {
     installed() = std::move(context);
+    if (installed())
+        installGameTheme();
+    else
+        Theme::install({});   // the toolkit falls back to its defaults
 }
 
 void AppContext::setChannel(std::shared_ptr<ChannelService> channel)

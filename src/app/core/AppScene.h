@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/IndicatorHost.h"
+#include "quillkit/ui/IndicatorHost.h"
 #include "quillkit/ui/UIScene.h"
 
 #include <memory>

@@ -1,6 +1,5 @@
 #include "quillkit/alert/AlertView.h"
 
-#include "app/core/state/AppGlobals.h"
 #include "data/JsonRead.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/FadeIn.h"
@@ -13,6 +12,7 @@
 #include "engine/events/TouchListener.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/NineSliceSprite.h"
+#include "quillkit/Theme.h"
 #include "quillkit/display/DisplayButtons.h"
 #include "quillkit/display/DisplayColor.h"
 #include "quillkit/display/DisplayPanels.h"
@@ -73,7 +73,7 @@ std::string AlertView::dumpText() const
 
 void AlertView::buildDialog()
 {
-    const GameSys& sys = gameSys();
+    const Theme& sys = Theme::get();
     const engine::Size size = kDialogSize;
     setContentSize(size);
     display::scale9MsgBg(this, size, kDialogHeading, {size.width / 2, size.height});
@@ -124,7 +124,7 @@ void AlertView::pressed(const Json& entry, int tag)
 
 void AlertView::buildTextToast()
 {
-    const GameSys& sys = gameSys();
+    const Theme& sys = Theme::get();
     const engine::Size screen = display::size();
     setContentSize(screen);
 
@@ -161,7 +161,7 @@ std::shared_ptr<engine::Node> AlertView::createContentWithMsgContent(const Json&
         for (const Json& segment : row) {
             auto label = display::newLabel(field(segment, "text"),
                                            static_cast<float>(readNumber(segment, "size", kRowDefaultSize)),
-                                           gameSys().fontBold);
+                                           Theme::get().fontBold);
             label->setColor(display::ccColor(field(segment, "color")).value_or(engine::Color3B::black()));
             label->enableOutline(4, engine::Label::kBlack);
             label->setAnchorPoint({0, 0});

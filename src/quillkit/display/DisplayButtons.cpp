@@ -1,10 +1,9 @@
 #include "quillkit/display/DisplayButtons.h"
 
-#include "app/core/state/AppGlobals.h"
 #include "data/JsonRead.h"
-#include "app/core/state/LangCN.h"
 #include "engine/menu/Menu.h"
 #include "engine/sprites/Sprite.h"
+#include "quillkit/Theme.h"
 #include "quillkit/display/DisplayColor.h"
 #include "quillkit/display/DisplayGrey.h"
 #include "quillkit/display/DisplayRich.h"
@@ -54,10 +53,10 @@ std::shared_ptr<engine::Label> captionLabel(const Json& text, float fontSize, co
 std::shared_ptr<UIButton> claimButton(UIButton::Callback onTap, std::weak_ptr<engine::Node> ableBox)
 {
     CaptionOptions caption;
-    caption.label = langCN("langCN1001316");
+    caption.label = Theme::get().text("langCN1001316");
     UIButtonOptions options;
     options.ableBox = std::move(ableBox);
-    return createLabelButton(gameSys().btnMidYellow, caption, std::move(onTap), std::move(options));
+    return createLabelButton(Theme::get().btnMidYellow, caption, std::move(onTap), std::move(options));
 }
 
 }  // namespace
@@ -85,7 +84,7 @@ engine::Size stretchedSize(engine::Size picture, engine::Size caption)
 std::shared_ptr<TitledPicture> createBgNodewithTitle(const std::string& picture, const CaptionOptions& caption,
                                                      bool bold)
 {
-    const GameSys& sys = gameSys();
+    const Theme& sys = Theme::get();
     auto node = engine::Node::create<TitledPicture>();
     node->titleLabel = captionLabel(caption.label, caption.fontSize.value_or(static_cast<float>(sys.fontSize30)),
                                     bold ? sys.fontBold : sys.fontName, caption.textColor.value_or(sys.WhiteColor));
@@ -151,7 +150,7 @@ std::shared_ptr<UIButton> createTitleBt(const Json& label, UIButton::Callback on
 std::shared_ptr<UIButton> createTitleBt1(const Json& label, UIButton::Callback onTap, UIButtonOptions options,
                                          engine::Size size, float fontSize, const Json& color)
 {
-    const GameSys& sys = gameSys();
+    const Theme& sys = Theme::get();
     auto button = UIButton::create({0, 0, size.width, size.height}, std::move(onTap), std::move(options));
     button->setAnchorPoint({0.5f, 0.5f});
     auto title = captionLabel(label, fontSize, sys.fontBold, ccColor(color).value_or(sys.WhiteColor));
@@ -250,7 +249,7 @@ std::shared_ptr<engine::Node> newSegementBar(const std::vector<Json>& titles, st
 {
     constexpr float kFirstItemX = 15;
     constexpr float kBackgroundHeight = 216;
-    const GameSys& sys = gameSys();
+    const Theme& sys = Theme::get();
 
     MenuTitleOptions titleLook;
     titleLook.outline = 1;
@@ -262,7 +261,7 @@ std::shared_ptr<engine::Node> newSegementBar(const std::vector<Json>& titles, st
     std::vector<std::shared_ptr<engine::MenuItem>> items;
     auto itemsShared = std::make_shared<std::vector<std::weak_ptr<engine::MenuItemImage>>>();
     auto select = [itemsShared, onSelect = std::move(onSelect)](int index) {
-        const GameSys& colours = gameSys();
+        const Theme& colours = Theme::get();
         for (const auto& weak : *itemsShared)
             if (auto item = weak.lock()) {
                 item->unselected();

@@ -1,10 +1,10 @@
 #include "quillkit/display/DisplayColor.h"
 
-#include "app/core/state/AppGlobals.h"
 #include "data/JsonRead.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/TintTo.h"
+#include "quillkit/Theme.h"
 
 #include <algorithm>
 #include <array>
@@ -68,7 +68,7 @@ std::optional<engine::Color3B> fromTriple(const Json& r, const Json& g, const Js
 
 engine::Color3B nickNameColor(const Json& quality)
 {
-    const GameSys& sys = gameSys();
+    const Theme& sys = Theme::get();
     const std::optional<double> sort = asNumber(quality);
     if (sort == 1.0)
         return sys.green2Color;

@@ -1,10 +1,10 @@
 #include "quillkit/display/DisplayMoney.h"
 
-#include "app/core/state/AppGlobals.h"
 #include "data/JsonRead.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/Sequence.h"
+#include "quillkit/Theme.h"
 #include "quillkit/display/DisplayLabelStyle.h"
 #include "quillkit/display/DisplayText.h"
 
@@ -37,7 +37,7 @@ std::shared_ptr<MoneyNode> createMoneyNodeWithSingleValue(int kind, const Json& 
     auto node = engine::Node::create<MoneyNode>();
     node->icoImage = engine::Sprite::create(moneyIcon(kind));
     node->valueLabel = newLabel(value, fontSize, font);
-    node->valueLabel->setColor(color.value_or(gameSys().yellowColor));
+    node->valueLabel->setColor(color.value_or(Theme::get().yellowColor));
     if (outline > 0)
         node->valueLabel->enableOutline(outline, engine::Label::kBlack);
 
@@ -69,8 +69,8 @@ std::shared_ptr<MoneyNode> newMoney1Node(const Json& value, float gap, float fon
     node->icoImage = engine::Sprite::create(moneyIcon(kind >= 1 && kind <= 3 ? kind : 1));
     node->icoImage->setAnchorPoint({0, 0});
     node->icoImage->setScale(iconScale.value_or(0.8f));
-    node->valueLabel = newLabel(value, fontSize, gameSys().fontName);
-    node->valueLabel->setColor(color.value_or(gameSys().WhiteColor));
+    node->valueLabel = newLabel(value, fontSize, Theme::get().fontName);
+    node->valueLabel->setColor(color.value_or(Theme::get().WhiteColor));
     if (outline == 1)
         node->valueLabel->enableOutline(2, engine::Label::kBlack);
     if (shadow == 1)
@@ -87,7 +87,7 @@ std::shared_ptr<MoneyNode> newMoney1Node(const Json& value, float gap, float fon
 
 std::shared_ptr<MoneyNode> newExpNode(const Json& value, float fontSize, float gap)
 {
-    const GameSys& sys = gameSys();
+    const Theme& sys = Theme::get();
     auto node = engine::Node::create<MoneyNode>();
     auto exp = newLabel("EXP", fontSize, sys.fontBold);
     exp->setColor(sys.blueColor);
@@ -114,8 +114,8 @@ std::shared_ptr<engine::Node> showIconAndNumber(const Json& text, int kind, floa
     node->addChild(icon);
     const engine::Size iconSize = icon->getContentSize();
 
-    auto label = newLabel(text, 30, gameSys().fontName);
-    label->setColor(gameSys().WhiteColor);
+    auto label = newLabel(text, 30, Theme::get().fontName);
+    label->setColor(Theme::get().WhiteColor);
     label->enableOutline(1, engine::Label::kBlack);
     label->setAnchorPoint({0, 0.5f});
     label->setPosition(iconSize.width + 10, iconSize.height / 2);

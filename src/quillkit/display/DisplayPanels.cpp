@@ -1,7 +1,5 @@
 #include "quillkit/display/DisplayPanels.h"
 
-#include "app/core/state/AppGlobals.h"
-#include "app/core/IndicatorHost.h"
 #include "data/JsonRead.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
@@ -11,9 +9,11 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemImage.h"
 #include "engine/shapes/ShapeNode.h"
+#include "quillkit/Theme.h"
 #include "quillkit/display/DisplayColor.h"
 #include "quillkit/display/DisplayLabelStyle.h"
 #include "quillkit/display/DisplayText.h"
+#include "quillkit/ui/IndicatorHost.h"
 
 
 namespace display {
@@ -128,8 +128,8 @@ void scale9MsgBg(engine::Node* parent, engine::Size size, const Json& title, eng
     if (parent)
         parent->addChild(board);
 
-    auto label = newLabel(title, static_cast<float>(gameSys().fontSize30), gameSys().fontBold);
-    label->setColor(gameSys().whiteColor);
+    auto label = newLabel(title, static_cast<float>(Theme::get().fontSize30), Theme::get().fontBold);
+    label->setColor(Theme::get().whiteColor);
     styleTitle(*label);
     label->setAnchorPoint({0.5f, 1});
     label->setPosition(size.width / 2, size.height - 15);
@@ -152,8 +152,8 @@ CommonHead addCommonHead(engine::Node* parent, const Json& title, BackCallback o
     }
     const engine::Size barSize = bar->getContentSize();
 
-    auto label = newLabel(title, static_cast<float>(gameSys().fontSize30));
-    label->setColor(gameSys().whiteColor);
+    auto label = newLabel(title, static_cast<float>(Theme::get().fontSize30));
+    label->setColor(Theme::get().whiteColor);
     styleTitle(*label);
     label->setPosition(barSize.width / 2, barSize.height - 25);
     label->setName("headTitleLabel");
@@ -185,8 +185,8 @@ engine::Size addNewCommonHead(engine::Node* parent, const Json& title, CloseCall
     }
     const engine::Size size = plate->getContentSize();
 
-    auto label = newLabel(title, 37, gameSys().fontBold);
-    label->setColor(gameSys().yellowColor);
+    auto label = newLabel(title, 37, Theme::get().fontBold);
+    label->setColor(Theme::get().yellowColor);
     styleTitle(*label);
     label->setPosition(size.width / 2, size.height / 2 - 10);
     plate->addChild(label);
@@ -254,7 +254,7 @@ std::shared_ptr<ProgressBar> creaeProgress(const std::string& background, const 
 
 std::shared_ptr<engine::Label> createLabelColor(int kind)
 {
-    const GameSys& sys = gameSys();
+    const Theme& sys = Theme::get();
     auto label = newLabel("", 28);
     label->enableOutline(2, engine::Label::kBlack);
     switch (kind) {

@@ -1,12 +1,12 @@
 #include "quillkit/display/DisplayRich.h"
 
-#include "app/core/state/AppGlobals.h"
 #include "engine/files/ResourcePath.h"
 #include "engine/label/Label.h"
 #include "engine/label/RichElementCustomNode.h"
 #include "engine/label/RichElementImage.h"
 #include "engine/label/RichElementText.h"
 #include "engine/sprites/Sprite.h"
+#include "quillkit/Theme.h"
 
 #include <string>
 
@@ -26,7 +26,7 @@ struct TextRun {
     {
         if (text.empty())
             return;
-        const std::string& font = gameSys().fontName;
+        const std::string& font = Theme::get().fontName;
         estimate.textHeight += engine::Label::create(text, font, size, {width, 0})->getContentSize().height;
         estimate.width += engine::Label::create(text, font, size)->getContentSize().width;
         text.clear();
@@ -49,7 +49,7 @@ std::shared_ptr<RichTextHolder> newRichText(engine::Size size)
 RichTextEstimate setRichTextString(const std::vector<RichTextItem>& items, engine::RichText& richText,
                                    const RichTextOptions& options)
 {
-    const std::string& font = gameSys().fontName;
+    const std::string& font = Theme::get().fontName;
     const float width = richText.getContentSize().width;
     const float measureSize = options.fontSize.value_or(kDefaultFontSize);
     RichTextEstimate estimate;

@@ -1,7 +1,7 @@
 #include "quillkit/display/DisplaySound.h"
 
-#include "app/core/state/AppGlobals.h"
 #include "data/JsonRead.h"
+#include "quillkit/Theme.h"
 #include "quillkit/display/ToolkitAudio.h"
 
 #include <array>
@@ -12,7 +12,7 @@ namespace display {
 namespace {
 
 // A known track: its constant, its id, and for the numbered ones the stem of
-// the file and the USER_DATA field that numbers it.
+// the file and the player field that numbers it.
 struct TrackRow {
     const char* path;
     int id;
@@ -29,11 +29,11 @@ constexpr std::array kTracks{
     TrackRow{MUSIC_PATH_PK2, 6, nullptr, nullptr},
 };
 
-// The track number of a USER_DATA field; anything but a whole number reads as 1,
+// The track number of a player field; anything but a whole number reads as 1,
 // as the number becomes part of a file name.
 int trackNumber(const char* key)
 {
-    const std::optional<double> value = asNumber(field(USER_DATA(), key));
+    const std::optional<double> value = asNumber(Theme::get().userField(key));
     if (!value || *value != std::trunc(*value) || std::fabs(*value) > 1e6)
         return 1;
     return static_cast<int>(*value);
@@ -56,7 +56,7 @@ MusicTrack musicTrack(std::string_view path)
 
 std::optional<int> Sound(std::string_view path, bool loop)
 {
-    if (!gameSys().Sound_ON || path.empty())
+    if (!Theme::get().soundOn() || path.empty())
         return std::nullopt;
     return ToolkitAudio::engine().playEffect(std::string(path), loop);
 }
@@ -72,7 +72,7 @@ void Music(std::string_view path, bool /*loop: music always loops*/, bool force)
     if (path.empty())
         return;
     const MusicTrack track = musicTrack(path);
-    if (!gameSys().Music_ON)
+    if (!Theme::get().musicOn())
         return;
     if (track.id != ToolkitAudio::currentMusicId() || force) {
         ToolkitAudio::setCurrentMusicId(track.id);

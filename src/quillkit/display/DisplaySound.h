@@ -10,7 +10,7 @@
 namespace display {
 
 // Background tracks, asked for through Music. The home and fight-menu tracks play
-// the file numbered by `sound_1` and `sound_2` of USER_DATA.
+// the file numbered by the player fields `sound_1` and `sound_2` (see Theme).
 inline constexpr const char* MUSIC_PATH_WELCOME = "sound/welcome.mp3";
 inline constexpr const char* MUSIC_PATH_ZHUCE = "sound/zhuce.mp3";
 inline constexpr const char* MUSIC_PATH_ZHUYE = "sound/zhuye1.mp3";
@@ -78,7 +78,7 @@ inline constexpr const char* MUSIC_OBSIDIAN = "sound/obsidian.mp3";
 inline constexpr const char* MUSIC_PERIDOT = "sound/peridot.mp3";
 inline constexpr const char* MUSIC_PEARL = "sound/pearl.mp3";   // the dragon swarm of the nine-projectile rain
 
-// The id and file of a track; the numbered tracks read USER_DATA at each call.
+// The id and file of a track; the numbered tracks read the player fields at each call.
 [[nodiscard]] MusicTrack musicTrack(std::string_view path);
 
 // Plays the effect while sound is on; its id, else nothing.

@@ -1,9 +1,9 @@
 #include "quillkit/display/DisplayText.h"
 
-#include "app/core/state/AppGlobals.h"
-#include "app/core/debug/DebugText.h"
+#include "data/DebugText.h"
 #include "data/JsonRead.h"
 #include "engine/sprites/Sprite.h"
+#include "quillkit/Theme.h"
 #include "quillkit/display/DisplayColor.h"
 
 #include <algorithm>
@@ -17,7 +17,7 @@ namespace {
 
 const std::string& fontOr(const std::string& font)
 {
-    return font.empty() ? gameSys().fontName : font;
+    return font.empty() ? Theme::get().fontName : font;
 }
 
 std::string twoDigits(std::int64_t value)
@@ -117,10 +117,10 @@ std::shared_ptr<engine::Node> newNodeText(const std::vector<TitleValueRow>& rows
     float y = 0;
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
         auto title = newLabel(row->title, options.fontSize);
-        title->setColor(row->title_color.value_or(gameSys().blackColor));
+        title->setColor(row->title_color.value_or(Theme::get().blackColor));
         const float titleWidth = title->getContentSize().width;
         auto value = newLabel(row->content, options.fontSize);
-        value->setColor(row->content_color.value_or(gameSys().red1Color));
+        value->setColor(row->content_color.value_or(Theme::get().red1Color));
         value->setDimensions({std::max(0.f, width - titleWidth - options.lrPadding), 0});
         value->setAnchorPoint({0, 0});
         value->setPosition(titleWidth + options.lrPadding, y);

@@ -29,7 +29,7 @@ template <class... Values>
     return subStituteValues(format, std::vector<Json>{Json(values)...});
 }
 
-// A label of any value (see valueText) in the font (default gameSys().fontName).
+// A label of any value (see valueText) in the font (default: the theme's fontName).
 [[nodiscard]] std::shared_ptr<engine::Label> newLabel(const Json& text, float fontSize, const std::string& font = {});
 // The name style: a black outline of 2 and letter spacing -2.
 [[nodiscard]] std::shared_ptr<engine::Label> newNickNameLabel(const Json& text, float fontSize,

@@ -7,7 +7,7 @@
 
 // How iconText lays out its caption; every field may be left out.
 struct IconTextOptions {
-    std::string font;                             // "": gameSys().fontName
+    std::string font;                             // "": the theme's fontName
     float fontSize = 17;
     std::optional<engine::Color3B> color;         // none: the label's own white
     float padding = 10;                           // gap between icon and text; negative tucks it in

@@ -12,7 +12,7 @@ struct TitleValueRow {
     std::string title;
     std::string content;
     std::optional<engine::Color3B> title_color;    // none: black
-    std::optional<engine::Color3B> content_color;  // none: gameSys().red1Color
+    std::optional<engine::Color3B> content_color;  // none: the theme's red1Color
 
     // From a server row {title, content, title_color, content_color}; fields of the
     // wrong kind read as absent.

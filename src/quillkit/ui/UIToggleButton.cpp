@@ -1,11 +1,10 @@
 #include "quillkit/ui/UIToggleButton.h"
 
-#include "app/core/state/AppGlobals.h"
-#include "app/core/state/LangCN.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/TouchListener.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
+#include "quillkit/Theme.h"
 #include "quillkit/display/DisplaySound.h"
 
 #include <algorithm>
@@ -33,8 +32,8 @@ void UIToggleButton::init()
         picture->setPosition(getContentSize().width / 2, getContentSize().height / 2);
         addChild(picture, 0, tag);
     }
-    const std::string caption = m_options.btnLabel.value_or(langCN("langCN1001297"));
-    m_label = engine::Label::create(caption, gameSys().fontBold, static_cast<float>(gameSys().fontSize24));
+    const std::string caption = m_options.btnLabel.value_or(Theme::get().text("langCN1001297"));
+    m_label = engine::Label::create(caption, Theme::get().fontBold, static_cast<float>(Theme::get().fontSize24));
     m_label->setPosition(getContentSize().width / 2, getContentSize().height / 2);
     addChild(m_label, kLabelDepth);
 

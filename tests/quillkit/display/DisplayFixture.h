@@ -6,8 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "app/core/AppContext.h"
-#include "app/core/state/AppGlobals.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/FakeAudioBackend.h"
 #include "engine/files/Files.h"
@@ -15,23 +13,19 @@
 #include "engine/render/Image.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/resources/ResourceContext.h"
-#include "platform/config/Settings.h"
+#include "quillkit/StandInTheme.h"
+#include "quillkit/Theme.h"
 #include "quillkit/display/ToolkitAudio.h"
 
-// The display helpers' world: a fresh application context (gameSys, USER_DATA)
-// over a temp folder, a current resource context whose only search path is that
-// folder, and the toolkit's audio on the fake backend.
+// The display helpers' world: the stand-in theme (its switches and player
+// fields set by the test), a current resource context whose only search path is
+// a temp folder, and the toolkit's audio on the fake backend.
 class DisplayFixture : public ::testing::Test {
 protected:
     DisplayFixture() : m_context(m_renderer, m_files)
     {
         m_files.setSearchPaths({m_dir.path()});
         m_context.makeCurrent();
-        std::filesystem::create_directories(m_dir / "data");
-        platform::Settings settings;
-        settings.loadText(R"({"loginSalt":"LoginSaltForTest","requestSalt":"ReqstSaltForTest"})", "test settings");
-        m_app = std::make_shared<AppContext>(m_dir / "data/", std::move(settings));
-        AppContext::install(m_app);
         auto backend = std::make_unique<engine::FakeAudioBackend>();
         m_audio = backend.get();
         ToolkitAudio::install(std::make_unique<engine::AudioEngine>(std::move(backend), m_files));
@@ -39,7 +33,6 @@ protected:
     ~DisplayFixture() override
     {
         ToolkitAudio::install(nullptr);
-        AppContext::install(nullptr);
     }
 
     void writeImage(const std::string& relative, int width, int height)
@@ -51,12 +44,15 @@ protected:
     [[nodiscard]] std::string fullPath(const std::string& relative) const { return m_dir / relative; }
 
     [[nodiscard]] engine::FakeAudioBackend& audio() { return *m_audio; }
+    [[nodiscard]] Json& userData() { return m_theme.userData; }
+    [[nodiscard]] bool& soundOn() { return m_theme.soundOn; }
+    [[nodiscard]] bool& musicOn() { return m_theme.musicOn; }
 
 private:
+    StandInTheme m_theme;
     TempDir m_dir;
     engine::Files m_files;
     engine::NullRenderer m_renderer;
     engine::ResourceContext m_context;
-    std::shared_ptr<AppContext> m_app;
     engine::FakeAudioBackend* m_audio = nullptr;
 };

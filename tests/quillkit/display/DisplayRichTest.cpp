@@ -18,11 +18,11 @@ protected:
     }
     [[nodiscard]] static float heightOf(const std::string& text, float size = 28)
     {
-        return engine::Label::create(text, gameSys().fontName, size, {kWidth, 0})->getContentSize().height;
+        return engine::Label::create(text, Theme::get().fontName, size, {kWidth, 0})->getContentSize().height;
     }
     [[nodiscard]] static float widthOf(const std::string& text, float size = 28)
     {
-        return engine::Label::create(text, gameSys().fontName, size)->getContentSize().width;
+        return engine::Label::create(text, Theme::get().fontName, size)->getContentSize().width;
     }
     static RichTextItem item(int type, std::optional<std::string> content = std::nullopt)
     {

@@ -18,8 +18,8 @@ protected:
 
 TEST_F(DisplaySound, TracksMapToTheirIdsAndNumberedFiles)
 {
-    USER_DATA()["sound_1"] = 2;
-    USER_DATA()["sound_2"] = "3";
+    userData()["sound_1"] = 2;
+    userData()["sound_2"] = "3";
     const std::vector<std::tuple<const char*, int, std::string>> cases{
         {display::MUSIC_PATH_WELCOME, 1, "sound/welcome.mp3"},
         {display::MUSIC_PATH_ZHUCE, 2, "sound/zhuce.mp3"},
@@ -36,14 +36,14 @@ TEST_F(DisplaySound, TracksMapToTheirIdsAndNumberedFiles)
     }
     // The number becomes part of a file name: anything but a whole number reads as 1.
     for (const Json& odd : {Json(nullptr), Json("../x"), Json(2.5), Json::array({2}), Json(true)}) {
-        USER_DATA()["sound_1"] = odd;
+        userData()["sound_1"] = odd;
         EXPECT_EQ(display::musicTrack(display::MUSIC_PATH_ZHUYE).file, "sound/zhuye1.mp3") << odd.dump();
     }
 }
 
 TEST_F(DisplaySound, MusicRestartsOnlyForANewIdOrWithForce)
 {
-    USER_DATA()["sound_1"] = 2;
+    userData()["sound_1"] = 2;
     display::Music(display::MUSIC_PATH_ZHUYE, false);
     EXPECT_EQ(started("sound/zhuye2.mp3"), 1) << "a new id starts, looping whatever the argument says";
     EXPECT_EQ(ToolkitAudio::currentMusicId(), 102);
@@ -55,7 +55,7 @@ TEST_F(DisplaySound, MusicRestartsOnlyForANewIdOrWithForce)
     EXPECT_EQ(calls("resumeMusic"), 1);
     EXPECT_EQ(started("sound/zhuye2.mp3"), 1);
 
-    USER_DATA()["sound_1"] = 3;                              // the server changes the choice
+    userData()["sound_1"] = 3;                              // the server changes the choice
     display::Music(display::MUSIC_PATH_ZHUYE);
     EXPECT_EQ(started("sound/zhuye3.mp3"), 1);
     EXPECT_EQ(ToolkitAudio::currentMusicId(), 103);
@@ -78,7 +78,7 @@ TEST_F(DisplaySound, AnUnknownTrackRightAfterStartUpNeedsForce)
 TEST_F(DisplaySound, WithMusicOffNothingPlaysAndTheIdStays)
 {
     display::Music(display::MUSIC_PATH_WELCOME);
-    gameSys().Music_ON = false;
+    musicOn() = false;
     display::Music(display::MUSIC_PATH_PK1);
     display::Music(display::MUSIC_PATH_PK1, true, true);
     display::Music(display::MUSIC_PATH_WELCOME);
@@ -86,7 +86,7 @@ TEST_F(DisplaySound, WithMusicOffNothingPlaysAndTheIdStays)
     EXPECT_EQ(calls("resumeMusic"), 0);
     EXPECT_EQ(ToolkitAudio::currentMusicId(), 1);
 
-    gameSys().Music_ON = true;                               // the settings screen turns it on
+    musicOn() = true;                               // the settings screen turns it on
     display::Music(display::MUSIC_PATH_ZHUYE, true, true);
     EXPECT_EQ(started("sound/zhuye1.mp3"), 1);
     display::UnMusic();
@@ -104,7 +104,7 @@ TEST_F(DisplaySound, SoundGivesAnIdOnlyWhileSoundIsOn)
     EXPECT_EQ(calls("stopChannel"), 1);
 
     EXPECT_FALSE(display::Sound("").has_value());
-    gameSys().Sound_ON = false;
+    soundOn() = false;
     EXPECT_FALSE(display::Sound(display::SOUND_PATH_CLICK).has_value());
     EXPECT_EQ(calls("playSound"), 1);
     display::UnSound(std::nullopt);

@@ -49,7 +49,7 @@ TEST_F(DisplayText, LabelsShowAnyValueInTheRegularFontByDefault)
     EXPECT_EQ(display::newLabel(10, 24)->getString(), "10");
     EXPECT_EQ(display::newLabel(2.5, 24)->getString(), "2.5");
     EXPECT_EQ(display::newLabel(123456789012.0, 24)->getString(), "123456789012");
-    EXPECT_EQ(display::newLabel("名字", 24)->getTextStyle().fontFile, gameSys().fontName);
+    EXPECT_EQ(display::newLabel("名字", 24)->getTextStyle().fontFile, Theme::get().fontName);
     EXPECT_EQ(display::newLabel("x", 24, "common/Other.ttf")->getTextStyle().fontFile, "common/Other.ttf");
 
     const auto name = display::newNickNameLabel("Bo", 30);
@@ -115,8 +115,8 @@ TEST_F(DisplayText, NodeTextStacksRowsFirstOnTopEachValueBesideItsTitle)
     EXPECT_EQ(attackValue->getPositionY(), lineHeight + 6);
     EXPECT_EQ(attackValue->getPositionX(), attackTitle->getContentSize().width + 10);
     EXPECT_EQ(hpValue->getColor(), (engine::Color3B{1, 2, 3}));
-    EXPECT_EQ(attackValue->getColor(), gameSys().red1Color);
-    EXPECT_EQ(attackTitle->getColor(), gameSys().blackColor);
+    EXPECT_EQ(attackValue->getColor(), Theme::get().red1Color);
+    EXPECT_EQ(attackTitle->getColor(), Theme::get().blackColor);
     EXPECT_EQ(block->getContentSize(), (engine::Size{400, 2 * lineHeight + 6}));
 
     // A value that wraps to three lines: its title sits at its top.

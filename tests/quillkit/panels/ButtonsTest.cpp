@@ -104,8 +104,8 @@ TEST_F(Buttons, TabStripSelectsItsIndexAtOnceAndOnEveryTap)
     auto* first = dynamic_cast<engine::MenuItem*>(menu->getChildren()[0].get());
     EXPECT_FLOAT_EQ(first->getBoundingBox().minX(), 15);
     EXPECT_TRUE(second->isSelected());
-    EXPECT_EQ(second->getChildByTag(display::kMenuTitleTag)->getColor(), gameSys().yellowColor);
-    EXPECT_EQ(first->getChildByTag(display::kMenuTitleTag)->getColor(), gameSys().WhiteColor);
+    EXPECT_EQ(second->getChildByTag(display::kMenuTitleTag)->getColor(), Theme::get().yellowColor);
+    EXPECT_EQ(first->getChildByTag(display::kMenuTitleTag)->getColor(), Theme::get().WhiteColor);
     second->activate();
     EXPECT_EQ(calls, (std::vector<int>{2, 2}));
     first->activate();

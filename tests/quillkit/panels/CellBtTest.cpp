@@ -1,6 +1,5 @@
 #include "PanelsFixture.h"
 
-#include "app/core/state/LangCN.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayButtons.h"
 
@@ -94,7 +93,7 @@ TEST_F(CellBt, ClaimStatesGiveAButtonTheStampOrAGreyButton)
     auto claim = std::dynamic_pointer_cast<UIButton>(display::createStateNode(1));
     ASSERT_NE(claim, nullptr);
     EXPECT_FALSE(claim->isGrey());
-    EXPECT_EQ(display::topNode(*claim)->titleLabel->getString(), langCN("langCN1001316"));
+    EXPECT_EQ(display::topNode(*claim)->titleLabel->getString(), Theme::get().text("langCN1001316"));
     auto stamp = std::dynamic_pointer_cast<engine::Sprite>(display::createStateNode(2));
     ASSERT_NE(stamp, nullptr);
     EXPECT_EQ(stamp->getMissingFile(), "chImage/yili.png");

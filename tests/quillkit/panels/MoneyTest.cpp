@@ -24,7 +24,7 @@ TEST_F(Money, NodeLaysOutIconGapAndLabelForOneToNineDigits)
             EXPECT_EQ(node->icoImage->getAnchorPoint(), (engine::Vec2{0, 0.5f}));
             EXPECT_EQ(node->valueLabel->getPosition(), (engine::Vec2{40 + gap, h / 2 - 3})) << digits;
             EXPECT_EQ(node->valueLabel->getAnchorPoint(), (engine::Vec2{0, 0.5f}));
-            EXPECT_EQ(node->valueLabel->getColor(), gameSys().yellowColor);
+            EXPECT_EQ(node->valueLabel->getColor(), Theme::get().yellowColor);
         }
     }
 }
@@ -50,7 +50,7 @@ TEST_F(Money, KindsPickTheirIconAndNineIsExperience)
     auto exp = display::createMoneyNode({{"type", 9}, {"num", 250}});
     EXPECT_EQ(exp->icoImage, nullptr);
     EXPECT_EQ(exp->valueLabel->getString(), "250");
-    EXPECT_EQ(exp->valueLabel->getColor(), gameSys().darkColor);
+    EXPECT_EQ(exp->valueLabel->getColor(), Theme::get().darkColor);
 }
 
 TEST_F(Money, SetStringKeepsTheSize)

@@ -1,7 +1,6 @@
 #include "quillkit/ui/UIToggleButton.h"
 
 #include "WidgetFixture.h"
-#include "app/core/state/LangCN.h"
 #include "engine/label/Label.h"
 
 namespace {
@@ -30,7 +29,7 @@ TEST_F(UIToggleButtonTest, ShowsThePressedStateThenTheEndState)
     toggle->setPosition(100, 100);
     scene().addChild(toggle);
     EXPECT_EQ(toggle->getChildrenCount(), 4u);   // three pictures and the caption
-    EXPECT_EQ(toggle->getLabel()->getString(), langCN("langCN1001297"));
+    EXPECT_EQ(toggle->getLabel()->getString(), Theme::get().text("langCN1001297"));
     EXPECT_EQ(frontTag(*toggle), 1);
 
     h().press({150, 125});

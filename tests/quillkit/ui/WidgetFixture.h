@@ -5,31 +5,26 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/core/AppContext.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/FakeAudioBackend.h"
 #include "engine/core/Scene.h"
 #include "engine/files/Files.h"
 #include "engine/files/TempDir.h"
 #include "harness/EngineHarness.h"
-#include "platform/config/Settings.h"
 #include "quillkit/QuillKit.h"
+#include "quillkit/StandInTheme.h"
+#include "quillkit/Theme.h"
 #include "quillkit/display/ToolkitAudio.h"
 
 // The widgets' world: the headless engine running an empty scene (the toolkit
-// loaded on it), a fresh application context (gameSys with sound on) over a
-// temp folder, and the toolkit's audio on the fake backend, where the click
-// sound's file exists.
+// loaded on it), the stand-in theme (sound on), and the toolkit's audio on the
+// fake backend, where the click sound's file exists in a temp folder.
 class WidgetFixture : public ::testing::Test {
 protected:
     WidgetFixture()
     {
         m_dir.write("sound/dianji.mp3");
-        std::filesystem::create_directories(m_dir / "data");
         m_files.setSearchPaths({m_dir.path()});
-        platform::Settings settings;
-        settings.loadText(R"({"loginSalt":"LoginSaltForTest","requestSalt":"ReqstSaltForTest"})", "test settings");
-        AppContext::install(std::make_shared<AppContext>(m_dir / "data/", std::move(settings)));
         auto backend = std::make_unique<engine::FakeAudioBackend>();
         m_audio = backend.get();
         ToolkitAudio::install(std::make_unique<engine::AudioEngine>(std::move(backend), m_files));
@@ -40,9 +35,8 @@ protected:
     ~WidgetFixture() override
     {
         m_scene.reset();
-        m_harness.reset();   // the nodes go while the context they read still stands
+        m_harness.reset();   // the nodes go while the theme they read still stands
         ToolkitAudio::install(nullptr);
-        AppContext::install(nullptr);
     }
 
     [[nodiscard]] EngineHarness& h() { return *m_harness; }
@@ -50,6 +44,7 @@ protected:
     [[nodiscard]] int clickSounds() const { return m_audio->callCount("playSound"); }
 
 private:
+    StandInTheme m_theme;
     TempDir m_dir;
     engine::Files m_files;
     engine::FakeAudioBackend* m_audio = nullptr;

@@ -1,5 +1,7 @@
 #include "app/core/popups/BannerStack.h"
 
+#include "app/widgets/face/DisplayFaces.h"
+#include "app/widgets/face/FaceCard.h"
 #include "data/JsonRead.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/MoveBy.h"
@@ -9,10 +11,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "quillkit/display/DisplayColor.h"
-#include "quillkit/display/DisplayFaces.h"
 #include "quillkit/display/DisplayPanels.h"
 #include "quillkit/display/DisplayText.h"
-#include "app/widgets/face/FaceCard.h"
 
 #include <algorithm>
 #include <vector>

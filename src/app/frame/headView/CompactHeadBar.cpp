@@ -1,16 +1,16 @@
 #include "app/frame/headView/CompactHeadBar.h"
 
 #include "app/core/state/AppGlobals.h"
-#include "data/JsonRead.h"
 #include "app/core/state/MyCustomEvent.h"
 #include "app/frame/headView/HeadBarWidgets.h"
 #include "app/frame/headView/UserInfoView.h"
+#include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceCard.h"
+#include "data/JsonRead.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NamedEventListener.h"
 #include "engine/sprites/Sprite.h"
-#include "quillkit/display/DisplayFaces.h"
 #include "quillkit/ui/UIButton.h"
 
 namespace {

@@ -1,9 +1,10 @@
 #include "app/widgets/face/FaceCard.h"
 
 #include "app/core/state/AppGlobals.h"
-#include "data/JsonRead.h"
 #include "app/widgets/face/CardKind.h"
+#include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceFields.h"
+#include "data/JsonRead.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
@@ -16,7 +17,6 @@
 #include "engine/sprites/Sprite.h"
 #include "platform/log/Log.h"
 #include "quillkit/display/DisplayAnimation.h"
-#include "quillkit/display/DisplayFaces.h"
 #include "quillkit/display/DisplayStars.h"
 #include "quillkit/display/DisplayText.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
+#include "app/widgets/face/DisplayNameFaces.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/sprites/Sprite.h"
-#include "quillkit/display/DisplayNameFaces.h"
 #include "quillkit/display/DisplayPanels.h"
 #include "quillkit/display/DisplayScreen.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/widgets/face/NameFace.h"
 #include "data/Json.h"
 #include "engine/core/Node.h"
-#include "quillkit/display/NameFace.h"
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
 

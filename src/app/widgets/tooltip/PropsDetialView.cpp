@@ -1,9 +1,11 @@
 #include "app/widgets/tooltip/PropsDetialView.h"
 
 #include "app/core/state/AppGlobals.h"
-#include "data/JsonRead.h"
+#include "app/widgets/face/DisplayFaces.h"
+#include "app/widgets/face/FaceButton.h"
 #include "app/widgets/face/FaceCard.h"
 #include "app/widgets/face/FaceFields.h"
+#include "data/JsonRead.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/TouchListener.h"
@@ -13,9 +15,7 @@
 #include "engine/sprites/Sprite.h"
 #include "platform/log/Log.h"
 #include "quillkit/display/DisplayColor.h"
-#include "quillkit/display/DisplayFaces.h"
 #include "quillkit/display/DisplayText.h"
-#include "quillkit/ui/FaceButton.h"
 
 #include <algorithm>
 

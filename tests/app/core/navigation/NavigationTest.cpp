@@ -1,9 +1,9 @@
-#include "data/JsonRead.h"
-#include "app/core/state/LangCN.h"
 #include "app/core/navigation/ActionRunner.h"
 #include "app/core/navigation/NavigationTable.h"
 #include "app/core/popups/support/PopupWorld.h"
-#include "quillkit/alert/PopMessageView.h"
+#include "app/core/state/LangCN.h"
+#include "app/widgets/alert/PopMessageView.h"
+#include "data/JsonRead.h"
 #include "quillkit/ui/UIButton.h"
 
 #include <set>

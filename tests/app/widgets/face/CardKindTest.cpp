@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceFields.h"
-#include "quillkit/display/DisplayFaces.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/core/support/TestApp.h"
+#include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceCard.h"
 #include "engine/label/CharMapLabel.h"
 #include "engine/sprites/ResourceFixture.h"
 #include "engine/sprites/Sprite.h"
-#include "quillkit/display/DisplayFaces.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/core/support/TestApp.h"
+#include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceCard.h"
 #include "harness/EngineHarness.h"
-#include "quillkit/display/DisplayFaces.h"
 
 namespace {
 

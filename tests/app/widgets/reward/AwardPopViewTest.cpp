@@ -1,8 +1,8 @@
 #include "app/core/state/LangCN.h"
+#include "app/widgets/face/NameFace.h"
 #include "app/widgets/reward/AwardPopView.h"
 #include "app/widgets/reward/support/RewardWorld.h"
 #include "engine/label/Label.h"
-#include "quillkit/display/NameFace.h"
 
 using rewardtest::RewardWorld;
 

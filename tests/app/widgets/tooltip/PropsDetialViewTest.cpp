@@ -2,6 +2,7 @@
 
 #include "app/core/state/AppGlobals.h"
 #include "app/core/support/TestApp.h"
+#include "app/widgets/face/FaceButton.h"
 #include "app/widgets/face/FaceCard.h"
 #include "app/widgets/tooltip/PropsDetialView.h"
 #include "engine/core/Runtime.h"
@@ -13,7 +14,6 @@
 #include "engine/render/Image.h"
 #include "engine/sprites/Sprite.h"
 #include "harness/EngineHarness.h"
-#include "quillkit/ui/FaceButton.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
-#include "quillkit/display/DisplayBox.h"
+#include "app/widgets/box/DisplayBox.h"
 
 #include "app/core/state/AppGlobals.h"
-#include "data/JsonRead.h"
 #include "app/widgets/tooltip/PropsDetialView.h"
+#include "data/JsonRead.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"

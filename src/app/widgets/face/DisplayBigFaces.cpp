@@ -1,7 +1,9 @@
-#include "quillkit/display/DisplayBigFaces.h"
+#include "app/widgets/face/DisplayBigFaces.h"
 
-#include "data/JsonRead.h"
+#include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceFields.h"
+#include "data/JsonRead.h"
+#include "engine/actions/ActOn.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/MoveBy.h"
@@ -9,13 +11,11 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
-#include "engine/actions/ActOn.h"
 #include "engine/clip/StencilClip.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/shapes/ShapeNode.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayAnimation.h"
-#include "quillkit/display/DisplayFaces.h"
 #include "quillkit/display/DisplayStars.h"
 
 #include <cmath>

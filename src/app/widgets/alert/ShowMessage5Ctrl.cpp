@@ -1,8 +1,8 @@
-#include "quillkit/alert/ShowMessage5Ctrl.h"
+#include "app/widgets/alert/ShowMessage5Ctrl.h"
 
 #include "app/core/state/AppGlobals.h"
-#include "data/JsonRead.h"
 #include "app/core/state/LangCN.h"
+#include "data/JsonRead.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/label/Label.h"
 #include "quillkit/display/DisplayButtons.h"

@@ -1,15 +1,16 @@
-#include "quillkit/alert/PopMessageView.h"
+#include "app/widgets/alert/PopMessageView.h"
 
-#include "quillkit/ui/UIButton.h"
-#include "quillkit/ui/WidgetFixture.h"
+#include "app/widgets/support/WithTestApp.h"
 #include "engine/core/NodeQuery.h"
 #include "engine/menu/MenuItem.h"
+#include "quillkit/ui/UIButton.h"
+#include "quillkit/ui/WidgetFixture.h"
 
 #include <vector>
 
 namespace {
 
-class PopMessageViewTest : public WidgetFixture {
+class PopMessageViewTest : public apptest::WithTestApp<WidgetFixture> {
 protected:
     ~PopMessageViewTest() override { PopMessageView::resetValues(); }
 

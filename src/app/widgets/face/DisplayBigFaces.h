@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/widgets/face/BigCard.h"
+#include "app/widgets/face/BigFace.h"
 #include "data/Json.h"
 #include "engine/math/Vec2.h"
-#include "quillkit/display/BigCard.h"
-#include "quillkit/display/BigFace.h"
 
 #include <memory>
 #include <optional>

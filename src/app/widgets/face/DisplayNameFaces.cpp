@@ -1,10 +1,10 @@
-#include "quillkit/display/DisplayNameFaces.h"
+#include "app/widgets/face/DisplayNameFaces.h"
 
 #include "app/core/state/AppGlobals.h"
-#include "data/JsonRead.h"
+#include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceCard.h"
+#include "data/JsonRead.h"
 #include "quillkit/display/DisplayColor.h"
-#include "quillkit/display/DisplayFaces.h"
 #include "quillkit/display/DisplayPanels.h"
 #include "quillkit/display/DisplayText.h"
 

@@ -1,7 +1,7 @@
-#include "quillkit/ui/FaceButton.h"
+#include "app/widgets/face/FaceButton.h"
 
+#include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceCard.h"
-#include "quillkit/display/DisplayFaces.h"
 
 std::shared_ptr<FaceButton> FaceButton::create(const Json& record, Callback callback, UIButtonOptions options)
 {

@@ -1,4 +1,4 @@
-#include "app/core/debug/DebugText.h"
+#include "data/DebugText.h"
 
 #include <gtest/gtest.h>
 

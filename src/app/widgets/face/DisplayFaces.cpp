@@ -1,4 +1,4 @@
-#include "quillkit/display/DisplayFaces.h"
+#include "app/widgets/face/DisplayFaces.h"
 
 #include "app/widgets/face/CardKind.h"
 #include "app/widgets/face/FaceCard.h"

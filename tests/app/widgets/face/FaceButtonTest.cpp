@@ -1,18 +1,18 @@
-#include "PanelsFixture.h"
-
 #include "app/core/state/AppGlobals.h"
+#include "app/widgets/face/DisplayBigFaces.h"
+#include "app/widgets/face/DisplayNameFaces.h"
 #include "app/widgets/face/FaceCard.h"
+#include "app/widgets/support/WithTestApp.h"
 #include "engine/core/SceneDump.h"
 #include "engine/sprites/Sprite.h"
-#include "quillkit/display/DisplayBigFaces.h"
 #include "quillkit/display/DisplayButtons.h"
-#include "quillkit/display/DisplayNameFaces.h"
 #include "quillkit/display/DisplayStars.h"
 #include "quillkit/display/DisplayText.h"
+#include "quillkit/panels/PanelsFixture.h"
 
 namespace {
 
-class FaceButton : public PanelsFixture {
+class FaceButton : public apptest::WithTestApp<PanelsFixture> {
 protected:
     // A role card layout with the parts tagged 101, 201 and 301.
     void writeRoleLayout(int id, float width)

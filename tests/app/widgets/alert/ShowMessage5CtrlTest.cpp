@@ -1,15 +1,16 @@
-#include "quillkit/alert/ShowMessage5Ctrl.h"
+#include "app/widgets/alert/ShowMessage5Ctrl.h"
 
 #include "app/core/state/LangCN.h"
+#include "app/widgets/support/WithTestApp.h"
+#include "engine/core/NodeQuery.h"
 #include "quillkit/ui/UIButton.h"
 #include "quillkit/ui/WidgetFixture.h"
-#include "engine/core/NodeQuery.h"
 
 #include <string>
 
 namespace {
 
-using ShowMessage5CtrlTest = WidgetFixture;
+using ShowMessage5CtrlTest = apptest::WithTestApp<WidgetFixture>;
 
 std::string captionOf(const UIButton& button)
 {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/widgets/face/FaceButton.h"
+#include "app/widgets/face/NameFace.h"
+#include "app/widgets/face/NameFaceItemOptions.h"
+#include "app/widgets/face/StuffFace.h"
 #include "data/Json.h"
 #include "engine/math/Color3B.h"
-#include "quillkit/display/NameFace.h"
-#include "quillkit/display/NameFaceItemOptions.h"
-#include "quillkit/display/StuffFace.h"
-#include "quillkit/ui/FaceButton.h"
 #include "quillkit/ui/UIButton.h"
 #include "quillkit/ui/UIButtonOptions.h"
 

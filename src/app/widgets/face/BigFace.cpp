@@ -1,4 +1,4 @@
-#include "quillkit/display/BigFace.h"
+#include "app/widgets/face/BigFace.h"
 
 #include "app/core/state/AppGlobals.h"
 #include "data/JsonRead.h"
