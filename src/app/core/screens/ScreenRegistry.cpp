@@ -61,12 +61,3 @@ bool ScreenRegistry::isPending(const std::string& name)
     return std::any_of(std::begin(kPendingScreens), std::end(kPendingScreens),
                        [&name](const char* pending) { return name == pending; });
 }
-
-std::vector<std::string> ScreenRegistry::names() const
-{
-    std::vector<std::string> registered;
-    for (const auto& [name, factory] : m_factories)
-        if (factory)
-            registered.push_back(name);
-    return registered;
-}

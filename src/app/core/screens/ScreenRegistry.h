@@ -9,7 +9,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
 namespace engine {
 class Node;
@@ -43,7 +42,6 @@ public:
     // Told of a name that is neither registered nor pending, before its placeholder
     // opens; the test harness fails the test with the name.
     void setUnknownHandler(UnknownHandler handler) { m_unknown = std::move(handler); }
-    [[nodiscard]] std::vector<std::string> names() const;   // the registered ones
 
 private:
     std::map<std::string, Factory> m_factories;
