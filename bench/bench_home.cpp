@@ -7,11 +7,9 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/AppScene.h"
 #include "data/JsonRead.h"
-#include "app/core/screens/ScreenRegistry.h"
 #include "app/core/socket/SocketServicePlaceholder.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
-#include "app/frame/headView/HeadViewRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/NullRenderer.h"
 
@@ -66,7 +64,7 @@ size_t countNodes(const engine::Node& node)
 }
 
 // The client as start-up builds it, over a throw-away writable folder, with the
-// main scene running. The tab roots are not registered, so each opens the
+// main scene running. The tab roots are still pending, so each opens the
 // registry's placeholder screen (one log line per opening).
 class HomeWorld {
 public:
@@ -76,9 +74,7 @@ public:
         m_boot.context().setSocket(std::make_shared<SocketServicePlaceholder>());   // no push server here
         m_boot.context().attach(m_runtime);
         gameState().updateCommondData(demoRoleReply());
-        MainScene::registerMainScene();
-        registerHeadViews();
-        m_main = ScreenRegistry::instance().create("MainScene");
+        m_main = m_boot.context().screens().create("MainScene");
         m_runtime.runWithScene(createScene(m_main));
         m_runtime.step(0);
     }

@@ -3,10 +3,6 @@
 #include <cstdio>
 
 #include "app/core/AppBoot.h"
-#include "app/core/login/LoginHandOver.h"
-#include "app/frame/MainScene.h"
-#include "app/frame/headView/HeadViewRegistry.h"
-#include "app/widgets/reward/RewardScreens.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/EngineLoop.h"
 
@@ -22,10 +18,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", boot.error().c_str());
         return 1;
     }
-    LoginHandOver::registerLoginScreens();   // the title screen hands over to the real login screen
-    RewardScreens::registerRewardScreens();  // the server popups open the reward views
-    MainScene::registerMainScene();          // login opens the main frame
-    registerHeadViews();                     // the main scene's top bar
     engine::EngineLoop loop(parsed.options);
     return loop.run([&boot](engine::Runtime& runtime) { boot.start(runtime); });
 }

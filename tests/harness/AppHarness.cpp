@@ -6,9 +6,12 @@
 #include <stdexcept>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include "app/core/AppBoot.h"
 #include "app/core/socket/SocketMgr.h"
 #include "app/core/AppContext.h"
+#include "app/core/screens/ScreenRegistry.h"
 #include "engine/files/Files.h"
 #include "platform/http/HttpClient.h"
 
@@ -93,6 +96,7 @@ AppHarness::AppHarness(Options options)
     m_boot = std::make_unique<AppBoot>(launch, kResDir, false);
     if (!m_boot->ok())
         throw std::runtime_error("AppHarness: " + m_boot->error());
+    failOnUnknownScreens(m_boot->context().screens());
     m_boot->start(runtime());
     runtime().setErrorHandler([this](const std::string& message) {
         m_boot->reportError(message);
@@ -113,6 +117,13 @@ AppHarness::~AppHarness()
     files.setWritablePath("");
     std::error_code ignored;
     fs::remove_all(m_folder, ignored);
+}
+
+void AppHarness::failOnUnknownScreens(ScreenRegistry& registry)
+{
+    registry.setUnknownHandler([](const std::string& name) {
+        ADD_FAILURE() << "the screen \"" << name << "\" is neither registered nor pending";
+    });
 }
 
 AppContext& AppHarness::context()

@@ -9,12 +9,14 @@
 
 class AppBoot;
 class AppContext;
+class ScreenRegistry;
 
 // The whole client against the fake server, in this process: the server on free
 // 127.0.0.1 ports with a chosen case set, a settings file pointing the client at it,
 // and the client booted as its main boots it (AppBoot), headless on the virtual
 // clock, over a temporary writable folder. The engine drivers are EngineHarness's;
-// wait with runUntil, by condition and game time. One harness at a time.
+// wait with runUntil, by condition and game time. A screen name that is neither
+// registered nor pending fails the test. One harness at a time.
 class AppHarness : public EngineHarness {
 public:
     struct Options {
@@ -29,6 +31,8 @@ public:
 
     [[nodiscard]] static Options demoWorld();    // the bundled demo case set
     [[nodiscard]] static Options withCases(const std::string& name, fakeserver::Json document);
+    // Makes `registry` fail the running test on a name that is neither registered nor pending.
+    static void failOnUnknownScreens(ScreenRegistry& registry);
 
     [[nodiscard]] fakeserver::FakeServer& server() { return *m_server; }
     [[nodiscard]] fakeserver::Recorder::Entries requests() const { return m_server->recorder().entries("request"); }

@@ -4,6 +4,7 @@
 #include "app/core/debug/DebugLayer.h"
 #include "app/core/MyApp.h"
 #include "app/core/channel/SDKManager.h"
+#include "app/AllScreens.h"
 #include "app/core/socket/SocketMgr.h"
 #include "app/core/socket/SocketMgrSeam.h"
 #include "app/core/startup/StartupChecks.h"
@@ -40,6 +41,7 @@ AppBoot::AppBoot(const engine::LaunchOptions& options, const std::string& resDir
 
     m_context = std::make_shared<AppContext>(writable, std::move(settings));
     AppContext::install(m_context);
+    registerAllScreens(m_context->screens());
     m_context->setSocket(std::make_shared<SocketMgrSeam>());
     m_context->setChannel(SDKManager::getInstance());
 }
@@ -59,7 +61,6 @@ void AppBoot::start(engine::Runtime& runtime)
     runtime.setErrorHandler([this](const std::string& message) { reportError(message); });
     SocketMgr::setDebugHandler(&DebugLayer::setMsg);
     StartupChecks::run(*m_context);
-    MyApp::registerStartupScreens();
     if (!runtime.getRunningScene())
         MyApp(runtime).run();
 }

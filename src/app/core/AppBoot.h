@@ -20,7 +20,8 @@ class AppContext;
 // client's main and for the test harness: the writable folder (--data-dir), the
 // resource search path (the hot-update folder, then the packaged resources), the
 // settings (the packaged file, then --config), the error log with its session line,
-// and the installed AppContext. start() then hooks it all into a runtime.
+// and the installed AppContext with every subsystem's screens registered. start()
+// then hooks it all into a runtime.
 class AppBoot {
 public:
     // `resDir`: the packaged resources. Test processes pass `crashHandler` false,

@@ -5,6 +5,7 @@
 #include "app/core/state/GameState.h"
 #include "app/core/request/RequestSigner.h"
 #include "app/core/request/ServerApi.h"
+#include "app/core/screens/ScreenRegistry.h"
 #include "platform/config/Settings.h"
 
 #include <memory>
@@ -50,6 +51,8 @@ public:
     [[nodiscard]] GameState& state() { return *m_state; }
     [[nodiscard]] const RequestSigner& signer() const { return m_signer; }
     [[nodiscard]] AppClock& clock() { return m_clock; }
+    // The screens by name; start-up fills it, a test overrides entries on its own context.
+    [[nodiscard]] ScreenRegistry& screens() { return m_screens; }
     [[nodiscard]] platform::Device& device() { return *m_device; }
     [[nodiscard]] platform::Browser& browser() { return *m_browser; }
     void setBrowser(std::unique_ptr<platform::Browser> browser);
@@ -81,6 +84,7 @@ private:
     ServerApi m_serverApi;
     RequestSigner m_signer;
     AppClock m_clock;
+    ScreenRegistry m_screens;
     std::unique_ptr<platform::Device> m_device;
     std::unique_ptr<platform::Browser> m_browser;
     std::unique_ptr<platform::NativeFunctions> m_native;

@@ -343,7 +343,7 @@ void BaseCtrl::okStateFilterProcess(const Json& reply, const SuccessCallback& on
         MSG_NEW_POSITION() = field(reply, "msg_fight_end");
 
     if (field(reply, "fight").is_object()) {
-        auto node = ScreenRegistry::instance().create("FightCtrl", {std::nullopt, reply});
+        auto node = AppContext::get().screens().create("FightCtrl", {std::nullopt, reply});
         auto scene = std::dynamic_pointer_cast<engine::Scene>(node);
         if (!scene)
             scene = createScene(node);

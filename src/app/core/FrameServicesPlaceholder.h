@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-// Logs and remembers the frame calls until the main frame exists. The main
-// scene is whichever controller was set as such; modal views go on the
-// running scene, and no tab has a root screen.
+// The frame before the main scene exists and after a logout: it logs each
+// call. Modal views go on the running scene, there is no main scene, and no
+// tab has a root screen.
 class FrameServicesPlaceholder : public FrameServices {
 public:
     void netDataRequestFinish(const std::string& pathOrHook) override;
     void setLeftListData(const Json& channels) override;
-    [[nodiscard]] std::shared_ptr<BaseCtrl> liveMainScene() override { return m_mainScene.lock(); }
+    [[nodiscard]] std::shared_ptr<BaseCtrl> liveMainScene() override { return nullptr; }
 
     void presenModelViewCtrl(std::shared_ptr<engine::Node> view) override;
     void dismissModelViewCtrl() override;
@@ -30,32 +30,13 @@ public:
     void presentCustomPopView(const Json& popup, bool readOnly, ViewRequest request) override;
     void setHttpMsgWithText(const Json& message) override;
 
-    // Every main-frame call as {"call": name, "value": argument}, in order, and
-    // the request function of the last quick-buy or pick-one view.
-    [[nodiscard]] const std::vector<Json>& frameCalls() const { return m_frameCalls; }
-    [[nodiscard]] const ViewRequest& lastViewRequest() const { return m_viewRequest; }
-    // Roots that tab switches give from now on (none by default), and the home feature screens.
-    void setTabRoots(bool give) { m_giveRoots = give; }
-    [[nodiscard]] size_t modalCount();               // open modal views still on a scene
-    [[nodiscard]] const std::vector<std::string>& tabCalls() const { return m_tabCalls; }
-
-    void setMainScene(std::weak_ptr<BaseCtrl> mainScene) { m_mainScene = std::move(mainScene); }
-    [[nodiscard]] const std::vector<std::string>& notices() const { return m_notices; }
-    [[nodiscard]] const Json& lastChannels() const { return m_channels; }
+protected:
+    [[nodiscard]] size_t openModals();               // modal views still on a scene
 
 private:
     void pruneModals();
-    void remember(const char* name, const Json& value);
-    [[nodiscard]] static Json describe(const engine::Node& screen);   // a stand-in's name and arguments
+    static void note(const char* name);
 
     static constexpr int kModalDepth = 5;            // below the bullet-comment layer
-    std::weak_ptr<BaseCtrl> m_mainScene;
     std::vector<std::weak_ptr<engine::Node>> m_modals;
-    std::vector<std::string> m_tabCalls;
-    std::vector<Json> m_frameCalls;
-    ViewRequest m_viewRequest;
-    bool m_giveRoots = false;
-    std::vector<std::shared_ptr<engine::Node>> m_roots;   // kept alive as a tab stack would
-    std::vector<std::string> m_notices;
-    Json m_channels;
 };

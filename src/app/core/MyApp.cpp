@@ -1,7 +1,7 @@
 #include "app/core/MyApp.h"
 
 #include "app/core/AppScene.h"
-#include "app/core/screens/ScreenRegistry.h"
+#include "app/core/AppContext.h"
 #include "app/core/startup/UpdateApp.h"
 #include "engine/core/Runtime.h"
 #include "platform/log/Log.h"
@@ -33,16 +33,11 @@ std::shared_ptr<UpdateApp> MyApp::newUpdateApp()
     return title;
 }
 
-void MyApp::registerStartupScreens()
-{
-    ScreenRegistry::instance().add("UpdateApp", [](const ScreenRegistry::Request&) { return newUpdateApp(); });
-}
-
 void MyApp::showLoginScreen(engine::Node& scene, const Json& reply)
 {
     ScreenRegistry::Request request;
     request.args = reply;
-    auto login = ScreenRegistry::instance().create(kLoginScreen, request);
+    auto login = AppContext::get().screens().create(kLoginScreen, request);
     if (!login) {
         platform::cclog("start-up: no login screen to hand over to");
         return;

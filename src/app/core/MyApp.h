@@ -32,8 +32,6 @@ public:
     // version-check reply, to the title screen's scene, above it.
     [[nodiscard]] static std::shared_ptr<UpdateApp> newUpdateApp();
     static void showLoginScreen(engine::Node& scene, const Json& reply);
-    // "UpdateApp" in the screen registry: the restart after a logout builds it there.
-    static void registerStartupScreens();
 
 private:
     engine::Runtime& m_runtime;

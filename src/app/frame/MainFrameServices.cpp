@@ -2,6 +2,8 @@
 
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
+#include "app/widgets/reward/CustomPopView.h"
+#include "app/widgets/reward/RewardScreens.h"
 
 std::shared_ptr<BaseCtrl> MainFrameServices::liveMainScene()
 {
@@ -45,4 +47,49 @@ void MainFrameServices::pushCtrl(std::shared_ptr<engine::Node> screen)
 void MainFrameServices::goPayCtrl()
 {
     TabBarController::goPayCtrl();
+}
+
+void MainFrameServices::netDataRequestFinish(const std::string& pathOrHook)
+{
+    m_logged.netDataRequestFinish(pathOrHook);
+}
+
+void MainFrameServices::setLeftListData(const Json& channels)
+{
+    m_logged.setLeftListData(channels);
+}
+
+std::shared_ptr<engine::Node> MainFrameServices::selectTab(engine::Node& homeRoot, int feature, const Json& info)
+{
+    return m_logged.selectTab(homeRoot, feature, info);
+}
+
+void MainFrameServices::scaleButtonClick(engine::Node& listScreen)
+{
+    m_logged.scaleButtonClick(listScreen);
+}
+
+void MainFrameServices::saleitemCallback(engine::Node& bagRoot)
+{
+    m_logged.saleitemCallback(bagRoot);
+}
+
+std::function<void()> MainFrameServices::requestPageData(engine::Node& view)
+{
+    return m_logged.requestPageData(view);
+}
+
+void MainFrameServices::presentBuyPropTips(const Json& content, ViewRequest request)
+{
+    m_logged.presentBuyPropTips(content, std::move(request));
+}
+
+void MainFrameServices::presentCustomPopView(const Json& popup, bool readOnly, ViewRequest request)
+{
+    presenModelViewCtrl(RewardScreens::makeCustomPopView(popup, readOnly, std::move(request)));
+}
+
+void MainFrameServices::setHttpMsgWithText(const Json& message)
+{
+    m_logged.setHttpMsgWithText(message);
 }

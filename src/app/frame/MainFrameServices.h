@@ -1,12 +1,16 @@
 #pragma once
 
+#include "app/core/FrameServices.h"
 #include "app/core/FrameServicesPlaceholder.h"
 
-// The frame calls answered by the live main scene and its tab controller;
-// the calls of later subsystems (tutorial, chat, sale buttons, quick-buy
-// views) still go to the logging stand-in.
-class MainFrameServices : public FrameServicesPlaceholder {
+// The frame calls answered by the live main scene and its tab controller, and
+// the pick-one view of server popups on its modal stack; the calls of later
+// subsystems (tutorial, chat, home features, sale buttons, quick-buy views) are
+// only logged, as before the main scene.
+class MainFrameServices : public FrameServices {
 public:
+    void netDataRequestFinish(const std::string& pathOrHook) override;
+    void setLeftListData(const Json& channels) override;
     [[nodiscard]] std::shared_ptr<BaseCtrl> liveMainScene() override;
 
     void presenModelViewCtrl(std::shared_ptr<engine::Node> view) override;
@@ -16,4 +20,14 @@ public:
     std::shared_ptr<engine::Node> setSelectedIndex(int tab, const Json& args = Json()) override;
     void pushCtrl(std::shared_ptr<engine::Node> screen) override;
     void goPayCtrl() override;
+    std::shared_ptr<engine::Node> selectTab(engine::Node& homeRoot, int feature, const Json& info) override;
+    void scaleButtonClick(engine::Node& listScreen) override;
+    void saleitemCallback(engine::Node& bagRoot) override;
+    [[nodiscard]] std::function<void()> requestPageData(engine::Node& view) override;
+    void presentBuyPropTips(const Json& content, ViewRequest request) override;
+    void presentCustomPopView(const Json& popup, bool readOnly, ViewRequest request) override;
+    void setHttpMsgWithText(const Json& message) override;
+
+private:
+    FrameServicesPlaceholder m_logged;   // the later subsystems' calls
 };

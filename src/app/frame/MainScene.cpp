@@ -58,6 +58,7 @@ struct TabRoot {
     const char* name;
     int sizeClass;
 };
+constexpr const char* kTeamVipRoot = "Team1Ctrl";   // the team tab from the support limit's VIP level on
 constexpr TabRoot kTabRoots[] = {{"MarketCtrl", 2}, {"HomeCtrl", 1}, {"TeamCtrl", 2}, {"FBCtrl", 2},
                                  {"ActivityHallCtrl", 4}, {"BagCtrl", 2}, {"MallCtrl", 2}};
 
@@ -124,17 +125,10 @@ void MainScene::init()
 
     if (m_newRole)
         showGuide(kFirstGuide);
-    m_barrageCtrl = ScreenRegistry::instance().create("BarrageCtrl");
+    m_barrageCtrl = AppContext::get().screens().create("BarrageCtrl");
     addChild(m_barrageCtrl, kBarrageDepth);
     useSocket();
     PushManager::getInstance().cancelPush();
-}
-
-void MainScene::registerMainScene()
-{
-    ScreenRegistry::instance().add("MainScene", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<MainScene>(readBool(request.args, "tutorial")));
-    });
 }
 
 void MainScene::initTabController()
@@ -164,6 +158,15 @@ void MainScene::initTabController()
     addChild(m_tabBarController, 0);
 }
 
+std::vector<std::string> MainScene::tabRootScreens()
+{
+    std::vector<std::string> names;
+    for (const TabRoot& root : kTabRoots)
+        names.emplace_back(root.name);
+    names.emplace_back(kTeamVipRoot);
+    return names;
+}
+
 std::shared_ptr<engine::Node> MainScene::buildRoot(int tab, const Json& args)
 {
     if (tab < 0 || tab > kTabCount)
@@ -172,13 +175,13 @@ std::shared_ptr<engine::Node> MainScene::buildRoot(int tab, const Json& args)
     if (tab == 2) {
         const Json& limit = field(USER_DATA(), "team_support_limit");
         if (toNumber(field(USER_DATA(), "v_level")) >= toNumber(limit, kTeamSupportLimit))
-            root.name = "Team1Ctrl";
+            root.name = kTeamVipRoot;
     }
     ScreenRegistry::Request request;
     if (tab != 0)
         request.size = TabBarController::sizeClass(root.sizeClass);
     request.args = args;
-    auto screen = ScreenRegistry::instance().create(root.name, request);
+    auto screen = AppContext::get().screens().create(root.name, request);
     if (auto* ctrl = dynamic_cast<BaseCtrl*>(screen.get()); ctrl && tab == 2)
         ctrl->isHeadVisible = false;
     return screen;
@@ -307,7 +310,7 @@ void MainScene::showGuide(int guideId)
     auto live = getInstance();
     if (!live)
         return;
-    auto guide = ScreenRegistry::instance().create("GuideView", {std::nullopt, Json{{"id", guideId}}});
+    auto guide = AppContext::get().screens().create("GuideView", {std::nullopt, Json{{"id", guideId}}});
     guide->setTag(kGuideTag);
     live->addChild(guide, kGuideDepth);
 }

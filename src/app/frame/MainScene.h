@@ -4,6 +4,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class TabBarController;
@@ -28,8 +29,8 @@ public:
     void init() override;
 
     [[nodiscard]] static std::shared_ptr<MainScene> getInstance() { return s_live.lock(); }
-    // Opens "MainScene" through the screen registry; args "tutorial" for a new role.
-    static void registerMainScene();
+    // The screen names that the tabs' roots are opened under.
+    [[nodiscard]] static std::vector<std::string> tabRootScreens();
     static void removeMainSceneData();
     // Floats a chat message on the bullet-comment layer unless it is the
     // player's own or that kind is switched off.

@@ -26,12 +26,6 @@ constexpr int kHomeTab = 1;
 constexpr int kTeamTab = 2;
 constexpr int kStageTab = 3;
 constexpr int kStarGuide = 3;
-
-std::function<void(int)>& teamCenterHandler()
-{
-    static std::function<void(int)> handler;
-    return handler;
-}
 }  // namespace
 
 TabBarController::TabBarController(Options options) : m_options(std::move(options)) {}
@@ -148,20 +142,24 @@ void TabBarController::msgIndex(int tab, int count)
 void TabBarController::goPayCtrl()
 {
     const std::optional<engine::Size> size = gameSys().contentSize2;
-    AppContext::get().frame().presenModelViewCtrl(ScreenRegistry::instance().create("PayCtrl", {size, Json(true)}));
+    AppContext::get().frame().presenModelViewCtrl(AppContext::get().screens().create("PayCtrl", {size, Json(true)}));
 }
 
 void TabBarController::selectedTeamCenterBt(int button)
 {
-    if (teamCenterHandler())
-        teamCenterHandler()(button);
+    const auto tabs = live();
+    if (tabs && tabs->m_teamCenterHandler)
+        tabs->m_teamCenterHandler(button);
     else
         platform::cclog("tab bar: team centre button %d has no team screen to go to", button);
 }
 
 void TabBarController::setTeamCenterButtonHandler(std::function<void(int button)> handler)
 {
-    teamCenterHandler() = std::move(handler);
+    if (auto tabs = live())
+        tabs->m_teamCenterHandler = std::move(handler);
+    else
+        platform::cclog("tab bar: no tab controller to take the team centre buttons");
 }
 
 // ---- the instance ----

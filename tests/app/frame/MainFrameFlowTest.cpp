@@ -1,11 +1,12 @@
 #include "app/core/state/LangCN.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBar.h"
-#include "app/frame/headView/HeadViewRegistry.h"
 #include "app/frame/headView/HomeHeadView.h"
+#include "app/widgets/reward/AwardPopView.h"
+#include "app/widgets/reward/CustomPopView.h"
+#include "quillkit/display/CellButton.h"
 #include "engine/label/Label.h"
 #include "app/core/login/LoginDriver.h"
-#include "app/core/login/LoginScreensGuard.h"
 #include "support/MainSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -22,18 +23,8 @@ using logintest::kBound;
 // The demo world from the title screen to the main frame, with logging tab roots.
 class MainFrameFlow : public ::testing::Test {
 protected:
-    MainFrameFlow()
-    {
-        MainScene::registerMainScene();
-        registerHeadViews();
-        frametest::registerLoggingRoots(m_log);
-    }
-    ~MainFrameFlow() override
-    {
-        MainScene::removeMainSceneData();
-        frametest::unregister(frametest::kRoots);
-        frametest::unregister({"MainScene", "HomeHeadView"});
-    }
+    MainFrameFlow() { frametest::registerLoggingRoots(app.context().screens(), m_log); }
+    ~MainFrameFlow() override { MainScene::removeMainSceneData(); }
 
     [[nodiscard]] size_t requestsTo(const std::string& path) const
     {
@@ -47,7 +38,6 @@ protected:
         return count;
     }
 
-    logintest::LoginScreensGuard screens;
     AppHarness app{AppHarness::demoWorld()};
     logintest::LoginDriver driver{app};
     std::shared_ptr<Log> m_log = std::make_shared<Log>();
@@ -103,6 +93,39 @@ TEST_F(MainFrameFlow, LogInSwitchThroughTheTabsOpenAModalAndPressBack)
 
     const long pings = framesIn(5);
     EXPECT_TRUE(app.runUntil([&] { return framesIn(5) > pings; }, 61)) << "the 60 s ping";
+    EXPECT_TRUE(app.errors().empty());
+}
+
+// A type-6 popup in a reply opens its pick dialog on the main scene's own modal
+// stack; the confirm sends the pick, and the award that comes back opens above
+// it while the pick dialog closes.
+TEST_F(MainFrameFlow, APickOnePopupOpensOnTheMainScenesModalStackAndSendsThePick)
+{
+    driver.pick(1, true);
+    auto* main = driver.waitFor<MainScene>("MainScene");
+    ASSERT_NE(main, nullptr);
+    app.advance(0.2);
+
+    main->sendRequest("/demo/custom_pop", [](const Json&) {});
+    ASSERT_TRUE(app.runUntil([&] { return app.findByClass("CustomPopView") != nullptr; }, kBound));
+    app.advance(0.1);
+    auto* pick = dynamic_cast<CustomPopView*>(app.findByClass("CustomPopView"));
+    ASSERT_NE(pick, nullptr);
+    ASSERT_EQ(main->modalCount(), 1u);
+    EXPECT_EQ(main->getViewCtrlByIndex(1).get(), pick);
+
+    pick->pick(2);
+    app.tap(*pick->confirmButton());
+    ASSERT_TRUE(app.runUntil([&] { return app.findByClass("AwardPopView") != nullptr; }, kBound));
+    app.advance(0.1);
+    EXPECT_EQ(app.findByClass("CustomPopView"), nullptr);
+    auto top = main->getViewCtrlByIndex(static_cast<int>(main->modalCount()));
+    EXPECT_NE(dynamic_cast<AwardPopView*>(top.get()), nullptr);
+    EXPECT_EQ(top->getParent(), main);
+    const auto picks = logintest::requestsTo(app, "/demo/custom_pick");
+    ASSERT_EQ(picks.size(), 1u);
+    EXPECT_EQ(logintest::LoginWorld::param(picks.front(), "item_id"), "1004");
+    EXPECT_EQ(logintest::LoginWorld::param(picks.front(), "box_id"), "9");
     EXPECT_TRUE(app.errors().empty());
 }
 

@@ -101,4 +101,21 @@ TEST_F(TabBarControllerTest, StaticsDoNothingWithoutALiveController)
     EXPECT_EQ(*m_log, (Log{"free:HomeCtrl"}));
 }
 
+// The team screen's centre-button handler belongs to the controller it was
+// installed on: a main scene built after a logout does not call the old one.
+TEST_F(TabBarControllerTest, TheTeamCentreHandlerGoesWithItsController)
+{
+    std::vector<int> pressed;
+    TabBarController::setTeamCenterButtonHandler([&pressed](int button) { pressed.push_back(button); });
+    TabBarController::selectedTeamCenterBt(3);
+    EXPECT_EQ(pressed, std::vector<int>{3});
+
+    openMainScene(false);
+    TabBarController::selectedTeamCenterBt(4);
+    MainScene::removeMainSceneData();
+    TabBarController::setTeamCenterButtonHandler([&pressed](int button) { pressed.push_back(button); });
+    TabBarController::selectedTeamCenterBt(5);
+    EXPECT_EQ(pressed, std::vector<int>{3});
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 #include "app/core/channel/LogoutStepsPlaceholder.h"
 
-#include "app/core/screens/ScreenRegistry.h"
+#include "app/core/AppContext.h"
 #include "platform/log/Log.h"
 
 void LogoutStepsPlaceholder::removeMainSceneData()
@@ -15,5 +15,5 @@ void LogoutStepsPlaceholder::stopMusic()
 
 std::shared_ptr<engine::Node> LogoutStepsPlaceholder::newUpdateApp()
 {
-    return ScreenRegistry::instance().create("UpdateApp");
+    return AppContext::get().screens().create("UpdateApp");
 }

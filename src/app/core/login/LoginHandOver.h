@@ -12,6 +12,4 @@ public:
     static void purgeCaches();
     // The main scene for a returning player, or in tutorial mode for a new role.
     [[nodiscard]] static std::shared_ptr<AppScene> mainScene(bool tutorial);
-    // The login and role-creation entries of the screen registry.
-    static void registerLoginScreens();
 };

@@ -9,7 +9,7 @@
 #include "app/core/channel/PushManager.h"
 #include "app/core/login/RegisterRoleCtrl.h"
 #include "app/core/channel/SDKManager.h"
-#include "app/core/screens/ScreenRegistry.h"
+#include "app/core/AppContext.h"
 #include "app/core/login/ServerCell.h"
 #include "app/core/request/Signatures.h"
 #include "app/core/socket/SocketMgr.h"
@@ -191,7 +191,7 @@ void WelcomeCtrl::showWebView(const std::string& address)
     if (!anno) {
         ScreenRegistry::Request request;
         request.args = Json{{"url", address}};
-        anno = ScreenRegistry::instance().create("AnnouncementView", request);
+        anno = AppContext::get().screens().create("AnnouncementView", request);
         anno->setName("AnnouncementView");
         addChild(anno, 20);
     }

@@ -57,7 +57,7 @@ std::optional<engine::Size> sizeOf(NavigationRow::Size size)
 
 std::shared_ptr<engine::Node> screenOf(const NavigationRow& row, const Json& parm)
 {
-    return ScreenRegistry::instance().create(row.screen, {sizeOf(row.size), ActionRunner::argument(row, parm)});
+    return AppContext::get().screens().create(row.screen, {sizeOf(row.size), ActionRunner::argument(row, parm)});
 }
 
 // Codes 68 and 69: the collection screen. Its refresh function is the bottom-most
@@ -74,7 +74,7 @@ void openCollect(const NavigationRow& row)
                     {"page", row.page}};
     const auto bottom = frame.getViewCtrlByIndex(1);
     request.args["refresh"] = bottom && frame.requestPageData(*bottom) != nullptr;
-    frame.presenModelViewCtrl(ScreenRegistry::instance().create(row.screen, request));
+    frame.presenModelViewCtrl(AppContext::get().screens().create(row.screen, request));
 }
 
 void requestThenPresent(BaseCtrl& ctrl, const char* api, const std::optional<Json>& params,
@@ -83,7 +83,7 @@ void requestThenPresent(BaseCtrl& ctrl, const char* api, const std::optional<Jso
     ctrl.sendRequest(
         api,
         [build = std::move(build), screen](const Json& payload) {
-            AppContext::get().frame().presenModelViewCtrl(ScreenRegistry::instance().create(screen, build(payload)));
+            AppContext::get().frame().presenModelViewCtrl(AppContext::get().screens().create(screen, build(payload)));
         },
         params);
 }

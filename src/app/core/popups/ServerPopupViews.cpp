@@ -216,11 +216,11 @@ void ServerPopupViews::showAwardData(BaseCtrl& /*ctrl*/, const Json& award)
         const Json& list = field(award, "list");
         if (!list.is_array() || list.empty())
             return;
-        frame.presenModelViewCtrl(ScreenRegistry::instance().create("AwardShowCtrl", {std::nullopt, list}));
+        frame.presenModelViewCtrl(AppContext::get().screens().create("AwardShowCtrl", {std::nullopt, list}));
         break;
     }
     case 2:
-        frame.presenModelViewCtrl(ScreenRegistry::instance().create("AwardPopView", {std::nullopt, award}));
+        frame.presenModelViewCtrl(AppContext::get().screens().create("AwardPopView", {std::nullopt, award}));
         break;
     default:
         break;
@@ -232,7 +232,7 @@ void ServerPopupViews::showAwardDraftData(BaseCtrl& /*ctrl*/, const Json& drawin
     if (isAbsent(drawing))
         return;
     AppContext::get().frame().presenModelViewCtrl(
-        ScreenRegistry::instance().create("DrawingView", {std::nullopt, drawing}));
+        AppContext::get().screens().create("DrawingView", {std::nullopt, drawing}));
 }
 
 std::shared_ptr<engine::Node> ServerPopupViews::executeAction(BaseCtrl& ctrl, const Json& action,

@@ -2,16 +2,40 @@
 
 #include "app/core/BaseCtrl.h"
 #include "app/core/screens/PlaceholderScreen.h"
+#include "platform/log/Log.h"
 
-ScreenRegistry& ScreenRegistry::instance()
-{
-    static ScreenRegistry registry;
-    return registry;
-}
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// What the code opens that no subsystem has built yet; a subsystem that builds
+// one registers it and takes it off this list.
+constexpr const char* kPendingScreens[]{
+    // battle playback
+    "FightCtrl",
+    // the tab roots
+    "MarketCtrl", "HomeCtrl", "TeamCtrl", "Team1Ctrl", "FBCtrl", "ActivityHallCtrl", "BagCtrl", "MallCtrl",
+    // the main frame's layers and the login screen's notice board
+    "BarrageCtrl", "GuideView", "AnnouncementView",
+    // the screens of navigation codes
+    "TeamPositionCtrl", "ArenaCtrl", "RankingCtrl", "WordBossCtrl", "SanctuaryTreasureCtrl", "GetCollectCtrl",
+    "ComposeStoneCtrl", "FBactivitiesCtrl", "GuiDonateCtrl", "ActChristmasUseCtrl",
+    // payment, and the drawing view's paper row
+    "PayCtrl", "StolePaperView",
+};
+
+}  // namespace
 
 void ScreenRegistry::add(const std::string& name, Factory factory)
 {
     m_factories[name] = std::move(factory);
+}
+
+bool ScreenRegistry::has(const std::string& name) const
+{
+    const auto found = m_factories.find(name);
+    return found != m_factories.end() && found->second;
 }
 
 std::shared_ptr<engine::Node> ScreenRegistry::create(const std::string& name, const Request& request) const
@@ -19,33 +43,21 @@ std::shared_ptr<engine::Node> ScreenRegistry::create(const std::string& name, co
     if (const auto found = m_factories.find(name); found != m_factories.end() && found->second)
         if (auto screen = found->second(request))
             return screen;
+    if (!knows(name)) {
+        platform::cclog("screen: \"%s\" is neither registered nor pending; opening a placeholder", name.c_str());
+        if (m_unknown)
+            m_unknown(name);
+    }
     return BaseCtrl::create<PlaceholderScreen>(name, request.args, request.size);
 }
 
-const std::vector<std::string>& ScreenRegistry::knownScreens()
+std::span<const char* const> ScreenRegistry::pendingScreens()
 {
-    static const std::vector<std::string> names{
-        // battle playback
-        "FightCtrl", "EnemyFormationCtrl",
-        // cards
-        "CardAtlasCtrl", "SkillDetailCtrl", "CardDetailCtrl", "UpgradeCtrl",
-        // team and formation
-        "TeamCtrl", "Team1Ctrl", "TeamPositionCtrl",
-        // stages, arena and rankings
-        "FBCtrl", "ArenaCtrl", "CosmosArenaCtrl", "RankingCtrl", "FBactivitiesCtrl", "StageCtrl",
-        // equipment, stones and inventory
-        "BagCtrl", "PropsSaleCtrl", "EquipListCtrl", "ComposeStoneCtrl", "StoleMakeCtrl", "ResolveEquipCtrl",
-        "EquipDetailCtrl", "ReplaceEquipCtrl",
-        // shops, payment and VIP
-        "MallCtrl", "MarketCtrl", "PayCtrl", "PurpleGoldCtrl", "VIPAwardCtrl", "YuekaCtrl", "PayActivityCtrl",
-        "LimitTimePayCtrl", "GetCollectCtrl", "BuyPropTips", "PayWebView",
-        // boss raids
-        "WordBossCtrl",
-        // guild and guild war
-        "GuildHallCtrl", "GuiListCtrl", "GuiDonateCtrl",
-        // events and activities
-        "ActivityHallCtrl", "SanctuaryTreasureCtrl", "ActChristmasUseCtrl", "ActivityOneDay", "LandingAwardCtrl",
-        "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl",
-    };
-    return names;
+    return kPendingScreens;
+}
+
+bool ScreenRegistry::isPending(const std::string& name)
+{
+    return std::any_of(std::begin(kPendingScreens), std::end(kPendingScreens),
+                       [&name](const char* pending) { return name == pending; });
 }

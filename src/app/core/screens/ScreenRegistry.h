@@ -7,16 +7,17 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
-#include <vector>
 
 namespace engine {
 class Node;
 }
 
-// The screens of later subsystems by class name ("TeamCtrl", "FightCtrl" ...).
-// Each subsystem fills its entries in one registerXxxScreens() function;
-// until then a name opens a placeholder screen that logs what was asked.
+// The screens of the subsystems by class name ("TeamCtrl", "FightCtrl" ...),
+// one registry per AppContext. Each subsystem fills its entries in its own
+// registerScreens(); a name that no subsystem has built yet is in the table of
+// pending screens and opens a placeholder screen that logs what was asked.
 class ScreenRegistry {
 public:
     struct Request {
@@ -24,17 +25,25 @@ public:
         Json args;   // the constructor's other arguments, or the reply a screen is built from
     };
     using Factory = std::function<std::shared_ptr<engine::Node>(const Request& request)>;
+    using UnknownHandler = std::function<void(const std::string& name)>;
 
-    static ScreenRegistry& instance();
-
+    // A later add under the same name replaces the entry, for this registry only.
     void add(const std::string& name, Factory factory);
-    [[nodiscard]] bool has(const std::string& name) const { return m_factories.count(name) != 0; }
+    [[nodiscard]] bool has(const std::string& name) const;
+    // Registered or pending.
+    [[nodiscard]] bool knows(const std::string& name) const { return has(name) || isPending(name); }
+    // The registered screen; the placeholder for a pending or unknown name.
     [[nodiscard]] std::shared_ptr<engine::Node> create(const std::string& name, const Request& request = {}) const;
-    void clear() { m_factories.clear(); }
 
-    // The names the core and the main frame open, one entry each for a later subsystem to fill.
-    [[nodiscard]] static const std::vector<std::string>& knownScreens();
+    // The names the code opens that no subsystem has built yet.
+    [[nodiscard]] static std::span<const char* const> pendingScreens();
+    [[nodiscard]] static bool isPending(const std::string& name);
+
+    // Told of a name that is neither registered nor pending, before its placeholder
+    // opens; the test harness fails the test with the name.
+    void setUnknownHandler(UnknownHandler handler) { m_unknown = std::move(handler); }
 
 private:
     std::map<std::string, Factory> m_factories;
+    UnknownHandler m_unknown;
 };

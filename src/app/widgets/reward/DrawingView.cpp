@@ -104,8 +104,8 @@ void DrawingView::init()
     addChild(box);
 
     auto row = engine::Node::create<engine::Node>();
-    if (ScreenRegistry::instance().has("StolePaperView"))
-        row = ScreenRegistry::instance().create(
+    if (AppContext::get().screens().has("StolePaperView"))
+        row = AppContext::get().screens().create(
             "StolePaperView", {engine::Size{width - 10, kDraftRowHeight}, m_record.draftSet});
     row->setName("draftRow");
     row->setContentSize({width - 10, kDraftRowHeight});

@@ -2,7 +2,7 @@
 #include "app/core/AppScene.h"
 #include "app/core/BaseCtrl.h"
 #include "app/core/channel/ChannelPayOrder.h"
-#include "app/core/FrameServicesPlaceholder.h"
+#include "app/core/support/RecordingFrameServices.h"
 #include "data/JsonRead.h"
 #include "app/core/channel/RoleReport.h"
 #include "app/core/channel/SDKManager.h"
@@ -255,7 +255,7 @@ protected:
 
     apptest::TestApp m_app;
     EngineHarness m_harness;
-    std::shared_ptr<FrameServicesPlaceholder> m_frame = std::make_shared<FrameServicesPlaceholder>();
+    std::shared_ptr<apptest::RecordingFrameServices> m_frame = std::make_shared<apptest::RecordingFrameServices>();
     std::unique_ptr<fakeserver::FakeServer> m_server;
     std::shared_ptr<apptest::TestCtrl> m_mainScene;
 };

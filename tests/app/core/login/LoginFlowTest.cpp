@@ -15,6 +15,7 @@ using logintest::kBound;
 // The demo world from the title screen on, driven by taps alone.
 class LoginFlow : public ::testing::Test {
 protected:
+    LoginFlow() { apptest::openAsPlaceholders(app.context().screens(), {"MainScene"}); }
 
     template <class T = engine::Node>
     T* waitFor(const std::string& name)
@@ -24,7 +25,6 @@ protected:
     void tapAndSettle(const engine::Node& node) { driver.tapAndSettle(node); }
     void pick(size_t row, bool left) { driver.pick(row, left); }
 
-    logintest::LoginScreensGuard screens;
     AppHarness app{AppHarness::demoWorld()};
     logintest::LoginDriver driver{app};
 };

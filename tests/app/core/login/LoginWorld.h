@@ -10,7 +10,7 @@
 #include "app/core/login/LoginHandOver.h"
 #include "engine/core/Runtime.h"
 #include "harness/AppHarness.h"
-#include "LoginScreensGuard.h"
+#include "app/core/support/PlaceholderScreens.h"
 
 #include <string>
 #include <utility>
@@ -63,6 +63,7 @@ public:
     explicit LoginWorld(fakeserver::Json routes, const std::string& lastServer = {})
         : app(AppHarness::withCases("login.json", cases(std::move(routes))))
     {
+        apptest::openAsPlaceholders(app.context().screens(), {"MainScene"});   // the login ends where the frame begins
         if (!lastServer.empty())
             app.context().store().setString("lastServer", lastServer);
         welcome = BaseCtrl::create<WelcomeCtrl>(Json::object());
@@ -101,7 +102,6 @@ public:
         app.advance(0.3);
     }
 
-    LoginScreensGuard screens;
     AppHarness app;
     std::shared_ptr<WelcomeCtrl> welcome;
 };

@@ -26,6 +26,7 @@ public:
     explicit RoleWorld(Json routes)
         : app(AppHarness::withCases("role.json", logintest::cases(std::move(routes))))
     {
+        apptest::openAsPlaceholders(app.context().screens(), {"MainScene"});
         USER_DATA()["server"] = {{"host", app.gameHost()}, {"id", 1}, {"pfid", "demo"}};
         auto scene = RegisterRoleCtrl::scene();
         role = std::dynamic_pointer_cast<RegisterRoleCtrl>(scene->getChildren().front());
@@ -55,7 +56,6 @@ public:
         return logintest::requestsTo(app, "/login/createrole");
     }
 
-    logintest::LoginScreensGuard screens;
     AppHarness app;
     std::shared_ptr<RegisterRoleCtrl> role;
 };

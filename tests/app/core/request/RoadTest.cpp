@@ -1,11 +1,11 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/AppScene.h"
 #include "app/core/channel/ChannelServicePlaceholder.h"
-#include "app/core/FrameServicesPlaceholder.h"
+#include "app/core/support/RecordingFrameServices.h"
 #include "data/JsonRead.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/screens/PlaceholderScreen.h"
-#include "app/core/popups/ServerPopupsPlaceholder.h"
+#include "app/core/support/RecordingServerPopups.h"
 #include "app/core/socket/SocketServicePlaceholder.h"
 #include "app/core/support/TestApp.h"
 #include "app/core/support/DetachedCtrl.h"
@@ -184,8 +184,8 @@ protected:
     std::unique_ptr<engine::Runtime> m_runtime;
     std::unique_ptr<fakeserver::FakeServer> m_server;
     std::shared_ptr<ChannelServicePlaceholder> m_channel = std::make_shared<ChannelServicePlaceholder>();
-    std::shared_ptr<FrameServicesPlaceholder> m_frame = std::make_shared<FrameServicesPlaceholder>();
-    std::shared_ptr<ServerPopupsPlaceholder> m_serverPopups = std::make_shared<ServerPopupsPlaceholder>();
+    std::shared_ptr<apptest::RecordingFrameServices> m_frame = std::make_shared<apptest::RecordingFrameServices>();
+    std::shared_ptr<apptest::RecordingServerPopups> m_serverPopups = std::make_shared<apptest::RecordingServerPopups>();
     std::vector<std::string> m_opened;
     std::shared_ptr<apptest::TestCtrl> m_ctrl;
     std::shared_ptr<AppScene> m_scene;

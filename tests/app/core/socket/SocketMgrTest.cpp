@@ -1,7 +1,7 @@
 #include "app/core/state/AppGlobals.h"
-#include "app/core/FrameServicesPlaceholder.h"
+#include "app/core/support/RecordingFrameServices.h"
 #include "data/JsonRead.h"
-#include "app/core/popups/ServerPopupsPlaceholder.h"
+#include "app/core/support/RecordingServerPopups.h"
 #include "app/core/socket/SocketMgr.h"
 #include "app/core/socket/support/SocketWorld.h"
 #include "engine/core/Runtime.h"
@@ -174,7 +174,7 @@ TEST_F(SocketMgrLink, TheLoggedInElsewhereNoticeReachesThePlayer)
         if (m_server)
             m_server->stop();
         startWithFrames(Json::array({c.notice, {{"type", 24}, {"body", {{"ok", 1}}}}}));
-        m_popups = std::make_shared<ServerPopupsPlaceholder>();
+        m_popups = std::make_shared<apptest::RecordingServerPopups>();
         m_app.context().setServerPopups(m_popups);
         ALERT_SHOW() = c.dialogOpen;
         auto mainScene = newCtrl();

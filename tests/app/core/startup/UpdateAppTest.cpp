@@ -3,7 +3,7 @@
 #include "app/core/AppScene.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/screens/PlaceholderScreen.h"
-#include "app/core/screens/ScreenRegistry.h"
+#include "app/core/support/PlaceholderScreens.h"
 #include "app/core/startup/StartupChecks.h"
 #include "app/core/startup/UpdateApp.h"
 #include "engine/core/Runtime.h"
@@ -38,6 +38,7 @@ struct Gateway {
     explicit Gateway(const fakeserver::Json& replies, const std::string& doneAt = "")
         : app(options(replies, doneAt))
     {
+        apptest::openAsPlaceholders(app.context().screens(), {"WelcomeCtrl"});   // start-up ends at the login
         app.context().setPopups(popups);
         app.context().setBrowser(std::make_unique<platform::Browser>([this](const std::vector<std::string>& argv) {
             opened.push_back(argv.back());
@@ -87,6 +88,7 @@ fakeserver::Json body(fakeserver::Json value)
 TEST(UpdateAppDemo, SplashThenDownloadWithProgressThenHandOver)
 {
     AppHarness app(AppHarness::demoWorld());
+    apptest::openAsPlaceholders(app.context().screens(), {"WelcomeCtrl"});
     auto* title = dynamic_cast<UpdateApp*>(app.findByClass("UpdateApp"));
     ASSERT_NE(title, nullptr);
     EXPECT_NE(app.findByName("splash"), nullptr);
@@ -134,8 +136,9 @@ TEST(UpdateAppDemo, SplashThenDownloadWithProgressThenHandOver)
 TEST(UpdateAppDemo, TheRestartFromTheRegistryHandsOverAgainWithNothingToDownload)
 {
     AppHarness app(AppHarness::demoWorld());
+    apptest::openAsPlaceholders(app.context().screens(), {"WelcomeCtrl"});
     ASSERT_TRUE(app.runUntil([&] { return app.findByName("WelcomeCtrl") != nullptr; }, kBound));
-    auto title = ScreenRegistry::instance().create("UpdateApp");   // as the logout builds it
+    auto title = app.context().screens().create("UpdateApp");   // as the logout builds it
     ASSERT_NE(dynamic_cast<UpdateApp*>(title.get()), nullptr);
     app.runtime().replaceScene(createScene(title));
     EXPECT_EQ(app.findByName("WelcomeCtrl"), nullptr);

@@ -1,6 +1,8 @@
 #include "app/core/support/TestApp.h"
 
+#include "app/AllScreens.h"
 #include "data/JsonRead.h"
+#include "harness/AppHarness.h"
 #include "engine/files/Files.h"
 
 #include <atomic>
@@ -47,6 +49,8 @@ void TestApp::restart()
     settings.loadText(m_settings, "test settings");
     AppContext::install(nullptr);
     m_context = std::make_shared<AppContext>(m_folder, std::move(settings));
+    registerAllScreens(m_context->screens());
+    AppHarness::failOnUnknownScreens(m_context->screens());
     AppContext::install(m_context);
 }
 

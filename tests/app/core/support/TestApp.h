@@ -11,8 +11,9 @@ namespace apptest {
 inline constexpr const char* kLoginSalt = "LoginSaltForTest";
 inline constexpr const char* kRequestSalt = "ReqstSaltForTest";
 
-// A fresh AppContext over a temporary writable folder, installed for the
-// test's lifetime; the folder goes with it.
+// A fresh AppContext over a temporary writable folder, with every screen
+// registered as start-up registers them, installed for the test's lifetime;
+// the folder goes with it. An unknown screen name fails the test.
 class TestApp {
 public:
     explicit TestApp(const std::string& extraSettings = "{}");

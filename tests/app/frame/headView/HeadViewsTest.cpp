@@ -1,10 +1,9 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/MyCustomEvent.h"
-#include "app/core/screens/ScreenRegistry.h"
+#include "app/core/AppContext.h"
 #include "app/core/support/TestApp.h"
 #include "app/frame/headView/HeadView.h"
 #include "app/frame/headView/HeadView1.h"
-#include "app/frame/headView/HeadViewRegistry.h"
 #include "app/frame/headView/HomeHeadView.h"
 #include "app/frame/headView/UserInfoView.h"
 #include "engine/core/Runtime.h"
@@ -124,8 +123,7 @@ TEST_F(HeadViewsTest, MallDotFollowsRemindShop)
 
 TEST_F(HeadViewsTest, RegisteredUnderItsName)
 {
-    registerHeadViews();
-    auto node = ScreenRegistry::instance().create("HomeHeadView");
+    auto node = AppContext::get().screens().create("HomeHeadView");
     ASSERT_NE(dynamic_cast<HomeHeadView*>(node.get()), nullptr);
     EXPECT_EQ(HomeHeadView::live(), node.get());
 }

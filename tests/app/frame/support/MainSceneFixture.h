@@ -57,12 +57,13 @@ public:
 inline const std::vector<std::string> kRoots{"HomeCtrl", "TeamCtrl", "Team1Ctrl", "FBCtrl", "ActivityHallCtrl",
                                              "BagCtrl",  "MallCtrl", "MarketCtrl"};
 
-// Registers every root as a LogCtrl of the size asked for; `args` (may be null)
-// keeps the argument each was built with.
-inline void registerLoggingRoots(const std::shared_ptr<Log>& log, const std::shared_ptr<std::vector<Json>>& args = {})
+// Registers every root on `registry` as a LogCtrl of the size asked for; `args`
+// (may be null) keeps the argument each was built with.
+inline void registerLoggingRoots(ScreenRegistry& registry, const std::shared_ptr<Log>& log,
+                                 const std::shared_ptr<std::vector<Json>>& args = {})
 {
     for (const std::string& name : kRoots)
-        ScreenRegistry::instance().add(name, [log, name, args](const ScreenRegistry::Request& request) {
+        registry.add(name, [log, name, args](const ScreenRegistry::Request& request) {
             auto screen = BaseCtrl::create<LogCtrl>(name, log);
             if (request.size)
                 screen->setContentSize(*request.size);
@@ -70,13 +71,6 @@ inline void registerLoggingRoots(const std::shared_ptr<Log>& log, const std::sha
                 args->push_back(request.args);
             return std::static_pointer_cast<engine::Node>(screen);
         });
-}
-
-// Puts the registry's placeholders back for `names`.
-inline void unregister(const std::vector<std::string>& names)
-{
-    for (const std::string& name : names)
-        ScreenRegistry::instance().add(name, nullptr);
 }
 
 // The main scene on the null renderer with logging tab roots, a recording
@@ -89,8 +83,8 @@ protected:
                                                         engine::Size{750, 1334});
         m_app.context().attach(*m_runtime);
         m_app.context().setSocket(m_socket);
-        auto& registry = ScreenRegistry::instance();
-        registerLoggingRoots(m_log, m_rootArgs);
+        auto& registry = m_app.context().screens();
+        registerLoggingRoots(registry, m_log, m_rootArgs);
         registry.add("BarrageCtrl", [this](const ScreenRegistry::Request&) {
             m_barrage = engine::Node::create<RecordingBarrage>();
             return std::static_pointer_cast<engine::Node>(m_barrage);
@@ -99,7 +93,6 @@ protected:
             m_guides.push_back(request.args);
             return engine::Node::create<engine::Node>();
         });
-        MainScene::registerMainScene();
         openMainScene(false);
     }
 
@@ -108,8 +101,6 @@ protected:
         MainScene::removeMainSceneData();
         m_main.reset();
         m_runtime.reset();
-        unregister(kRoots);
-        unregister({"BarrageCtrl", "GuideView", "MainScene"});
     }
 
     // A fresh main scene; the log keeps what its first display did.
@@ -120,7 +111,7 @@ protected:
         m_log->clear();
         ScreenRegistry::Request request;
         request.args = {{"tutorial", newRole}};
-        m_main = std::static_pointer_cast<MainScene>(ScreenRegistry::instance().create("MainScene", request));
+        m_main = std::static_pointer_cast<MainScene>(m_app.context().screens().create("MainScene", request));
         m_runtime->runWithScene(createScene(m_main));
         m_runtime->step(0);
         m_startLog = *m_log;

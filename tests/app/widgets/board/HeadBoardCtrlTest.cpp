@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/state/AppGlobals.h"
-#include "app/core/FrameServicesPlaceholder.h"
+#include "app/core/support/RecordingFrameServices.h"
 #include "app/core/support/TestApp.h"
 #include "app/widgets/board/HeadBoardCtrl.h"
 #include "engine/core/Runtime.h"
@@ -88,7 +88,7 @@ TEST_F(HeadBoardCtrlTest, TheCloseButtonShowsWithOrWithoutOnClose)
 
 TEST_F(HeadBoardCtrlTest, ContentNodeIsCentredAndTheGuildChannelIsAlwaysListed)
 {
-    auto frame = std::make_shared<FrameServicesPlaceholder>();
+    auto frame = std::make_shared<apptest::RecordingFrameServices>();
     m_app.context().setFrame(frame);
     auto ctrl = open({});
     EXPECT_EQ(ctrl->contentNode->getContentSize(), (Size{750, 600}));

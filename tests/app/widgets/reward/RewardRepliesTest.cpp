@@ -47,7 +47,6 @@ protected:
         m_app.context().setChannel(channel);
         m_app.context().setFrame(m_frame);
         m_app.context().setServerPopups(std::make_shared<ServerPopupViews>());
-        RewardScreens::registerRewardScreens();
         USER_DATA()["server"] = {{"host", m_app.gameHost()}, {"id", 3}, {"pfid", "p9"}};
         gameSys().token = "TOK";
         m_ctrl = BaseCtrl::create<apptest::TestCtrl>();

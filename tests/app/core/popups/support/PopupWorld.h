@@ -4,7 +4,7 @@
 #include "app/core/AppScene.h"
 #include "app/core/BaseCtrl.h"
 #include "app/core/channel/ChannelServicePlaceholder.h"
-#include "app/core/FrameServicesPlaceholder.h"
+#include "app/core/support/RecordingFrameServices.h"
 #include "app/core/popups/ServerPopupViews.h"
 #include "app/core/support/TestApp.h"
 #include "engine/core/Runtime.h"
@@ -91,7 +91,7 @@ protected:
 
     apptest::TestApp m_app;
     std::unique_ptr<engine::Runtime> m_runtime;
-    std::shared_ptr<FrameServicesPlaceholder> m_frame = std::make_shared<FrameServicesPlaceholder>();
+    std::shared_ptr<apptest::RecordingFrameServices> m_frame = std::make_shared<apptest::RecordingFrameServices>();
     std::shared_ptr<ChannelServicePlaceholder> m_channel = std::make_shared<ChannelServicePlaceholder>();
     std::shared_ptr<ServerPopupViews> m_popups = std::make_shared<ServerPopupViews>();
     std::vector<std::string> m_opened;

@@ -1,8 +1,8 @@
 #include "app/core/socket/support/SocketWorld.h"
 
 #include "app/core/state/AppGlobals.h"
-#include "app/core/FrameServicesPlaceholder.h"
-#include "app/core/popups/ServerPopupsPlaceholder.h"
+#include "app/core/support/RecordingFrameServices.h"
+#include "app/core/support/RecordingServerPopups.h"
 #include "app/core/socket/SocketMgrSeam.h"
 #include "app/core/socket/support/LiveServer.h"
 
@@ -11,7 +11,7 @@
 namespace sockettest {
 
 SocketWorld::SocketWorld()
-    : m_frame(std::make_shared<FrameServicesPlaceholder>()), m_popups(std::make_shared<ServerPopupsPlaceholder>())
+    : m_frame(std::make_shared<apptest::RecordingFrameServices>()), m_popups(std::make_shared<apptest::RecordingServerPopups>())
 {
     m_harness.runEmptyScene();
     auto& context = m_app.context();

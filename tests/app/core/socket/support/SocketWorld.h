@@ -13,8 +13,10 @@
 #include <memory>
 #include <string>
 
-class FrameServicesPlaceholder;
-class ServerPopupsPlaceholder;
+namespace apptest {
+class RecordingFrameServices;
+class RecordingServerPopups;
+}  // namespace apptest
 
 namespace sockettest {
 
@@ -51,8 +53,8 @@ protected:
     apptest::TestApp m_app;
     EngineHarness m_harness;
     std::unique_ptr<fakeserver::FakeServer> m_server;
-    std::shared_ptr<FrameServicesPlaceholder> m_frame;
-    std::shared_ptr<ServerPopupsPlaceholder> m_popups;
+    std::shared_ptr<apptest::RecordingFrameServices> m_frame;
+    std::shared_ptr<apptest::RecordingServerPopups> m_popups;
 };
 
 }  // namespace sockettest

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "app/core/FrameServicesPlaceholder.h"
+#include "app/core/support/RecordingFrameServices.h"
 #include "engine/core/Node.h"
 
 #include <memory>
 
 namespace rewardtest {
 
-// The placeholder frame with a home tab that has a root screen, so a jump to
+// The recording frame with a home tab that has a root screen, so a jump to
 // the forge reaches selectTab; it keeps the last feature and argument.
-class RecordingFrame : public FrameServicesPlaceholder {
+class RecordingFrame : public apptest::RecordingFrameServices {
 public:
     std::shared_ptr<engine::Node> setSelectedIndex(int tab, const Json& args = Json()) override
     {
-        FrameServicesPlaceholder::setSelectedIndex(tab, args);
+        apptest::RecordingFrameServices::setSelectedIndex(tab, args);
         selectedTab = tab;
         return homeRoot;
     }
@@ -21,7 +21,7 @@ public:
     {
         openedFeature = feature;
         openedWith = info;
-        return FrameServicesPlaceholder::selectTab(root, feature, info);
+        return apptest::RecordingFrameServices::selectTab(root, feature, info);
     }
 
     std::shared_ptr<engine::Node> homeRoot = engine::Node::create<engine::Node>();

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-// Logs and remembers what a reply asked to show, until the server popups
-// exist. showMessage0 opens a plain dialog and raises ALERT_SHOW while it is
-// open, so the logged-in-elsewhere flow runs end to end.
-class ServerPopupsPlaceholder : public ServerPopups {
+namespace apptest {
+
+// Remembers what a reply asked to show, in place of the server popups.
+// showMessage0 opens a plain dialog and raises ALERT_SHOW while it is open, so
+// the logged-in-elsewhere flow runs end to end.
+class RecordingServerPopups : public ServerPopups {
 public:
     void showAlert(BaseCtrl& ctrl, const Json& popup) override;
     void showAwardData(BaseCtrl& ctrl, const Json& award) override;
@@ -27,3 +29,5 @@ private:
 
     std::vector<Json> m_calls;
 };
+
+}  // namespace apptest

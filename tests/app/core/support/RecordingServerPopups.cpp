@@ -1,4 +1,4 @@
-#include "app/core/popups/ServerPopupsPlaceholder.h"
+#include "app/core/support/RecordingServerPopups.h"
 
 #include "app/core/AppContext.h"
 #include "app/core/state/AppGlobals.h"
@@ -8,22 +8,24 @@
 #include "engine/core/Node.h"
 #include "platform/log/Log.h"
 
-void ServerPopupsPlaceholder::showAlert(BaseCtrl& /*ctrl*/, const Json& popup)
+namespace apptest {
+
+void RecordingServerPopups::showAlert(BaseCtrl& /*ctrl*/, const Json& popup)
 {
     remember("showAlert", popup);
 }
 
-void ServerPopupsPlaceholder::showAwardData(BaseCtrl& /*ctrl*/, const Json& award)
+void RecordingServerPopups::showAwardData(BaseCtrl& /*ctrl*/, const Json& award)
 {
     remember("showAwardData", award);
 }
 
-void ServerPopupsPlaceholder::showAwardDraftData(BaseCtrl& /*ctrl*/, const Json& drawing)
+void RecordingServerPopups::showAwardDraftData(BaseCtrl& /*ctrl*/, const Json& drawing)
 {
     remember("showAwardDraftData", drawing);
 }
 
-void ServerPopupsPlaceholder::showMessage0(BaseCtrl& ctrl, const Json& record, std::function<void()> onButton)
+void RecordingServerPopups::showMessage0(BaseCtrl& ctrl, const Json& record, std::function<void()> onButton)
 {
     remember("showMessage0", record);
     ALERT_SHOW() = true;
@@ -35,12 +37,12 @@ void ServerPopupsPlaceholder::showMessage0(BaseCtrl& ctrl, const Json& record, s
                                       });
 }
 
-void ServerPopupsPlaceholder::showCustomPopReview(BaseCtrl& /*ctrl*/, const Json& params)
+void RecordingServerPopups::showCustomPopReview(BaseCtrl& /*ctrl*/, const Json& params)
 {
     remember("showCustomPopReview", params);
 }
 
-std::shared_ptr<engine::Node> ServerPopupsPlaceholder::executeAction(BaseCtrl& /*ctrl*/, const Json& action,
+std::shared_ptr<engine::Node> RecordingServerPopups::executeAction(BaseCtrl& /*ctrl*/, const Json& action,
                                                                      std::shared_ptr<engine::Node> dialog)
 {
     remember("executeAction", action);
@@ -49,7 +51,7 @@ std::shared_ptr<engine::Node> ServerPopupsPlaceholder::executeAction(BaseCtrl& /
     return nullptr;
 }
 
-std::vector<std::string> ServerPopupsPlaceholder::callNames() const
+std::vector<std::string> RecordingServerPopups::callNames() const
 {
     std::vector<std::string> names;
     for (const auto& call : m_calls)
@@ -57,8 +59,10 @@ std::vector<std::string> ServerPopupsPlaceholder::callNames() const
     return names;
 }
 
-void ServerPopupsPlaceholder::remember(const char* name, const Json& value)
+void RecordingServerPopups::remember(const char* name, const Json& value)
 {
-    platform::cclog("server popups (placeholder): %s", name);
+    platform::cclog("server popups (recording): %s", name);
     m_calls.push_back(Json{{"call", name}, {"value", value}});
 }
+
+}  // namespace apptest

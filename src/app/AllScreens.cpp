@@ -1,0 +1,12 @@
+#include "app/AllScreens.h"
+
+#include "app/core/CoreScreens.h"
+#include "app/frame/FrameScreens.h"
+#include "app/widgets/WidgetsScreens.h"
+
+void registerAllScreens(ScreenRegistry& registry)
+{
+    CoreScreens::registerScreens(registry);
+    WidgetsScreens::registerScreens(registry);
+    FrameScreens::registerScreens(registry);
+}

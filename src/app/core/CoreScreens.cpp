@@ -1,0 +1,20 @@
+#include "app/core/CoreScreens.h"
+
+#include "app/core/MyApp.h"
+#include "app/core/login/RegisterRoleCtrl.h"
+#include "app/core/login/WelcomeCtrl.h"
+#include "app/core/screens/ScreenRegistry.h"
+#include "app/core/startup/UpdateApp.h"
+
+void CoreScreens::registerScreens(ScreenRegistry& registry)
+{
+    registry.add("UpdateApp", [](const ScreenRegistry::Request&) -> std::shared_ptr<engine::Node> {
+        return MyApp::newUpdateApp();
+    });
+    registry.add("WelcomeCtrl", [](const ScreenRegistry::Request& request) -> std::shared_ptr<engine::Node> {
+        return BaseCtrl::create<WelcomeCtrl>(request.args);
+    });
+    registry.add("RegisterRoleCtrl", [](const ScreenRegistry::Request&) -> std::shared_ptr<engine::Node> {
+        return BaseCtrl::create<RegisterRoleCtrl>();
+    });
+}

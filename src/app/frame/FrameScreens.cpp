@@ -1,0 +1,17 @@
+#include "app/frame/FrameScreens.h"
+
+#include "app/core/screens/ScreenRegistry.h"
+#include "app/frame/MainScene.h"
+#include "app/frame/headView/HomeHeadView.h"
+#include "data/JsonRead.h"
+
+void FrameScreens::registerScreens(ScreenRegistry& registry)
+{
+    registry.add("MainScene", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<MainScene>(readBool(request.args, "tutorial")));
+    });
+    registry.add("HomeHeadView", [](const ScreenRegistry::Request& request) {
+        const std::string background = readString(request.args, "background", "uiHome/home_top_bg.png");
+        return std::static_pointer_cast<engine::Node>(engine::Node::create<HomeHeadView>(background));
+    });
+}

@@ -1,0 +1,25 @@
+#include "app/widgets/WidgetsScreens.h"
+
+#include "app/core/screens/ScreenRegistry.h"
+#include "app/widgets/reward/AwardPopView.h"
+#include "app/widgets/reward/AwardShowCtrl.h"
+#include "app/widgets/reward/CustomPopView.h"
+#include "app/widgets/reward/DrawingView.h"
+#include "app/widgets/reward/RewardScreens.h"
+#include "data/JsonRead.h"
+
+void WidgetsScreens::registerScreens(ScreenRegistry& registry)
+{
+    registry.add("AwardShowCtrl", [](const ScreenRegistry::Request& request) {
+        return BaseCtrl::create<AwardShowCtrl>(request.args);
+    });
+    registry.add("AwardPopView", [](const ScreenRegistry::Request& request) {
+        return BaseCtrl::create<AwardPopView>(request.args);
+    });
+    registry.add("DrawingView", [](const ScreenRegistry::Request& request) {
+        return BaseCtrl::create<DrawingView>(request.args, false, 0);
+    });
+    registry.add("CustomPopView", [](const ScreenRegistry::Request& request) {
+        return RewardScreens::makeCustomPopView(field(request.args, "popup"), readBool(request.args, "readOnly"), {});
+    });
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+class ScreenRegistry;
+
+// The reward views under their class names, as the server popups open them:
+// "AwardShowCtrl" (args: the entry list), "AwardPopView" (the award),
+// "DrawingView" (the drawing) and "CustomPopView" (args: {popup, readOnly}).
+class WidgetsScreens {
+public:
+    static void registerScreens(ScreenRegistry& registry);
+};

@@ -1,0 +1,60 @@
+#include "app/core/AppContext.h"
+#include "app/core/screens/PlaceholderScreen.h"
+#include "app/core/screens/ScreenRegistry.h"
+#include "app/core/support/TestApp.h"
+#include "app/frame/headView/HomeHeadView.h"
+#include "harness/EngineHarness.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(ScreenRegistry, PendingAndUnknownNamesOpenThePlaceholderAndOnlyUnknownOnesAreReported)
+{
+    ScreenRegistry registry;
+    std::vector<std::string> reported;
+    registry.setUnknownHandler([&reported](const std::string& name) { reported.push_back(name); });
+    for (const char* name : {"FightCtrl", "FigthCtrl"}) {
+        auto screen = registry.create(name, {engine::Size{100, 200}, Json{{"id", 3}}});
+        auto* placeholder = dynamic_cast<PlaceholderScreen*>(screen.get());
+        ASSERT_NE(placeholder, nullptr) << name;
+        EXPECT_EQ(placeholder->screenName(), name);
+        EXPECT_EQ(placeholder->args(), (Json{{"id", 3}}));
+    }
+    EXPECT_EQ(reported, std::vector<std::string>{"FigthCtrl"});
+}
+
+TEST(ScreenRegistry, UnderTheHarnessAnUnknownNameFailsTheTestWithTheName)
+{
+    apptest::TestApp app;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            auto screen = AppContext::get().screens().create("MainScen");
+            EXPECT_NE(dynamic_cast<PlaceholderScreen*>(screen.get()), nullptr);   // the test goes on
+        },
+        "\"MainScen\" is neither registered nor pending");
+}
+
+TEST(ScreenRegistry, AnOverrideEndsWithItsContext)
+{
+    EngineHarness engine;
+    engine.runEmptyScene();
+    {
+        apptest::TestApp app;
+        app.context().screens().add("HomeHeadView", [](const ScreenRegistry::Request&) {
+            return engine::Node::create<engine::Node>();
+        });
+        auto overridden = AppContext::get().screens().create("HomeHeadView");
+        EXPECT_EQ(dynamic_cast<HomeHeadView*>(overridden.get()), nullptr);
+    }
+    apptest::TestApp next;
+    auto screen = next.context().screens().create("HomeHeadView");
+    EXPECT_NE(dynamic_cast<HomeHeadView*>(screen.get()), nullptr) << "the next context has the real entry";
+    HomeHeadView::resetValues();
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include "app/core/support/RecordingFrameServices.h"
+
+#include "app/core/screens/PlaceholderScreen.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+
+namespace apptest {
+
+void RecordingFrameServices::netDataRequestFinish(const std::string& pathOrHook)
+{
+    FrameServicesPlaceholder::netDataRequestFinish(pathOrHook);
+    m_notices.push_back(pathOrHook);
+}
+
+void RecordingFrameServices::setLeftListData(const Json& channels)
+{
+    FrameServicesPlaceholder::setLeftListData(channels);
+    m_channels = channels;
+}
+
+void RecordingFrameServices::presenModelViewCtrl(std::shared_ptr<engine::Node> view)
+{
+    auto* runtime = engine::Runtime::instance();
+    if (view && runtime && runtime->getRunningScene())
+        remember("presenModelViewCtrl", describe(*view));
+    FrameServicesPlaceholder::presenModelViewCtrl(std::move(view));
+}
+
+std::shared_ptr<engine::Node> RecordingFrameServices::getViewCtrlByIndex(int index)
+{
+    remember("getViewCtrlByIndex", index);
+    return FrameServicesPlaceholder::getViewCtrlByIndex(index);
+}
+
+std::shared_ptr<engine::Node> RecordingFrameServices::setSelectedIndex(int tab, const Json& args)
+{
+    FrameServicesPlaceholder::setSelectedIndex(tab, args);
+    m_tabCalls.push_back("setSelectedIndex " + std::to_string(tab));
+    remember("setSelectedIndex", Json{{"tab", tab}, {"args", args}});
+    return giveRoot("tab " + std::to_string(tab));
+}
+
+void RecordingFrameServices::pushCtrl(std::shared_ptr<engine::Node> screen)
+{
+    FrameServicesPlaceholder::pushCtrl(screen);
+    remember("pushCtrl", screen ? describe(*screen) : Json());
+    if (screen)
+        m_roots.push_back(std::move(screen));
+}
+
+void RecordingFrameServices::goPayCtrl()
+{
+    FrameServicesPlaceholder::goPayCtrl();
+    remember("goPayCtrl", Json());
+}
+
+std::shared_ptr<engine::Node> RecordingFrameServices::selectTab(engine::Node& homeRoot, int feature, const Json& info)
+{
+    FrameServicesPlaceholder::selectTab(homeRoot, feature, info);
+    m_tabCalls.push_back("selectTab " + std::to_string(feature));
+    remember("selectTab", Json{{"home", homeRoot.getName()}, {"feature", feature}, {"info", info}});
+    return giveRoot("feature " + std::to_string(feature));
+}
+
+void RecordingFrameServices::scaleButtonClick(engine::Node& listScreen)
+{
+    FrameServicesPlaceholder::scaleButtonClick(listScreen);
+    remember("scaleButtonClick", listScreen.getName());
+}
+
+void RecordingFrameServices::saleitemCallback(engine::Node& bagRoot)
+{
+    FrameServicesPlaceholder::saleitemCallback(bagRoot);
+    remember("saleitemCallback", bagRoot.getName());
+}
+
+std::function<void()> RecordingFrameServices::requestPageData(engine::Node& view)
+{
+    remember("requestPageData", view.className());
+    return FrameServicesPlaceholder::requestPageData(view);
+}
+
+void RecordingFrameServices::presentBuyPropTips(const Json& content, ViewRequest request)
+{
+    FrameServicesPlaceholder::presentBuyPropTips(content, {});
+    remember("presentBuyPropTips", content);
+    m_viewRequest = std::move(request);
+}
+
+void RecordingFrameServices::presentCustomPopView(const Json& popup, bool readOnly, ViewRequest request)
+{
+    FrameServicesPlaceholder::presentCustomPopView(popup, readOnly, {});
+    remember("presentCustomPopView", Json{{"popup", popup}, {"readOnly", readOnly}});
+    m_viewRequest = std::move(request);
+}
+
+void RecordingFrameServices::setHttpMsgWithText(const Json& message)
+{
+    FrameServicesPlaceholder::setHttpMsgWithText(message);
+    remember("setHttpMsgWithText", message);
+}
+
+std::shared_ptr<engine::Node> RecordingFrameServices::giveRoot(const std::string& name)
+{
+    if (!m_giveRoots)
+        return nullptr;
+    auto root = engine::Node::create<engine::Node>();
+    root->setName(name);
+    m_roots.push_back(root);
+    return root;
+}
+
+Json RecordingFrameServices::describe(const engine::Node& screen)
+{
+    if (const auto* placeholder = dynamic_cast<const PlaceholderScreen*>(&screen))
+        return {{"screen", placeholder->screenName()}, {"args", placeholder->args()}};
+    return {{"screen", screen.className()}};
+}
+
+void RecordingFrameServices::remember(const char* name, const Json& value)
+{
+    m_frameCalls.push_back(Json{{"call", name}, {"value", value}});
+}
+
+}  // namespace apptest
