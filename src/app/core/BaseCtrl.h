@@ -16,10 +16,10 @@ namespace engine {
 class TouchListener;
 }
 
-// The base of every screen controller, a layer. It gives each screen one
-// road to the game server (sendRequest: signed form POST, indicator, reply
-// merge, popups, fight, status switch, tutorial notice) and the controller
-// contract the screen stacks and the push socket rely on.
+// The base of every screen controller, a layer. It gives each screen its
+// requests to the game server (sendRequest, taken by GameRequest: signed form
+// POST, indicator, reply merge, popups, fight, status switch, tutorial notice)
+// and the controller contract the screen stacks and the push socket rely on.
 class BaseCtrl : public engine::Layer {
 public:
     using SuccessCallback = GameRequest::SuccessCallback;
