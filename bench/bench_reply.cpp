@@ -2,7 +2,7 @@
 // state tables, and building and signing a request body.
 #include "app/core/AppContext.h"
 #include "app/core/state/AppGlobals.h"
-#include "app/core/BaseCtrl.h"
+#include "app/core/request/GameRequest.h"
 #include "data/JsonRead.h"
 
 #include <benchmark/benchmark.h>
@@ -63,7 +63,7 @@ void BM_BuildSignedBody(benchmark::State& state)
     gameSys().token = "9f2c4e7a1b3d5f60";
     const Json params{{"bid", 50012}, {"type", 1}, {"name", "勇者 & 朋友"}};
     for (auto _ : state)
-        benchmark::DoNotOptimize(BaseCtrl::requestBody("/card/do_upgrade", params));
+        benchmark::DoNotOptimize(GameRequest::requestBody("/card/do_upgrade", params));
 }
 BENCHMARK(BM_BuildSignedBody)->Unit(benchmark::kMicrosecond);
 

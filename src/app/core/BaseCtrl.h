@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/request/GameRequest.h"
 #include "data/Json.h"
 #include "engine/core/Layer.h"
 
@@ -7,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -14,15 +16,17 @@ namespace engine {
 class TouchListener;
 }
 
-// The base of every screen controller, a layer. It gives each screen one
-// road to the game server (sendRequest: signed form POST, indicator, reply
-// merge, popups, fight, status switch, tutorial notice) and the controller
-// contract the screen stacks and the push socket rely on.
+// The base of every screen controller, a layer. It gives each screen its
+// requests to the game server (sendRequest, taken by GameRequest: signed form
+// POST, indicator, reply merge, popups, fight, status switch, tutorial notice)
+// and the controller contract the screen stacks and the push socket rely on.
 class BaseCtrl : public engine::Layer {
 public:
-    using SuccessCallback = std::function<void(const Json& payload)>;   // `data`, or the whole reply
-    using FailureCallback = std::function<void(const Json& reply)>;     // null: nothing to hand over
-    using Field = std::pair<std::string, std::optional<std::string>>;
+    using SuccessCallback = GameRequest::SuccessCallback;
+    using FailureCallback = GameRequest::FailureCallback;
+    using Field = GameRequest::Field;
+    template <class T>
+    using ReplyHandler = void (T::*)(const Json&);
 
     // Constructs T, runs the base construction step (unless T skips it), then init().
     template <class T, class... Args>
@@ -72,9 +76,23 @@ public:
     // parameters alone.
     void sendRequest(const std::string& path, SuccessCallback onSuccess, const std::optional<Json>& params = {},
                      FailureCallback onFailure = {});
+    // The same with the handlers bound weakly to this screen: `sendRequest(path, &MyCtrl::onReply, params)`.
+    // A reply for a screen that is gone is still merged into the game state; only its handlers are dropped.
+    template <class T>
+    void sendRequest(const std::string& path, ReplyHandler<T> onReply, const std::optional<Json>& params = {},
+                     ReplyHandler<T> onFailure = nullptr)
+    {
+        sendRequest(path, boundWeakly(onReply), params, boundWeakly(onFailure));
+    }
     // A request to a full address with the caller's parameters alone.
     void sendCustomRequest(const std::string& address, SuccessCallback onSuccess,
                            const std::optional<Json>& params = {}, FailureCallback onFailure = {});
+    template <class T>
+    void sendCustomRequest(const std::string& address, ReplyHandler<T> onReply,
+                           const std::optional<Json>& params = {}, ReplyHandler<T> onFailure = nullptr)
+    {
+        sendCustomRequest(address, boundWeakly(onReply), params, boundWeakly(onFailure));
+    }
 
     // The reply's shows and the status switch; also run for the socket's multi-login notice.
     void okStateFilterProcess(const Json& reply, const SuccessCallback& onSuccess, const FailureCallback& onFailure);
@@ -91,10 +109,8 @@ public:
     static void logout();           // the full logout and restart of start-up
     void userLogoutSocket();
 
-    // The form fields of a request: the caller's parameters, then the common ones.
+    // The form fields of the caller's parameters.
     [[nodiscard]] static std::vector<Field> appendExtParamter(const Json& params);
-    [[nodiscard]] static std::vector<Field> commonRequestParams(const std::string& path);
-    [[nodiscard]] static std::string requestBody(const std::string& path, const std::optional<Json>& params);
 
     static void updateCommondData(const Json& reply);
     static void socketMultiLogin();
@@ -113,16 +129,20 @@ public:
     bool gmjling = false;
 
 private:
-    struct Pending;
-
-    [[nodiscard]] FailureCallback stoppingIndicator(FailureCallback onFailure);
-    void startSend(const std::shared_ptr<Pending>& request);
-    static void jsonDataCheck(const std::weak_ptr<BaseCtrl>& weakCtrl, const std::shared_ptr<Pending>& request,
-                              int status, const std::string& body);
-    void requestFinishProcess(const std::shared_ptr<Pending>& request, int status, const std::string& body);
-    void showRetryDialog(const std::shared_ptr<Pending>& request);
-    void handleLoginOthers(const Json& reply);
-    static void presentLoginOthers(const std::weak_ptr<BaseCtrl>& target, const Json& record);
+    // A member handler called through a weak reference to this screen; none for none, or
+    // when this screen is not a T.
+    template <class T>
+    std::function<void(const Json&)> boundWeakly(ReplyHandler<T> handler)
+    {
+        static_assert(std::is_base_of_v<BaseCtrl, T>, "a reply handler is a member of a screen");
+        std::weak_ptr<T> weak = std::dynamic_pointer_cast<T>(weak_from_this().lock());
+        if (!handler || weak.expired())
+            return {};
+        return [weak, handler](const Json& value) {
+            if (auto self = weak.lock())
+                (self.get()->*handler)(value);
+        };
+    }
     [[nodiscard]] std::weak_ptr<BaseCtrl> weakSelf();
 
     static std::weak_ptr<BaseCtrl> s_current;

@@ -10,6 +10,7 @@
 #include "app/core/channel/PushManager.h"
 #include "app/core/channel/SDKManager.h"
 #include "app/core/screens/ScreenRegistry.h"
+#include "app/core/socket/PacketType.h"
 #include "app/core/socket/SocketService.h"
 #include "app/core/startup/VersionConfig.h"
 #include "app/frame/BarrageLayer.h"
@@ -35,10 +36,6 @@
 std::weak_ptr<MainScene> MainScene::s_live;
 
 namespace {
-constexpr int PK_ServerAcceptLogin = 2;
-constexpr int PK_ClientPing = 5;
-constexpr int PK_ServerPing = 6;
-constexpr int PK_PushLogin = 100;
 constexpr int kRoleReport = 3;
 constexpr float kPingInterval = 60;
 constexpr int kTeamSupportLimit = 30;
@@ -346,7 +343,7 @@ void MainScene::countdownTick()
 
 void MainScene::heartFuncCallback()
 {
-    AppContext::get().socket().exeSocketSend(PK_ClientPing, Json());
+    AppContext::get().socket().exeSocketSendFrom(this, PacketType::PK_ClientPing, Json());
 }
 
 void MainScene::useSocket()
@@ -365,11 +362,11 @@ void MainScene::useSocket()
 
 void MainScene::socketReceiveCallback(int packetType, const Json& /*body*/)
 {
-    if (packetType == PK_ServerAcceptLogin)
+    if (packetType == PacketType::PK_ServerAcceptLogin)
         heartFuncCallback();
-    else if (packetType == PK_ServerPing)
+    else if (packetType == PacketType::PK_ServerPing)
         platform::cclog("main scene: server ping");
-    else if (packetType == PK_PushLogin)
+    else if (packetType == PacketType::PK_PushLogin)
         platform::cclog("main scene: login pushed");
 }
 

@@ -250,15 +250,14 @@ void RegisterRoleCtrl::handleGesture(engine::Vec2 start, engine::Vec2 end)
 void RegisterRoleCtrl::getRandNickname()
 {
     const std::string path = serverApi().path("randnickname").value_or("/login/randname");
-    auto weak = std::weak_ptr<RegisterRoleCtrl>(std::static_pointer_cast<RegisterRoleCtrl>(shared_from_this()));
-    sendRequest(path, [weak](const Json& payload) {
-        auto self = weak.lock();
-        if (!self)
-            return;
-        self->m_randomNickname = readString(payload, "nickname");
-        if (self->m_textField && !self->m_randomNickname->empty())
-            self->m_textField->setText(*self->m_randomNickname);
-    });
+    sendRequest(path, &RegisterRoleCtrl::onRandNickname);
+}
+
+void RegisterRoleCtrl::onRandNickname(const Json& payload)
+{
+    m_randomNickname = readString(payload, "nickname");
+    if (m_textField && !m_randomNickname->empty())
+        m_textField->setText(*m_randomNickname);
 }
 
 void RegisterRoleCtrl::confirmPressed()
@@ -349,29 +348,26 @@ void RegisterRoleCtrl::requestCreatePlayerName()
     params["m_screen"] = device::screenSize();
     params["m_company"] = device::deviceName();
     params["sc"] = getScWithPuid(puid);
-    auto weak = std::weak_ptr<RegisterRoleCtrl>(std::static_pointer_cast<RegisterRoleCtrl>(shared_from_this()));
-    sendRequest(
-        "createrole",
-        [weak](const Json&) {
-            auto self = weak.lock();
-            if (!self)
-                return;
-            AnalyticsManager::addEvent("reg_3");
-            AppContext::get().channel().submitUserInfo(2);
-            self->m_creating = false;
-            self->freeCustomData();
-            LoginHandOver::connectSocket();
-            LoginHandOver::purgeCaches();
-            if (auto* runtime = engine::Runtime::instance())
-                runtime->replaceSceneWithFade(LoginHandOver::mainScene(true), kTurnTime);
-            display::Music(display::MUSIC_PATH_ZHUYE);
-        },
-        params,
-        [weak](const Json&) {
-            if (auto self = weak.lock())
-                self->m_creating = false;
-        });
+    sendRequest("createrole", &RegisterRoleCtrl::onRoleCreated, params, &RegisterRoleCtrl::onCreateFailed);
     m_creating = true;
+}
+
+void RegisterRoleCtrl::onRoleCreated(const Json& /*payload*/)
+{
+    AnalyticsManager::addEvent("reg_3");
+    AppContext::get().channel().submitUserInfo(2);
+    m_creating = false;
+    freeCustomData();
+    LoginHandOver::connectSocket();
+    LoginHandOver::purgeCaches();
+    if (auto* runtime = engine::Runtime::instance())
+        runtime->replaceSceneWithFade(LoginHandOver::mainScene(true), kTurnTime);
+    display::Music(display::MUSIC_PATH_ZHUYE);
+}
+
+void RegisterRoleCtrl::onCreateFailed(const Json& /*reply*/)
+{
+    m_creating = false;
 }
 
 void RegisterRoleCtrl::freeCustomData()

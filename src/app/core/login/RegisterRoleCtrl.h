@@ -71,6 +71,9 @@ private:
     void buildCards();
     void placeCards(bool animate);
     [[nodiscard]] float centreX() const;
+    void onRandNickname(const Json& payload);
+    void onRoleCreated(const Json& payload);
+    void onCreateFailed(const Json& reply);
 
     std::array<int, 3> m_order = kCards;
     std::array<std::shared_ptr<engine::Node>, 3> m_cards;   // by kCards index

@@ -136,19 +136,16 @@ void WelcomeCtrl::requestServerList()
     if (const auto puid = channelUserId(); !puid.empty())
         params["puid"] = puid;
     params["package_ver"] = buildVersion;
-    sendCustomRequest(
-        context.serverApi()["init"],
-        [weak = s_current](const Json& reply) {
-            auto self = weak.lock();
-            if (!self)
-                return;
-            AppContext::get().channel().submitUserInfo(1);
-            if (readInt(reply, "ok") != 1)
-                return;
-            APPSTORE_CHECK() = readBool(reply, "appstoreclose");
-            self->updateServerList(reply);
-        },
-        params, [](const Json&) {});
+    sendCustomRequest(context.serverApi()["init"], &WelcomeCtrl::onServerListReply, params);   // failures: nothing
+}
+
+void WelcomeCtrl::onServerListReply(const Json& reply)
+{
+    AppContext::get().channel().submitUserInfo(1);
+    if (readInt(reply, "ok") != 1)
+        return;
+    APPSTORE_CHECK() = readBool(reply, "appstoreclose");
+    updateServerList(reply);
 }
 
 void WelcomeCtrl::updateServerList(const Json& reply)
@@ -311,10 +308,7 @@ void WelcomeCtrl::startGame()
     params["puid"] = puid;
     params["udid"] = udid;
     params["sc"] = getScWithPuid(puid);
-    sendRequest("login", [weak = s_current](const Json& payload) {
-        if (auto self = weak.lock())
-            self->onLoginReply(payload);
-    }, params);
+    sendRequest("login", &WelcomeCtrl::onLoginReply, params);
 }
 
 void WelcomeCtrl::onLoginReply(const Json& payload)

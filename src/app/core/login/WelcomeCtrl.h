@@ -58,6 +58,7 @@ public:
 private:
     void setControlsEnabled(bool enabled);
     void chooseServer(const Json& server);
+    void onServerListReply(const Json& reply);
     void onLoginReply(const Json& payload);
     void askToQuit();
 

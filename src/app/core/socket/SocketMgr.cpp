@@ -238,7 +238,7 @@ void SocketMgr::receiveTick()
 
 void SocketMgr::exeSocketSend(int type, const Json& body)
 {
-    exeSocketSend(type, body, BaseCtrl::currentCtrl().get());
+    exeSocketSend(type, body, nullptr);
 }
 
 void SocketMgr::exeSocketSend(int type, const Json& body, BaseCtrl* sender)
@@ -331,17 +331,18 @@ void SocketMgr::dispatch(int type, const Json& body)
     }
 }
 
-// The last packet comes back after an accept while its sender is still subscribed.
+// The last packet comes back after an accept: a screen's while that screen is still
+// subscribed, one sent without a sender every time.
 void SocketMgr::resendLastPacket()
 {
     if (!m_lastPacket)
         return;
     const Subscriber sender = m_lastPacket->sender;
-    if (!sender.ctrl || sender.weak.expired()) {
+    if (sender.ctrl && sender.weak.expired()) {
         m_lastPacket.reset();
         return;
     }
-    if (isSubscribed(sender.ctrl))
+    if (!sender.ctrl || isSubscribed(sender.ctrl))
         exeSocketSend(m_lastPacket->type, Json(m_lastPacket->body), sender.ctrl);
 }
 

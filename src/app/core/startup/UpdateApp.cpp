@@ -2,6 +2,7 @@
 
 #include "app/core/state/AppGlobals.h"
 #include "app/core/request/ErrorCode.h"
+#include "app/core/request/GameRequest.h"
 #include "data/JsonRead.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/popups/PopupPresenter.h"
@@ -19,7 +20,6 @@
 #include "engine/sprites/Sprite.h"
 #include "platform/browser/Browser.h"
 #include "platform/device/Device.h"
-#include "platform/http/FormEncoder.h"
 #include "platform/http/HttpClient.h"
 #include "platform/log/Log.h"
 #include "platform/log/Redact.h"
@@ -450,11 +450,7 @@ void UpdateApp::updateVersionLabel()
 
 std::string UpdateApp::appendExtParamter(const Json& params)
 {
-    std::vector<platform::FormEncoder::Field> fields;
-    if (params.is_object())
-        for (const auto& [key, value] : params.items())
-            fields.emplace_back(key, isAbsent(value) ? std::nullopt : std::optional<std::string>(toText(value)));
-    return platform::FormEncoder::encode(fields);
+    return GameRequest::encode(params);   // the encoding of every request of the client
 }
 
 void UpdateApp::sendCustomRequest(const std::string& url, std::function<void(const Json&)> onSuccess,

@@ -65,7 +65,7 @@ public:
 
     // The version check's parameters, in the order they are sent; `sc` only when there is one.
     [[nodiscard]] static Json versionCheckParams();
-    // The form body: percent-encoded pairs in the table's order.
+    // The form body: percent-encoded pairs in the table's order, as every request of the client writes them.
     [[nodiscard]] static std::string appendExtParamter(const Json& params);
     // The total download size: "%dK" (at least 1) below 1024 KB, else "%.1fM".
     [[nodiscard]] static std::string sizeText(const Json& newRes);

@@ -105,11 +105,7 @@ void RuleTipsCtrl::init()
     const std::string request = requestName(m_kind);
     if (request.empty())
         return;
-    std::weak_ptr<RuleTipsCtrl> weak = std::static_pointer_cast<RuleTipsCtrl>(shared_from_this());
-    sendRequest(request, [weak](const Json& payload) {
-        if (auto self = weak.lock())
-            self->onRules(payload);
-    });
+    sendRequest(request, &RuleTipsCtrl::onRules);
 }
 
 void RuleTipsCtrl::onRules(const Json& payload)

@@ -326,6 +326,61 @@ TEST_F(AppRoad, AFreedControllersReplyIsOnlyMerged)
     EXPECT_TRUE(m_frame->notices().empty());
 }
 
+// A screen whose reply handlers are its own members, bound weakly by sendRequest.
+class ReplyCtrl : public apptest::TestCtrl {
+public:
+    explicit ReplyCtrl(std::shared_ptr<std::vector<Json>> log) : m_log(std::move(log)) {}
+    void request(const std::string& path) { sendRequest(path, &ReplyCtrl::onReply, std::nullopt, &ReplyCtrl::onFailed); }
+
+private:
+    void onReply(const Json& payload) { m_log->push_back({{"reply", payload}}); }
+    void onFailed(const Json& reply) { m_log->push_back({{"failed", reply}}); }
+
+    std::shared_ptr<std::vector<Json>> m_log;
+};
+
+TEST_F(AppRoad, WeaklyBoundHandlersRunOnlyWhileTheirScreenLives)
+{
+    struct Case {
+        const char* path;
+        bool freeFirst;       // the screen is gone before the answer
+        bool declineRetry;    // then the player declines the retry offered meanwhile
+        std::vector<Json> log;
+    };
+    const Case cases[] = {
+        {"/t/okdata", false, false, {Json{{"reply", {{"x", 5}}}}}},
+        {"/t/late", true, false, {}},
+        {"/t/500empty", true, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        USER_DATA().erase("nickname");
+        auto log = std::make_shared<std::vector<Json>>();
+        auto screen = BaseCtrl::create<ReplyCtrl>(log);
+        m_scene->addChild(screen);
+        screen->request(c.path);
+        if (c.declineRetry) {
+            ASSERT_TRUE(pumpUntil([&] { return !openDialogs().empty(); }));
+        }
+        if (c.freeFirst) {
+            screen->freeCustomData();
+            screen->removeFromParent();
+            std::weak_ptr<ReplyCtrl> gone = screen;
+            screen.reset();
+            ASSERT_TRUE(gone.expired());
+        }
+        if (c.declineRetry) {
+            press(*openDialogs().back(), 1);
+        } else {
+            ASSERT_TRUE(pumpUntil([&] { return m_app.context().http().inFlightCount() == 0; }));
+        }
+        EXPECT_EQ(*log, c.log);
+        if (std::string_view(c.path) == "/t/late") {
+            EXPECT_EQ(readString(USER_DATA(), "nickname"), "late") << "the reply is merged all the same";
+        }
+    }
+}
+
 TEST_F(AppRoad, StatusRowsActAsTheirTableSays)
 {
     send("/t/url");

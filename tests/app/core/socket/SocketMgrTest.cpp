@@ -24,6 +24,14 @@ protected:
 
     void push(std::vector<FrameScript> frames) { m_server->pushServer().push(std::move(frames)); }
 
+    // Ends the client and the server of the last case, for a table's next one.
+    void endLink()
+    {
+        SocketMgr::dealloc();
+        if (m_server)
+            m_server->stop();
+    }
+
     static FrameScript frame(int type, const Json& body)
     {
         return FrameScript::simple(static_cast<uint32_t>(type), body.dump());
@@ -58,9 +66,7 @@ TEST_F(SocketMgrLink, SendsTheLoginAndItsRepeatOnlyWhileThePlayerHasAUid)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SocketMgr::dealloc();
-        if (m_server)
-            m_server->stop();
+        endLink();
         // The re-login comes a moment after the accept; the frame after it shows it was handled.
         startWithFrames(Json::array({{{"type", 99}, {"body", {{"ok", 1}}}, {"delay", 0.1}},
                                      {{"type", 24}, {"body", {{"ok", 1}}}}}));
@@ -170,9 +176,7 @@ TEST_F(SocketMgrLink, TheLoggedInElsewhereNoticeReachesThePlayer)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SocketMgr::dealloc();
-        if (m_server)
-            m_server->stop();
+        endLink();
         startWithFrames(Json::array({c.notice, {{"type", 24}, {"body", {{"ok", 1}}}}}));
         m_popups = std::make_shared<apptest::RecordingServerPopups>();
         m_app.context().setServerPopups(m_popups);
@@ -251,13 +255,46 @@ TEST_F(SocketMgrLink, TheRememberedPacketIsResentOnlyWhileItsSenderIsSubscribed)
     EXPECT_EQ(lobbyFrames(), 2u);
 }
 
+TEST_F(SocketMgrLink, APacketSentThroughTheSeamAfterAnotherScreenLeftIsResentAfterAReconnect)
+{
+    struct Case {
+        const char* name;
+        std::function<void(SocketService&, BaseCtrl&)> send;
+    };
+    const Case cases[] = {
+        {"by the screen", [](SocketService& seam, BaseCtrl& hall) {
+             seam.exeSocketSendFrom(&hall, SocketMgr::PK_ClientGuildLobby, {{"commid", 7}});
+         }},
+        {"without a sender", [](SocketService& seam, BaseCtrl&) {
+             seam.exeSocketSend(SocketMgr::PK_ClientGuildLobby, {{"commid", 7}});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        endLink();
+        start();
+        auto hall = newCtrl();
+        auto other = newCtrl();
+        connectAndWaitForAccept(*hall);
+        other->freeCustomData();
+        ASSERT_EQ(BaseCtrl::currentCtrl(), nullptr) << "no current controller is left to stand in as the sender";
+        const auto lobbyFrames = [&] { return framesIn(SocketMgr::PK_ClientGuildLobby).size(); };
+        c.send(m_app.context().socket(), *hall);
+        ASSERT_TRUE(pumpUntil([&] { return lobbyFrames() == 1; }));
+
+        m_server->pushServer().control({true, 0.0, false});   // the server drops the link
+        ASSERT_TRUE(pumpUntil([&] { return lobbyFrames() == 2; })) << "sent again after the new accept";
+        EXPECT_EQ(Json::parse(std::string(framesIn(SocketMgr::PK_ClientGuildLobby).back()["body"]))["commid"], 7);
+        EXPECT_EQ(socketEvents("connect"), 2u);
+        hall->freeCustomData();
+    }
+}
+
 TEST_F(SocketMgrLink, AFrameLengthOutOfRangeClosesTheLinkAndTheNextTickConnectsAgain)
 {
     for (const std::uint32_t length : {4u, 4u * 1024u * 1024u + 1u}) {
         SCOPED_TRACE(length);
-        SocketMgr::dealloc();
-        if (m_server)
-            m_server->stop();
+        endLink();
         start({{"logins", Json::array({{{"frames", Json::array({{{"type", 24}, {"raw", "{}"}, {"length", length}}})}},
                                         Json::object()})}});
         auto ctrl = newCtrl();
@@ -283,9 +320,7 @@ TEST_F(SocketMgrLink, ALostLinkConnectsAgain)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SocketMgr::dealloc();
-        if (m_server)
-            m_server->stop();
+        endLink();
         start();
         auto ctrl = newCtrl();
         connectAndWaitForAccept(*ctrl);
