@@ -1,0 +1,139 @@
+// The demo world's flows, headless, with the stand-in art of the build: every
+// picture, atlas, frame, layout and sound a screen asks for is there.
+#include "app/core/login/LoginDriver.h"
+#include "app/core/login/LoginScreensGuard.h"
+#include "app/core/login/RegisterRoleCtrl.h"
+#include "app/frame/MainScene.h"
+#include "app/frame/TabBar.h"
+#include "app/frame/TabBarController.h"
+#include "app/frame/headView/HeadViewRegistry.h"
+#include "app/widgets/reward/RewardScreens.h"
+#include "engine/files/Files.h"
+#include "engine/resources/MissingResources.h"
+#include "engine/resources/ResourceContext.h"
+#include "engine/render/TextureCache.h"
+#include "app/frame/support/MainSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using logintest::kBound;
+
+std::string joined(const std::vector<std::string>& names)
+{
+    std::ostringstream out;
+    for (const std::string& name : names)
+        out << "\n  " << name;
+    return out.str();
+}
+
+// The real screens of the client, as its main registers them, over the demo world.
+class StandinArtCompleteness : public ::testing::Test {
+protected:
+    StandinArtCompleteness()
+    {
+        engine::MissingResources::instance().clear();
+        RewardScreens::registerRewardScreens();
+        MainScene::registerMainScene();
+        registerHeadViews();
+    }
+    ~StandinArtCompleteness() override
+    {
+        MainScene::removeMainSceneData();
+        frametest::unregister({"MainScene", "HomeHeadView"});
+    }
+
+    void expectNothingMissing()
+    {
+        const auto missing = engine::MissingResources::instance().list();
+        EXPECT_TRUE(missing.empty()) << missing.size() << " missing from the stand-in set:" << joined(missing);
+    }
+
+    logintest::LoginScreensGuard screens;
+    AppHarness app{AppHarness::demoWorld()};
+    logintest::LoginDriver driver{app};
+};
+
+TEST_F(StandinArtCompleteness, TheBuildHasAStandinFolder)
+{
+    const std::string art = engine::Files::instance().artPath();
+    ASSERT_FALSE(art.empty());
+    EXPECT_TRUE(engine::Files::instance().isDirectoryExist(art + "welcome"));
+}
+
+TEST_F(StandinArtCompleteness, TitleDownloadServerListMainFrameTabsAndModals)
+{
+    driver.pick(1, true);   // through the download, the server list and the login
+    auto* main = driver.waitFor<MainScene>("MainScene");
+    ASSERT_NE(main, nullptr);
+    app.advance(1);
+
+    TabBar& bar = main->tabBarController()->tabbar();
+    for (const int tab : {2, 3, 4, 5, 6, 1}) {
+        SCOPED_TRACE(tab);
+        app.tap(*bar.button(tab));
+        app.advance(0.5);
+        EXPECT_EQ(main->tabBarController()->currentIndex(), tab);
+    }
+
+    main->crateUserInfoNode();   // the player's panel under the top bar
+    app.advance(1);
+    app.back();   // at the home tab's root: the quit dialog
+    app.advance(0.5);
+    EXPECT_TRUE(main->exitDialogShown());
+    app.back();
+    app.advance(0.5);
+
+    // The reward screens the demo world's replies open, one after the other (the main
+    // frame does not open the pick dialog yet).
+    const std::vector<std::pair<std::string, std::string>> rewards{{"/demo/award_reveal", "AwardShowCtrl"},
+                                                                   {"/demo/award_list", "AwardPopView"},
+                                                                   {"/demo/award_draft", "DrawingView"}};
+    for (const auto& [path, viewClass] : rewards) {
+        SCOPED_TRACE(path);
+        main->sendRequest(path, [](const Json&) {});
+        EXPECT_TRUE(app.runUntil([&] { return app.findByClass(viewClass) != nullptr; }, kBound));
+        app.advance(3);
+        if (engine::Node* view = app.findByClass(viewClass))
+            view->removeFromParent();
+        app.advance(0.2);
+    }
+
+    expectNothingMissing();
+}
+
+TEST_F(StandinArtCompleteness, RoleCreation)
+{
+    driver.pick(1, false);   // a server without a role for this account
+    auto* role = driver.waitFor<RegisterRoleCtrl>("RegisterRoleCtrl");
+    ASSERT_NE(role, nullptr);
+    ASSERT_TRUE(app.runUntil([&] { return role->randomNickname().has_value(); }, kBound));
+    driver.tapAndSettle(*role->confirmButton());
+    app.advance(2);
+    driver.tapAndSettle(*role->confirmButton());
+    ASSERT_NE(driver.waitFor<MainScene>("MainScene"), nullptr);
+    app.advance(1);
+    expectNothingMissing();
+}
+
+TEST(StandinArtMissing, APictureOutsideTheSetIsCountedOnceByName)
+{
+    auto& missing = engine::MissingResources::instance();
+    missing.clear();
+    EngineHarness harness;
+    harness.runEmptyScene();
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(engine::ResourceContext::current().textures().get("missing/none.png"), nullptr);
+    EXPECT_FALSE(engine::ResourceContext::current().spriteFrames().addSpriteFramesWithFile("missing/none.plist"));
+    EXPECT_EQ(engine::ResourceContext::current().spriteFrames().getSpriteFrameByName("missing_frame.png"), nullptr);
+    EXPECT_EQ(missing.list(), (std::vector<std::string>{"atlas: missing/none.plist", "frame: missing_frame.png",
+                                                        "picture: missing/none.png"}));
+    missing.clear();
+}
+
+}  // namespace
