@@ -26,6 +26,7 @@ protected:
     DisplayFixture() : m_context(m_renderer, m_files)
     {
         m_files.setSearchPaths({m_dir.path()});
+        m_files.setArtPath("");   // no stand-in art: the test alone decides what exists
         m_context.makeCurrent();
         std::filesystem::create_directories(m_dir / "data");
         platform::Settings settings;

@@ -27,6 +27,7 @@ protected:
         m_dir.write("sound/dianji.mp3");
         std::filesystem::create_directories(m_dir / "data");
         m_files.setSearchPaths({m_dir.path()});
+        m_files.setArtPath("");   // no stand-in art: the test alone decides what exists
         platform::Settings settings;
         settings.loadText(R"({"loginSalt":"LoginSaltForTest","requestSalt":"ReqstSaltForTest"})", "test settings");
         AppContext::install(std::make_shared<AppContext>(m_dir / "data/", std::move(settings)));
