@@ -278,6 +278,23 @@ def line(entry, palette, size):
     return image
 
 
+def rays(entry, palette, size):
+    """Light rays: translucent wedges from the centre, fading outwards."""
+    w, h = size
+    color = palette.get(entry.get("color"), "yellow")
+    wedges = Image.new("L", size, 0)
+    d = ImageDraw.Draw(wedges)
+    count = entry.get("count", 12)
+    for i in range(count):
+        start = i * 360 / count
+        d.pieslice([0, 0, w - 1, h - 1], start, start + 360 / count / 2, fill=255)
+    fade = glow({"color": "white"}, palette, size).getchannel("A")
+    alpha = Image.composite(fade, Image.new("L", size, 0), wedges)
+    image = Image.new("RGBA", size, color[:3] + (0,))
+    image.putalpha(alpha)
+    return image
+
+
 def text(entry, palette, size):
     """A word picture: the caption alone on transparency."""
     image = Image.new("RGBA", size, (0, 0, 0, 0))
@@ -288,7 +305,7 @@ def text(entry, palette, size):
 KINDS = {
     "background": background, "panel": panel, "button": button, "tab": tab, "card": card, "icon": icon,
     "bar": bar, "fill": fill, "glow": glow, "star": star, "lock": lock, "dot": dot, "particle": particle,
-    "line": line, "text": text,
+    "line": line, "rays": rays, "text": text,
 }
 
 

@@ -41,9 +41,11 @@ def load_manifest(folder):
     return merged
 
 
-def check_unique(manifest):
+def check_paths(manifest):
     seen = {}
     def claim(path, where):
+        if path.startswith("missing/"):
+            raise SystemExit(f"{path}: missing/ names what the set never holds (the missing-picture tests)")
         if path in seen:
             raise SystemExit(f"{path} is drawn twice ({seen[path]} and {where})")
         seen[path] = where
@@ -80,7 +82,7 @@ def main():
     args = parser.parse_args()
 
     manifest = load_manifest(args.manifest)
-    check_unique(manifest)
+    check_paths(manifest)
     palette = draw.Palette(manifest["palette"])
     if os.path.isdir(args.out):
         shutil.rmtree(args.out)

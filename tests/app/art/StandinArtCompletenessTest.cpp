@@ -37,7 +37,6 @@ class StandinArtCompleteness : public ::testing::Test {
 protected:
     StandinArtCompleteness()
     {
-        engine::MissingResources::instance().clear();
         RewardScreens::registerRewardScreens();
         MainScene::registerMainScene();
         registerHeadViews();
@@ -54,6 +53,10 @@ protected:
         EXPECT_TRUE(missing.empty()) << missing.size() << " missing from the stand-in set:" << joined(missing);
     }
 
+    // Cleared before the harness boots: the title screen loads its pictures while it starts.
+    struct Cleared {
+        Cleared() { engine::MissingResources::instance().clear(); }
+    } cleared;
     logintest::LoginScreensGuard screens;
     AppHarness app{AppHarness::demoWorld()};
     logintest::LoginDriver driver{app};
