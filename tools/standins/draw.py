@@ -295,6 +295,17 @@ def rays(entry, palette, size):
     return image
 
 
+def arrow(entry, palette, size):
+    """An arrow pointing down, as the guide's finger does before it turns."""
+    w, h = size
+    image = Image.new("RGBA", size, (0, 0, 0, 0))
+    d = ImageDraw.Draw(image)
+    points = [(w * 0.3, 0), (w * 0.7, 0), (w * 0.7, h * 0.5), (w - 1, h * 0.5), (w / 2, h - 1), (0, h * 0.5),
+              (w * 0.3, h * 0.5)]
+    d.polygon(points, fill=palette.get(entry.get("color"), "yellow"), outline=palette.get("goldDark", None))
+    return image
+
+
 def text(entry, palette, size):
     """A word picture: the caption alone on transparency."""
     image = Image.new("RGBA", size, (0, 0, 0, 0))
@@ -305,7 +316,7 @@ def text(entry, palette, size):
 KINDS = {
     "background": background, "panel": panel, "button": button, "tab": tab, "card": card, "icon": icon,
     "bar": bar, "fill": fill, "glow": glow, "star": star, "lock": lock, "dot": dot, "particle": particle,
-    "line": line, "rays": rays, "text": text,
+    "line": line, "rays": rays, "arrow": arrow, "text": text,
 }
 
 

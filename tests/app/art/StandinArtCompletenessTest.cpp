@@ -11,11 +11,16 @@
 #include "engine/files/Files.h"
 #include "engine/resources/MissingResources.h"
 #include "engine/resources/ResourceContext.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+#include "engine/sprites/SpriteFrameCache.h"
 #include "app/frame/support/MainSceneFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +35,14 @@ std::string joined(const std::vector<std::string>& names)
     for (const std::string& name : names)
         out << "\n  " << name;
     return out.str();
+}
+
+// A sprite-frame atlas, not a particle definition: it has a frames dictionary.
+bool isAtlas(const std::filesystem::path& plist)
+{
+    std::ifstream in(plist);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return text.find("<key>frames</key>") != std::string::npos;
 }
 
 // The real screens of the client, as its main registers them, over the demo world.
@@ -122,6 +135,38 @@ TEST_F(StandinArtCompleteness, RoleCreation)
     ASSERT_NE(driver.waitFor<MainScene>("MainScene"), nullptr);
     app.advance(1);
     expectNothingMissing();
+}
+
+// What the generator writes, the engine reads: every picture decodes and every
+// sprite-frame atlas loads with its sheet, nothing counted missing.
+TEST(StandinArtSet, EveryPictureAndAtlasOfTheSetLoads)
+{
+    auto& missing = engine::MissingResources::instance();
+    missing.clear();
+    EngineHarness harness;
+    harness.runEmptyScene();
+    const std::filesystem::path art = engine::Files::instance().artPath();
+    ASSERT_FALSE(art.empty());
+    auto& resources = engine::ResourceContext::current();
+    int pictures = 0;
+    int atlases = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(art)) {
+        const std::string name = entry.path().lexically_relative(art).generic_string();
+        SCOPED_TRACE(name);
+        if (entry.path().extension() == ".png") {
+            const auto texture = resources.textures().get(name);
+            ASSERT_NE(texture, nullptr);
+            EXPECT_GT(texture->width(), 0);
+            ++pictures;
+        } else if (entry.path().extension() == ".plist" && isAtlas(entry.path())) {
+            EXPECT_TRUE(resources.spriteFrames().addSpriteFramesWithFile(name));
+            ++atlases;
+        }
+    }
+    EXPECT_GT(pictures, 100);
+    EXPECT_GT(atlases, 3);
+    EXPECT_TRUE(missing.list().empty()) << joined(missing.list());
+    missing.clear();
 }
 
 TEST(StandinArtMissing, APictureOutsideTheSetIsCountedOnceByName)
