@@ -2,33 +2,18 @@
 // stand-in art of the build: the title screen and the main frame draw their
 // pictures where their controls are, and the server bar's two labels keep apart.
 #include "GLPixelProbe.h"
-#include "app/frame/support/ServerProcess.h"
+#include "app/frame/support/ClientRun.h"
 #include "engine/render/Image.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
+using frametest::findNode;
 using nlohmann::json;
-
-const json* findNode(const json& node, const char* key, const std::string& value)
-{
-    if (node[key] == value)
-        return &node;
-    for (const json& child : node["children"])
-        if (const json* found = findNode(child, key, value))
-            return found;
-    return nullptr;
-}
 
 struct Box {
     double x, y, w, h;
@@ -63,46 +48,30 @@ double drawnShare(const engine::Image& shot, const Box& box)
     return all ? static_cast<double>(drawn) / all : 0;
 }
 
-// One run of the client: screenshot and scene dump after `seconds` of game time.
+// One run of the client in a window: the scene dump and the screenshot after `seconds` of game time.
 class StandinScreens : public ::testing::Test {
 protected:
     void run(double seconds, const std::string& input, const std::string& shotName)
     {
-        std::ofstream(m_dir / "client.json") << m_server.clientSettings();
-        std::ofstream(m_dir / "input.jsonl") << input;
         m_shotPath = std::string(CLIENT_BINARY_DIR) + "/" + shotName;
-        const std::string command = std::string(CLIENT_BINARY_DIR "/client") + " --config " +
-                                    (m_dir / "client.json").string() + " --data-dir " + (m_dir / "data").string() +
-                                    " --virtual-time --quit-after " + std::to_string(seconds) + " --input " +
-                                    (m_dir / "input.jsonl").string() + " --dump-scene " +
-                                    (m_dir / "dump.json").string() + " --screenshot " + m_shotPath + " >" +
-                                    (m_dir / "log.txt").string() + " 2>&1";
-        ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (m_dir / "log.txt");
-        std::ifstream in(m_dir / "dump.json");
-        m_dump = json::parse(in, nullptr, false);
-        ASSERT_FALSE(m_dump.is_discarded());
+        ASSERT_TRUE(m_client.run(m_server, seconds, input, "--screenshot " + m_shotPath)) << "see " << m_client.log();
         const auto shot = engine::Image::load(m_shotPath);
         ASSERT_TRUE(shot.has_value()) << m_shotPath;
         m_shot = *shot;
     }
-    ~StandinScreens() override { fs::remove_all(m_dir); }
 
     // The node's box is mostly drawn over.
     void expectDrawn(const char* key, const std::string& value)
     {
-        const json* node = findNode(m_dump, key, value);
+        const json* node = findNode(m_client.dump(), key, value);
         ASSERT_NE(node, nullptr) << value;
         EXPECT_GT(drawnShare(m_shot, boxOf(*node)), 0.6) << value << " is not drawn in " << m_shotPath;
     }
+    [[nodiscard]] const json& dump() const { return m_client.dump(); }
 
-    fs::path m_dir = [] {
-        const fs::path dir = fs::temp_directory_path() / ("standin-probe-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        return dir;
-    }();
     frametest::ServerProcess m_server{CLIENT_BINARY_DIR "/fakeserver", CLIENT_SOURCE_DIR "/tools/fakeserver/cases/demo"};
+    frametest::ClientRun m_client{"standin-probe"};
     std::string m_shotPath;
-    json m_dump;
     engine::Image m_shot;
 };
 
@@ -111,10 +80,10 @@ TEST_F(StandinScreens, TheTitleScreenDrawsTheStartButtonAndTheServerBar)
     run(3.5, "", "standin_title.png");
     expectDrawn("name", "startMenu");
     expectDrawn("name", "serverMenu");
-    const json* name = findNode(m_dump, "name", "serverLabel");
+    const json* name = findNode(dump(), "name", "serverLabel");
     ASSERT_NE(name, nullptr);
     ASSERT_FALSE((*name)["text"].get<std::string>().empty()) << "the last server is shown";
-    const json* caption = findNode(m_dump, "text", "点击选区");
+    const json* caption = findNode(dump(), "text", "点击选区");
     ASSERT_NE(caption, nullptr);
     EXPECT_TRUE(disjoint(boxOf(*name), boxOf(*caption))) << (*name)["bounds"] << " " << (*caption)["bounds"];
 }

@@ -19,6 +19,8 @@ FileEntry FileEntry::fromJson(const Json& value, const std::string& baseDir, std
     if (!name || name->empty())
         CaseField::fail(where, "\"file\" names a file of the case folder");
     const auto [root, inside] = placeholders.fileRoot(baseDir, *name);
+    if (inside != *name && root.empty())   // a "{{standins}}/" name in a build without the folder
+        CaseField::fail(where, "this build has no stand-in folder for " + *name);
     const std::filesystem::path relative(inside);
     if (relative.is_absolute())
         CaseField::fail(where, "\"file\" must be relative to its folder");

@@ -11,7 +11,7 @@ namespace fakeserver {
 // Fills the server's own addresses into case replies: {{http}} (host:port of the HTTP side),
 // {{socketHost}} and {{socketPort}}. A JSON string that is exactly "{{socketPort}}" becomes a number.
 // A served file named "{{standins}}/..." lies in the build's generated stand-in folder instead of
-// the case folder (resolved by filePath).
+// the case folder (fileRoot).
 class Placeholders {
 public:
     Placeholders() = default;

@@ -78,6 +78,12 @@ def caption(image, text, color, box=None, size=None, outline=(0, 0, 0, 200)):
     d.text((x, y), text, font=f, fill=color, stroke_width=2, stroke_fill=outline)
 
 
+def canvas(size):
+    """A transparent picture and its drawing context."""
+    image = Image.new("RGBA", size, (0, 0, 0, 0))
+    return image, ImageDraw.Draw(image)
+
+
 def vertical_gradient(size, top, bottom):
     w, h = size
     image = Image.new("RGBA", size)
@@ -111,8 +117,7 @@ def background(entry, palette, size):
 
 def panel(entry, palette, size):
     w, h = size
-    image = Image.new("RGBA", size, (0, 0, 0, 0))
-    d = ImageDraw.Draw(image)
+    image, d = canvas(size)
     fill = palette.get(entry.get("color"), "panel")
     edge = max(2, min(w, h) // 16)
     rounded(d, size, min(w, h) // 6, fill[:3] + (fill[3] if len(fill) > 3 else 235,), palette.get("gold", None),
@@ -143,8 +148,7 @@ def button(entry, palette, size):
 def tab(entry, palette, size):
     w, h = size
     selected = entry.get("selected", False)
-    image = Image.new("RGBA", size, (0, 0, 0, 0))
-    d = ImageDraw.Draw(image)
+    image, d = canvas(size)
     fill = palette.get("groundLight" if selected else "panel", None)
     rounded(d, size, min(w, h) // 6, fill, palette.get("gold" if selected else "goldDark", None), 3)
     r = min(w, h * 0.6) * 0.3
@@ -164,8 +168,7 @@ def card(entry, palette, size):
     """A card face (a figure on a tinted ground) or, with "frame": a quality frame."""
     w, h = size
     quality = palette.get(entry.get("color"), QUALITY[entry.get("quality", 0) % len(QUALITY)])
-    image = Image.new("RGBA", size, (0, 0, 0, 0))
-    d = ImageDraw.Draw(image)
+    image, d = canvas(size)
     if entry.get("frame"):
         edge = max(3, min(w, h) // 14)
         rounded(d, size, min(w, h) // 10, None, quality, edge)
@@ -180,8 +183,7 @@ def card(entry, palette, size):
 
 def icon(entry, palette, size):
     w, h = size
-    image = Image.new("RGBA", size, (0, 0, 0, 0))
-    d = ImageDraw.Draw(image)
+    image, d = canvas(size)
     color = palette.get(entry.get("color"), "gold")
     if entry.get("square"):
         rounded(d, size, min(w, h) // 5, color, palette.get("goldDark", None), max(1, min(w, h) // 14))
@@ -193,8 +195,7 @@ def icon(entry, palette, size):
 
 def bar(entry, palette, size):
     w, h = size
-    image = Image.new("RGBA", size, (0, 0, 0, 0))
-    d = ImageDraw.Draw(image)
+    image, d = canvas(size)
     rounded(d, size, h // 2, shade(palette.get("ground", None), 0.8), palette.get(entry.get("color"), "gold"),
             max(2, h // 8))
     return image
@@ -227,8 +228,7 @@ def glow(entry, palette, size):
 
 def star(entry, palette, size):
     w, h = size
-    image = Image.new("RGBA", size, (0, 0, 0, 0))
-    d = ImageDraw.Draw(image)
+    image, d = canvas(size)
     cx, cy, outer = w / 2, h / 2, min(w, h) / 2 - 1
     points = []
     for i in range(10):
@@ -242,8 +242,7 @@ def star(entry, palette, size):
 
 def lock(entry, palette, size):
     w, h = size
-    image = Image.new("RGBA", size, (0, 0, 0, 0))
-    d = ImageDraw.Draw(image)
+    image, d = canvas(size)
     color = palette.get(entry.get("color"), "gold")
     d.arc([w * 0.28, h * 0.08, w * 0.72, h * 0.6], 180, 360, fill=color, width=max(2, w // 10))
     d.line([(w * 0.28 + 1, h * 0.34), (w * 0.28 + 1, h * 0.45)], fill=color, width=max(2, w // 10))
@@ -255,8 +254,7 @@ def lock(entry, palette, size):
 
 def dot(entry, palette, size):
     w, h = size
-    image = Image.new("RGBA", size, (0, 0, 0, 0))
-    d = ImageDraw.Draw(image)
+    image, d = canvas(size)
     d.ellipse([0, 0, w - 1, h - 1], fill=palette.get(entry.get("color"), "red"), outline=palette.get("white", None))
     return image
 
@@ -298,8 +296,7 @@ def rays(entry, palette, size):
 def arrow(entry, palette, size):
     """An arrow pointing down, as the guide's finger does before it turns."""
     w, h = size
-    image = Image.new("RGBA", size, (0, 0, 0, 0))
-    d = ImageDraw.Draw(image)
+    image, d = canvas(size)
     points = [(w * 0.3, 0), (w * 0.7, 0), (w * 0.7, h * 0.5), (w - 1, h * 0.5), (w / 2, h - 1), (0, h * 0.5),
               (w * 0.3, h * 0.5)]
     d.polygon(points, fill=palette.get(entry.get("color"), "yellow"), outline=palette.get("goldDark", None))

@@ -14,6 +14,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sprites/SpriteFrameCache.h"
+#include "app/frame/support/ClientRun.h"
 #include "app/frame/support/MainSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +136,29 @@ TEST_F(StandinArtCompleteness, RoleCreation)
     ASSERT_NE(driver.waitFor<MainScene>("MainScene"), nullptr);
     app.advance(1);
     expectNothingMissing();
+}
+
+// The built client, headless, through the title screen, the download, the login and
+// the six tabs: its log names no picture, atlas, frame, layout, particle picture or
+// sound that it could not load.
+TEST(StandinArtHeadlessRun, TheScriptedDemoRunLogsNothingMissing)
+{
+    frametest::ServerProcess server(CLIENT_BINARY_DIR "/fakeserver", CLIENT_SOURCE_DIR "/tools/fakeserver/cases/demo");
+    frametest::ClientRun client("standin-run");
+    std::string input = R"({"t": 4, "tap": [375, 180]})" "\n";   // the start button
+    for (const int tab : {2, 3, 4, 5, 6, 1})
+        input += R"({"t": )" + std::to_string(7 + tab) + R"(, "tap": [)" + std::to_string(62.5 + 127 * (tab - 1)) +
+                 ", 70]}\n";
+    ASSERT_TRUE(client.run(server, 16, input, "--headless")) << "see " << client.log();
+    ASSERT_NE(frametest::findNode(client.dump(), "class", "TabBar"), nullptr) << "the main frame is on screen";
+
+    std::ifstream log(client.log());
+    std::vector<std::string> complaints;
+    for (std::string line; std::getline(log, line);)
+        for (const char* topic : {"texture: ", "sprite frames: ", "layout: ", "particles: ", "audio: "})
+            if (line.find(topic) != std::string::npos)
+                complaints.push_back(line);
+    EXPECT_TRUE(complaints.empty()) << joined(complaints);
 }
 
 // What the generator writes, the engine reads: every picture decodes and every
