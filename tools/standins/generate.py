@@ -85,6 +85,10 @@ def main():
     check_paths(manifest)
     palette = draw.Palette(manifest["palette"])
     if os.path.isdir(args.out):
+        # Replaced whole, so a picture dropped from the manifest goes too; only a folder this
+        # generator wrote (its stamp) or an empty one is ever removed.
+        if os.listdir(args.out) and not os.path.isfile(os.path.join(args.out, ".generated")):
+            raise SystemExit(f"{args.out}: not a stand-in folder (no .generated stamp); refusing to replace it")
         shutil.rmtree(args.out)
     os.makedirs(args.out)
 

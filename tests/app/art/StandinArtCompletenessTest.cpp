@@ -161,6 +161,21 @@ TEST(StandinArtHeadlessRun, TheScriptedDemoRunLogsNothingMissing)
     EXPECT_TRUE(complaints.empty()) << joined(complaints);
 }
 
+// --art-dir replaces the build's stand-in folder: pointed at an empty one, the title
+// screen finds no background.
+TEST(StandinArtHeadlessRun, ArtDirPointsTheClientElsewhere)
+{
+    frametest::ServerProcess server(CLIENT_BINARY_DIR "/fakeserver", CLIENT_SOURCE_DIR "/tools/fakeserver/cases/demo");
+    frametest::ClientRun client("standin-elsewhere");
+    const auto empty = std::filesystem::temp_directory_path() / ("standin-empty-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(empty);
+    ASSERT_TRUE(client.run(server, 2, "", "--headless --art-dir " + empty.string())) << "see " << client.log();
+    std::filesystem::remove_all(empty);
+    std::ifstream log(client.log());
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("texture: missing: welcome/login_bg.png"), std::string::npos) << text;
+}
+
 // What the generator writes, the engine reads: every picture decodes and every
 // sprite-frame atlas loads with its sheet, nothing counted missing.
 TEST(StandinArtSet, EveryPictureAndAtlasOfTheSetLoads)
