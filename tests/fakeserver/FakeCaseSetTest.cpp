@@ -110,6 +110,8 @@ TEST(FakeCaseSet, RefusesBrokenCaseFiles)
         R"({"socket": {"logins": []}})",
         R"({"files": [{"url": "/x.zip", "file": "../x.zip"}]})",
         R"({"files": [{"url": "/x.zip", "file": "/etc/passwd"}]})",
+        R"({"files": [{"url": "/x.zip", "file": "{{standins}}/../x.zip"}]})",
+        R"({"files": [{"url": "/x.zip", "file": "{{standins}}//etc/passwd"}]})",
         R"({"checks": {"verr": 7}})",
     };
     for (const char* doc : broken)

@@ -60,7 +60,7 @@ CaseSet CaseSet::fromDocuments(const std::vector<std::pair<std::string, Json>>& 
         if (const Json* files = CaseField::list(doc, "files", name))
             for (size_t i = 0; i < files->size(); ++i)
                 set.m_files.push_back(
-                    FileEntry::fromJson((*files)[i], baseDir, name + ".files[" + std::to_string(i) + "]"));
+                    FileEntry::fromJson((*files)[i], baseDir, name + ".files[" + std::to_string(i) + "]", placeholders));
         mergeSection(socket, doc, "socket", name);
         mergeSection(checks, doc, "checks", name);
     }

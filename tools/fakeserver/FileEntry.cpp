@@ -6,7 +6,8 @@
 
 namespace fakeserver {
 
-FileEntry FileEntry::fromJson(const Json& value, const std::string& baseDir, std::string_view where)
+FileEntry FileEntry::fromJson(const Json& value, const std::string& baseDir, std::string_view where,
+                              const Placeholders& placeholders)
 {
     CaseField::expectKeys(value, {"url", "file", "truncate", "drop", "contentType"}, where);
     FileEntry entry;
@@ -17,13 +18,16 @@ FileEntry FileEntry::fromJson(const Json& value, const std::string& baseDir, std
     const auto name = CaseField::text(value, "file", where);
     if (!name || name->empty())
         CaseField::fail(where, "\"file\" names a file of the case folder");
-    const std::filesystem::path relative(*name);
+    const auto [root, inside] = placeholders.fileRoot(baseDir, *name);
+    if (inside != *name && root.empty())   // a "{{standins}}/" name in a build without the folder
+        CaseField::fail(where, "this build has no stand-in folder for " + *name);
+    const std::filesystem::path relative(inside);
     if (relative.is_absolute())
-        CaseField::fail(where, "\"file\" must be relative to the case folder");
+        CaseField::fail(where, "\"file\" must be relative to its folder");
     for (const auto& part : relative)
         if (part == "..")
-            CaseField::fail(where, "\"file\" must stay inside the case folder");
-    const std::filesystem::path full = std::filesystem::path(baseDir) / relative;
+            CaseField::fail(where, "\"file\" must stay inside its folder");
+    const std::filesystem::path full = std::filesystem::path(root) / relative;
     if (!std::filesystem::is_regular_file(full))
         CaseField::fail(where, "no file " + full.string());
     entry.file = full.string();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Json.h"
+#include "Placeholders.h"
 
 #include <optional>
 #include <string>
@@ -17,8 +18,10 @@ struct FileEntry {
     bool drop = false;                      // announce the whole size, then drop the connection
     std::string contentType = "application/zip";
 
-    // Refuses absolute names and names with "..": a case serves files of its own folder only.
-    [[nodiscard]] static FileEntry fromJson(const Json& value, const std::string& baseDir, std::string_view where);
+    // Refuses absolute names and names with "..": a case serves files of its own folder only,
+    // or of the generated stand-in folder for a name under "{{standins}}/".
+    [[nodiscard]] static FileEntry fromJson(const Json& value, const std::string& baseDir, std::string_view where,
+                                             const Placeholders& placeholders = {});
 };
 
 } // namespace fakeserver

@@ -36,6 +36,23 @@ std::string Placeholders::fill(std::string_view text) const
     return out;
 }
 
+std::pair<std::string, std::string> Placeholders::fileRoot(const std::string& caseDir, const std::string& name) const
+{
+    constexpr std::string_view kStandins = "{{standins}}/";
+    if (name.starts_with(kStandins))
+        return {standinsDir(), name.substr(kStandins.size())};
+    return {caseDir, name};
+}
+
+std::string Placeholders::standinsDir()
+{
+#ifdef FAKESERVER_STANDINS_DIR
+    return FAKESERVER_STANDINS_DIR;
+#else
+    return {};
+#endif
+}
+
 Json Placeholders::fill(const Json& value) const
 {
     if (value.is_string()) {

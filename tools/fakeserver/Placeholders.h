@@ -4,11 +4,14 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace fakeserver {
 
 // Fills the server's own addresses into case replies: {{http}} (host:port of the HTTP side),
 // {{socketHost}} and {{socketPort}}. A JSON string that is exactly "{{socketPort}}" becomes a number.
+// A served file named "{{standins}}/..." lies in the build's generated stand-in folder instead of
+// the case folder (fileRoot).
 class Placeholders {
 public:
     Placeholders() = default;
@@ -16,6 +19,11 @@ public:
 
     [[nodiscard]] std::string fill(std::string_view text) const;
     [[nodiscard]] Json fill(const Json& value) const;
+
+    // The folder a case file's "file" is relative to, and the name below it.
+    [[nodiscard]] std::pair<std::string, std::string> fileRoot(const std::string& caseDir,
+                                                               const std::string& name) const;
+    [[nodiscard]] static std::string standinsDir();
 
 private:
     std::string m_host = "127.0.0.1";

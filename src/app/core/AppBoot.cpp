@@ -23,6 +23,8 @@ AppBoot::AppBoot(const engine::LaunchOptions& options, const std::string& resDir
     auto& files = engine::Files::instance();
     if (!options.dataDir.empty())
         files.setWritablePath(options.dataDir);
+    if (!options.artDir.empty())
+        files.setArtPath(options.artDir);
     const std::string writable = files.writablePath();
     if (!files.isDirectoryExist(writable))
         m_error = "cannot create the writable folder " + writable;

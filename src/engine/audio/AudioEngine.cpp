@@ -6,6 +6,7 @@
 
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/files/Files.h"
+#include "engine/resources/MissingResources.h"
 
 namespace engine {
 
@@ -46,6 +47,7 @@ void AudioEngine::setLogger(Logger logger)
 
 void AudioEngine::reportOnce(const std::string& file, const std::string& message)
 {
+    MissingResources::instance().record("sound", file);
     if (m_reported.insert(file).second)
         m_logger(message);
 }

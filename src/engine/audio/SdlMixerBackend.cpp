@@ -104,7 +104,9 @@ bool SdlMixerBackend::playMusic(const std::string& path)
     if (!m_open)
         return false;
     stopMusic();
-    m_music = Mix_LoadMUS(path.c_str());
+    // By content, not by the name's extension: a track named ".mp3" may hold any format the mixer reads.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    m_music = file ? Mix_LoadMUS_RW(file, 1) : nullptr;
     if (!m_music)
         return false;
     return Mix_PlayMusic(m_music, -1) == 0;

@@ -29,6 +29,7 @@ const std::array kFlags{
     FlagSpec{"--data-dir", Kind::Text, "DIR  the writable folder", nullptr, &LaunchOptions::dataDir},
     FlagSpec{"--config", Kind::Text, "FILE  the settings file", nullptr, &LaunchOptions::config},
     FlagSpec{"--input", Kind::Text, "FILE  timed input, one JSON object a line", nullptr, &LaunchOptions::input},
+    FlagSpec{"--art-dir", Kind::Text, "DIR  the stand-in art, searched after res", nullptr, &LaunchOptions::artDir},
     FlagSpec{"--show-missing", Kind::Flag, "outline missing images with their file name",
              &LaunchOptions::showMissing},
     FlagSpec{"--engine-demo", Kind::Flag, "show the engine's demo scene", &LaunchOptions::engineDemo},

@@ -14,6 +14,7 @@ struct LaunchOptions {
     std::string dataDir;                          // the writable folder
     std::string config;                           // the settings file
     std::string input;                            // timed input script
+    std::string artDir;                           // the stand-in art, instead of the build's
     bool showMissing = false;                     // outline missing images with their file name
     bool engineDemo = false;                      // the engine's own demo scene
 };

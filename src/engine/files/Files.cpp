@@ -124,6 +124,20 @@ void Files::addSearchPath(const std::string& path, bool front)
         m_searchPaths.push_back(std::move(entry));
 }
 
+void Files::setArtPath(const std::string& path)
+{
+    m_artPath = path.empty() ? std::string() : withTrailingSlash(path);
+}
+
+std::string Files::defaultArtPath()
+{
+#ifdef ENGINE_ART_DIR
+    return withTrailingSlash(ENGINE_ART_DIR);
+#else
+    return {};
+#endif
+}
+
 std::string Files::fullPathForFilename(std::string_view file) const
 {
     if (file.empty())
@@ -135,6 +149,11 @@ std::string Files::fullPathForFilename(std::string_view file) const
     for (const auto& dir : m_searchPaths) {
         std::string candidate = dir;
         candidate.append(file);
+        if (isRegularFile(candidate))
+            return candidate;
+    }
+    if (!m_artPath.empty()) {
+        std::string candidate = m_artPath + std::string(file);
         if (isRegularFile(candidate))
             return candidate;
     }
@@ -156,7 +175,7 @@ bool Files::isDirectoryExist(std::string_view dir) const
         if (isDirectory(base + std::string(dir)))
             return true;
     }
-    return false;
+    return !m_artPath.empty() && isDirectory(m_artPath + std::string(dir));
 }
 
 std::string Files::siblingPath(std::string_view namer, std::string_view name) const

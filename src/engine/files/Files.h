@@ -27,6 +27,13 @@ public:
     void addSearchPath(const std::string& path, bool front = false);
     [[nodiscard]] const std::vector<std::string>& searchPaths() const { return m_searchPaths; }
 
+    // The stand-in art, searched after every search path, so the packaged and the
+    // downloaded resources shadow it. The build's generated folder by default
+    // (--art-dir points elsewhere); "" searches none.
+    void setArtPath(const std::string& path);
+    [[nodiscard]] const std::string& artPath() const { return m_artPath; }
+    [[nodiscard]] static std::string defaultArtPath();
+
     // The first search path holding `file` as a regular file; an absolute path is
     // taken as it is. "" when nothing matches.
     [[nodiscard]] std::string fullPathForFilename(std::string_view file) const;
@@ -56,6 +63,7 @@ private:
     std::string m_writablePath;
     bool m_writableReady = false;
     std::vector<std::string> m_searchPaths;
+    std::string m_artPath = defaultArtPath();
 };
 
 } // namespace engine

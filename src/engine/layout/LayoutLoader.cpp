@@ -7,6 +7,7 @@
 #include "engine/files/Files.h"
 #include "engine/layout/LayoutJson.h"
 #include "engine/layout/LayoutNodeFactory.h"
+#include "engine/resources/MissingResources.h"
 #include "engine/resources/ResourceContext.h"
 #include "engine/sprites/MissingResourceBox.h"
 
@@ -57,6 +58,7 @@ bool LayoutLoader::exists(const std::string& path)
 
 LoadedLayout LayoutLoader::failed(const std::string& name, const std::string& why, Size expectedSize)
 {
+    MissingResources::instance().record("layout", name);
     static std::unordered_set<std::string> reported;
     if (reported.insert(name).second)
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "layout: %s: %s", why.c_str(), name.c_str());

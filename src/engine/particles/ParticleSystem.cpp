@@ -10,6 +10,7 @@
 #include "engine/files/Files.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/MissingResources.h"
 #include "engine/resources/ResourceContext.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ constexpr int kDotSize = 32;
 
 void reportOnce(const std::string& what, const std::string& message)
 {
+    MissingResources::instance().record("particles", what);
     static std::unordered_set<std::string> reported;
     if (reported.insert(what).second)
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "particles: %s: %s", message.c_str(), what.c_str());

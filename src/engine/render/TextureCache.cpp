@@ -4,6 +4,7 @@
 
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/MissingResources.h"
 
 namespace engine {
 
@@ -50,6 +51,7 @@ void TextureCache::clear()
 
 void TextureCache::reportOnce(const std::string& path, const char* why)
 {
+    MissingResources::instance().record("picture", path);
     if (m_reported.insert(path).second)
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "texture: %s: %s", why, path.c_str());
 }

@@ -5,6 +5,7 @@
 #include "engine/files/Files.h"
 #include "engine/plist/SpriteFrameAtlasData.h"
 #include "engine/render/TextureCache.h"
+#include "engine/resources/MissingResources.h"
 
 namespace engine {
 
@@ -86,6 +87,10 @@ void SpriteFrameCache::removeSpriteFrames()
 
 void SpriteFrameCache::reportOnce(const std::string& what, const std::string& message)
 {
+    if (what.starts_with('#'))
+        MissingResources::instance().record("frame", what.substr(1));
+    else
+        MissingResources::instance().record("atlas", what);
     if (m_reported.insert(what).second)
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%s", message.c_str());
 }

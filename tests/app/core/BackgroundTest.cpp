@@ -1,5 +1,7 @@
 #include "app/core/support/TestApp.h"
 #include "app/core/support/TestCtrl.h"
+#include "engine/resources/ResourceContext.h"
+#include "engine/render/TextureCache.h"
 #include "engine/sprites/Sprite.h"
 #include "harness/EngineHarness.h"
 
@@ -22,7 +24,9 @@ TEST(BaseCtrlBackground, KindPicksTheListPicture)
         ctrl->setBackgroundView({}, c.kind);
         auto sprite = std::dynamic_pointer_cast<engine::Sprite>(ctrl->backgroundView_);
         ASSERT_TRUE(sprite) << c.kind;
-        EXPECT_EQ(sprite->getMissingFile(), c.file) << c.kind;   // the pictures are not packaged here
+        const auto picture = engine::ResourceContext::current().textures().get(c.file);   // the stand-in
+        ASSERT_NE(picture, nullptr) << c.file;
+        EXPECT_EQ(sprite->getTexture(), picture) << c.kind;
         EXPECT_EQ(sprite->getLocalZOrder(), -1);
         EXPECT_EQ(sprite->getParent(), ctrl.get());
         ctrl->freeCustomData();

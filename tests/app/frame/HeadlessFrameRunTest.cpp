@@ -1,44 +1,20 @@
-#include "support/ServerProcess.h"
+#include "support/ClientRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
 namespace {
 
-namespace fs = std::filesystem;
+using frametest::findNode;
 using nlohmann::json;
-
-// The first node in drawing order whose `key` is `value`, or null.
-const json* findNode(const json& node, const char* key, const std::string& value)
-{
-    if (node[key] == value)
-        return &node;
-    for (const json& child : node["children"])
-        if (const json* found = findNode(child, key, value))
-            return found;
-    return nullptr;
-}
 
 TEST(HeadlessFrameRun, TheDumpAfterLoginShowsTheBarsAndTheTabBar)
 {
-    const fs::path dir = fs::temp_directory_path() / ("frame-run-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
     frametest::ServerProcess server(CLIENT_BINARY_DIR "/fakeserver", CLIENT_SOURCE_DIR "/tools/fakeserver/cases/demo");
-    std::ofstream(dir / "client.json") << server.clientSettings();
-    std::ofstream(dir / "input.jsonl") << R"({"t": 4, "tap": [375, 180]})" << "\n";   // the start button
-    const std::string command = std::string(CLIENT_BINARY_DIR "/client") + " --config " + (dir / "client.json").string() +
-                                " --data-dir " + (dir / "data").string() +
-                                " --headless --virtual-time --quit-after 10 --input " +
-                                (dir / "input.jsonl").string() + " --dump-scene " + (dir / "dump.json").string() +
-                                " >" + (dir / "log.txt").string() + " 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (dir / "log.txt");
-    std::ifstream in(dir / "dump.json");
-    const json dump = json::parse(in, nullptr, false);
-    ASSERT_FALSE(dump.is_discarded());
+    frametest::ClientRun client("frame-run");
+    ASSERT_TRUE(client.run(server, 10, R"({"t": 4, "tap": [375, 180]})" "\n", "--headless"))   // the start button
+        << "see " << client.log();
+    const json& dump = client.dump();
 
     const json* head = findNode(dump, "class", "HomeHeadView");
     const json* tabs = findNode(dump, "class", "TabBarController");
@@ -66,7 +42,6 @@ TEST(HeadlessFrameRun, TheDumpAfterLoginShowsTheBarsAndTheTabBar)
     const json* home = findNode(*tabs, "name", "HomeCtrl");
     ASSERT_NE(home, nullptr);
     EXPECT_EQ((*home)["bounds"], json::array({0.0, 100.0, 750.0, 1334.0 - 120 - 100 + 1}));
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SdlMixerBackend.h"
@@ -56,4 +59,35 @@ TEST(AudioSdlMixer, DummyDriverPlaysAndStops)
     audio.resumeMusic();
     audio.stopMusic();
     EXPECT_GT(audio.playEffect("sound/absent.mp3"), 0);
+}
+
+// The stand-in tracks are WAV data under ".mp3" names: the mixer reads music by its
+// content, so every track plays, and every sound loads as an effect too.
+TEST(AudioSdlMixer, StandinSoundsPlayByContentWhateverTheirName)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const std::string art = engine::Files::defaultArtPath();
+    ASSERT_FALSE(art.empty()) << "the build draws the stand-in art";
+    engine::Files files;
+    files.setSearchPaths({});
+    engine::AudioEngine audio(std::make_unique<engine::SdlMixerBackend>(), files);
+    ASSERT_TRUE(audio.isDeviceOpen());
+    std::vector<std::string> complaints;
+    audio.setLogger([&](const std::string& message) { complaints.push_back(message); });
+
+    int tracks = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(art + "sound")) {
+        const std::string name = "sound/" + entry.path().filename().string();
+        SCOPED_TRACE(name);
+        ASSERT_EQ(entry.path().extension(), ".mp3");
+        audio.playMusic(name);
+        EXPECT_TRUE(audio.isMusicPlaying());
+        audio.stopMusic();
+        const int id = audio.playEffect(name);
+        EXPECT_TRUE(audio.isEffectPlaying(id));
+        audio.stopEffect(id);
+        ++tracks;
+    }
+    EXPECT_GT(tracks, 0);
+    EXPECT_TRUE(complaints.empty()) << complaints.front();
 }

@@ -74,6 +74,23 @@ TEST_F(FilesSearchPaths, FirstMatchWins)
     EXPECT_FALSE(files.isDirectoryExist("only_res.png"));
 }
 
+TEST_F(FilesSearchPaths, TheStandinArtComesAfterEverySearchPath)
+{
+    dir.write("art/ui/both.png", "art");
+    dir.write("art/only_res.png", "art");
+    dir.write("art/standin/only_art.png", "art");
+    files.setArtPath(dir / "art");
+    EXPECT_EQ(files.readText("ui/both.png").value_or(""), "hot");    // downloads and packaged files shadow it
+    EXPECT_EQ(files.readText("only_res.png").value_or(""), "res");
+    EXPECT_EQ(files.fullPathForFilename("standin/only_art.png"), dir / "art/standin/only_art.png");
+    EXPECT_TRUE(files.isDirectoryExist("standin"));
+    EXPECT_EQ(files.fullPathForFilename("missing.png"), "");
+
+    files.setArtPath("");   // none
+    EXPECT_EQ(files.fullPathForFilename("standin/only_art.png"), "");
+    EXPECT_FALSE(files.isDirectoryExist("standin"));
+}
+
 TEST_F(FilesSearchPaths, AddedInFrontAreSearchedFirst)
 {
     files.setSearchPaths({res});

@@ -87,7 +87,7 @@ TEST(CharMapLabel, TintsLikeASpriteAndGreysWithTheGreyProgram)
 TEST(CharMapLabel, AMissingPictureDrawsNothingButKeepsItsSize)
 {
     RecordingRenderer renderer;
-    auto label = CharMapLabel::create("123", "uiIcon/no_such_numbers.png", 15, 19);
+    auto label = CharMapLabel::create("123", "missing/numbers.png", 15, 19);
     EXPECT_EQ(label->getContentSize(), (Size{45, 19}));
     EXPECT_EQ(renderer.frame(*label).quads, 0u);
 }

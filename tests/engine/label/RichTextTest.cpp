@@ -160,7 +160,7 @@ TEST_F(RichTextTest, ShowsPicturesAtTheirSizeAndSkipsUnsafePaths)
     richText->pushBackElement(RichElementImage::create("icons/gem.png"));
     for (const char* unsafe : {"/etc/passwd", "../gem.png", "icons/../../gem.png", "http://host/gem.png", "C:gem.png", ""})
         richText->pushBackElement(RichElementImage::create(unsafe));
-    richText->pushBackElement(RichElementImage::create("icons/none.png"));   // safe but missing: an empty picture
+    richText->pushBackElement(RichElementImage::create("missing/none.png"));   // safe but missing: an empty picture
     EXPECT_EQ(richText->getElementCount(), 3u);
     EXPECT_NEAR(richText->getLaidOutHeight(), 50, 0.01f);
 

@@ -18,6 +18,7 @@ public:
     ResourceFixture() : m_context(m_renderer, m_files)
     {
         m_files.setSearchPaths({m_dir.path()});
+        m_files.setArtPath("");   // no stand-in art: the test alone decides what exists
         m_context.makeCurrent();
         SDL_LogGetOutputFunction(&m_previousOutput, &m_previousData);
         SDL_LogSetOutputFunction(&collect, this);

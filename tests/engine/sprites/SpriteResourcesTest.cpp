@@ -65,11 +65,12 @@ TEST_F(SpriteResources, MissingPicturesGiveEmptyNodesOfTheExpectedSizeAndOneLogL
         const char* logged;
     };
     const Case cases[] = {
-        {"a file", [] { return Sprite::create("ui/none.png"); }, {0, 0}, "ui/none.png"},
-        {"a file of known size", [] { return Sprite::create("ui/none2.png", {40, 30}); }, {40, 30}, "ui/none2.png"},
+        {"a file", [] { return Sprite::create("missing/none.png"); }, {0, 0}, "missing/none.png"},
+        {"a file of known size", [] { return Sprite::create("missing/none2.png", {40, 30}); }, {40, 30},
+         "missing/none2.png"},
         {"a frame", [] { return Sprite::create("#nothing"); }, {0, 0}, "nothing"},
-        {"a nine-slice", [] { return NineSliceSprite::create("ui/panel.png", {}, {2, 2, 2, 2}, {90, 50}); }, {90, 50},
-         "ui/panel.png"},
+        {"a nine-slice", [] { return NineSliceSprite::create("missing/panel.png", {}, {2, 2, 2, 2}, {90, 50}); }, {90, 50},
+         "missing/panel.png"},
     };
     for (const auto& c : cases) {
         for (int attempt = 0; attempt < 3; ++attempt) {
@@ -86,14 +87,14 @@ TEST_F(SpriteResources, MissingPicturesGiveEmptyNodesOfTheExpectedSizeAndOneLogL
 TEST_F(SpriteResources, ShowMissingOutlinesTheExpectedBoxWithTheFileName)
 {
     context().setShowMissing(true);
-    auto sprite = Sprite::create("ui/gone.png", {40, 30});
+    auto sprite = Sprite::create("missing/gone.png", {40, 30});
     ASSERT_EQ(sprite->getChildrenCount(), 1u);
     auto* box = dynamic_cast<MissingResourceBox*>(sprite->getChildren()[0].get());
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->getFile(), "ui/gone.png");
+    EXPECT_EQ(box->getFile(), "missing/gone.png");
     EXPECT_EQ(box->getContentSize(), Size(40, 30));
     bool named = false;
-    box->forEachInDrawOrder([&](Node& n) { named |= &n != box && n.dumpText() == "ui/gone.png"; });
+    box->forEachInDrawOrder([&](Node& n) { named |= &n != box && n.dumpText() == "missing/gone.png"; });
     EXPECT_TRUE(named) << "the box shows the file name";
     renderer().drawFrame(*sprite);
     ASSERT_FALSE(renderer().draws().empty());

@@ -25,6 +25,7 @@ protected:
     DisplayFixture() : m_context(m_renderer, m_files)
     {
         m_files.setSearchPaths({m_dir.path()});
+        m_files.setArtPath("");   // no stand-in art: the test alone decides what exists
         m_context.makeCurrent();
         auto backend = std::make_unique<engine::FakeAudioBackend>();
         m_audio = backend.get();

@@ -25,6 +25,7 @@ protected:
     {
         m_dir.write("sound/dianji.mp3");
         m_files.setSearchPaths({m_dir.path()});
+        m_files.setArtPath("");   // no stand-in art: the test alone decides what exists
         auto backend = std::make_unique<engine::FakeAudioBackend>();
         m_audio = backend.get();
         ToolkitAudio::install(std::make_unique<engine::AudioEngine>(std::move(backend), m_files));

@@ -1,0 +1,212 @@
+// The demo world's flows, headless, with the stand-in art of the build: every
+// picture, atlas, frame, layout and sound a screen asks for is there.
+#include "app/core/login/LoginDriver.h"
+#include "app/core/login/RegisterRoleCtrl.h"
+#include "app/frame/MainScene.h"
+#include "app/frame/TabBar.h"
+#include "app/frame/TabBarController.h"
+#include "engine/files/Files.h"
+#include "engine/resources/MissingResources.h"
+#include "engine/resources/ResourceContext.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/sprites/SpriteFrameCache.h"
+#include "app/frame/support/ClientRun.h"
+#include "app/frame/support/MainSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using logintest::kBound;
+
+std::string joined(const std::vector<std::string>& names)
+{
+    std::ostringstream out;
+    for (const std::string& name : names)
+        out << "\n  " << name;
+    return out.str();
+}
+
+// A sprite-frame atlas, not a particle definition: it has a frames dictionary.
+bool isAtlas(const std::filesystem::path& plist)
+{
+    std::ifstream in(plist);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return text.find("<key>frames</key>") != std::string::npos;
+}
+
+// The real screens of the client over the demo world.
+class StandinArtCompleteness : public ::testing::Test {
+protected:
+    ~StandinArtCompleteness() override { MainScene::removeMainSceneData(); }
+
+    void expectNothingMissing()
+    {
+        const auto missing = engine::MissingResources::instance().list();
+        EXPECT_TRUE(missing.empty()) << missing.size() << " missing from the stand-in set:" << joined(missing);
+    }
+
+    // Cleared before the harness boots: the title screen loads its pictures while it starts.
+    struct Cleared {
+        Cleared() { engine::MissingResources::instance().clear(); }
+    } cleared;
+    AppHarness app{AppHarness::demoWorld()};
+    logintest::LoginDriver driver{app};
+};
+
+TEST_F(StandinArtCompleteness, TheBuildHasAStandinFolder)
+{
+    const std::string art = engine::Files::instance().artPath();
+    ASSERT_FALSE(art.empty());
+    EXPECT_TRUE(engine::Files::instance().isDirectoryExist(art + "welcome"));
+}
+
+TEST_F(StandinArtCompleteness, TitleDownloadServerListMainFrameTabsAndModals)
+{
+    driver.pick(1, true);   // through the download, the server list and the login
+    auto* main = driver.waitFor<MainScene>("MainScene");
+    ASSERT_NE(main, nullptr);
+    app.advance(1);
+
+    TabBar& bar = main->tabBarController()->tabbar();
+    for (const int tab : {2, 3, 4, 5, 6, 1}) {
+        SCOPED_TRACE(tab);
+        app.tap(*bar.button(tab));
+        app.advance(0.5);
+        EXPECT_EQ(main->tabBarController()->currentIndex(), tab);
+    }
+
+    main->crateUserInfoNode();   // the player's panel under the top bar
+    app.advance(1);
+    app.back();   // at the home tab's root: the quit dialog
+    app.advance(0.5);
+    EXPECT_TRUE(main->exitDialogShown());
+    app.back();
+    app.advance(0.5);
+
+    // The reward screens the demo world's replies open, one after the other.
+    const std::vector<std::pair<std::string, std::string>> rewards{{"/demo/award_reveal", "AwardShowCtrl"},
+                                                                   {"/demo/award_list", "AwardPopView"},
+                                                                   {"/demo/award_draft", "DrawingView"},
+                                                                   {"/demo/custom_pop", "CustomPopView"}};
+    for (const auto& [path, viewClass] : rewards) {
+        SCOPED_TRACE(path);
+        main->sendRequest(path, [](const Json&) {});
+        EXPECT_TRUE(app.runUntil([&] { return app.findByClass(viewClass) != nullptr; }, kBound));
+        app.advance(3);
+        if (engine::Node* view = app.findByClass(viewClass))
+            view->removeFromParent();
+        app.advance(0.2);
+    }
+
+    expectNothingMissing();
+}
+
+TEST_F(StandinArtCompleteness, RoleCreation)
+{
+    driver.pick(1, false);   // a server without a role for this account
+    auto* role = driver.waitFor<RegisterRoleCtrl>("RegisterRoleCtrl");
+    ASSERT_NE(role, nullptr);
+    ASSERT_TRUE(app.runUntil([&] { return role->randomNickname().has_value(); }, kBound));
+    driver.tapAndSettle(*role->confirmButton());
+    app.advance(2);
+    driver.tapAndSettle(*role->confirmButton());
+    ASSERT_NE(driver.waitFor<MainScene>("MainScene"), nullptr);
+    app.advance(1);
+    expectNothingMissing();
+}
+
+// The built client, headless, through the title screen, the download, the login and
+// the six tabs: its log names no picture, atlas, frame, layout, particle picture or
+// sound that it could not load.
+TEST(StandinArtHeadlessRun, TheScriptedDemoRunLogsNothingMissing)
+{
+    frametest::ServerProcess server(CLIENT_BINARY_DIR "/fakeserver", CLIENT_SOURCE_DIR "/tools/fakeserver/cases/demo");
+    frametest::ClientRun client("standin-run");
+    std::string input = R"({"t": 4, "tap": [375, 180]})" "\n";   // the start button
+    for (const int tab : {2, 3, 4, 5, 6, 1})
+        input += R"({"t": )" + std::to_string(7 + tab) + R"(, "tap": [)" + std::to_string(62.5 + 127 * (tab - 1)) +
+                 ", 70]}\n";
+    ASSERT_TRUE(client.run(server, 16, input, "--headless")) << "see " << client.log();
+    ASSERT_NE(frametest::findNode(client.dump(), "class", "TabBar"), nullptr) << "the main frame is on screen";
+
+    std::ifstream log(client.log());
+    std::vector<std::string> complaints;
+    for (std::string line; std::getline(log, line);)
+        for (const char* topic : {"texture: ", "sprite frames: ", "layout: ", "particles: ", "audio: "})
+            if (line.find(topic) != std::string::npos)
+                complaints.push_back(line);
+    EXPECT_TRUE(complaints.empty()) << joined(complaints);
+}
+
+// --art-dir replaces the build's stand-in folder: pointed at an empty one, the title
+// screen finds no background.
+TEST(StandinArtHeadlessRun, ArtDirPointsTheClientElsewhere)
+{
+    frametest::ServerProcess server(CLIENT_BINARY_DIR "/fakeserver", CLIENT_SOURCE_DIR "/tools/fakeserver/cases/demo");
+    frametest::ClientRun client("standin-elsewhere");
+    const auto empty = std::filesystem::temp_directory_path() / ("standin-empty-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(empty);
+    ASSERT_TRUE(client.run(server, 2, "", "--headless --art-dir " + empty.string())) << "see " << client.log();
+    std::filesystem::remove_all(empty);
+    std::ifstream log(client.log());
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("texture: missing: welcome/login_bg.png"), std::string::npos) << text;
+}
+
+// What the generator writes, the engine reads: every picture decodes and every
+// sprite-frame atlas loads with its sheet, nothing counted missing.
+TEST(StandinArtSet, EveryPictureAndAtlasOfTheSetLoads)
+{
+    auto& missing = engine::MissingResources::instance();
+    missing.clear();
+    EngineHarness harness;
+    harness.runEmptyScene();
+    const std::filesystem::path art = engine::Files::instance().artPath();
+    ASSERT_FALSE(art.empty());
+    auto& resources = engine::ResourceContext::current();
+    int pictures = 0;
+    int atlases = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(art)) {
+        const std::string name = entry.path().lexically_relative(art).generic_string();
+        SCOPED_TRACE(name);
+        if (entry.path().extension() == ".png") {
+            const auto texture = resources.textures().get(name);
+            ASSERT_NE(texture, nullptr);
+            EXPECT_GT(texture->width(), 0);
+            ++pictures;
+        } else if (entry.path().extension() == ".plist" && isAtlas(entry.path())) {
+            EXPECT_TRUE(resources.spriteFrames().addSpriteFramesWithFile(name));
+            ++atlases;
+        }
+    }
+    EXPECT_GT(pictures, 100);
+    EXPECT_GT(atlases, 3);
+    EXPECT_TRUE(missing.list().empty()) << joined(missing.list());
+    missing.clear();
+}
+
+TEST(StandinArtMissing, APictureOutsideTheSetIsCountedOnceByName)
+{
+    auto& missing = engine::MissingResources::instance();
+    missing.clear();
+    EngineHarness harness;
+    harness.runEmptyScene();
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(engine::ResourceContext::current().textures().get("missing/none.png"), nullptr);
+    EXPECT_FALSE(engine::ResourceContext::current().spriteFrames().addSpriteFramesWithFile("missing/none.plist"));
+    EXPECT_EQ(engine::ResourceContext::current().spriteFrames().getSpriteFrameByName("missing_frame.png"), nullptr);
+    EXPECT_EQ(missing.list(), (std::vector<std::string>{"atlas: missing/none.plist", "frame: missing_frame.png",
+                                                        "picture: missing/none.png"}));
+    missing.clear();
+}
+
+}  // namespace

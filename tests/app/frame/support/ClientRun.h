@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ServerProcess.h"
+
+#include <nlohmann/json.hpp>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace frametest {
+
+// The first node of a scene dump, in drawing order, whose `key` is `value`, or null.
+inline const nlohmann::json* findNode(const nlohmann::json& node, const char* key, const std::string& value)
+{
+    if (node[key] == value)
+        return &node;
+    for (const nlohmann::json& child : node["children"])
+        if (const nlohmann::json* found = findNode(child, key, value))
+            return found;
+    return nullptr;
+}
+
+// One run of the built client against a fake server, in a folder of its own that
+// goes with it: virtual time, timed input, and the scene dump read back on exit.
+class ClientRun {
+public:
+    explicit ClientRun(const std::string& name)
+        : m_dir(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(m_dir);
+    }
+    ~ClientRun() { std::filesystem::remove_all(m_dir); }
+    ClientRun(const ClientRun&) = delete;
+    ClientRun& operator=(const ClientRun&) = delete;
+
+    // `seconds` of game time with the timed `input` lines and any further `flags`;
+    // true when the client exits 0 and leaves a readable dump.
+    bool run(const ServerProcess& server, double seconds, const std::string& input, const std::string& flags)
+    {
+        std::ofstream(m_dir / "client.json") << server.clientSettings();
+        std::ofstream(m_dir / "input.jsonl") << input;
+        const std::string command = std::string(CLIENT_BINARY_DIR "/client") + " --config " +
+                                    (m_dir / "client.json").string() + " --data-dir " + (m_dir / "data").string() +
+                                    " --virtual-time --quit-after " + std::to_string(seconds) + " --input " +
+                                    (m_dir / "input.jsonl").string() + " --dump-scene " +
+                                    (m_dir / "dump.json").string() + " " + flags + " >" + log() + " 2>&1";
+        if (std::system(command.c_str()) != 0)
+            return false;
+        std::ifstream in(m_dir / "dump.json");
+        m_dump = nlohmann::json::parse(in, nullptr, false);
+        return !m_dump.is_discarded();
+    }
+
+    [[nodiscard]] const nlohmann::json& dump() const { return m_dump; }
+    [[nodiscard]] std::string log() const { return (m_dir / "log.txt").string(); }
+
+private:
+    std::filesystem::path m_dir;
+    nlohmann::json m_dump;
+};
+
+}  // namespace frametest

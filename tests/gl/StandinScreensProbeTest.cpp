@@ -1,0 +1,98 @@
+// The built client in a window under Xvfb, against the demo world, with the
+// stand-in art of the build: the title screen and the main frame draw their
+// pictures where their controls are, and the server bar's two labels keep apart.
+#include "GLPixelProbe.h"
+#include "app/frame/support/ClientRun.h"
+#include "engine/render/Image.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace {
+
+using frametest::findNode;
+using nlohmann::json;
+
+struct Box {
+    double x, y, w, h;
+};
+
+Box boxOf(const json& node)
+{
+    const json& b = node["bounds"];
+    return {b[0].get<double>(), b[1].get<double>(), b[2].get<double>(), b[3].get<double>()};
+}
+
+bool disjoint(const Box& a, const Box& b)
+{
+    return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+}
+
+// The share of the box's pixels (design units, the shot at the design width) that
+// are not the clear colour, black.
+double drawnShare(const engine::Image& shot, const Box& box)
+{
+    const double scale = shot.width() / 750.0;
+    int drawn = 0;
+    int all = 0;
+    for (int y = static_cast<int>(box.y * scale); y < static_cast<int>((box.y + box.h) * scale); y += 2)
+        for (int x = static_cast<int>(box.x * scale); x < static_cast<int>((box.x + box.w) * scale); x += 2) {
+            if (x < 0 || y < 0 || x >= shot.width() || y >= shot.height())
+                continue;
+            const engine::Color4B c = pixelFromBottom(shot, x, y);
+            ++all;
+            drawn += c.r > 4 || c.g > 4 || c.b > 4;
+        }
+    return all ? static_cast<double>(drawn) / all : 0;
+}
+
+// One run of the client in a window: the scene dump and the screenshot after `seconds` of game time.
+class StandinScreens : public ::testing::Test {
+protected:
+    void run(double seconds, const std::string& input, const std::string& shotName)
+    {
+        m_shotPath = std::string(CLIENT_BINARY_DIR) + "/" + shotName;
+        ASSERT_TRUE(m_client.run(m_server, seconds, input, "--screenshot " + m_shotPath)) << "see " << m_client.log();
+        const auto shot = engine::Image::load(m_shotPath);
+        ASSERT_TRUE(shot.has_value()) << m_shotPath;
+        m_shot = *shot;
+    }
+
+    // The node's box is mostly drawn over.
+    void expectDrawn(const char* key, const std::string& value)
+    {
+        const json* node = findNode(m_client.dump(), key, value);
+        ASSERT_NE(node, nullptr) << value;
+        EXPECT_GT(drawnShare(m_shot, boxOf(*node)), 0.6) << value << " is not drawn in " << m_shotPath;
+    }
+    [[nodiscard]] const json& dump() const { return m_client.dump(); }
+
+    frametest::ServerProcess m_server{CLIENT_BINARY_DIR "/fakeserver", CLIENT_SOURCE_DIR "/tools/fakeserver/cases/demo"};
+    frametest::ClientRun m_client{"standin-probe"};
+    std::string m_shotPath;
+    engine::Image m_shot;
+};
+
+TEST_F(StandinScreens, TheTitleScreenDrawsTheStartButtonAndTheServerBar)
+{
+    run(3.5, "", "standin_title.png");
+    expectDrawn("name", "startMenu");
+    expectDrawn("name", "serverMenu");
+    const json* name = findNode(dump(), "name", "serverLabel");
+    ASSERT_NE(name, nullptr);
+    ASSERT_FALSE((*name)["text"].get<std::string>().empty()) << "the last server is shown";
+    const json* caption = findNode(dump(), "text", "点击选区");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(disjoint(boxOf(*name), boxOf(*caption))) << (*name)["bounds"] << " " << (*caption)["bounds"];
+}
+
+TEST_F(StandinScreens, TheMainFrameDrawsTheTopBarAndTheTabBar)
+{
+    run(10, "{\"t\": 4, \"tap\": [375, 180]}\n", "standin_main.png");   // the start button
+    expectDrawn("class", "HomeHeadView");
+    expectDrawn("class", "TabBar");
+}
+
+}  // namespace
