@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     }
     LoginHandOver::registerLoginScreens();   // the title screen hands over to the real login screen
     RewardScreens::registerRewardScreens();  // the server popups open the reward views
-    MainScene::registerMainScene();          // login opens the main frame
+    MainScene::registerMainScene();          // login opens the main frame, logout tears it down
     registerHeadViews();                     // the main scene's top bar
     engine::EngineLoop loop(parsed.options);
     return loop.run([&boot](engine::Runtime& runtime) { boot.start(runtime); });

@@ -28,7 +28,8 @@ public:
     void init() override;
 
     [[nodiscard]] static std::shared_ptr<MainScene> getInstance() { return s_live.lock(); }
-    // Opens "MainScene" through the screen registry; args "tutorial" for a new role.
+    // Opens "MainScene" through the screen registry (args "tutorial" for a new role)
+    // and gives the channel's logout the steps that tear the scene down.
     static void registerMainScene();
     static void removeMainSceneData();
     // Floats a chat message on the bullet-comment layer unless it is the
@@ -66,11 +67,14 @@ private:
     void initTabController();
     void addListeners();
     void removeListeners();
+    void stopTimersAndListeners();
+    [[nodiscard]] std::weak_ptr<MainScene> weakMain();
     void onForeground();
     void onBackground();
     void showExitDialog();
     void rebuildBackground();
     void dropDetachedModals();
+    static void closeModelView(engine::Node& view);
     [[nodiscard]] std::shared_ptr<engine::Node> buildRoot(int tab, const Json& args);
     [[nodiscard]] static std::shared_ptr<engine::Node> createHeadView();
 
