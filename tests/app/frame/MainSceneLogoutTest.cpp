@@ -6,6 +6,7 @@
 #include "app/frame/TabBar.h"
 #include "app/frame/headView/HeadViewRegistry.h"
 #include "app/frame/headView/HomeHeadView.h"
+#include "app/widgets/reward/RewardScreens.h"
 #include "app/core/login/LoginDriver.h"
 #include "app/core/login/LoginScreensGuard.h"
 #include "engine/audio/AudioEngine.h"
@@ -224,6 +225,37 @@ TEST(MainFrameLogout, BackToTheHomeTabWhenTheServerLogsOutReturnsToTheTitleScree
 
     frametest::unregister(frametest::kRoots);
     frametest::unregister({"MainScene", "HomeHeadView"});
+}
+
+TEST(MainFrameRewards, ARewardArrivingWithAReplyShowsCentredOnTheScreen)
+{
+    logintest::LoginScreensGuard screens;
+    AppHarness app(AppHarness::demoWorld());
+    MainScene::registerMainScene();
+    registerHeadViews();
+    RewardScreens::registerRewardScreens();
+    frametest::registerLoggingRoots(std::make_shared<frametest::Log>());
+    logintest::LoginDriver driver(app);
+    driver.pick(1, true);
+    auto* main = driver.waitFor<MainScene>("MainScene");
+    ASSERT_NE(main, nullptr);
+    const engine::Size visible = app.runtime().getVisibleSize();
+    for (const char* path : {"/demo/award_reveal", "/demo/award_list", "/demo/award_draft"}) {
+        SCOPED_TRACE(path);
+        main->sendRequest(path, [](const Json&) {});
+        ASSERT_TRUE(app.runUntil([&] { return main->modalCount() == 1; }, logintest::kBound));
+        const engine::Rect box = main->getViewCtrlByIndex(1)->getWorldBoundingBox();
+        EXPECT_NEAR(box.minX(), 0, 0.5f);
+        EXPECT_NEAR(box.minY(), 0, 0.5f);
+        EXPECT_NEAR(box.maxX(), visible.width, 0.5f);
+        EXPECT_NEAR(box.maxY(), visible.height, 0.5f);
+        main->dismissAllModelViewCtrl();
+    }
+    EXPECT_TRUE(app.errors().empty());
+
+    MainScene::removeMainSceneData();
+    frametest::unregister(frametest::kRoots);
+    frametest::unregister({"MainScene", "HomeHeadView", "AwardShowCtrl", "AwardPopView", "DrawingView", "CustomPopView"});
 }
 
 }  // namespace
