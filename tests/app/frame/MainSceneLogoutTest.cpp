@@ -85,7 +85,9 @@ TEST_F(MainSceneLogout, EveryPathTearsTheSceneDownAndTheClientRunsOn)
         const char* name;
         std::function<void(MainScene&)> logout;
     };
-    const auto status = [](int code) { return [code](MainScene& main) { main.okStateFilterProcess({{"ok", code}}, {}, {}); }; };
+    const auto status = [](int code) {
+        return [code](MainScene& main) { main.okStateFilterProcess({{"ok", code}}, {}, {}); };
+    };
     const Case cases[] = {
         {"status -1", status(-1)},
         {"status -2", status(-2)},
@@ -101,7 +103,8 @@ TEST_F(MainSceneLogout, EveryPathTearsTheSceneDownAndTheClientRunsOn)
              BaseCtrl::socketMultiLogin();
              tapText(ok);
          }},
-        {"navigation code -1", [](MainScene& main) { main.executeAction({{"action", ActionRunner::kNavigate}, {"url", -1}}); }},
+        {"navigation code -1",
+         [](MainScene& main) { main.executeAction({{"action", ActionRunner::kNavigate}, {"url", -1}}); }},
     };
     MainScene::removeMainSceneData();
     m_main.reset();
@@ -255,7 +258,8 @@ TEST(MainFrameRewards, ARewardArrivingWithAReplyShowsCentredOnTheScreen)
 
     MainScene::removeMainSceneData();
     frametest::unregister(frametest::kRoots);
-    frametest::unregister({"MainScene", "HomeHeadView", "AwardShowCtrl", "AwardPopView", "DrawingView", "CustomPopView"});
+    frametest::unregister(
+        {"MainScene", "HomeHeadView", "AwardShowCtrl", "AwardPopView", "DrawingView", "CustomPopView"});
 }
 
 }  // namespace

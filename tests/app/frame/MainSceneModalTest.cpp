@@ -94,7 +94,8 @@ TEST_F(MainSceneModals, EachViewLiesOnTheScreenWithItsMiddleOnTheScreens)
          }},
     };
     for (int kind = 2; kind <= 5; ++kind)
-        cases.push_back({"rules list " + std::to_string(kind), [&, kind] { present(RuleTipsCtrl::create({750, 1100}, kind)); }});
+        cases.push_back(
+            {"rules list " + std::to_string(kind), [&, kind] { present(RuleTipsCtrl::create({750, 1100}, kind)); }});
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,7 +105,8 @@ TEST_F(MainSceneModals, EachViewLiesOnTheScreenWithItsMiddleOnTheScreens)
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->getParent(), m_main.get());
         const engine::Rect box = view->getWorldBoundingBox();
-        EXPECT_TRUE(inside(box, visible)) << box.minX() << "," << box.minY() << " to " << box.maxX() << "," << box.maxY();
+        EXPECT_TRUE(inside(box, visible))
+            << box.minX() << "," << box.minY() << " to " << box.maxX() << "," << box.maxY();
         EXPECT_NEAR(box.midX(), visible.width / 2, 0.5f);
         EXPECT_NEAR(box.midY(), visible.height / 2, 0.5f);
         if (auto* close = engine::NodeQuery::findByName(*view, "rewardClose")) {
