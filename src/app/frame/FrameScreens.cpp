@@ -1,12 +1,16 @@
 #include "app/frame/FrameScreens.h"
 
+#include "app/core/channel/SDKManager.h"
 #include "app/core/screens/ScreenRegistry.h"
+#include "app/frame/MainLogoutSteps.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/headView/HomeHeadView.h"
 #include "data/JsonRead.h"
 
 void FrameScreens::registerScreens(ScreenRegistry& registry)
 {
+    // Once the main frame can open, a logout must tear it down.
+    SDKManager::getInstance()->setLogoutSteps(std::make_shared<MainLogoutSteps>());
     registry.add("MainScene", [](const ScreenRegistry::Request& request) {
         return std::static_pointer_cast<engine::Node>(BaseCtrl::create<MainScene>(readBool(request.args, "tutorial")));
     });

@@ -72,7 +72,11 @@ std::vector<TabBar::Images> tabImages()
 
 MainScene::MainScene(bool newRole) : m_newRole(newRole) {}
 
-MainScene::~MainScene() = default;
+MainScene::~MainScene()
+{
+    // A scene dropped without its teardown still takes its timers and listeners along.
+    stopTimersAndListeners();
+}
 
 void MainScene::init()
 {
@@ -106,7 +110,12 @@ void MainScene::init()
 
     addListeners();
     if (auto* scheduler = globalScheduler())
-        m_curHand = scheduler->schedule([](float) { countdownTick(); }, 1);
+        m_curHand = scheduler->schedule(
+            [weak = weakMain()](float) {
+                if (!weak.expired())
+                    countdownTick();
+            },
+            1);
     HomeHeadView::setRedDotSink([](int tab, int count) { TabBarController::msgIndex(tab, count); });
     HomeHeadView::updateOtheData();
 
@@ -131,7 +140,7 @@ void MainScene::init()
 void MainScene::initTabController()
 {
     const engine::Size size = getContentSize();
-    std::weak_ptr<MainScene> weak = std::static_pointer_cast<MainScene>(shared_from_this());
+    std::weak_ptr<MainScene> weak = weakMain();
     TabBarController::Options options;
     options.size = {size.width, size.height - gameSys().mainHeadHeight};
     options.images = tabImages();
@@ -192,9 +201,19 @@ void MainScene::addListeners()
     auto& events = runtime->getEventDispatcher();
     constexpr int kPriority = 1;
     m_enterForeground = events.addCustomEventListener(
-        engine::Runtime::kForegroundEvent, [this](const engine::NamedEvent&) { onForeground(); }, kPriority);
+        engine::Runtime::kForegroundEvent,
+        [weak = weakMain()](const engine::NamedEvent&) {
+            if (auto self = weak.lock())
+                self->onForeground();
+        },
+        kPriority);
     m_enterBackground = events.addCustomEventListener(
-        engine::Runtime::kBackgroundEvent, [this](const engine::NamedEvent&) { onBackground(); }, kPriority);
+        engine::Runtime::kBackgroundEvent,
+        [weak = weakMain()](const engine::NamedEvent&) {
+            if (auto self = weak.lock())
+                self->onBackground();
+        },
+        kPriority);
     m_warningLister = events.addCustomEventListener(
         engine::Runtime::kLowMemoryEvent,
         [](const engine::NamedEvent&) {
@@ -203,6 +222,11 @@ void MainScene::addListeners()
         kPriority);
     m_updateUserLister = events.addCustomEventListener(
         NEED_UPDATE_USER_DATA, [](const engine::NamedEvent&) { HomeHeadView::updateOtheData(); }, kPriority);
+}
+
+std::weak_ptr<MainScene> MainScene::weakMain()
+{
+    return std::static_pointer_cast<MainScene>(shared_from_this());
 }
 
 void MainScene::removeListeners()
@@ -239,21 +263,26 @@ void MainScene::presenModelViewCtrl(std::shared_ptr<engine::Node> view)
 {
     if (!view)
         return;
+    dropDetachedModals();
     m_modelViewCtrls.push_back(view);
+    // A layer's anchor counts for its place here, so the view's middle sits on the scene's.
+    view->setIgnoreAnchorPointForPosition(false);
     view->setAnchorPoint({0.5f, 0.5f});
     view->setPosition(getContentSize().width / 2, getContentSize().height / 2);
+    // The stack tells the view of its enters: now, and on a return while it is the top.
+    view->setEnterCalledByOwner(true);
     addChild(view, 0);
+    view->onEnter();
 }
 
 void MainScene::dismissModelViewCtrl()
 {
+    dropDetachedModals();
     if (m_modelViewCtrls.empty())
         return;
     const auto view = m_modelViewCtrls.back();
     m_modelViewCtrls.pop_back();
-    if (auto* ctrl = dynamic_cast<BaseCtrl*>(view.get()))
-        ctrl->freeCustomData();
-    view->removeFromParent(true);
+    closeModelView(*view);
 }
 
 void MainScene::dismissAllModelViewCtrl()
@@ -269,14 +298,27 @@ std::shared_ptr<engine::Node> MainScene::getViewCtrlByIndex(int index) const
     return m_modelViewCtrls[static_cast<size_t>(index - 1)];
 }
 
+// Entries whose view took itself off the scene: each is freed (unless it freed
+// itself already) and leaves the stack, wherever it lies.
 void MainScene::dropDetachedModals()
 {
-    while (!m_modelViewCtrls.empty() && !m_modelViewCtrls.back()->getParent()) {
-        const auto view = m_modelViewCtrls.back();
-        m_modelViewCtrls.pop_back();
-        if (auto* ctrl = dynamic_cast<BaseCtrl*>(view.get()))
-            ctrl->freeCustomData();
-    }
+    std::vector<std::shared_ptr<engine::Node>> detached;
+    std::erase_if(m_modelViewCtrls, [&detached](const std::shared_ptr<engine::Node>& view) {
+        if (view->getParent())
+            return false;
+        detached.push_back(view);
+        return true;
+    });
+    for (auto it = detached.rbegin(); it != detached.rend(); ++it)
+        closeModelView(**it);
+}
+
+// freeCustomData once per view, then off the scene with cleanup.
+void MainScene::closeModelView(engine::Node& view)
+{
+    if (auto* ctrl = dynamic_cast<BaseCtrl*>(&view); ctrl && !ctrl->isFreed())
+        ctrl->freeCustomData();
+    view.removeFromParent(true);
 }
 
 void MainScene::setHeadViewVisible(bool visible)
@@ -351,7 +393,7 @@ void MainScene::useSocket()
     auto* scheduler = globalScheduler();
     if (m_heartScheduler || !scheduler)
         return;
-    std::weak_ptr<MainScene> weak = std::static_pointer_cast<MainScene>(shared_from_this());
+    std::weak_ptr<MainScene> weak = weakMain();
     m_heartScheduler = scheduler->schedule(
         [weak](float) {
             if (auto self = weak.lock())
@@ -417,7 +459,7 @@ void MainScene::showExitDialog()
     engine::Scene* scene = runtime ? runtime->getRunningScene() : nullptr;
     if (!scene)
         return;
-    std::weak_ptr<MainScene> weak = std::static_pointer_cast<MainScene>(shared_from_this());
+    std::weak_ptr<MainScene> weak = weakMain();
     m_exitDialog = AppContext::get().popups().dialog(
         *scene, langCN("langCN1001194"), {langCN("langCN1001014"), langCN("langCN1001033")},
         [weak](int index, engine::Node& dialog) {
@@ -433,13 +475,14 @@ void MainScene::showExitDialog()
 
 void MainScene::onEnter()
 {
-    // Modal views hear the engine's enter themselves; the tab's top screen is
-    // told by the scene, as the stack tells it on push and pop.
+    // Only the top view of the modal stack, or without one the tab's top screen,
+    // hears the enter: the stacks call their screens' onEnter themselves.
     Layer::onEnter();
     dropDetachedModals();
-    if (m_modelViewCtrls.empty())
-        if (auto top = TabBarController::getTopCtrl())
-            top->onEnter();
+    if (!m_modelViewCtrls.empty())
+        m_modelViewCtrls.back()->onEnter();
+    else if (auto top = TabBarController::getTopCtrl())
+        top->onEnter();
     rebuildBackground();
 }
 
@@ -462,11 +505,9 @@ void MainScene::removeMainSceneData()
         live->freeCustomData();
 }
 
-void MainScene::freeCustomData()
+// The ping, the four listeners, then the countdown, as the teardown orders them.
+void MainScene::stopTimersAndListeners()
 {
-    if (m_freedScene)
-        return;
-    m_freedScene = true;
     auto* scheduler = globalScheduler();
     if (scheduler && m_heartScheduler)
         scheduler->unschedule(m_heartScheduler);
@@ -474,6 +515,14 @@ void MainScene::freeCustomData()
     if (scheduler && m_curHand)
         scheduler->unschedule(m_curHand);
     m_heartScheduler = m_curHand = 0;
+}
+
+void MainScene::freeCustomData()
+{
+    if (m_freedScene)
+        return;
+    m_freedScene = true;
+    stopTimersAndListeners();
     if (m_tabBarController) {
         m_tabBarController->freeCustomData();
         m_tabBarController.reset();

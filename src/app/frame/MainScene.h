@@ -67,11 +67,14 @@ private:
     void initTabController();
     void addListeners();
     void removeListeners();
+    void stopTimersAndListeners();
+    [[nodiscard]] std::weak_ptr<MainScene> weakMain();
     void onForeground();
     void onBackground();
     void showExitDialog();
     void rebuildBackground();
     void dropDetachedModals();
+    static void closeModelView(engine::Node& view);
     [[nodiscard]] std::shared_ptr<engine::Node> buildRoot(int tab, const Json& args);
     [[nodiscard]] static std::shared_ptr<engine::Node> createHeadView();
 

@@ -49,7 +49,26 @@ void TabBarController::init()
 
     if (auto* runtime = engine::Runtime::instance())
         m_guideListener = runtime->getEventDispatcher().addCustomEventListener(
-            NEED_UPDATE_GUIDE_DATA, [this](const engine::NamedEvent&) { updateTabBarAniState(); }, 1);
+            NEED_UPDATE_GUIDE_DATA,
+            [weak = std::weak_ptr<TabBarController>(s_live)](const engine::NamedEvent&) {
+                if (auto self = weak.lock())
+                    self->updateTabBarAniState();
+            },
+            1);
+}
+
+TabBarController::~TabBarController()
+{
+    removeGuideListener();   // a controller dropped without its teardown
+}
+
+void TabBarController::removeGuideListener()
+{
+    if (!m_guideListener)
+        return;
+    if (auto* runtime = engine::Runtime::instance())
+        runtime->getEventDispatcher().removeEventListener(m_guideListener);
+    m_guideListener.reset();
 }
 
 void TabBarController::computeSizes(engine::Size size, float tabBarHeight, float headHeight)
@@ -266,11 +285,7 @@ void TabBarController::updateTabBarAniState()
 
 void TabBarController::freeCustomData()
 {
-    if (m_guideListener) {
-        if (auto* runtime = engine::Runtime::instance())
-            runtime->getEventDispatcher().removeEventListener(m_guideListener);
-        m_guideListener.reset();
-    }
+    removeGuideListener();
     stopAllActions();
     dropStack();
     if (s_live.lock().get() == this)

@@ -35,6 +35,7 @@ public:
     };
 
     explicit TabBarController(Options options);
+    ~TabBarController() override;
     void init() override;
     [[nodiscard]] const char* className() const override { return "TabBarController"; }
 
@@ -97,6 +98,7 @@ private:
     void reveal(const Entry& entry);
     void showBars(const Entry& entry);
     void dropStack();
+    void removeGuideListener();
     static void freeScreen(engine::Node& screen);
 
     static std::weak_ptr<TabBarController> s_live;

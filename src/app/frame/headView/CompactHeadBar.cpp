@@ -29,6 +29,7 @@ void CompactHeadBar::init()
 {
     BaseCtrl::init();
     setContentSize(m_size);
+    setIgnoreAnchorPointForPosition(false);   // hosts place the bar by its top centre
     auto bg = engine::Sprite::create("uiHome/home_top_sbg.png", m_size);
     bg->setPosition({m_size.width / 2, m_size.height / 2});
     addChild(bg);

@@ -24,6 +24,12 @@ constexpr engine::Size kBarSize{750, 120};
 
 HomeHeadView::HomeHeadView(std::string background) : m_background(std::move(background)) {}
 
+HomeHeadView::~HomeHeadView()
+{
+    if (g_live == this)
+        g_live = nullptr;
+}
+
 void HomeHeadView::init()
 {
     Node::init();

@@ -1,5 +1,7 @@
 #include "app/widgets/alert/ShowMessage5Ctrl.h"
 
+#include "app/core/AppContext.h"
+#include "app/core/FrameServices.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "data/JsonRead.h"
@@ -110,7 +112,5 @@ void ShowMessage5Ctrl::answer(int tag)
     const auto keepAlive = shared_from_this();
     if (m_callback)
         m_callback(Json{{"type", tag}});
-    // The top modal view is this one: it is freed and taken off the screen.
-    freeCustomData();
-    removeFromParent();
+    AppContext::get().frame().dismissModelViewCtrl();   // the top modal view is this one
 }

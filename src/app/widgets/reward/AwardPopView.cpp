@@ -37,7 +37,7 @@ void AwardPopView::init()
 {
     BaseCtrl::init();
     if (auto older = s_view.lock(); older && older.get() != this)
-        older->removeFromParent();
+        rewardBoard::closeDialog(*older);
     s_award = m_award;
     s_view = std::static_pointer_cast<AwardPopView>(shared_from_this());
 

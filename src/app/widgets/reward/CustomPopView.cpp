@@ -89,16 +89,7 @@ void CustomPopView::confirm()
 void CustomPopView::closeSelf()
 {
     // The request's reply may have opened a reward view above this one; that one stays.
-    FrameServices& frame = AppContext::get().frame();
-    std::shared_ptr<engine::Node> top;
-    for (int index = 1; auto view = frame.getViewCtrlByIndex(index); ++index)
-        top = view;
-    if (!top || top.get() == this) {
-        frame.dismissModelViewCtrl();
-        return;
-    }
-    freeCustomData();
-    removeFromParent();
+    rewardBoard::closeDialog(*this);
 }
 
 size_t CustomPopView::numberOfCellsInTableView(engine::TableView& /*table*/)

@@ -1,6 +1,7 @@
 #include "app/widgets/reward/RewardBoard.h"
 
 #include "app/core/AppContext.h"
+#include "app/core/BaseCtrl.h"
 #include "app/core/FrameServices.h"
 #include "app/widgets/face/DisplayNameFaces.h"
 #include "engine/core/ColorLayer.h"
@@ -13,6 +14,22 @@ namespace rewardBoard {
 size_t rowsFor(size_t entries)
 {
     return (entries + kRowEntries - 1) / kRowEntries;
+}
+
+void closeDialog(engine::Node& dialog)
+{
+    FrameServices& frame = AppContext::get().frame();
+    std::shared_ptr<engine::Node> top;
+    for (int index = 1; auto view = frame.getViewCtrlByIndex(index); ++index)
+        top = view;
+    if (top.get() == &dialog) {
+        frame.dismissModelViewCtrl();
+        return;
+    }
+    const auto keepAlive = dialog.shared_from_this();
+    if (auto* ctrl = dynamic_cast<BaseCtrl*>(&dialog); ctrl && !ctrl->isFreed())
+        ctrl->freeCustomData();
+    dialog.removeFromParent();
 }
 
 std::shared_ptr<engine::Node> addDimAndBoard(engine::Node& parent)

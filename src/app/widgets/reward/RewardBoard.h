@@ -28,6 +28,11 @@ std::shared_ptr<engine::Node> addDimAndBoard(engine::Node& parent);
 // The close button at the board's top right; a tap dismisses the top modal view.
 std::shared_ptr<UIButton> addCloseButton(engine::Node& parent, const engine::Node& board);
 
+// Closes a reward dialog: through the modal stack while it is the top view;
+// otherwise (a newer view lies above it, or it is on no stack) it is freed and
+// taken off the screen, and the stack drops its entry at its next close.
+void closeDialog(engine::Node& dialog);
+
 // The dark panel 60 narrower than the screen, its top at `top`, and the vertical
 // table inside it (20 narrower, 6 lower), first row at the top; the caller loads it.
 struct PanelTable {

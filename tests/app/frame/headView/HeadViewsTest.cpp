@@ -207,4 +207,25 @@ TEST_F(HeadViewsTest, CompactBarsFollowTheRecordEventAndOpenThePanelOnTheHost)
     bar1->freeCustomData();
 }
 
+TEST_F(HeadViewsTest, CompactBarsAnchoredAtTheirTopCentreSpanTheHostsTop)
+{
+    const engine::Size visible = engine::Runtime::instance()->getVisibleSize();
+    auto host = BaseCtrl::create<BaseCtrl>();   // a full-screen screen, as the bars' hosts are
+    m_engine.scene()->addChild(host);
+    const std::vector<std::shared_ptr<CompactHeadBar>> bars{BaseCtrl::create<HeadView>(host),
+                                                            BaseCtrl::create<HeadView1>(host)};
+    for (const auto& bar : bars) {
+        SCOPED_TRACE(bar->className());
+        bar->setAnchorPoint({0.5f, 1});
+        bar->setPosition(visible.width / 2, visible.height);
+        host->addChild(bar);
+        const engine::Rect box = bar->getWorldBoundingBox();
+        EXPECT_NEAR(box.minX(), 0, 0.5f);
+        EXPECT_NEAR(box.maxX(), visible.width, 0.5f);
+        EXPECT_NEAR(box.maxY(), visible.height, 0.5f);
+        EXPECT_NEAR(box.minY(), visible.height - bar->getContentSize().height, 0.5f);
+        bar->freeCustomData();
+    }
+}
+
 }  // namespace

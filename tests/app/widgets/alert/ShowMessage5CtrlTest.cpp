@@ -1,5 +1,6 @@
 #include "app/widgets/alert/ShowMessage5Ctrl.h"
 
+#include "app/core/FrameServices.h"
 #include "app/core/state/LangCN.h"
 #include "app/widgets/support/WithTestApp.h"
 #include "engine/core/NodeQuery.h"
@@ -35,7 +36,7 @@ TEST_F(ShowMessage5CtrlTest, AnswersWithTheTypeTimesOneOrTwo)
             Json answer;
             auto ctrl = ShowMessage5Ctrl::create(Json{{"type", c.type}, {"content", Json::array()}},
                                                  [&](const Json& given) { answer = given; });
-            scene().addChild(ctrl);
+            AppContext::get().frame().presenModelViewCtrl(ctrl);
             const auto& buttons = ctrl->getButtons();
             ASSERT_EQ(buttons.size(), 2u);
             EXPECT_EQ(captionOf(*buttons[0]), c.left ? langCN(c.left) : "") << c.type;
@@ -44,8 +45,9 @@ TEST_F(ShowMessage5CtrlTest, AnswersWithTheTypeTimesOneOrTwo)
             h().tap(*buttons[static_cast<size_t>(side)]);
             h().advance(0.2);
             EXPECT_EQ(answer, (Json{{"type", c.type * (side + 1)}})) << c.type;
-            EXPECT_EQ(ctrl->getParent(), nullptr) << "answering dismisses it";
+            EXPECT_EQ(ctrl->getParent(), nullptr) << "answering dismisses it through the modal stack";
             EXPECT_TRUE(ctrl->isFreed());
+            EXPECT_EQ(AppContext::get().frame().getViewCtrlByIndex(1), nullptr);
         }
     }
 }
