@@ -103,7 +103,9 @@ bool PlistReader::failAt(size_t offset, const std::string& message)
 
 bool PlistReader::fail(const pugi::xml_node& at, const std::string& message)
 {
-    const ptrdiff_t offset = at.offset_debug();
+    ptrdiff_t offset = at.offset_debug();
+    if (at.type() == pugi::node_element && offset > 0)
+        --offset;                                      // pugixml points at the name; the tag starts at its '<'
     return failAt(offset < 0 ? 0 : static_cast<size_t>(offset), message);
 }
 

@@ -15,8 +15,9 @@ class Files;
 // Reads XML property lists: dict, array, key, string, integer, real, true,
 // false, data (base64) and date (kept as text). pugixml parses the XML (prolog,
 // DOCTYPE, comments, entities and CDATA included); this class maps the elements
-// onto values. Malformed input of any kind gives an error value with its line,
-// never an exception; nesting deeper than 256 values is refused.
+// onto values. Malformed input of any kind gives an error value,
+// never an exception: XML syntax errors carry pugixml's description, the others
+// our own words, both with the line and column. Nesting deeper than 256 values is refused.
 class PlistReader {
 public:
     [[nodiscard]] static PlistValue parse(std::string_view xml);
