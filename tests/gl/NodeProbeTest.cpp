@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "engine/clip/StencilClip.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/demo/EngineDemo.h"
+#include "engine/demo/EngineDemoWidgets.h"
+#include "engine/input/EditBox.h"
 #include "engine/shapes/ShapeNode.h"
 #include "engine/sprites/NineSliceSprite.h"
 #include "engine/sprites/Sprite.h"
@@ -58,6 +62,23 @@ protected:
 
     GLRenderer* m_renderer = nullptr;
 };
+
+// Runs the client on the engine demo in a window for `seconds` of virtual time, with
+// `args` added, and returns the last frame it wrote as `name`.png.
+std::optional<Image> demoScreenshot(const std::string& name, double seconds, const std::string& args = {})
+{
+    const std::string shot = std::string(CLIENT_BINARY_DIR) + "/" + name + ".png";
+    std::filesystem::remove(shot);
+    const std::string dataDir = std::string(CLIENT_BINARY_DIR) + "/engine_demo_data";   // never the user's own
+    const std::string command = std::string(CLIENT_BINARY_DIR "/client --data-dir ") + dataDir +
+                                " --engine-demo --virtual-time --screenshot " + shot + " --quit-after " +
+                                std::to_string(seconds) + " " + args + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    auto image = Image::load(shot);
+    EXPECT_TRUE(image) << "no PNG at " << shot;
+    return image;
+}
 
 std::shared_ptr<ShapeNode> rect(Rect r, Color4F color = {1, 1, 1, 1})
 {
@@ -137,15 +158,8 @@ TEST_F(NodeProbes, ANineSliceCornerStaysUnscaled)
 
 TEST_F(NodeProbes, TheClientWritesAScreenshotOfTheEngineDemo)
 {
-    const std::string shot = std::string(CLIENT_BINARY_DIR) + "/engine_demo_shot.png";
-    std::filesystem::remove(shot);
-    const std::string dataDir = std::string(CLIENT_BINARY_DIR) + "/engine_demo_data";   // never the user's own
-    const std::string command = std::string(CLIENT_BINARY_DIR "/client --data-dir ") + dataDir +
-                                " --engine-demo --virtual-time --screenshot " + shot + " --quit-after 0.5 >/dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-    const auto image = Image::load(shot);
-    ASSERT_TRUE(image) << "no PNG at " << shot;
+    const auto image = demoScreenshot("engine_demo_shot", 0.5);
+    ASSERT_TRUE(image);
     EXPECT_EQ(image->width(), 750) << "the design width, whatever the window's";
 
     const Rect s = EngineDemo::kSpriteRect, n = EngineDemo::kNineSliceRect;
@@ -161,4 +175,35 @@ TEST_F(NodeProbes, TheClientWritesAScreenshotOfTheEngineDemo)
                  {cx, cy, EngineDemo::kClippedColor, "inside the pentagon"},
                  {ox, oy, EngineDemo::kBackground, "the clipped-off corner of the square"}},
                 3);
+}
+
+TEST_F(NodeProbes, TheDemoEditBoxDrawsItsCaretWhereTheArrowKeysPutIt)
+{
+    // Blanks draw nothing, so along the box's middle row the caret is the one dark mark.
+    const Rect box = EngineDemoWidgets::kEditRect;
+    const auto caretColumns = [&](const std::string& name, const std::string& keys) {
+        const std::string script = std::string(CLIENT_BINARY_DIR) + "/" + name + ".jsonl";
+        std::ofstream(script) << "{\"t\": 0.1, \"tap\": [" << box.midX() << ", " << box.midY() << "]}\n"
+                              << "{\"t\": 0.2, \"type\": \"    \"}\n" << keys;
+        std::vector<int> dark;
+        const auto image = demoScreenshot(name, 0.5, "--input " + script);
+        if (!image)
+            return dark;
+        for (int x = static_cast<int>(box.minX()) + 2; x < static_cast<int>(box.maxX()) - 2; ++x) {
+            const Color4B c = pixelFromBottom(*image, x, static_cast<int>(box.midY()));
+            if (c.r < 100 && c.g < 100 && c.b < 100)
+                dark.push_back(x);
+        }
+        return dark;
+    };
+    const auto atEnd = caretColumns("caret_end", "");
+    const auto moved = caretColumns("caret_moved", "{\"t\": 0.3, \"key\": \"left\"}\n{\"t\": 0.3, \"key\": \"left\"}\n");
+    const auto atStart = caretColumns("caret_home", "{\"t\": 0.3, \"key\": \"home\"}\n");
+    for (const auto* columns : {&atEnd, &moved, &atStart}) {
+        ASSERT_FALSE(columns->empty()) << "a caret is drawn";
+        EXPECT_LE(columns->back() - columns->front(), 2) << "one thin bar";
+    }
+    EXPECT_LT(moved.front(), atEnd.front()) << "left moves it back over the blanks";
+    EXPECT_LT(atStart.front(), moved.front());
+    EXPECT_NEAR(atStart.front(), box.minX() + EditBox::kTextInset, 2) << "home puts it at the text's start";
 }

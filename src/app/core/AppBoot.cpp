@@ -25,9 +25,11 @@ AppBoot::AppBoot(const engine::LaunchOptions& options, const std::string& resDir
         files.setWritablePath(options.dataDir);
     if (!options.artDir.empty())
         files.setArtPath(options.artDir);
-    const std::string writable = files.writablePath();
+    const std::string writable = files.writablePath();   // created with its parents
     if (!files.isDirectoryExist(writable))
         m_error = "cannot create the writable folder " + writable;
+    else if (!files.isWritableDirectory(writable))
+        m_error = "cannot write to the writable folder " + writable;
     StartupChecks::applySearchPaths(files.hotUpdatePath(), resDir);
 
     platform::Settings settings;

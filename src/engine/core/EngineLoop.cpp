@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
-#include <thread>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/InputScript.h"
@@ -15,13 +14,13 @@
 #include "engine/render/GLRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/resources/ResourceContext.h"
+#include "engine/window/FramePacer.h"
 #include "engine/window/Window.h"
 
 namespace engine {
 
 namespace {
 constexpr float kLongestRealFrame = 0.1f;         // after a stall the game slows down rather than jumps
-constexpr auto kHeadlessFrame = std::chrono::microseconds(16667);
 constexpr Size kHeadlessFrameSize{750, 1334};
 
 // GL with a window; none (the null renderer) headless or when GL cannot start.
@@ -84,6 +83,9 @@ int EngineLoop::run(const Hook& start)
         if (!runtime.getRunningScene())
             runtime.runWithScene(Node::create<Scene>());
 
+        // The real-time loop keeps to the display's rate (60 a second headless); a
+        // --virtual-time run goes as fast as it can.
+        FramePacer pacer(window ? window->getRefreshRate() : FramePacer::kDefaultRate);
         auto last = std::chrono::steady_clock::now();
         while (!runtime.isEnding()) {
             if (m_options.quitAfter && runtime.getGameTime() + 1e-9 >= *m_options.quitAfter)
@@ -104,11 +106,14 @@ int EngineLoop::run(const Hook& start)
                 const float dt = std::chrono::duration<float>(now - last).count();
                 last = now;
                 runtime.step(std::min(dt, kLongestRealFrame));
-                if (!window)                      // no vsync to pace a headless real-time run
-                    std::this_thread::sleep_until(now + kHeadlessFrame);
             }
             if (window)
                 window->present();
+            if (!m_options.virtualTime) {
+                if (window)
+                    pacer.setRate(window->getRefreshRate());   // the window may have moved to another display
+                pacer.frameDone();
+            }
         }
 
         if (!m_options.screenshot.empty() && !runtime.getRenderer().captureFrame(m_options.screenshot))

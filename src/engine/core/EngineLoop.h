@@ -15,7 +15,8 @@ class Window;
 // makes the runtime with the GL renderer (the null one when headless, or when GL cannot
 // start) and its current resource context, lets `start` build the first scene (or shows
 // the engine demo), then steps frames until the window closes, the run ends, or the game
-// time of --quit-after is reached. Feeds the --input script; on exit writes --screenshot
+// time of --quit-after is reached. Real time is paced to the display's rate (FramePacer);
+// --virtual-time runs as fast as it can. Feeds the --input script; on exit writes --screenshot
 // (GL only: a headless run says so and fails at once) and --dump-scene.
 class EngineLoop {
 public:

@@ -1,6 +1,7 @@
 #include "engine/core/InputScript.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 
@@ -14,6 +15,17 @@ namespace engine {
 
 namespace {
 constexpr double kTimeEpsilon = 1e-6;
+
+struct KeyName {
+    const char* name;
+    KeyCode key;
+};
+constexpr std::array kKeyNames{
+    KeyName{"back", KeyCode::Back},           KeyName{"left", KeyCode::Left},
+    KeyName{"right", KeyCode::Right},         KeyName{"home", KeyCode::Home},
+    KeyName{"end", KeyCode::End},             KeyName{"backspace", KeyCode::Backspace},
+    KeyName{"delete", KeyCode::Delete},
+};
 
 bool numbers(const nlohmann::json& value, size_t count, std::vector<double>& out)
 {
@@ -98,9 +110,14 @@ bool InputScript::parseLine(const std::string& line, int number, Event& event, s
     }
     if (j.contains("key")) {
         ++kinds;
-        if (j["key"] != "back")
-            return fail("\"key\" must be \"back\"");
+        const auto named = std::find_if(kKeyNames.begin(), kKeyNames.end(), [&](const KeyName& k) {
+            return j["key"].is_string() && j["key"].get<std::string>() == k.name;
+        });
+        if (named == kKeyNames.end())
+            return fail("\"key\" must be one of \"back\", \"left\", \"right\", \"home\", \"end\", "
+                        "\"backspace\", \"delete\"");
         event.kind = Kind::Key;
+        event.key = named->key;
     }
     if (j.contains("type")) {
         ++kinds;
@@ -161,8 +178,8 @@ bool InputScript::feed(Runtime& runtime, double gameTime, std::string& error)
                 continueDrag(runtime, gameTime);
             break;
         case Kind::Key:
-            runtime.queueKey(KeyCode::Back, true);
-            runtime.queueKey(KeyCode::Back, false);
+            runtime.queueKey(e.key, true);
+            runtime.queueKey(e.key, false);
             break;
         case Kind::Type:
             runtime.queueText(e.text);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/events/KeyCode.h"
 #include "engine/math/Vec2.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class Runtime;
 //   "tap": [x, y]                          design units
 //   "tapText": "..."                        the centre of the topmost visible node showing it
 //   "drag": [x1, y1, x2, y2, seconds]
-//   "key": "back"
+//   "key": "back"                          also "left", "right", "home", "end", "backspace", "delete"
 //   "type": "..."                          text typed into the focused field
 // The events are queued into the runtime's input as a person's would be.
 class InputScript {
@@ -36,6 +37,7 @@ private:
         Kind kind = Kind::Tap;
         Vec2 from, to;
         double seconds = 0;
+        KeyCode key = KeyCode::Back;
         std::string text;
     };
 

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -75,6 +77,14 @@ void Files::setAppName(std::string name)
 
 void Files::setWritablePath(std::string path)
 {
+    if (!path.empty() && path.front() != '/') {
+        // Relative to the current directory, once: every later use sees the same folder,
+        // and no search path can turn it into another one.
+        std::error_code ec;
+        const fs::path absolute = fs::absolute(path, ec);
+        if (!ec)
+            path = absolute.lexically_normal().string();
+    }
     m_writablePath = path.empty() ? std::string() : withTrailingSlash(std::move(path));
     m_writableReady = false;
 }
@@ -99,6 +109,12 @@ const std::string& Files::writablePath()
     fs::create_directories(m_writablePath, ec);
     m_writableReady = isDirectory(m_writablePath);
     return m_writablePath;
+}
+
+bool Files::isWritableDirectory(std::string_view dir)
+{
+    const std::string path = writeTarget(dir);
+    return isDirectory(path) && ::access(path.c_str(), W_OK | X_OK) == 0;
 }
 
 std::string Files::hotUpdatePath()

@@ -15,8 +15,9 @@ public:
     Files() = default;
     static Files& instance();
 
-    // The writable folder: the one set here (--data-dir), else $XDG_DATA_HOME/<app>,
-    // else ~/.local/share/<app>. Created on first use; the path ends with '/'.
+    // The writable folder: the one set here (--data-dir; a relative one is taken from
+    // the current directory when set), else $XDG_DATA_HOME/<app>, else
+    // ~/.local/share/<app>. Created with its parents on first use; the path ends with '/'.
     void setAppName(std::string name);
     void setWritablePath(std::string path);
     [[nodiscard]] const std::string& writablePath();
@@ -48,6 +49,7 @@ public:
 
     // Write operations take absolute paths, or paths relative to the writable folder.
     bool createDirectory(std::string_view dir);               // with its parents; true when it exists after
+    [[nodiscard]] bool isWritableDirectory(std::string_view dir);   // a folder this process may create files in
     // Removal is refused (false) for anything not strictly inside the writable
     // folder once "..", "." and symlinks are resolved. Links met inside a removed
     // folder are removed, never followed. Nothing there counts as removed (true).

@@ -1,6 +1,7 @@
 #include "engine/input/EditBox.h"
 
 #include "engine/clip/ScissorClip.h"
+#include "engine/input/TextCaret.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/NineSliceSprite.h"
 
@@ -34,6 +35,8 @@ void EditBox::init()
     m_placeholderLabel->setColor({140, 140, 140});
     m_clip->addChild(m_textLabel);
     m_clip->addChild(m_placeholderLabel);
+    m_caret = TextCaret::create();
+    m_clip->addChild(m_caret, 1);
     refreshDisplay();
 }
 
@@ -77,6 +80,7 @@ void EditBox::setFontSize(float size)
 void EditBox::setFontColor(Color3B color)
 {
     m_textLabel->setColor(color);
+    m_caret->setColor(color);
 }
 
 void EditBox::setPlaceHolder(std::string text)
@@ -106,13 +110,33 @@ void EditBox::refreshDisplay()
 {
     if (!m_textLabel)
         return;                                   // still being built
-    const std::string shown = getText() + getComposition();
+    const std::string shown = getDisplayedText();
     m_textLabel->setString(shown);
     m_placeholderLabel->setString(m_placeholder);
     m_textLabel->setVisible(!shown.empty());
     m_placeholderLabel->setVisible(shown.empty());
     placeLabel(*m_textLabel);
     placeLabel(*m_placeholderLabel);
+    placeCaret();
+}
+
+void EditBox::placeCaret()
+{
+    m_caret->setActive(isEditing());
+    m_caret->placeAfter(*m_textLabel, getTextBeforeCaret());
+    if (isMultiLine())
+        return;
+    // One line longer than the box shows its end, unless the caret is further left;
+    // blanks typed at the end may take the caret past the edge, where it waits.
+    const float right = getContentSize().width - kTextInset;
+    const float caretX = m_caret->getPositionX() + TextCaret::kWidth / 2;
+    if (caretX < kTextInset) {
+        const float shift = kTextInset - caretX;
+        m_textLabel->setPositionX(m_textLabel->getPositionX() + shift);
+        m_caret->setPositionX(m_caret->getPositionX() + shift);
+    } else if (caretX > right) {
+        m_caret->setPositionX(right - TextCaret::kWidth / 2);
+    }
 }
 
 void EditBox::placeLabel(Label& label) const

@@ -10,11 +10,13 @@ namespace engine {
 
 class ScissorClip;
 class Label;
+class TextCaret;
 
 // A text box of a fixed size over a stretched background: the typed text in its font,
 // size and colour, or the placeholder in its own while the box is empty. One line
 // shows its end when longer than the box; several lines wrap at the box's width.
-// Both are clipped to the box. Anchored at its centre. The return type only names the
+// Both are clipped to the box, and one line scrolls to keep the caret in view.
+// While focused, the caret blinks at the insertion point. Anchored at its centre. The return type only names the
 // on-screen keyboard's key; a desktop keyboard has Enter for every type.
 class EditBox : public TextInputNode {
 public:
@@ -53,6 +55,7 @@ public:
 
     [[nodiscard]] Label* getTextLabel() const { return m_textLabel.get(); }
     [[nodiscard]] Label* getPlaceholderLabel() const { return m_placeholderLabel.get(); }
+    [[nodiscard]] TextCaret* getCaret() const { return m_caret.get(); }
 
 protected:
     void onEditingBegan() override { notify(Event::Began); }
@@ -64,10 +67,12 @@ protected:
 private:
     void notify(Event event);
     void placeLabel(Label& label) const;
+    void placeCaret();
 
     std::shared_ptr<Node> m_background;
     std::shared_ptr<ScissorClip> m_clip;
     std::shared_ptr<Label> m_textLabel, m_placeholderLabel;
+    std::shared_ptr<TextCaret> m_caret;
     std::string m_placeholder;
     ReturnType m_returnType = ReturnType::Default;
     Handler m_handler;

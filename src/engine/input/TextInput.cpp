@@ -1,5 +1,6 @@
 #include "engine/input/TextInput.h"
 
+#include "engine/input/TextCaret.h"
 #include "engine/label/Label.h"
 #include "engine/views/ScrollView.h"
 
@@ -26,6 +27,8 @@ void TextInput::init()
     m_label = Label::create("", "", 24);
     m_label->setAnchorPoint({0, 0});
     addChild(m_label);
+    m_caret = TextCaret::create();
+    addChild(m_caret, 1);
     refreshDisplay();
 }
 
@@ -69,9 +72,12 @@ void TextInput::refreshDisplay()
     if (!m_label)
         return;                                   // still being built
     const bool placeholder = isShowingPlaceHolder();
-    m_label->setString(placeholder ? m_placeholder : getText() + getComposition());
+    m_label->setString(placeholder ? m_placeholder : getDisplayedText());
     m_label->setColor(placeholder ? m_placeholderColor : m_textColor);
     setContentSize(m_label->getContentSize());
+    m_caret->setColor(m_textColor);
+    m_caret->setActive(isEditing());
+    m_caret->placeAfter(*m_label, placeholder ? std::string() : getTextBeforeCaret());
 }
 
 bool TextInput::hitTest(Vec2 worldPoint) const

@@ -10,11 +10,13 @@
 namespace engine {
 
 class Label;
+class TextCaret;
 
 // A one-line text that the keyboard writes into: the text, or the placeholder in its
 // colour while empty. It is as large as what it shows. The touch area that opens the
 // keyboard is its own rectangle unless set, in its parent's space, to something larger
-// (the whole background it sits on). Anchored at its centre, like a label.
+// (the whole background it sits on). While focused, the caret blinks at the
+// insertion point in the text colour. Anchored at its centre, like a label.
 class TextInput : public TextInputNode {
 public:
     enum class Event { Attached, Changed, Detached };
@@ -40,6 +42,7 @@ public:
 
     void setEventHandler(Handler handler) { m_handler = std::move(handler); }
     [[nodiscard]] Label* getLabel() const { return m_label.get(); }
+    [[nodiscard]] TextCaret* getCaret() const { return m_caret.get(); }
     [[nodiscard]] bool isShowingPlaceHolder() const;
 
 protected:
@@ -53,6 +56,7 @@ private:
     void notify(Event event);
 
     std::shared_ptr<Label> m_label;
+    std::shared_ptr<TextCaret> m_caret;
     std::string m_placeholder;
     Color3B m_textColor{255, 255, 255};
     Color3B m_placeholderColor{140, 140, 140};

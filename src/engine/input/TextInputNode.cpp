@@ -1,5 +1,7 @@
 #include "engine/input/TextInputNode.h"
 
+#include <algorithm>
+
 #include "engine/core/Runtime.h"
 #include "engine/events/KeyListener.h"
 #include "engine/events/TouchListener.h"
@@ -21,19 +23,24 @@ void TextInputNode::init()
         if (m_editing)
             insertText(text);
     };
-    m_keyboard->onTextEditing = [this](const std::string& composition, int) {
-        if (!m_editing || composition == m_composition)
+    m_keyboard->onTextEditing = [this](const std::string& composition, int cursor) {
+        const size_t at = std::min(static_cast<size_t>(std::max(cursor, 0)), Utf8::length(composition));
+        if (!m_editing || (composition == m_composition && at == m_compositionCursor))
             return;
         m_composition = composition;
+        m_compositionCursor = at;
         refreshDisplay();
     };
     m_keyboard->onKeyPressed = [this](KeyCode key) {
         if (!m_editing || !m_composition.empty())   // the input method owns keys while composing
             return;
-        if (key == KeyCode::Backspace)
-            deleteBackward();
-        else if (key == KeyCode::Enter)
-            pressReturn();
+        switch (key) {
+        case KeyCode::Backspace: deleteBackward(); break;
+        case KeyCode::Delete: deleteForward(); break;
+        case KeyCode::Enter: pressReturn(); break;
+        case KeyCode::Left: case KeyCode::Right: case KeyCode::Home: case KeyCode::End: moveCursor(key); break;
+        default: break;
+        }
     };
 
     m_touch = TouchListener::create();
@@ -80,7 +87,31 @@ bool TextInputNode::hitTest(Vec2 worldPoint) const
 void TextInputNode::setText(std::string text)
 {
     m_text = m_maxLength > 0 ? Utf8::truncate(text, m_maxLength) : std::move(text);
+    m_cursor = Utf8::length(m_text);
     refreshDisplay();
+}
+
+void TextInputNode::setCursorPosition(size_t codePoints)
+{
+    m_cursor = std::min(codePoints, Utf8::length(m_text));
+    refreshDisplay();
+}
+
+size_t TextInputNode::cursorByte() const
+{
+    return Utf8::truncate(m_text, m_cursor).size();
+}
+
+std::string TextInputNode::getDisplayedText() const
+{
+    std::string shown = m_text;
+    shown.insert(cursorByte(), m_composition);
+    return shown;
+}
+
+std::string TextInputNode::getTextBeforeCaret() const
+{
+    return m_text.substr(0, cursorByte()) + Utf8::truncate(m_composition, m_compositionCursor);
 }
 
 void TextInputNode::setMaxLength(size_t codePoints)
@@ -96,6 +127,7 @@ void TextInputNode::openKeyboard()
         return;
     KeyboardFocus::attach(*this);
     m_editing = true;
+    refreshDisplay();                             // the caret shows
     onEditingBegan();
 }
 
@@ -115,10 +147,9 @@ void TextInputNode::endEditing(bool notify)
         return;
     m_editing = false;
     KeyboardFocus::detach(*this);
-    if (!m_composition.empty()) {
-        m_composition.clear();
-        refreshDisplay();
-    }
+    m_composition.clear();
+    m_compositionCursor = 0;
+    refreshDisplay();                             // the caret and any composition go
     if (notify) {
         const auto keep = shared_from_this();    // a handler may remove the input
         onEditingEnded();
@@ -132,6 +163,7 @@ void TextInputNode::insertText(const std::string& text)
         if (m_multiLine || (c != '\n' && c != '\r'))
             typed += c;
     m_composition.clear();
+    m_compositionCursor = 0;
     if (m_maxLength > 0) {
         const size_t used = Utf8::length(m_text);
         typed = used >= m_maxLength ? std::string() : Utf8::truncate(typed, m_maxLength - used);
@@ -140,7 +172,8 @@ void TextInputNode::insertText(const std::string& text)
         refreshDisplay();                         // a committed composition may have been refused
         return;
     }
-    m_text += typed;
+    m_text.insert(cursorByte(), typed);
+    m_cursor += Utf8::length(typed);
     refreshDisplay();
     const auto keep = shared_from_this();
     onTextChanged();
@@ -148,16 +181,48 @@ void TextInputNode::insertText(const std::string& text)
 
 void TextInputNode::deleteBackward()
 {
-    if (m_text.empty())
+    if (m_cursor == 0)
         return;
-    // Back over the continuation bytes of the last sequence, then its lead byte.
-    size_t at = m_text.size() - 1;
-    for (int back = 0; at > 0 && back < 3 && (static_cast<unsigned char>(m_text[at]) & 0xC0) == 0x80; ++back)
-        --at;
-    m_text.erase(at);
+    const size_t end = cursorByte();
+    --m_cursor;
+    const size_t begin = cursorByte();
+    m_text.erase(begin, end - begin);
     refreshDisplay();
     const auto keep = shared_from_this();
     onTextChanged();
+}
+
+void TextInputNode::deleteForward()
+{
+    if (m_cursor >= Utf8::length(m_text))
+        return;
+    const size_t begin = cursorByte();
+    const size_t end = Utf8::truncate(m_text, m_cursor + 1).size();
+    m_text.erase(begin, end - begin);
+    refreshDisplay();
+    const auto keep = shared_from_this();
+    onTextChanged();
+}
+
+void TextInputNode::moveCursor(KeyCode key)
+{
+    const size_t length = Utf8::length(m_text);
+    size_t to = m_cursor;
+    if (key == KeyCode::Left)
+        to = m_cursor > 0 ? m_cursor - 1 : 0;
+    else if (key == KeyCode::Right)
+        to = std::min(m_cursor + 1, length);
+    else {
+        // Home and End stop at the caret's own line; a one-line text is one line.
+        const size_t at = cursorByte();
+        const size_t lineStart = at == 0 ? std::string::npos : m_text.rfind('\n', at - 1);
+        const size_t lineEnd = m_text.find('\n', at);
+        to = key == KeyCode::Home
+            ? (lineStart == std::string::npos ? 0 : Utf8::length(std::string_view(m_text).substr(0, lineStart + 1)))
+            : (lineEnd == std::string::npos ? length : Utf8::length(std::string_view(m_text).substr(0, lineEnd)));
+    }
+    if (to != m_cursor)
+        setCursorPosition(to);
 }
 
 void TextInputNode::pressReturn()

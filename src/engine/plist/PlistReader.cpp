@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <pugixml.hpp>
 
 #include "engine/files/Files.h"
 #include "engine/plist/Base64.h"
-#include "engine/text/Utf8.h"
 
 namespace engine {
 
@@ -14,12 +17,23 @@ namespace {
 
 constexpr int kMaxDepth = 256;                 // deeper nesting is refused rather than recursed into
 
+// Comments, processing instructions and the DOCTYPE are dropped; whitespace-only
+// text is kept, since a <string> of blanks is a value.
+constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_ws_pcdata;
+
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-bool isNameChar(char c)
+bool isBlank(const char* text)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'
-        || c == '.' || c == ':';
+    for (; *text; ++text)
+        if (!isSpace(*text))
+            return false;
+    return true;
+}
+
+bool isText(const pugi::xml_node& node)
+{
+    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
 }
 
 std::string trimmed(const std::string& s)
@@ -74,232 +88,101 @@ PlistValue PlistReader::parseFile(const Files& files, std::string_view file)
     return parse(*text);
 }
 
-bool PlistReader::fail(const std::string& message)
+bool PlistReader::failAt(size_t offset, const std::string& message)
 {
     if (m_error.empty()) {
-        const size_t end = std::min(m_pos, m_text.size());
-        const auto line = 1 + std::count(m_text.begin(), m_text.begin() + static_cast<std::ptrdiff_t>(end), '\n');
-        m_error = "line " + std::to_string(line) + ": " + message;
+        const size_t end = std::min(offset, m_text.size());
+        const auto before = m_text.substr(0, end);
+        const auto line = 1 + std::count(before.begin(), before.end(), '\n');
+        const size_t lineStart = before.rfind('\n');
+        const size_t column = end - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+        m_error = "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + message;
     }
     return false;
 }
 
-bool PlistReader::startsWith(std::string_view prefix) const
+bool PlistReader::fail(const pugi::xml_node& at, const std::string& message)
 {
-    return m_text.substr(std::min(m_pos, m_text.size())).starts_with(prefix);
+    ptrdiff_t offset = at.offset_debug();
+    if (at.type() == pugi::node_element && offset > 0)
+        --offset;                                      // pugixml points at the name; the tag starts at its '<'
+    return failAt(offset < 0 ? 0 : static_cast<size_t>(offset), message);
 }
 
-bool PlistReader::skipMisc()
-{
-    for (;;) {
-        while (!atEnd() && isSpace(m_text[m_pos]))
-            ++m_pos;
-        std::string_view terminator;
-        if (startsWith("<?"))
-            terminator = "?>";
-        else if (startsWith("<!--"))
-            terminator = "-->";
-        else if (startsWith("<!")) {
-            // A DOCTYPE, possibly with an internal subset in brackets.
-            int brackets = 0;
-            for (m_pos += 2; !atEnd(); ++m_pos) {
-                const char c = m_text[m_pos];
-                if (c == '[')
-                    ++brackets;
-                else if (c == ']')
-                    --brackets;
-                else if (c == '>' && brackets <= 0)
-                    break;
-            }
-            if (atEnd())
-                return fail("unterminated declaration");
-            ++m_pos;
-            continue;
-        } else {
-            return true;
-        }
-        const size_t end = m_text.find(terminator, m_pos + 2);
-        if (end == std::string_view::npos)
-            return fail("unterminated comment or processing instruction");
-        m_pos = end + terminator.size();
-    }
-}
-
-bool PlistReader::tag(Tag& out)
-{
-    if (atEnd() || m_text[m_pos] != '<')
-        return fail(atEnd() ? "unexpected end" : "expected an element");
-    ++m_pos;
-    out = Tag{};
-    if (!atEnd() && m_text[m_pos] == '/') {
-        out.closing = true;
-        ++m_pos;
-    }
-    const size_t nameStart = m_pos;
-    while (!atEnd() && isNameChar(m_text[m_pos]))
-        ++m_pos;
-    out.name = std::string(m_text.substr(nameStart, m_pos - nameStart));
-    if (out.name.empty())
-        return fail("element without a name");
-    // Attributes are skipped; quoted values may hold '>' or '/'.
-    while (!atEnd() && m_text[m_pos] != '>') {
-        const char c = m_text[m_pos];
-        if (c == '"' || c == '\'') {
-            const size_t end = m_text.find(c, m_pos + 1);
-            if (end == std::string_view::npos)
-                return fail("unterminated attribute");
-            m_pos = end + 1;
-            continue;
-        }
-        if (c == '/' && m_pos + 1 < m_text.size() && m_text[m_pos + 1] == '>')
-            out.selfClosing = true;
-        else if (c == '<')
-            return fail("'<' inside a tag");
-        ++m_pos;
-    }
-    if (atEnd())
-        return fail("unterminated tag");
-    ++m_pos;
-    if (out.closing && out.selfClosing)
-        return fail("malformed closing tag");
-    return true;
-}
-
-bool PlistReader::close(const std::string& name)
-{
-    if (!skipMisc())
-        return false;
-    Tag closing;
-    if (!tag(closing))
-        return false;
-    if (!closing.closing || closing.name != name)
-        return fail("expected </" + name + ">");
-    return true;
-}
-
-void PlistReader::appendEntity(std::string& out)
-{
-    static constexpr std::pair<std::string_view, char> kNamed[] = {
-        {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
-    for (const auto& [entity, c] : kNamed) {
-        if (startsWith(entity)) {
-            out += c;
-            m_pos += entity.size();
-            return;
-        }
-    }
-    const size_t semicolon = m_text.find(';', m_pos);
-    if (startsWith("&#") && semicolon != std::string_view::npos && semicolon - m_pos <= 10) {
-        const bool hex = m_pos + 2 < m_text.size() && (m_text[m_pos + 2] == 'x' || m_text[m_pos + 2] == 'X');
-        const std::string digits(m_text.substr(m_pos + (hex ? 3 : 2), semicolon - m_pos - (hex ? 3 : 2)));
-        char* end = nullptr;
-        const unsigned long cp = std::strtoul(digits.c_str(), &end, hex ? 16 : 10);
-        if (!digits.empty() && end == digits.c_str() + digits.size()) {
-            Utf8::append(out, cp == 0 || cp > 0x10FFFF ? Utf8::kReplacement : static_cast<char32_t>(cp));
-            m_pos = semicolon + 1;
-            return;
-        }
-    }
-    out += '&';                                         // a stray ampersand stays as it is
-    ++m_pos;
-}
-
-bool PlistReader::text(const std::string& closeName, std::string& out)
+bool PlistReader::elements(const pugi::xml_node& parent, std::vector<pugi::xml_node>& out)
 {
     out.clear();
-    while (!atEnd()) {
-        const char c = m_text[m_pos];
-        if (c == '&') {
-            appendEntity(out);
-        } else if (c != '<') {
-            out += c;
-            ++m_pos;
-        } else if (startsWith("<![CDATA[")) {
-            const size_t end = m_text.find("]]>", m_pos + 9);
-            if (end == std::string_view::npos)
-                return fail("unterminated CDATA");
-            out.append(m_text.substr(m_pos + 9, end - m_pos - 9));
-            m_pos = end + 3;
-        } else if (startsWith("<!--")) {
-            const size_t end = m_text.find("-->", m_pos + 4);
-            if (end == std::string_view::npos)
-                return fail("unterminated comment");
-            m_pos = end + 3;
-        } else if (startsWith("</")) {
-            return close(closeName);
-        } else {
-            return fail("element inside <" + closeName + ">");
-        }
+    for (const pugi::xml_node& child : parent.children()) {
+        if (child.type() == pugi::node_element)
+            out.push_back(child);
+        else if (isText(child) && !(child.type() == pugi::node_pcdata && isBlank(child.value())))
+            return fail(child, std::string("text inside <") + parent.name() + ">");
     }
-    return fail("unterminated <" + closeName + ">");
+    return true;
 }
 
-bool PlistReader::scalar(const Tag& open, PlistValue& out)
+bool PlistReader::text(const pugi::xml_node& node, std::string& out)
+{
+    out.clear();
+    for (const pugi::xml_node& child : node.children()) {
+        if (!isText(child))
+            return fail(child, std::string("element inside <") + node.name() + ">");
+        out += child.value();
+    }
+    return true;
+}
+
+bool PlistReader::scalar(const pugi::xml_node& node, PlistValue& out)
 {
     std::string content;
-    if (!open.selfClosing && !text(open.name, content))
+    if (!text(node, content))
         return false;
-    if (open.name == "string") {
+    const std::string_view name = node.name();
+    if (name == "string") {
         out = PlistValue::string(std::move(content));
         return true;
     }
-    if (open.name == "date") {
+    if (name == "date") {
         out = PlistValue::date(trimmed(content));
         return true;
     }
-    if (open.name == "integer") {
+    if (name == "integer") {
         int64_t number = 0;
         if (!toInteger(trimmed(content), number))
-            return fail("bad integer");
+            return fail(node, "bad integer");
         out = PlistValue::integer(number);
         return true;
     }
-    if (open.name == "real") {
+    if (name == "real") {
         double number = 0;
         if (!toNumber(trimmed(content), number))
-            return fail("bad real");
+            return fail(node, "bad real");
         out = PlistValue::real(number);
         return true;
     }
     auto bytes = Base64::decode(content);              // "data"
     if (!bytes)
-        return fail("bad base64 data");
+        return fail(node, "bad base64 data");
     out = PlistValue::data(std::move(*bytes));
     return true;
 }
 
-bool PlistReader::child(const std::string& container, Tag& out, bool& done)
+bool PlistReader::dictBody(const pugi::xml_node& node, int depth, PlistValue& out)
 {
-    if (!skipMisc() || !tag(out))
+    std::vector<pugi::xml_node> items;
+    if (!elements(node, items))
         return false;
-    done = out.closing;
-    if (done && out.name != container)
-        return fail("expected </" + container + ">");
-    return true;
-}
-
-bool PlistReader::dictBody(PlistValue& out)
-{
     PlistValue::Dict dict;
-    for (;;) {
-        Tag keyTag;
-        bool done = false;
-        if (!child("dict", keyTag, done))
-            return false;
-        if (done)
-            break;
-        if (keyTag.name != "key")
-            return fail("expected <key> in <dict>");
+    for (size_t i = 0; i < items.size(); i += 2) {
+        if (std::strcmp(items[i].name(), "key") != 0)
+            return fail(items[i], "expected <key> in <dict>");
         std::string key;
-        if (!keyTag.selfClosing && !text("key", key))
+        if (!text(items[i], key))
             return false;
-        Tag valueTag;
-        if (!skipMisc() || !tag(valueTag))
-            return false;
-        if (valueTag.closing)
-            return fail("key \"" + key + "\" without a value");
+        if (i + 1 >= items.size())
+            return fail(items[i], "key \"" + key + "\" without a value");
         PlistValue item;
-        if (!value(valueTag, item))
+        if (!value(items[i + 1], depth, item))
             return false;
         dict.insert_or_assign(std::move(key), std::move(item));   // a repeated key: the last one wins
     }
@@ -307,18 +190,16 @@ bool PlistReader::dictBody(PlistValue& out)
     return true;
 }
 
-bool PlistReader::arrayBody(PlistValue& out)
+bool PlistReader::arrayBody(const pugi::xml_node& node, int depth, PlistValue& out)
 {
+    std::vector<pugi::xml_node> items;
+    if (!elements(node, items))
+        return false;
     PlistValue::Array array;
-    for (;;) {
-        Tag itemTag;
-        bool done = false;
-        if (!child("array", itemTag, done))
-            return false;
-        if (done)
-            break;
+    array.reserve(items.size());
+    for (const auto& itemNode : items) {
         PlistValue item;
-        if (!value(itemTag, item))
+        if (!value(itemNode, depth, item))
             return false;
         array.push_back(std::move(item));
     }
@@ -326,55 +207,65 @@ bool PlistReader::arrayBody(PlistValue& out)
     return true;
 }
 
-bool PlistReader::value(const Tag& open, PlistValue& out)
+bool PlistReader::value(const pugi::xml_node& node, int depth, PlistValue& out)
 {
-    if (open.closing)
-        return fail("unexpected </" + open.name + ">");
-    if (++m_depth > kMaxDepth)
-        return fail("nesting too deep");
-    bool ok = false;
-    if (open.name == "dict")
-        ok = open.selfClosing ? (out = PlistValue::dict({}), true) : dictBody(out);
-    else if (open.name == "array")
-        ok = open.selfClosing ? (out = PlistValue::array({}), true) : arrayBody(out);
-    else if (open.name == "true" || open.name == "false") {
-        out = PlistValue::boolean(open.name == "true");
-        ok = open.selfClosing || close(open.name);
-    } else if (open.name == "string" || open.name == "integer" || open.name == "real" || open.name == "data"
-               || open.name == "date")
-        ok = scalar(open, out);
-    else
-        ok = fail("unknown element <" + open.name + ">");
-    --m_depth;
-    return ok;
+    if (++depth > kMaxDepth)
+        return fail(node, "nesting too deep");
+    const std::string_view name = node.name();
+    if (name == "dict")
+        return dictBody(node, depth, out);
+    if (name == "array")
+        return arrayBody(node, depth, out);
+    if (name == "true" || name == "false") {
+        std::string content;
+        if (!text(node, content))
+            return false;
+        if (!isBlank(content.c_str()))
+            return fail(node, "text inside <" + std::string(name) + ">");
+        out = PlistValue::boolean(name == "true");
+        return true;
+    }
+    if (name == "string" || name == "integer" || name == "real" || name == "data" || name == "date")
+        return scalar(node, out);
+    return fail(node, "unknown element <" + std::string(name) + ">");
 }
 
 PlistValue PlistReader::document()
 {
-    if (!skipMisc())
-        return {};
-    if (atEnd()) {
-        fail("empty document");
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed =
+        doc.load_buffer(m_text.data(), m_text.size(), kParseOptions, pugi::encoding_utf8);
+    if (!parsed) {
+        failAt(static_cast<size_t>(std::max<ptrdiff_t>(parsed.offset, 0)), parsed.description());
         return {};
     }
-    Tag root;
-    if (!tag(root))
+    std::vector<pugi::xml_node> roots;
+    if (!elements(doc, roots))
         return {};
+    if (roots.empty()) {
+        failAt(m_text.size(), "empty document");
+        return {};
+    }
+    if (roots.size() > 1) {
+        fail(roots[1], "content after the document");
+        return {};
+    }
     PlistValue result;
-    if (root.name == "plist" && !root.closing) {
-        if (root.selfClosing) {
-            fail("empty <plist>");
-            return {};
-        }
-        Tag inner;
-        if (!skipMisc() || !tag(inner) || !value(inner, result) || !close("plist"))
-            return {};
-    } else if (!value(root, result)) {
+    const pugi::xml_node& root = roots.front();
+    if (std::strcmp(root.name(), "plist") != 0)
+        return value(root, 0, result) ? result : PlistValue();
+    std::vector<pugi::xml_node> inner;
+    if (!elements(root, inner))
+        return {};
+    if (inner.empty()) {
+        fail(root, "empty <plist>");
         return {};
     }
-    if (skipMisc() && !atEnd())
-        fail("content after the document");
-    return result;
+    if (inner.size() > 1) {
+        fail(inner[1], "content after the document");
+        return {};
+    }
+    return value(inner.front(), 0, result) ? result : PlistValue();
 }
 
 } // namespace engine

@@ -4,14 +4,20 @@
 
 #include "engine/plist/PlistValue.h"
 
+namespace pugi {
+class xml_node;
+}
+
 namespace engine {
 
 class Files;
 
 // Reads XML property lists: dict, array, key, string, integer, real, true,
-// false, data (base64) and date (kept as text). The prolog, a DOCTYPE, comments
-// and whitespace between elements are skipped. Malformed input of any kind
-// gives an error value with a line number, never an exception.
+// false, data (base64) and date (kept as text). pugixml parses the XML (prolog,
+// DOCTYPE, comments, entities and CDATA included); this class maps the elements
+// onto values. Malformed input of any kind gives an error value,
+// never an exception: XML syntax errors carry pugixml's description, the others
+// our own words, both with the line and column. Nesting deeper than 256 values is refused.
 class PlistReader {
 public:
     [[nodiscard]] static PlistValue parse(std::string_view xml);
@@ -19,32 +25,19 @@ public:
     [[nodiscard]] static PlistValue parseFile(const Files& files, std::string_view file);
 
 private:
-    struct Tag {
-        std::string name;
-        bool closing = false;
-        bool selfClosing = false;
-    };
-
     explicit PlistReader(std::string_view text) : m_text(text) {}
 
     PlistValue document();
-    bool value(const Tag& open, PlistValue& out);
-    bool child(const std::string& container, Tag& out, bool& done);   // done: the container's end tag
-    bool dictBody(PlistValue& out);
-    bool arrayBody(PlistValue& out);
-    bool scalar(const Tag& open, PlistValue& out);
-    bool text(const std::string& closeName, std::string& out);
-    bool tag(Tag& out);
-    bool close(const std::string& name);
-    bool skipMisc();
-    void appendEntity(std::string& out);
-    [[nodiscard]] bool startsWith(std::string_view prefix) const;
-    [[nodiscard]] bool atEnd() const { return m_pos >= m_text.size(); }
-    bool fail(const std::string& message);
+    bool value(const pugi::xml_node& node, int depth, PlistValue& out);
+    bool dictBody(const pugi::xml_node& node, int depth, PlistValue& out);
+    bool arrayBody(const pugi::xml_node& node, int depth, PlistValue& out);
+    bool scalar(const pugi::xml_node& node, PlistValue& out);
+    bool text(const pugi::xml_node& node, std::string& out);
+    bool elements(const pugi::xml_node& parent, std::vector<pugi::xml_node>& out);   // text between them refused
+    bool fail(const pugi::xml_node& at, const std::string& message);
+    bool failAt(size_t offset, const std::string& message);
 
     std::string_view m_text;
-    size_t m_pos = 0;
-    int m_depth = 0;
     std::string m_error;
 };
 

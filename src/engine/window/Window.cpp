@@ -23,6 +23,11 @@ KeyCode keyOf(SDL_Keycode key)
     default: return KeyCode::Unknown;
     }
 }
+
+bool isEditingKey(KeyCode key)
+{
+    return key == KeyCode::Left || key == KeyCode::Right || key == KeyCode::Backspace || key == KeyCode::Delete;
+}
 } // namespace
 
 std::unique_ptr<Window> Window::open(int width, int height, const std::string& title, std::string& error)
@@ -80,6 +85,14 @@ Size Window::getDrawableSize() const
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+double Window::getRefreshRate() const
+{
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(m_window, &mode) != 0)
+        return 0;
+    return mode.refresh_rate;
+}
+
 void Window::clear()
 {
     const Size pixels = getDrawableSize();
@@ -121,7 +134,8 @@ bool Window::pumpEvents(Runtime& runtime)
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (!e.key.repeat)
+            // A held key repeats only where a repeat means something: moving and deleting in a text.
+            if (!e.key.repeat || isEditingKey(keyOf(e.key.keysym.sym)))
                 runtime.queueKey(keyOf(e.key.keysym.sym), e.type == SDL_KEYDOWN);
             break;
         case SDL_TEXTINPUT:

@@ -32,6 +32,8 @@ public:
 
     [[nodiscard]] Size getSize() const;           // in screen points, the unit of mouse input
     [[nodiscard]] Size getDrawableSize() const;   // in pixels
+    // The refresh rate of the display the window is on, in frames a second; 0 when unknown.
+    [[nodiscard]] double getRefreshRate() const;
     [[nodiscard]] SDL_Window* sdlWindow() const { return m_window; }
 
 private:

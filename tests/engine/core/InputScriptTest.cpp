@@ -6,6 +6,7 @@
 #include "engine/core/NodeQuery.h"
 #include "engine/events/KeyListener.h"
 #include "engine/events/TouchListener.h"
+#include "engine/input/EditBox.h"
 #include "harness/EngineHarness.h"
 
 using namespace engine;
@@ -24,7 +25,14 @@ TEST(EngineInputScript, ReportsTheFirstBadLineByNumber)
         {"{\"t\":-1,\"tap\":[1,2]}", "input line 1: \"t\" must be a number of seconds, 0 or more"},
         {"{\"t\":1,\"tap\":[1]}", "input line 1: \"tap\" must be [x, y]"},
         {"{\"t\":1,\"drag\":[1,2,3,4,-1]}", "input line 1: \"drag\" must be [x1, y1, x2, y2, seconds]"},
-        {"{\"t\":1,\"key\":\"home\"}", "input line 1: \"key\" must be \"back\""},
+        {"{\"t\":1,\"key\":\"left\"}\n{\"t\":1,\"key\":\"right\"}\n{\"t\":1,\"key\":\"home\"}\n"
+         "{\"t\":1,\"key\":\"end\"}\n{\"t\":1,\"key\":\"backspace\"}\n{\"t\":1,\"key\":\"delete\"}", ""},
+        {"{\"t\":1,\"key\":\"enter\"}",
+         "input line 1: \"key\" must be one of \"back\", \"left\", \"right\", \"home\", \"end\", \"backspace\", "
+         "\"delete\""},
+        {"{\"t\":1,\"key\":7}",
+         "input line 1: \"key\" must be one of \"back\", \"left\", \"right\", \"home\", \"end\", \"backspace\", "
+         "\"delete\""},
         {"{\"t\":1}", "input line 1: needs exactly one of tap, tapText, drag, key, type"},
         {"{\"t\":1,\"tap\":[1,2],\"key\":\"back\"}", "input line 1: needs exactly one of tap, tapText, drag, key, type"},
     };
@@ -78,4 +86,29 @@ TEST(EngineInputScript, EventsGoThroughTheDispatcherAtTheirTime)
     EXPECT_FALSE(ok);
     EXPECT_EQ(error, "input line 6: no visible node shows \"missing\"");
     EXPECT_EQ(log, "b10,20 e b350,520 e b0,0 m m m m m m e back type:hi ");
+}
+
+TEST(EngineInputScript, KeyWordsMoveTheCaretAndEditInTheMiddle)
+{
+    EngineHarness h;
+    auto box = EditBox::create({300, 60});
+    box->setPosition(375, 600);
+    h.runEmptyScene()->addChild(box);
+
+    InputScript script;
+    std::istringstream in("{\"t\":0.1,\"tap\":[375,600]}\n{\"t\":0.2,\"type\":\"helo\"}\n"
+                          "{\"t\":0.3,\"key\":\"left\"}\n{\"t\":0.4,\"type\":\"l\"}\n"
+                          "{\"t\":0.5,\"key\":\"home\"}\n{\"t\":0.6,\"key\":\"right\"}\n"
+                          "{\"t\":0.7,\"key\":\"delete\"}\n{\"t\":0.8,\"key\":\"end\"}\n"
+                          "{\"t\":0.9,\"key\":\"backspace\"}\n{\"t\":1.0,\"key\":\"left\"}\n"
+                          "{\"t\":1.1,\"type\":\"i\"}");
+    std::string error;
+    ASSERT_TRUE(script.parse(in, error)) << error;
+    while (!script.finished()) {
+        ASSERT_TRUE(script.feed(h.runtime(), h.runtime().getGameTime(), error)) << error;
+        h.stepFrame();
+    }
+    EXPECT_EQ(box->getText(), "hlil");
+    EXPECT_EQ(box->getCursorPosition(), 3u);
+    EXPECT_TRUE(box->isEditing());
 }

@@ -5,6 +5,7 @@
 
 #include "engine/input/EditBox.h"
 #include "engine/input/KeyboardFocus.h"
+#include "engine/input/TextCaret.h"
 #include "engine/label/Label.h"
 #include "harness/EngineHarness.h"
 
@@ -31,13 +32,20 @@ struct Fixture {
         scene->addChild(b);
         return b;
     }
+    // "\b" is Backspace; "{left}", "{right}", "{home}", "{end}" and "{del}" are those keys.
     void type(const std::string& step)
     {
-        if (step == "\b")
-            h.key(KeyCode::Backspace);
-        else
-            h.typeText(step);
+        static const std::pair<const char*, KeyCode> kKeys[] = {
+            {"\b", KeyCode::Backspace}, {"{left}", KeyCode::Left}, {"{right}", KeyCode::Right},
+            {"{home}", KeyCode::Home},  {"{end}", KeyCode::End},   {"{del}", KeyCode::Delete},
+        };
+        for (const auto& [name, key] : kKeys)
+            if (step == name)
+                return h.key(key);
+        h.typeText(step);
     }
+    // The caret's centre line, in the box's clip space.
+    [[nodiscard]] float caretX() const { return box->getCaret()->getPositionX() + TextCaret::kWidth / 2; }
 };
 
 std::string repeat(const std::string& s, int n)
@@ -206,4 +214,134 @@ TEST(EditBox, StretchesItsBackgroundAndClipsItsText)
     const Label& label = *f.box->getTextLabel();
     EXPECT_FLOAT_EQ(label.getPositionX() + label.getContentSize().width, 200 - EditBox::kTextInset)
         << "a line longer than the box shows its end";
+}
+
+TEST(EditBox, EditsAtTheCaretThatTheArrowKeysMove)
+{
+    struct Case {
+        const char* name;
+        bool multiLine;
+        size_t max;
+        std::vector<std::string> steps;
+        std::string text;
+        size_t caret;                             // in code points
+    };
+    const Case cases[] = {
+        {"a letter put in the middle", false, 0, {"helo", "{left}", "l"}, "hello", 4},
+        {"home, then typing in front", false, 0, {"abc", "{home}", "x"}, "xabc", 1},
+        {"delete takes what follows", false, 0, {"abc", "{home}", "{del}"}, "bc", 0},
+        {"backspace takes what precedes", false, 0, {"abc", "{left}", "\b"}, "ac", 1},
+        {"CJK moves by whole characters", false, 0, {"中文字", "{left}", "{left}", "x"}, "中x文字", 2},
+        {"four-byte characters too", false, 0, {"a😀b", "{home}", "{right}", "{del}"}, "ab", 1},
+        {"the caret stops at the start", false, 0, {"ab", "{left}", "{left}", "{left}", "\b"}, "ab", 0},
+        {"and at the end", false, 0, {"ab", "{right}", "{del}"}, "ab", 2},
+        {"end after home", false, 0, {"ab", "{home}", "{end}", "c"}, "abc", 3},
+        {"a full box refuses text in the middle", false, 3, {"abc", "{left}", "x"}, "abc", 2},
+        {"room freed in the middle", false, 3, {"abc", "{home}", "{del}", "xy"}, "xbc", 1},
+        {"home and end keep to the caret's line", true, 0, {"ab\ncd", "{home}", "x", "{end}", "y"}, "ab\nxcdy", 7},
+        {"left crosses the line break", true, 0, {"ab\ncd", "{home}", "{left}", "{home}", "z"}, "zab\ncd", 1},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        f.box->setMultiLine(c.multiLine);
+        f.box->setMaxLength(c.max);
+        f.box->openKeyboard();
+        for (const auto& step : c.steps)
+            f.type(step);
+        EXPECT_EQ(f.box->getText(), c.text) << c.name;
+        EXPECT_EQ(f.box->getCursorPosition(), c.caret) << c.name;
+        EXPECT_EQ(f.box->getTextLabel()->getString(), c.text) << c.name;
+    }
+
+    Fixture f;
+    f.box->setText("set from code");
+    EXPECT_EQ(f.box->getCursorPosition(), 13u) << "setting the text puts the caret at its end";
+    f.box->openKeyboard();
+    f.type("{left}");
+    f.type("{left}");
+    f.h.typeText("!");
+    EXPECT_EQ(f.box->getText(), "set from co!de");
+    EXPECT_EQ(f.log, "B C");
+}
+
+TEST(EditBox, TheCaretBlinksAtTheInsertionPointWhileFocused)
+{
+    Fixture f;
+    const TextCaret& caret = *f.box->getCaret();
+    const Label& label = *f.box->getTextLabel();
+    f.box->setFontColor({200, 10, 10});
+    EXPECT_FALSE(caret.isVisible()) << "no caret before the box is focused";
+
+    f.box->openKeyboard();
+    EXPECT_TRUE(caret.isVisible());
+    EXPECT_NEAR(f.caretX(), EditBox::kTextInset, 0.5f) << "an empty box has the caret at the text's start";
+    f.h.advance(0.55);
+    EXPECT_FALSE(caret.isVisible()) << "off after half a second";
+    f.h.advance(0.5);
+    EXPECT_TRUE(caret.isVisible()) << "on again";
+    f.h.advance(0.5);
+    EXPECT_FALSE(caret.isVisible());
+    f.h.typeText("abc");
+    EXPECT_TRUE(caret.isVisible()) << "typing shows the caret at once";
+    EXPECT_EQ(caret.getColor(), (Color3B{200, 10, 10})) << "in the text colour";
+    EXPECT_GT(caret.getContentSize().height, 0);
+
+    const float end = f.caretX();
+    EXPECT_NEAR(end, label.getPositionX() + label.getContentSize().width, 1.0f) << "after the last letter";
+    f.type("{left}");
+    const float beforeC = f.caretX();
+    EXPECT_LT(beforeC, end);
+    EXPECT_GT(beforeC, EditBox::kTextInset);
+    f.type("{home}");
+    EXPECT_NEAR(f.caretX(), EditBox::kTextInset, 0.5f);
+
+    // The input method composes at the caret, and its text stands between the halves.
+    f.type("{end}");
+    f.type("{left}");
+    f.h.runtime().getEventDispatcher().dispatchTextEditing("xy", 2);
+    EXPECT_EQ(label.getString(), "abxyc");
+    EXPECT_GT(f.caretX(), beforeC);
+    f.h.typeText("xy");
+    EXPECT_EQ(f.box->getText(), "abxyc");
+    EXPECT_EQ(f.box->getCursorPosition(), 4u);
+
+    f.box->closeKeyboard();
+    EXPECT_FALSE(caret.isVisible());
+    f.h.advance(1.2);
+    EXPECT_FALSE(caret.isVisible()) << "no blinking without the keyboard";
+}
+
+TEST(EditBox, ALongLineScrollsToKeepTheCaretInView)
+{
+    Fixture f;
+    f.box->setText(repeat("long text ", 20) + "end");
+    f.box->openKeyboard();
+    const Label& label = *f.box->getTextLabel();
+    EXPECT_FLOAT_EQ(label.getPositionX() + label.getContentSize().width, 300 - EditBox::kTextInset);
+    f.type("{home}");
+    EXPECT_FLOAT_EQ(label.getPositionX(), EditBox::kTextInset) << "the start shows with the caret there";
+    EXPECT_NEAR(f.caretX(), EditBox::kTextInset, 0.5f);
+    f.type("{end}");
+    EXPECT_FLOAT_EQ(label.getPositionX() + label.getContentSize().width, 300 - EditBox::kTextInset);
+    EXPECT_LE(f.caretX(), 300 - EditBox::kTextInset + 0.01f);
+}
+
+TEST(EditBox, InSeveralLinesTheCaretFollowsItsLine)
+{
+    Fixture f;
+    f.box->setContentSize({300, 200});
+    f.box->setMultiLine(true);
+    f.box->openKeyboard();
+    f.h.typeText("ab");
+    const float firstLine = f.box->getCaret()->getPositionY();
+    const float endOfAb = f.caretX();
+    f.h.typeText("\ncd");
+    const float secondLine = f.box->getCaret()->getPositionY();
+    EXPECT_NEAR(firstLine - secondLine, f.box->getCaret()->getContentSize().height, 0.5f) << "one line lower";
+    f.type("{home}");
+    EXPECT_NEAR(f.caretX(), EditBox::kTextInset, 0.5f);
+    EXPECT_FLOAT_EQ(f.box->getCaret()->getPositionY(), secondLine);
+    f.type("{left}");                             // over the line break: the end of the first line
+    EXPECT_FLOAT_EQ(f.box->getCaret()->getPositionY(), firstLine);
+    EXPECT_NEAR(f.caretX(), endOfAb, 0.5f);
 }

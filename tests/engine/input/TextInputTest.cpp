@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/input/KeyboardFocus.h"
+#include "engine/input/TextCaret.h"
 #include "engine/input/TextInput.h"
 #include "engine/label/Label.h"
 #include "harness/EngineHarness.h"
@@ -81,4 +82,33 @@ TEST(TextInput, ShowsThePlaceholderInItsColourWhileEmpty)
     EXPECT_EQ(f.field->getLabel()->getString(), "name here");
     f.h.key(KeyCode::Enter);                      // one line: Enter detaches
     EXPECT_EQ(f.log, "A C D");
+}
+
+TEST(TextInput, ShowsItsCaretAtTheInsertionPointWhileAttached)
+{
+    Fixture f;
+    f.field->setTextColor({255, 255, 0});
+    const TextCaret& caret = *f.field->getCaret();
+    const auto caretX = [&] { return caret.getPositionX() + TextCaret::kWidth / 2; };
+    EXPECT_FALSE(caret.isVisible());
+
+    f.field->openKeyboard();
+    EXPECT_TRUE(caret.isVisible()) << "over the placeholder, at the start";
+    EXPECT_NEAR(caretX(), 0, 0.5f);
+    f.h.typeText("名字");
+    EXPECT_NEAR(caretX(), f.field->getLabel()->getContentSize().width, 1.0f);
+    const float end = caretX();
+    f.h.key(KeyCode::Left);
+    f.h.typeText("的");
+    EXPECT_EQ(f.field->getText(), "名的字");
+    EXPECT_LT(caretX(), f.field->getLabel()->getContentSize().width - 1);
+    EXPECT_GT(caretX(), end / 2);
+    EXPECT_EQ(caret.getColor(), (Color3B{255, 255, 0}));
+    f.h.key(KeyCode::Home);
+    f.h.key(KeyCode::Delete);
+    EXPECT_EQ(f.field->getText(), "的字");
+
+    f.h.tap({700, 700});                          // detached
+    EXPECT_FALSE(caret.isVisible());
+    EXPECT_EQ(f.log, "A C C C D");
 }

@@ -130,3 +130,36 @@ TEST(PlistBase64, DecodesWithWhitespaceAndRejectsForeignBytes)
         }
     }
 }
+
+TEST(PlistReader, AnErrorSaysWhereAndWhat)
+{
+    const struct {
+        std::string_view text;
+        std::string message;
+    } cases[] = {
+        // XML syntax: pugixml's description, at the place it stopped.
+        {"<plist>\n<string>unterminated", "line 2, column 20: Start-end tags mismatch"},
+        {"<plist><array><integer>1</integer></dict></plist>", "line 1, column 37: Start-end tags mismatch"},
+        {"<!-- never closed", "line 1, column 17: Error parsing comment"},
+        {"not xml at all", "line 1, column 15: No document element found"},
+        // Well-formed XML that is no property list: the tag it is about.
+        {"<plist>\n  <integer>12abc</integer></plist>", "line 2, column 3: bad integer"},
+        {"<plist><dict><string>no key</string></dict></plist>", "line 1, column 14: expected <key> in <dict>"},
+        {"<plist><dict><key>a</key></dict></plist>", "line 1, column 14: key \"a\" without a value"},
+        {"<plist><unknown/></plist>", "line 1, column 8: unknown element <unknown>"},
+        {"<plist><array>text</array></plist>", "line 1, column 15: text inside <array>"},
+        {"<plist/>", "line 1, column 1: empty <plist>"},
+        {"<plist><true/></plist><plist/>", "line 1, column 23: content after the document"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlistReader::parse(c.text).errorMessage(), c.message) << c.text;
+
+    std::string nested = "<plist>";
+    for (int i = 0; i < 300; ++i)
+        nested += "<array>";
+    for (int i = 0; i < 300; ++i)
+        nested += "</array>";
+    nested += "</plist>";
+    EXPECT_EQ(PlistReader::parse(nested).errorMessage(), "line 1, column " + std::to_string(8 + 256 * 7) +
+                                                             ": nesting too deep");
+}

@@ -49,7 +49,7 @@ public:
     void setTextFieldTouchEnabled(bool enabled);
     void closeKeyBoard();
     void setContentOffX(float x);
-    void setCursorHeight(float /*height*/) {}     // the field draws no cursor node
+    void setCursorHeight(float /*height*/) {}     // no effect: the text input sizes its own caret to its font
 
     // Every field keeps its own state, so there is nothing shared to clear.
     static void reset() {}
