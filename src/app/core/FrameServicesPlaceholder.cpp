@@ -81,6 +81,11 @@ void FrameServicesPlaceholder::pushCtrl(std::shared_ptr<engine::Node> screen)
         m_roots.push_back(std::move(screen));
 }
 
+void FrameServicesPlaceholder::popRootCtrl()
+{
+    remember("popRootCtrl", Json());
+}
+
 void FrameServicesPlaceholder::goPayCtrl()
 {
     remember("goPayCtrl", Json());

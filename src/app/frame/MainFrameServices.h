@@ -15,5 +15,6 @@ public:
     [[nodiscard]] std::shared_ptr<engine::Node> getViewCtrlByIndex(int index) override;
     std::shared_ptr<engine::Node> setSelectedIndex(int tab, const Json& args = Json()) override;
     void pushCtrl(std::shared_ptr<engine::Node> screen) override;
+    void popRootCtrl() override;
     void goPayCtrl() override;
 };

@@ -255,6 +255,10 @@ void RegisterRoleCtrl::getRandNickname()
         auto self = weak.lock();
         if (!self)
             return;
+        if (!has(payload, "nickname")) {
+            self->m_randomNickname.reset();       // the dice then stays hidden
+            return;
+        }
         self->m_randomNickname = readString(payload, "nickname");
         if (self->m_textField && !self->m_randomNickname->empty())
             self->m_textField->setText(*self->m_randomNickname);

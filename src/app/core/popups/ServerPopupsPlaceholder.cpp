@@ -13,7 +13,7 @@ void ServerPopupsPlaceholder::showAlert(BaseCtrl& /*ctrl*/, const Json& popup)
     remember("showAlert", popup);
 }
 
-void ServerPopupsPlaceholder::showAwardData(BaseCtrl& /*ctrl*/, const Json& award)
+void ServerPopupsPlaceholder::showAwardData(BaseCtrl& /*ctrl*/, const Json& award, bool /*replaceScene*/)
 {
     remember("showAwardData", award);
 }

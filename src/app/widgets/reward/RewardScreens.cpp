@@ -11,6 +11,9 @@ void RewardScreens::registerRewardScreens()
 {
     auto& registry = ScreenRegistry::instance();
     registry.add("AwardShowCtrl", [](const ScreenRegistry::Request& request) {
+        if (request.args.is_object())
+            return BaseCtrl::create<AwardShowCtrl>(field(request.args, "list"),
+                                                   readBool(request.args, "replaceScene"));
         return BaseCtrl::create<AwardShowCtrl>(request.args);
     });
     registry.add("AwardPopView", [](const ScreenRegistry::Request& request) {

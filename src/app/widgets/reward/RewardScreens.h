@@ -7,7 +7,8 @@
 class CustomPopView;
 
 // Puts the reward views into the screen registry under their class names, as the
-// server popups open them: "AwardShowCtrl" (args: the entry list), "AwardPopView"
+// server popups open them: "AwardShowCtrl" (args: the entry list, or {list,
+// replaceScene} for a reveal in a scene of its own), "AwardPopView"
 // (the award), "DrawingView" (the drawing) and "CustomPopView" (args: {popup, readOnly}).
 class RewardScreens {
 public:

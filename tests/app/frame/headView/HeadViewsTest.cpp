@@ -12,6 +12,7 @@
 #include "engine/label/Label.h"
 #include "engine/label/CharMapLabel.h"
 #include "harness/EngineHarness.h"
+#include "app/frame/support/ClickSounds.h"
 #include "quillkit/display/MoneyNode.h"
 #include "quillkit/display/ProgressBar.h"
 #include "quillkit/ui/UIButton.h"
@@ -206,6 +207,60 @@ TEST_F(HeadViewsTest, CompactBarsFollowTheRecordEventAndOpenThePanelOnTheHost)
     USER_DATA()["v_money1"] = 7;
     userEvent();
     EXPECT_EQ(bar->money(0)->valueLabel->getString(), "6");
+    bar1->freeCustomData();
+}
+
+TEST_F(HeadViewsTest, CurrenciesUseTheNamedYellowAndPurple)
+{
+    USER_DATA() = Json{{"v_money1", 1}, {"v_money2", 2}, {"v_money3", 3}};
+    const GameSys& sys = gameSys();
+    auto host = engine::Node::create<engine::Node>();
+    m_engine.scene()->addChild(host);
+    auto main = addMainBar();
+    auto compact = BaseCtrl::create<HeadView>(host);
+    auto compact1 = BaseCtrl::create<HeadView1>(host);
+    host->addChild(compact);
+    host->addChild(compact1);
+    const std::vector<std::tuple<const char*, engine::Label*, engine::Color3B>> cases{
+        {"main bar, first", main->money(0), sys.yellowColor},
+        {"main bar, second", main->money(1), sys.yellowColor},
+        {"main bar, premium", main->money(2), sys.purpleColor},
+        {"HeadView, first", compact->money(0)->valueLabel.get(), sys.WhiteColor},
+        {"HeadView, second", compact->money(1)->valueLabel.get(), sys.yellowColor},
+        {"HeadView, premium", compact->money(2)->valueLabel.get(), sys.purpleColor},
+        {"HeadView1, premium", compact1->premiumLabel(), sys.purpleColor},
+    };
+    for (const auto& [what, label, colour] : cases) {
+        ASSERT_NE(label, nullptr) << what;
+        EXPECT_EQ(label->getColor(), colour) << what;
+    }
+    compact->freeCustomData();
+    compact1->freeCustomData();
+}
+
+TEST_F(HeadViewsTest, TheCompactBarsAndThePanelClickLikeEveryButton)
+{
+    frametest::ClickSounds clicks;
+    auto host = engine::Node::create<engine::Node>();
+    m_engine.scene()->addChild(host);
+    auto bar = BaseCtrl::create<HeadView>(host);
+    auto bar1 = BaseCtrl::create<HeadView1>(host);
+    host->addChild(bar);
+    host->addChild(bar1);
+    bar1->setPosition(0, 300);
+    for (UIButton* button : {bar->tapButton(), bar1->tapButton()}) {
+        const int before = clicks.count();
+        m_engine.tap(*button);
+        m_engine.advance(0.5);
+        EXPECT_EQ(clicks.count(), before + 1) << "the bar's tap";
+        auto* panel = dynamic_cast<UserInfoView*>(m_engine.findByClass("UserInfoView"));
+        ASSERT_NE(panel, nullptr);
+        m_engine.tap({375, 1000});
+        m_engine.advance(0.5);
+        EXPECT_EQ(panel->getParent(), nullptr);
+        EXPECT_EQ(clicks.count(), before + 2) << "the panel's close";
+    }
+    bar->freeCustomData();
     bar1->freeCustomData();
 }
 
