@@ -36,6 +36,22 @@ protected:
         m_engine.scene()->addChild(bar);
         return bar;
     }
+    // Both compact bars on a host node in the scene.
+    struct CompactBars {
+        std::shared_ptr<engine::Node> host;
+        std::shared_ptr<HeadView> bar;
+        std::shared_ptr<HeadView1> bar1;
+    };
+    CompactBars addCompactBars()
+    {
+        auto host = engine::Node::create<engine::Node>();
+        m_engine.scene()->addChild(host);
+        auto bar = BaseCtrl::create<HeadView>(host);
+        auto bar1 = BaseCtrl::create<HeadView1>(host);
+        host->addChild(bar);
+        host->addChild(bar1);
+        return {host, bar, bar1};
+    }
     static void userEvent()
     {
         engine::Runtime::instance()->getEventDispatcher().dispatchCustomEvent(NEED_UPDATE_USER_DATA);
@@ -176,12 +192,7 @@ TEST_F(HeadViewsTest, PanelFollowsTheCountdownEverySecondAndSwallowsTouches)
 TEST_F(HeadViewsTest, CompactBarsFollowTheRecordEventAndOpenThePanelOnTheHost)
 {
     USER_DATA() = Json{{"v_money1", 5}, {"ap1", {{"value", 3}, {"max", 0}}}, {"t_atk", 900}};
-    auto host = engine::Node::create<engine::Node>();
-    m_engine.scene()->addChild(host);
-    auto bar = BaseCtrl::create<HeadView>(host);
-    auto bar1 = BaseCtrl::create<HeadView1>(host);
-    host->addChild(bar);
-    host->addChild(bar1);
+    auto [host, bar, bar1] = addCompactBars();
     EXPECT_EQ(bar->money(0)->valueLabel->getString(), "5");
     EXPECT_EQ(bar1->apLabel()->getString(), "3/0");
     EXPECT_FLOAT_EQ(bar1->apBar()->progress->getPercentage(), 0);
@@ -214,13 +225,8 @@ TEST_F(HeadViewsTest, CurrenciesUseTheNamedYellowAndPurple)
 {
     USER_DATA() = Json{{"v_money1", 1}, {"v_money2", 2}, {"v_money3", 3}};
     const GameSys& sys = gameSys();
-    auto host = engine::Node::create<engine::Node>();
-    m_engine.scene()->addChild(host);
     auto main = addMainBar();
-    auto compact = BaseCtrl::create<HeadView>(host);
-    auto compact1 = BaseCtrl::create<HeadView1>(host);
-    host->addChild(compact);
-    host->addChild(compact1);
+    auto [host, compact, compact1] = addCompactBars();
     const std::vector<std::tuple<const char*, engine::Label*, engine::Color3B>> cases{
         {"main bar, first", main->money(0), sys.yellowColor},
         {"main bar, second", main->money(1), sys.yellowColor},
@@ -241,12 +247,7 @@ TEST_F(HeadViewsTest, CurrenciesUseTheNamedYellowAndPurple)
 TEST_F(HeadViewsTest, TheCompactBarsAndThePanelClickLikeEveryButton)
 {
     frametest::ClickSounds clicks;
-    auto host = engine::Node::create<engine::Node>();
-    m_engine.scene()->addChild(host);
-    auto bar = BaseCtrl::create<HeadView>(host);
-    auto bar1 = BaseCtrl::create<HeadView1>(host);
-    host->addChild(bar);
-    host->addChild(bar1);
+    auto [host, bar, bar1] = addCompactBars();
     bar1->setPosition(0, 300);
     for (UIButton* button : {bar->tapButton(), bar1->tapButton()}) {
         const int before = clicks.count();
