@@ -38,7 +38,7 @@ bool LangCN::reload()
     const auto json = engine::Files::instance().readText(kFile);
     if (json && loadText(*json))
         return true;
-    platform::cclog("langCN: cannot read %s; the texts in use stay (%zu)", kFile, m_texts.size());
+    platform::cclog("langCN: cannot read %s; the texts in use stay", kFile);
     return false;
 }
 

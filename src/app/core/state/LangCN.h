@@ -6,7 +6,8 @@
 
 // The user-interface texts by id ("langCN1001030"), read from
 // "lang/langCN.json" through the resource search paths on first use and again
-// when the login screen loads, so that a table a package brought takes effect.
+// when the first start hands over to the login screen, so that a table the
+// download brought takes effect.
 // Texts with variable parts carry "{1}", "{2}" ... placeholders. An id without
 // a text reads as "".
 class LangCN {
