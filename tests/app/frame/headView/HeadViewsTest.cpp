@@ -254,8 +254,9 @@ TEST_F(HeadViewsTest, TheCompactBarsAndThePanelClickLikeEveryButton)
         m_engine.tap(*button);
         m_engine.advance(0.5);
         EXPECT_EQ(clicks.count(), before + 1) << "the bar's tap";
-        auto* panel = dynamic_cast<UserInfoView*>(m_engine.findByClass("UserInfoView"));
-        ASSERT_NE(panel, nullptr);
+        engine::Node* opened = m_engine.findByClass("UserInfoView");
+        ASSERT_NE(opened, nullptr);
+        const auto panel = opened->shared_from_this();   // held: the close frees it
         m_engine.tap({375, 1000});
         m_engine.advance(0.5);
         EXPECT_EQ(panel->getParent(), nullptr);
