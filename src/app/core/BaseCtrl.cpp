@@ -188,9 +188,9 @@ void BaseCtrl::showAlert(const Json& popup)
     AppContext::get().serverPopups().showAlert(*this, popup);
 }
 
-void BaseCtrl::showAwardData(const Json& award)
+void BaseCtrl::showAwardData(const Json& award, bool replaceScene)
 {
-    AppContext::get().serverPopups().showAwardData(*this, award);
+    AppContext::get().serverPopups().showAwardData(*this, award, replaceScene);
 }
 
 void BaseCtrl::showAwardDraftData(const Json& drawing)

@@ -98,7 +98,7 @@ public:
     void okStateFilterProcess(const Json& reply, const SuccessCallback& onSuccess, const FailureCallback& onFailure);
 
     virtual void showAlert(const Json& popup);
-    void showAwardData(const Json& award);
+    void showAwardData(const Json& award, bool replaceScene = false);   // true: the reveal in a scene of its own
     void showAwardDraftData(const Json& drawing);
     void showMessage0(const Json& record, std::function<void()> onButton);
     void showCustomPopReview(const Json& params);

@@ -33,6 +33,7 @@ public:
     // Selects a bottom tab with its root's argument; the tab's root screen when that is what the tab now shows.
     virtual std::shared_ptr<engine::Node> setSelectedIndex(int tab, const Json& args = Json()) = 0;
     virtual void pushCtrl(std::shared_ptr<engine::Node> screen) = 0;   // on the current tab's stack
+    virtual void popRootCtrl() = 0;                                     // back to the current tab's root
     virtual void goPayCtrl() = 0;                                       // the recharge screen
     // Opens a feature of the home screen (7: the forge) with its argument; the feature's screen, if any.
     virtual std::shared_ptr<engine::Node> selectTab(engine::Node& homeRoot, int feature, const Json& info) = 0;

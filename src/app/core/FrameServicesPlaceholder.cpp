@@ -69,6 +69,11 @@ void FrameServicesPlaceholder::pushCtrl(std::shared_ptr<engine::Node> /*screen*/
     note("pushCtrl");
 }
 
+void FrameServicesPlaceholder::popRootCtrl()
+{
+    note("popRootCtrl");
+}
+
 void FrameServicesPlaceholder::goPayCtrl()
 {
     note("goPayCtrl");

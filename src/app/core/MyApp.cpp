@@ -3,6 +3,7 @@
 #include "app/core/AppScene.h"
 #include "app/core/AppContext.h"
 #include "app/core/startup/UpdateApp.h"
+#include "app/core/state/LangCN.h"
 #include "engine/core/Runtime.h"
 #include "platform/log/Log.h"
 
@@ -10,7 +11,7 @@ MyApp::MyApp(engine::Runtime& runtime) : m_runtime(runtime) {}
 
 std::shared_ptr<UpdateApp> MyApp::run()
 {
-    auto title = newUpdateApp();
+    auto title = newUpdateApp(true);
     auto scene = createScene(title);
     if (m_runtime.getRunningScene())
         m_runtime.replaceScene(scene);
@@ -19,10 +20,12 @@ std::shared_ptr<UpdateApp> MyApp::run()
     return title;
 }
 
-std::shared_ptr<UpdateApp> MyApp::newUpdateApp()
+std::shared_ptr<UpdateApp> MyApp::newUpdateApp(bool reloadTexts)
 {
     auto holder = std::make_shared<std::weak_ptr<UpdateApp>>();
-    auto title = engine::Node::create<UpdateApp>([holder](const Json& reply) {
+    auto title = engine::Node::create<UpdateApp>([holder, reloadTexts](const Json& reply) {
+        if (reloadTexts)
+            LangCN::instance().reload();
         auto self = holder->lock();
         if (auto* scene = self ? self->getParent() : nullptr)
             showLoginScreen(*scene, reply);

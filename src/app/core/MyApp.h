@@ -29,8 +29,10 @@ public:
     std::shared_ptr<UpdateApp> run();
 
     // A title screen whose hand-over adds the login screen, built from the
-    // version-check reply, to the title screen's scene, above it.
-    [[nodiscard]] static std::shared_ptr<UpdateApp> newUpdateApp();
+    // version-check reply, to the title screen's scene, above it. With
+    // `reloadTexts` (the first start) the text table is read again first, so
+    // that one the download brought takes effect.
+    [[nodiscard]] static std::shared_ptr<UpdateApp> newUpdateApp(bool reloadTexts = false);
     static void showLoginScreen(engine::Node& scene, const Json& reply);
 
 private:

@@ -44,6 +44,11 @@ void MainFrameServices::pushCtrl(std::shared_ptr<engine::Node> screen)
     TabBarController::pushCtrl(std::move(screen));
 }
 
+void MainFrameServices::popRootCtrl()
+{
+    TabBarController::popRootCtrl();
+}
+
 void MainFrameServices::goPayCtrl()
 {
     TabBarController::goPayCtrl();

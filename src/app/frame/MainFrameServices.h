@@ -19,6 +19,7 @@ public:
     [[nodiscard]] std::shared_ptr<engine::Node> getViewCtrlByIndex(int index) override;
     std::shared_ptr<engine::Node> setSelectedIndex(int tab, const Json& args = Json()) override;
     void pushCtrl(std::shared_ptr<engine::Node> screen) override;
+    void popRootCtrl() override;
     void goPayCtrl() override;
     std::shared_ptr<engine::Node> selectTab(engine::Node& homeRoot, int feature, const Json& info) override;
     void scaleButtonClick(engine::Node& listScreen) override;

@@ -11,6 +11,8 @@
 void WidgetsScreens::registerScreens(ScreenRegistry& registry)
 {
     registry.add("AwardShowCtrl", [](const ScreenRegistry::Request& request) {
+        if (request.args.is_object())   // {list, replaceScene}: a reveal in a scene of its own
+            return BaseCtrl::create<AwardShowCtrl>(field(request.args, "list"), readBool(request.args, "replaceScene"));
         return BaseCtrl::create<AwardShowCtrl>(request.args);
     });
     registry.add("AwardPopView", [](const ScreenRegistry::Request& request) {

@@ -3,7 +3,8 @@
 class ScreenRegistry;
 
 // The reward views under their class names, as the server popups open them:
-// "AwardShowCtrl" (args: the entry list), "AwardPopView" (the award),
+// "AwardShowCtrl" (args: the entry list, or {list, replaceScene} for a reveal
+// in a scene of its own), "AwardPopView" (the award),
 // "DrawingView" (the drawing) and "CustomPopView" (args: {popup, readOnly}).
 class WidgetsScreens {
 public:

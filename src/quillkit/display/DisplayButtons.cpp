@@ -294,7 +294,7 @@ std::shared_ptr<engine::Node> newSegementBar(const std::vector<Json>& titles, st
         itemsShared->push_back(item);
         items.push_back(item);
     }
-    const float itemsEnd = titles.empty() ? kFirstItemX : x - options.padding;   // the items start at x 15
+    const float itemsWidth = titles.empty() ? 0 : x - options.padding - kFirstItemX;   // the items start at x 15
 
     auto strip = engine::Node::create<engine::Node>();
     auto menu = engine::Menu::create(items);
@@ -309,7 +309,7 @@ std::shared_ptr<engine::Node> newSegementBar(const std::vector<Json>& titles, st
         strip->addChild(background);
         menu->setPosition(0, kBackgroundHeight / 2 - itemSize.height / 2);
     } else {
-        strip->setContentSize({itemsEnd, itemSize.height});
+        strip->setContentSize({itemsWidth, itemSize.height});
         menu->setPosition(0, 0);
     }
     strip->addChild(menu, 1);

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/label/Label.h"
+#include "support/ClickSounds.h"
 #include "support/MainSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -118,12 +119,15 @@ TEST_F(MainSceneFrame, TappingTheTopBarOpensThePanelOnlyWhileTheBarShows)
     tap();
     EXPECT_EQ(childByClass(*m_main, "UserInfoView"), nullptr);
     m_main->setHeadViewVisible(true);
+    frametest::ClickSounds clicks;
     tap();
     engine::Node* panel = childByClass(*m_main, "UserInfoView");
     ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(clicks.count(), 1) << "the bar's tap clicks";
     tap();   // the panel swallows the tap and closes
     advance(0.2f);
     EXPECT_EQ(childByClass(*m_main, "UserInfoView"), nullptr);
+    EXPECT_EQ(clicks.count(), 2) << "and so does the panel's close";
 }
 
 TEST_F(MainSceneFrame, TheTopBarFollowsTheCountdownAndThePlayerRecord)

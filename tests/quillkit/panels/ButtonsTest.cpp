@@ -96,7 +96,7 @@ TEST_F(Buttons, TabStripSelectsItsIndexAtOnceAndOnEveryTap)
     options.index = 2;
     auto strip = display::newSegementBar({"a", "b", "c"}, [&](int i) { calls.push_back(i); }, options);
     EXPECT_EQ(calls, std::vector<int>{2});
-    EXPECT_EQ(strip->getContentSize(), (engine::Size{15 + 3 * 100 + 2 * 5, 50}));
+    EXPECT_EQ(strip->getContentSize(), (engine::Size{3 * 100 + 2 * 5, 50})) << "the items and their gaps";
 
     auto* menu = strip->getChildren().front().get();
     ASSERT_EQ(menu->getChildrenCount(), 3u);

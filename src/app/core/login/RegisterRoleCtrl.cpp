@@ -255,6 +255,10 @@ void RegisterRoleCtrl::getRandNickname()
 
 void RegisterRoleCtrl::onRandNickname(const Json& payload)
 {
+    if (!has(payload, "nickname")) {
+        m_randomNickname.reset();       // the dice then stays hidden
+        return;
+    }
     m_randomNickname = readString(payload, "nickname");
     if (m_textField && !m_randomNickname->empty())
         m_textField->setText(*m_randomNickname);

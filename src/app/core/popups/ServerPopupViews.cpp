@@ -1,6 +1,7 @@
 #include "app/core/popups/ServerPopupViews.h"
 
 #include "app/core/AppContext.h"
+#include "app/core/AppScene.h"
 #include "app/core/BaseCtrl.h"
 #include "app/core/FrameServices.h"
 #include "app/core/navigation/ActionRunner.h"
@@ -206,7 +207,7 @@ void ServerPopupViews::showCustomPopReview(BaseCtrl& ctrl, const Json& params)
         [](const Json& payload) { AppContext::get().frame().presentCustomPopView(payload, true, {}); }, params);
 }
 
-void ServerPopupViews::showAwardData(BaseCtrl& /*ctrl*/, const Json& award)
+void ServerPopupViews::showAwardData(BaseCtrl& /*ctrl*/, const Json& award, bool replaceScene)
 {
     if (!award.is_object())
         return;
@@ -216,7 +217,15 @@ void ServerPopupViews::showAwardData(BaseCtrl& /*ctrl*/, const Json& award)
         const Json& list = field(award, "list");
         if (!list.is_array() || list.empty())
             return;
-        frame.presenModelViewCtrl(AppContext::get().screens().create("AwardShowCtrl", {std::nullopt, list}));
+        if (!replaceScene) {
+            frame.presenModelViewCtrl(AppContext::get().screens().create("AwardShowCtrl", {std::nullopt, list}));
+            break;
+        }
+        auto* runtime = engine::Runtime::instance();
+        auto reveal = AppContext::get().screens().create(
+            "AwardShowCtrl", {std::nullopt, Json{{"list", list}, {"replaceScene", true}}});
+        if (runtime && reveal)
+            runtime->replaceScene(createScene(reveal));
         break;
     }
     case 2:

@@ -19,7 +19,7 @@ public:
     static constexpr const char* kDefaultCaption = "确定";
 
     void showAlert(BaseCtrl& ctrl, const Json& popup) override;
-    void showAwardData(BaseCtrl& ctrl, const Json& award) override;
+    void showAwardData(BaseCtrl& ctrl, const Json& award, bool replaceScene) override;
     void showAwardDraftData(BaseCtrl& ctrl, const Json& drawing) override;
     void showMessage0(BaseCtrl& ctrl, const Json& record, std::function<void()> onButton) override;
     void showCustomPopReview(BaseCtrl& ctrl, const Json& params) override;

@@ -19,7 +19,9 @@ public:
     virtual ~ServerPopups() = default;
 
     virtual void showAlert(BaseCtrl& ctrl, const Json& popup) = 0;
-    virtual void showAwardData(BaseCtrl& ctrl, const Json& award) = 0;
+    // A reveal (type 1) goes on the modal stack, or with `replaceScene` into a
+    // scene of its own that replaces the running one.
+    virtual void showAwardData(BaseCtrl& ctrl, const Json& award, bool replaceScene) = 0;
     virtual void showAwardDraftData(BaseCtrl& ctrl, const Json& drawing) = 0;
     // A dialog of the record's `content` with its `name` as the button;
     // any button closes it and then calls `onButton`.

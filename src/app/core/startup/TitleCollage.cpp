@@ -1,5 +1,7 @@
 #include "app/core/startup/TitleCollage.h"
 
+#include "app/widgets/face/DisplayBigFaces.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -23,29 +25,7 @@ constexpr std::array kPlaces{
     FacePlace{326, 40, 200, 0.56f, false, 3},   FacePlace{328, 728, 200, 0.56f, true, 3},
 };
 
-constexpr engine::Size kStandInFaceSize{320, 460};
-
-std::shared_ptr<engine::Node> standInFace(int pictureId)
-{
-    auto face = engine::Node::create<engine::Node>();
-    face->setContentSize(kStandInFaceSize);
-    face->setAnchorPoint({0.5f, 0.5f});
-    face->setName("bigFace" + std::to_string(pictureId));
-    return face;
-}
-
 }  // namespace
-
-TitleCollage::FaceFactory& TitleCollage::faceFactory()
-{
-    static FaceFactory factory = standInFace;
-    return factory;
-}
-
-void TitleCollage::setFaceFactory(FaceFactory factory)
-{
-    faceFactory() = factory ? std::move(factory) : FaceFactory(standInFace);
-}
 
 float TitleCollage::scaleFor(float screenWidth, float screenHeight)
 {
@@ -59,9 +39,8 @@ void TitleCollage::init()
     setContentSize({kWidth, kHeight});
     setAnchorPoint({0.5f, 0.5f});
     for (const auto& place : kPlaces) {
-        auto face = faceFactory()(place.pictureId);
-        if (!face)
-            continue;
+        auto face = display::createBigFace(Json{{"type", 1}, {"ico", place.pictureId}}, true);
+        face->setName("bigFace" + std::to_string(place.pictureId));
         face->setPosition(place.x, place.y);
         face->setScale(place.mirrored ? -place.scale : place.scale, place.scale);
         addChild(face, place.z);

@@ -32,14 +32,20 @@ const std::string& LangCN::text(std::string_view id)
     return found == m_texts.end() ? none : found->second;
 }
 
+bool LangCN::reload()
+{
+    m_loaded = true;   // a missing or broken file is reported once per reading
+    const auto json = engine::Files::instance().readText(kFile);
+    if (json && loadText(*json))
+        return true;
+    platform::cclog("langCN: cannot read %s; the texts in use stay", kFile);
+    return false;
+}
+
 void LangCN::loadOnce()
 {
-    if (m_loaded)
-        return;
-    m_loaded = true;   // a missing or broken file is reported once, then every id reads as ""
-    const auto json = engine::Files::instance().readText(kFile);
-    if (!json || !loadText(*json))
-        platform::cclog("langCN: cannot read %s; texts stay empty", kFile);
+    if (!m_loaded)
+        reload();
 }
 
 const std::string& langCN(std::string_view id)

@@ -34,7 +34,6 @@ std::shared_ptr<UIButton> addTapButton(engine::Node& bar, std::function<void()> 
     options.scaleAble = 0;
     auto button = UIButton::create({0, kBottomGap, size.width, size.height - kBottomGap},
                                    [onTap = std::move(onTap)](UIButton&) { onTap(); }, options);
-    button->setButtonSouond(false);
     bar.addChild(button, z);
     return button;
 }

@@ -10,7 +10,8 @@
 
 void HeadView::buildContent()
 {
-    const engine::Color3B colours[3] = {{255, 255, 255}, {255, 220, 60}, {200, 90, 255}};
+    const GameSys& sys = gameSys();
+    const engine::Color3B colours[3] = {sys.WhiteColor, sys.yellowColor, sys.purpleColor};
     for (int i = 0; i < 3; ++i) {
         m_money[i] = display::newMoney1Node("", 5, 28, i + 1, colours[i]);
         m_money[i]->setPosition({150.0f + 200 * i, kSize.height / 2 + 9});

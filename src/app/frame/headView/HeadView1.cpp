@@ -22,7 +22,7 @@ void HeadView1::buildContent()
     headbar::addIcon(*this, "chImage/zhan.png", {36, 36}, {350, y});
     m_fight = headbar::addValueLabel(*this, 23, {0, 0.5f}, {375, y}, {255, 220, 60}, 2);
     headbar::addIcon(*this, "uiHome/ico_money_3.png", {40, 40}, {560, y});
-    m_premium = headbar::addValueLabel(*this, 23, {0, 0.5f}, {585, y}, {200, 90, 255}, 0);
+    m_premium = headbar::addValueLabel(*this, 23, {0, 0.5f}, {585, y}, gameSys().purpleColor, 0);
 }
 
 void HeadView1::refresh()

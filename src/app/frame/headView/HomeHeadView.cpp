@@ -64,7 +64,7 @@ void HomeHeadView::init()
         m_money[i] = display::newLabel("", moneySizes[i]);
         m_money[i]->setAnchorPoint({0, 0.5f});
         m_money[i]->setPosition({355.0f + 140 * i, size.height - 30});
-        m_money[i]->setColor(i == 2 ? engine::Color3B{200, 90, 255} : engine::Color3B{255, 220, 60});
+        m_money[i]->setColor(i == 2 ? gameSys().purpleColor : gameSys().yellowColor);
         addChild(m_money[i]);
     }
 

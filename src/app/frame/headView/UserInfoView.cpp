@@ -66,7 +66,6 @@ void UserInfoView::init()
     options.swallowTouches = true;
     m_closeButton = UIButton::create({0, 0, screen.width, screen.height},
                                      [this](UIButton&) { removeFromParent(); }, options);
-    m_closeButton->setButtonSouond(false);
     addChild(m_closeButton);
 
     const Json& user = USER_DATA();

@@ -126,15 +126,12 @@ void RuleTipsCtrl::freeCustomData()
 
 void RuleTipsCtrl::closeButtonCallback()
 {
-    if (m_kind != 1) {
+    // The help list lives on the home tab's stack: going back to the root frees
+    // it and shows the root again with its bars. The other kinds are modal.
+    if (m_kind == 1)
+        AppContext::get().frame().popRootCtrl();
+    else
         AppContext::get().frame().dismissModelViewCtrl();
-        return;
-    }
-    // The help list sits alone above the home tab's root: going back to the
-    // root frees it and takes it off the stack.
-    const auto keepAlive = shared_from_this();
-    freeCustomData();
-    removeFromParent();
 }
 
 std::shared_ptr<engine::Label> RuleTipsCtrl::createContentLabel(const std::string& text)

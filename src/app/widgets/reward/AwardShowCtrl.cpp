@@ -222,7 +222,7 @@ void AwardShowCtrl::showAward(const Json& bigEntries, bool animate)
         card->setAnchorPoint({0.5f, 0});
         card->setPosition(cardSize.width / 2, kNameRoom);
         holder->addChild(card);
-        auto name = display::newLabel(field(entry, "name"), kNameFont);
+        auto name = display::newNickNameLabel(field(entry, "name"), kNameFont);
         name->setName("bigCardName");
         name->setColor(display::nickNameColor(field(entry, "sort")));
         name->setPosition(cardSize.width / 2, kNameDrop);

@@ -37,6 +37,7 @@ public:
 
     [[nodiscard]] static int tapCount() { return s_tapCount; }
     [[nodiscard]] bool aniFinish() const { return m_aniFinish; }
+    [[nodiscard]] bool replaceScene() const { return m_replaceScene; }   // a scene of its own
     [[nodiscard]] int number() const { return m_number; }   // strip rows as the cards read it
     [[nodiscard]] const std::shared_ptr<engine::Node>& contentLayer() const { return m_contentLayer; }
     [[nodiscard]] const std::vector<std::shared_ptr<engine::Node>>& bigCards() const { return m_bigCards; }

@@ -138,6 +138,8 @@ TEST(RegisterRoleNamePanel, TheDiceShowsOnlyWhenANicknameHadArrived)
     const std::vector<Case> table{
         {"a name", randname("Swift Lantern"), true, "Swift Lantern"},
         {"a failure", route("/login/randname", {{"ok", 0}}), false, ""},
+        {"a reply without a name", route("/login/randname", {{"ok", 1}}), false, ""},
+        {"a payload without a name", route("/login/randname", {{"ok", 1}, {"data", {{"other", 1}}}}), false, ""},
     };
     for (const auto& c : table) {
         RoleWorld world(Json::array({c.reply}));
@@ -145,6 +147,7 @@ TEST(RegisterRoleNamePanel, TheDiceShowsOnlyWhenANicknameHadArrived)
         ASSERT_NE(world.role->namePanel(), nullptr) << c.what;
         EXPECT_EQ(world.role->diceButton()->isVisible(), c.dice) << c.what;
         EXPECT_EQ(world.role->textField()->getText(), c.text) << c.what;
+        EXPECT_EQ(world.role->randomNickname().has_value(), c.dice) << c.what << ": nothing remembered";
         EXPECT_EQ(world.creates().size(), 0u) << "the first press only opens the panel";
     }
 }

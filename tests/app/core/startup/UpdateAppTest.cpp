@@ -9,6 +9,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/files/Files.h"
 #include "engine/label/Label.h"
+#include "engine/render/TextureCache.h"
+#include "engine/resources/ResourceContext.h"
+#include "engine/sprites/Sprite.h"
+#include "app/widgets/face/BigFace.h"
 #include "platform/browser/Browser.h"
 #include "platform/store/KvStore.h"
 #include "harness/AppHarness.h"
@@ -16,7 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -131,6 +138,61 @@ TEST(UpdateAppDemo, SplashThenDownloadWithProgressThenHandOver)
     EXPECT_TRUE(login->args().contains("system")) << "the reply is handed over";
     EXPECT_EQ(login->getParent(), title->getParent()) << "above the title screen, in the same scene";
     EXPECT_TRUE(app.errors().empty());
+}
+
+TEST(UpdateAppDemo, TheCollageHoldsTwelveBigRoleCardFacesWithTheirPictures)
+{
+    AppHarness app(AppHarness::demoWorld());
+    engine::Node* collage = app.findByName("titleCollage");
+    ASSERT_NE(collage, nullptr);
+    std::vector<std::string> expected;
+    for (const int id : {312, 401, 305, 307, 329, 402, 330, 308, 327, 325, 326, 328})
+        expected.push_back("cardRole/card_1_" + std::to_string(id) + ".png");
+    auto& textures = engine::ResourceContext::current().textures();
+    std::vector<std::string> pictures;
+    for (const auto& child : collage->getChildren()) {
+        auto* face = dynamic_cast<BigFace*>(child.get());
+        ASSERT_NE(face, nullptr) << child->className();
+        auto* figure = dynamic_cast<engine::Sprite*>(face->figure.get());
+        ASSERT_NE(figure, nullptr);
+        ASSERT_NE(figure->getTexture(), nullptr) << "the stand-in art has every role card";
+        for (const std::string& file : expected)
+            if (figure->getTexture() == textures.get(file))
+                pictures.push_back(file);
+    }
+    std::sort(pictures.begin(), pictures.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(pictures, expected);
+}
+
+// Puts the packaged text table back when it goes, whatever a test loaded meanwhile.
+struct PackagedTexts {
+    ~PackagedTexts()
+    {
+        std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + LangCN::kFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        LangCN::instance().loadText(text.str());
+    }
+};
+
+TEST(UpdateAppDemo, ATextTableInTheDownloadFolderTakesEffectWhenTheLoginScreenLoads)
+{
+    const PackagedTexts restore;
+    AppHarness app(AppHarness::demoWorld());
+    const std::string packaged = langCN("langCN1001014");   // read before anything new arrives
+    ASSERT_FALSE(packaged.empty());
+
+    // What a package unpacks: the whole table with one text changed.
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + LangCN::kFile);
+    Json table = Json::parse(in);
+    table["langCN1001014"] = "新的确定";
+    fs::create_directories(app.dataDir() + "/hotupdate/lang");
+    std::ofstream(app.dataDir() + "/hotupdate/" + LangCN::kFile) << table.dump();
+    EXPECT_EQ(langCN("langCN1001014"), packaged) << "the table in use stays until the login screen loads";
+
+    ASSERT_TRUE(app.runUntil([&] { return app.findByName("WelcomeCtrl") != nullptr; }, kBound));
+    EXPECT_EQ(langCN("langCN1001014"), "新的确定");
 }
 
 TEST(UpdateAppDemo, TheRestartFromTheRegistryHandsOverAgainWithNothingToDownload)

@@ -40,6 +40,12 @@ std::shared_ptr<engine::Node> RecordingFrameServices::setSelectedIndex(int tab, 
     return giveRoot("tab " + std::to_string(tab));
 }
 
+void RecordingFrameServices::popRootCtrl()
+{
+    FrameServicesPlaceholder::popRootCtrl();
+    remember("popRootCtrl", Json());
+}
+
 void RecordingFrameServices::pushCtrl(std::shared_ptr<engine::Node> screen)
 {
     FrameServicesPlaceholder::pushCtrl(screen);

@@ -15,7 +15,7 @@ void RecordingServerPopups::showAlert(BaseCtrl& /*ctrl*/, const Json& popup)
     remember("showAlert", popup);
 }
 
-void RecordingServerPopups::showAwardData(BaseCtrl& /*ctrl*/, const Json& award)
+void RecordingServerPopups::showAwardData(BaseCtrl& /*ctrl*/, const Json& award, bool /*replaceScene*/)
 {
     remember("showAwardData", award);
 }

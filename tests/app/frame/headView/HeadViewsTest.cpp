@@ -11,6 +11,7 @@
 #include "engine/label/Label.h"
 #include "engine/label/CharMapLabel.h"
 #include "harness/EngineHarness.h"
+#include "app/frame/support/ClickSounds.h"
 #include "quillkit/display/MoneyNode.h"
 #include "quillkit/display/ProgressBar.h"
 #include "quillkit/ui/UIButton.h"
@@ -33,6 +34,22 @@ protected:
         auto bar = engine::Node::create<HomeHeadView>("uiHome/home_top_bg.png");
         m_engine.scene()->addChild(bar);
         return bar;
+    }
+    // Both compact bars on a host node in the scene.
+    struct CompactBars {
+        std::shared_ptr<engine::Node> host;
+        std::shared_ptr<HeadView> bar;
+        std::shared_ptr<HeadView1> bar1;
+    };
+    CompactBars addCompactBars()
+    {
+        auto host = engine::Node::create<engine::Node>();
+        m_engine.scene()->addChild(host);
+        auto bar = BaseCtrl::create<HeadView>(host);
+        auto bar1 = BaseCtrl::create<HeadView1>(host);
+        host->addChild(bar);
+        host->addChild(bar1);
+        return {host, bar, bar1};
     }
     static void userEvent()
     {
@@ -173,12 +190,7 @@ TEST_F(HeadViewsTest, PanelFollowsTheCountdownEverySecondAndSwallowsTouches)
 TEST_F(HeadViewsTest, CompactBarsFollowTheRecordEventAndOpenThePanelOnTheHost)
 {
     USER_DATA() = Json{{"v_money1", 5}, {"ap1", {{"value", 3}, {"max", 0}}}, {"t_atk", 900}};
-    auto host = engine::Node::create<engine::Node>();
-    m_engine.scene()->addChild(host);
-    auto bar = BaseCtrl::create<HeadView>(host);
-    auto bar1 = BaseCtrl::create<HeadView1>(host);
-    host->addChild(bar);
-    host->addChild(bar1);
+    auto [host, bar, bar1] = addCompactBars();
     EXPECT_EQ(bar->money(0)->valueLabel->getString(), "5");
     EXPECT_EQ(bar1->apLabel()->getString(), "3/0");
     EXPECT_FLOAT_EQ(bar1->apBar()->progress->getPercentage(), 0);
@@ -226,6 +238,51 @@ TEST_F(HeadViewsTest, CompactBarsAnchoredAtTheirTopCentreSpanTheHostsTop)
         EXPECT_NEAR(box.minY(), visible.height - bar->getContentSize().height, 0.5f);
         bar->freeCustomData();
     }
+}
+
+TEST_F(HeadViewsTest, CurrenciesUseTheNamedYellowAndPurple)
+{
+    USER_DATA() = Json{{"v_money1", 1}, {"v_money2", 2}, {"v_money3", 3}};
+    const GameSys& sys = gameSys();
+    auto main = addMainBar();
+    auto [host, compact, compact1] = addCompactBars();
+    const std::vector<std::tuple<const char*, engine::Label*, engine::Color3B>> cases{
+        {"main bar, first", main->money(0), sys.yellowColor},
+        {"main bar, second", main->money(1), sys.yellowColor},
+        {"main bar, premium", main->money(2), sys.purpleColor},
+        {"HeadView, first", compact->money(0)->valueLabel.get(), sys.WhiteColor},
+        {"HeadView, second", compact->money(1)->valueLabel.get(), sys.yellowColor},
+        {"HeadView, premium", compact->money(2)->valueLabel.get(), sys.purpleColor},
+        {"HeadView1, premium", compact1->premiumLabel(), sys.purpleColor},
+    };
+    for (const auto& [what, label, colour] : cases) {
+        ASSERT_NE(label, nullptr) << what;
+        EXPECT_EQ(label->getColor(), colour) << what;
+    }
+    compact->freeCustomData();
+    compact1->freeCustomData();
+}
+
+TEST_F(HeadViewsTest, TheCompactBarsAndThePanelClickLikeEveryButton)
+{
+    frametest::ClickSounds clicks;
+    auto [host, bar, bar1] = addCompactBars();
+    bar1->setPosition(0, 300);
+    for (UIButton* button : {bar->tapButton(), bar1->tapButton()}) {
+        const int before = clicks.count();
+        m_engine.tap(*button);
+        m_engine.advance(0.5);
+        EXPECT_EQ(clicks.count(), before + 1) << "the bar's tap";
+        engine::Node* opened = m_engine.findByClass("UserInfoView");
+        ASSERT_NE(opened, nullptr);
+        const auto panel = opened->shared_from_this();   // held: the close frees it
+        m_engine.tap({375, 1000});
+        m_engine.advance(0.5);
+        EXPECT_EQ(panel->getParent(), nullptr);
+        EXPECT_EQ(clicks.count(), before + 2) << "the panel's close";
+    }
+    bar->freeCustomData();
+    bar1->freeCustomData();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/views/TableView.h"
 #include "engine/views/TableViewCell.h"
 #include "harness/AppHarness.h"
+#include "app/frame/support/MainSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -160,17 +161,38 @@ TEST_F(RuleTipsCtrlTest, RowsGrowWithTheirParagraphAndAMissingContentGivesTheBar
 TEST_F(RuleTipsCtrlTest, CloseFreesTheListAndTakesItOffItsStack)
 {
     auto& frame = m_app.context().frame();
-    for (const int kind : {1, 2, 5}) {
+    for (const int kind : {2, 5}) {
         auto ctrl = RuleTipsCtrl::create(kSize, kind);
-        if (kind == 1)
-            m_app.scene()->addChild(ctrl);        // on the home tab's stack
-        else
-            frame.presenModelViewCtrl(ctrl);
+        frame.presenModelViewCtrl(ctrl);
         ctrl->closeButtonCallback();
         EXPECT_EQ(ctrl->getParent(), nullptr) << kind;
         EXPECT_TRUE(ctrl->isFreed()) << kind;
         EXPECT_EQ(ctrl->numberOfCellsInTableView(*ctrl->getTable()), 0u) << kind;
     }
+}
+
+// The help list as the home tab's help button opens it: pushed on the real tab
+// stack of the real main scene, with the second size class.
+using RuleTipsOnTheHomeTab = frametest::MainSceneFixture;
+
+TEST_F(RuleTipsOnTheHomeTab, CloseGoesBackToTheRootWithItsTopBar)
+{
+    const auto root = tabs().topCtrl();
+    ASSERT_NE(root, nullptr);
+    auto list = RuleTipsCtrl::create(*gameSys().contentSize2, 1);
+    m_app.context().frame().pushCtrl(list);
+    ASSERT_EQ(tabs().topCtrl(), list);
+    EXPECT_FALSE(m_main->headView()->isVisible()) << "the list covers the top bar";
+    m_log->clear();
+
+    list->closeButtonCallback();
+    EXPECT_EQ(tabs().depth(), 1);
+    EXPECT_EQ(tabs().topCtrl(), root);
+    EXPECT_EQ(root->getParent(), &tabs().contentView()) << "the root shows again";
+    EXPECT_EQ(*m_log, frametest::Log{"enter:HomeCtrl"});
+    EXPECT_TRUE(m_main->headView()->isVisible());
+    EXPECT_TRUE(list->isFreed());
+    EXPECT_EQ(list->getParent(), nullptr);
 }
 
 TEST_F(RuleTipsCtrlLongList, ARowIsHandedOutAgainOnlyForItsOwnIndex)

@@ -4,6 +4,8 @@
 #include "app/widgets/reward/support/RewardWorld.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/label/Label.h"
+#include "app/core/state/AppGlobals.h"
 #include "quillkit/display/DisplayScreen.h"
 
 #include <cmath>
@@ -88,6 +90,22 @@ TEST_F(AwardShowTest, SplitsSmallEntriesIntoTheStripAndLowersCardsFromTheSixth)
             }
             frame->dismissAllModelViewCtrl();
         }
+    }
+}
+
+TEST_F(AwardShowTest, BigCardsCarryTheOutlinedNameInTheirQualityColour)
+{
+    auto reveal = present(0, 3);
+    tapAndSettle(engine::Vec2{10, 10});                   // every card in place
+    ASSERT_EQ(reveal->bigCards().size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        auto* name = dynamic_cast<engine::Label*>(reveal->bigCards()[i]->getChildByName("bigCardName"));
+        ASSERT_NE(name, nullptr) << i;
+        EXPECT_EQ(name->getString(), "e" + std::to_string(i));
+        EXPECT_FLOAT_EQ(name->getFontSize(), 36);
+        EXPECT_EQ(name->getOutlineWidth(), 2) << "the name form of players and cards";
+        EXPECT_FLOAT_EQ(name->getLetterSpacing(), -2);
+        EXPECT_EQ(name->getColor(), gameSys().blueColor) << "sort 2";
     }
 }
 

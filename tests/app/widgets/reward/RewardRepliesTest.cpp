@@ -8,6 +8,7 @@
 #include "app/widgets/reward/RewardScreens.h"
 #include "app/widgets/reward/support/RecordingFrame.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "harness/AppHarness.h"
 
 #include <gtest/gtest.h>
@@ -111,4 +112,36 @@ TEST_F(AwardShowFromReplies, APickIsSentWithItsIcoAndTheDialogClosesOnSuccess)
     for (const auto& pair : sent["params"])
         hasItem = hasItem || (pair[0] == "item_id" && pair[1] == "1004");
     EXPECT_TRUE(hasItem) << sent["params"].dump();
+}
+
+TEST_F(AwardShowFromReplies, AskedForASceneOfItsOwnTheRevealReplacesTheRunningScene)
+{
+    engine::Scene* beneath = m_app.runtime().getRunningScene();
+    auto fight = BaseCtrl::create<apptest::TestCtrl>();      // as a fight scene pushed above
+    m_app.runtime().pushScene(createScene(fight));
+    m_app.advance(0.1);
+    const Json award{{"type", 1}, {"list", {{{"type", 1}, {"ico", 3}, {"name", "a"}, {"sort", 2}}}}};
+    fight->showAwardData(award, true);
+    m_app.advance(0.1);
+
+    engine::Scene* own = m_app.runtime().getRunningScene();
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, beneath);
+    EXPECT_NE(dynamic_cast<UIScene*>(own), nullptr);
+    ASSERT_EQ(own->getChildrenCount(), 2u) << "the activity indicator and the reveal";
+    auto* reveal = dynamic_cast<AwardShowCtrl*>(m_app.findByClass("AwardShowCtrl"));
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_EQ(reveal->getParent(), own);
+    EXPECT_TRUE(reveal->replaceScene());
+    EXPECT_EQ(m_frame->modalCount(), 0u) << "not on the modal stack";
+
+    tapAndSettle({10, 10});
+    tapAndSettle({10, 10});
+    EXPECT_EQ(m_app.runtime().getRunningScene(), beneath) << "closing pops back to the scene beneath the fight";
+
+    // Without the option the reveal is a modal view, as before.
+    m_ctrl->showAwardData(award);
+    m_app.advance(0.1);
+    EXPECT_EQ(m_app.runtime().getRunningScene(), beneath);
+    EXPECT_EQ(m_frame->modalCount(), 1u);
 }
