@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 
 using fakeserver::FrameScript;
 using sockettest::RecordingCtrl;
@@ -28,6 +31,14 @@ protected:
     {
         return FrameScript::simple(static_cast<uint32_t>(type), body.dump());
     }
+
+public:
+    // One virtual frame and a moment of wall time for the loopback to move.
+    void stepOnce()
+    {
+        m_harness.stepFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 };
 
 TEST_F(SocketMgrLink, LogsInWithThePlayersIdentitySpelledAsThePeerExpects)
@@ -37,8 +48,10 @@ TEST_F(SocketMgrLink, LogsInWithThePlayersIdentitySpelledAsThePeerExpects)
     ASSERT_TRUE(pumpUntil([&] { return !framesIn(SocketMgr::PK_ClientLogin).empty(); }));
     const Json login = framesIn(SocketMgr::PK_ClientLogin).front();
     const std::string body = login["body"];
-    EXPECT_EQ(body, R"({"UserData":{"nickname":"Ann","level":3,"sign":"hi","face":"12","guild_id":7,"skin":2},)"
-                    R"("Uid":"42","Token":"TOK","ServerID":1,"Verison":"1.0.6_7","time":1700000000,"sid":1})");
+    EXPECT_EQ(Json::parse(body),
+              Json::parse(R"({"UserData":{"nickname":"Ann","level":3,"sign":"hi","face":"12","guild_id":7,"skin":2},)"
+                          R"("Uid":"42","Token":"TOK","ServerID":1,"Verison":"1.0.6_7","time":1700000000,"sid":1})"))
+        << body;   // the same fields and values; their order is not fixed
     EXPECT_EQ(login["length"], 8 + body.size());
     EXPECT_TRUE(login["checks"].empty()) << login["checks"].dump();
 }
@@ -251,7 +264,7 @@ TEST_F(SocketMgrLink, TheRememberedPacketIsResentOnlyWhileItsSenderIsSubscribed)
     EXPECT_EQ(lobbyFrames(), 2u);
 }
 
-TEST_F(SocketMgrLink, AFrameLengthOutOfRangeClosesTheLinkAndTheNextTickConnectsAgain)
+TEST_F(SocketMgrLink, AFrameLengthOutOfRangeClosesTheLinkAndItConnectsAgain)
 {
     for (const std::uint32_t length : {4u, 4u * 1024u * 1024u + 1u}) {
         SCOPED_TRACE(length);
@@ -295,6 +308,66 @@ TEST_F(SocketMgrLink, ALostLinkConnectsAgain)
         EXPECT_EQ(socketEvents("connect"), 2u);
         ctrl->freeCustomData();
     }
+}
+
+// The virtual times of the server's connects while `seconds` of frames pass,
+// each frame given a moment of wall time for the loopback to move.
+std::vector<double> connectTimes(SocketMgrLink& world, const std::function<std::size_t()>& connects, double seconds,
+                                 const std::function<void(double)>& eachFrame = {})
+{
+    std::vector<double> times;
+    std::size_t seen = connects();
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+        const double now = frame / 60.0;
+        if (eachFrame)
+            eachFrame(now);
+        world.stepOnce();
+        for (std::size_t now_seen = connects(); seen < now_seen; ++seen)
+            times.push_back(now);
+    }
+    return times;
+}
+
+TEST_F(SocketMgrLink, ALinkThatKeepsFailingBacksOffDoublingAndASendWaitsForIt)
+{
+    start({{"login", {{"accept", false}, {"close", true}}}});   // every link is closed before any accept
+    auto socket = connect();
+    auto hall = newCtrl();
+    ASSERT_TRUE(waitForSocketEvent("connect"));
+    bool sentDuringBackOff = false;
+    const auto times = connectTimes(
+        *this, [&] { return socketEvents("connect"); }, 20, [&](double) {
+            if (!sentDuringBackOff && socket->isBackingOff() && socketEvents("connect") == 2) {
+                sentDuringBackOff = true;
+                socket->exeSocketSend(SocketMgr::PK_ClientLobby, Json::object(), hall.get());
+            }
+        });
+    // The first link is lost at once, then the waits are 1, 2, 4, 8 s (less up to a fifth).
+    ASSERT_GE(times.size(), 3u) << "it keeps trying";
+    EXPECT_LE(times.size(), 5u) << "no storm";
+    EXPECT_LE(times[0], SocketMgr::kFirstBackoffSeconds + 0.5);
+    for (std::size_t i = 0; i + 1 < times.size(); ++i) {
+        const double gap = times[i + 1] - times[i];
+        const double base = std::min(SocketMgr::kFirstBackoffSeconds * double(2 << i), double(SocketMgr::kLongestBackoffSeconds));
+        EXPECT_GE(gap, 0.8 * base - 0.1) << "gap " << i << ", so the send made no connect of its own";
+        EXPECT_LE(gap, base + 0.5) << "gap " << i;
+    }
+    EXPECT_TRUE(sentDuringBackOff);
+}
+
+TEST_F(SocketMgrLink, ALoginAcceptResetsTheBackOff)
+{
+    const fakeserver::Json refused{{"accept", false}, {"close", true}};
+    start({{"logins", fakeserver::Json::array({refused, refused, refused, {{"close", true}}, refused})}});
+    auto ctrl = newCtrl();
+    connect();
+    ASSERT_TRUE(waitForSocketEvent("connect"));
+    const auto times = connectTimes(*this, [&] { return socketEvents("connect"); }, 12);
+    ASSERT_GE(times.size(), 4u);
+    EXPECT_EQ(ctrl->types(), (std::vector<int>{SocketMgr::PK_ServerAcceptLogin}));
+    EXPECT_GE(times[2] - times[1], 0.8 * 4 - 0.1) << "the third failure in a row waits 4 s";
+    EXPECT_LE(times[3] - times[2], SocketMgr::kFirstBackoffSeconds + 0.5) << "after the accept it starts from 1 s";
+    ctrl->freeCustomData();
 }
 
 TEST_F(SocketMgrLink, DeallocClosesTheLinkAndTheNextInstanceStartsAfresh)
