@@ -64,7 +64,7 @@ std::string hugeObjectReply(int keys)
     for (int i = 0; i < keys; ++i) {
         if (i > 0)
             body += ',';
-        body += "\"s" + std::to_string(i) + "\":{\"star\":" + std::to_string(i % 4) + "}";
+        body += "\"s" + std::to_string(i) + "\":" + std::to_string(i % 4);
     }
     return body + "}}";
 }

@@ -144,6 +144,23 @@ TEST_F(SocketMgrLink, FramesReachEachSubscriberOnceInOrderOnlyWithOk1)
     EXPECT_EQ(debug[3], "1 datatype:24 \n receiveData: [1]");
 }
 
+TEST_F(SocketMgrLink, FramesNestedTooDeepOrHoldingANulAreDroppedAndTheLinkGoesOn)
+{
+    using namespace std::string_literals;
+    startWithFrames(Json::array({
+        {{"type", 24}, {"raw", std::string(200000, '[') + std::string(200000, ']')}},
+        {{"type", 24}, {"raw", R"({"ok":1,"n":)" + std::string(5000, '[') + std::string(5000, ']') + "}"}},
+        {{"type", 24}, {"raw", R"({"ok":1,"n":1})"s + '\0' + R"({"ok":1,"n":2})"}},
+        {{"type", 130}, {"body", {{"ok", 1}, {"n", 4}}}},
+    }));
+    auto ctrl = newCtrl();
+    connect();
+    ASSERT_TRUE(pumpUntil([&] { return !ctrl->frames.empty() && ctrl->frames.back().first == 130; }));
+    EXPECT_EQ(ctrl->types(), (std::vector<int>{SocketMgr::PK_ServerAcceptLogin, 130}));
+    EXPECT_TRUE(m_harness.errors().empty());
+    EXPECT_EQ(socketEvents("connect"), 1u) << "the link stays up";
+}
+
 TEST_F(SocketMgrLink, SplitFramesAreHandledWholeAndMergedOnesInTheSameTick)
 {
     Json big = {{"ok", 1}, {"n", 1}, {"pad", ""}};
