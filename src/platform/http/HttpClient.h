@@ -17,9 +17,10 @@ namespace platform {
 // in the order the transfers end. A transport error or a timeout answers with
 // status 0 and an empty body. Each request goes out once, on a fresh
 // connection: curl never re-sends it on its own (a kept-alive connection that
-// died would otherwise make it post the same signed request twice), and each has
-// an overall deadline, so a server that trickles its reply cannot hold it open. The body keeps curl's default form Content-Type
-// (form-reading servers need it) and sends "Expect:" empty.
+// died would otherwise make it post the same signed request twice). Each has an
+// overall deadline, so a server that trickles its reply cannot hold it open.
+// The body keeps curl's default form Content-Type (form-reading servers need
+// it) and sends "Expect:" empty.
 class HttpClient {
 public:
     using Header = std::pair<std::string, std::string>;
