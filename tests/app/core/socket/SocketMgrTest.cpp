@@ -327,22 +327,25 @@ TEST_F(SocketMgrLink, ALostLinkConnectsAgain)
     }
 }
 
-// The virtual times of the server's connects while `seconds` of frames pass,
-// each frame given a moment of wall time for the loopback to move.
-std::vector<double> connectTimes(SocketMgrLink& world, const std::function<std::size_t()>& connects, double seconds,
-                                 const std::function<void(double)>& eachFrame = {})
+// How long each back-off lasted, in virtual seconds, while `seconds` of frames
+// pass, each frame given a moment of wall time for the loopback to move.
+std::vector<double> backOffs(SocketMgrLink& world, const SocketMgr& socket, double seconds,
+                             const std::function<void()>& eachFrame = {})
 {
-    std::vector<double> times;
-    std::size_t seen = connects();
+    std::vector<double> lengths;
+    int frames = 0;
     for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-        const double now = frame / 60.0;
         if (eachFrame)
-            eachFrame(now);
+            eachFrame();
         world.stepOnce();
-        for (std::size_t now_seen = connects(); seen < now_seen; ++seen)
-            times.push_back(now);
+        if (socket.isBackingOff()) {
+            ++frames;
+        } else if (frames > 0) {
+            lengths.push_back(frames / 60.0);
+            frames = 0;
+        }
     }
-    return times;
+    return lengths;
 }
 
 TEST_F(SocketMgrLink, ALinkThatKeepsFailingBacksOffDoublingAndASendWaitsForIt)
@@ -350,26 +353,32 @@ TEST_F(SocketMgrLink, ALinkThatKeepsFailingBacksOffDoublingAndASendWaitsForIt)
     start({{"login", {{"accept", false}, {"close", true}}}});   // every link is closed before any accept
     auto socket = connect();
     auto hall = newCtrl();
-    ASSERT_TRUE(waitForSocketEvent("connect"));
-    bool sentDuringBackOff = false;
-    const auto times = connectTimes(
-        *this, [&] { return socketEvents("connect"); }, 20, [&](double) {
-            if (!sentDuringBackOff && socket->isBackingOff() && socketEvents("connect") == 2) {
-                sentDuringBackOff = true;
-                socket->exeSocketSend(SocketMgr::PK_ClientLobby, Json::object(), hall.get());
-            }
-        });
-    // The first link is lost at once, then the waits are 1, 2, 4, 8 s (less up to a fifth).
-    ASSERT_GE(times.size(), 3u) << "it keeps trying";
-    EXPECT_LE(times.size(), 5u) << "no storm";
-    EXPECT_LE(times[0], SocketMgr::kFirstBackoffSeconds + 0.5);
-    for (std::size_t i = 0; i + 1 < times.size(); ++i) {
-        const double gap = times[i + 1] - times[i];
-        const double base = std::min(SocketMgr::kFirstBackoffSeconds * double(2 << i), double(SocketMgr::kLongestBackoffSeconds));
-        EXPECT_GE(gap, 0.8 * base - 0.1) << "gap " << i << ", so the send made no connect of its own";
-        EXPECT_LE(gap, base + 0.5) << "gap " << i;
+    bool sent = false;
+    bool waiting = false;   // in the back-off the send was made in
+    std::size_t connectsAtSend = 0;
+    std::size_t connectsWhileWaiting = 0;
+    const auto lengths = backOffs(*this, *socket, 20, [&] {
+        if (!sent && socket->isBackingOff() && socketEvents("connect") == 2) {
+            sent = waiting = true;
+            connectsAtSend = connectsWhileWaiting = socketEvents("connect");
+            socket->exeSocketSend(SocketMgr::PK_ClientLobby, Json::object(), hall.get());
+        } else if (waiting) {
+            waiting = socket->isBackingOff();
+            if (waiting)
+                connectsWhileWaiting = socketEvents("connect");
+        }
+    });
+    // 1, 2, 4, 8 s, each shortened by up to a fifth at random.
+    ASSERT_GE(lengths.size(), 3u) << "it keeps trying";
+    EXPECT_LE(lengths.size(), 5u) << "no storm";
+    EXPECT_LE(socketEvents("connect"), 6u);
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        const double base = std::min(SocketMgr::kFirstBackoffSeconds * double(1 << i), double(SocketMgr::kLongestBackoffSeconds));
+        EXPECT_GE(lengths[i], 0.8 * base - 0.05) << "back-off " << i;
+        EXPECT_LE(lengths[i], base + 0.05) << "back-off " << i;
     }
-    EXPECT_TRUE(sentDuringBackOff);
+    ASSERT_TRUE(sent) << "a send was made during a back-off";
+    EXPECT_EQ(connectsWhileWaiting, connectsAtSend) << "the send waited for the back-off to end";
 }
 
 TEST_F(SocketMgrLink, ALoginAcceptResetsTheBackOff)
@@ -377,13 +386,12 @@ TEST_F(SocketMgrLink, ALoginAcceptResetsTheBackOff)
     const fakeserver::Json refused{{"accept", false}, {"close", true}};
     start({{"logins", fakeserver::Json::array({refused, refused, refused, {{"close", true}}, refused})}});
     auto ctrl = newCtrl();
-    connect();
-    ASSERT_TRUE(waitForSocketEvent("connect"));
-    const auto times = connectTimes(*this, [&] { return socketEvents("connect"); }, 12);
-    ASSERT_GE(times.size(), 4u);
+    auto socket = connect();
+    const auto lengths = backOffs(*this, *socket, 12);
+    ASSERT_GE(lengths.size(), 4u);
     EXPECT_EQ(ctrl->types(), (std::vector<int>{SocketMgr::PK_ServerAcceptLogin}));
-    EXPECT_GE(times[2] - times[1], 0.8 * 4 - 0.1) << "the third failure in a row waits 4 s";
-    EXPECT_LE(times[3] - times[2], SocketMgr::kFirstBackoffSeconds + 0.5) << "after the accept it starts from 1 s";
+    EXPECT_GE(lengths[2], 0.8 * 4 - 0.05) << "the third failure in a row waits about 4 s";
+    EXPECT_LE(lengths[3], SocketMgr::kFirstBackoffSeconds + 0.05) << "after the accept it starts from 1 s";
     ctrl->freeCustomData();
 }
 
