@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
 #include <regex>
 #include <stdexcept>
 
@@ -115,7 +116,7 @@ TEST(ErrorLogDeathTest, ASanitizerBuildKeepsTheSanitizersReport)
     EXPECT_DEATH(
         {
             platform::CrashHandler::install(path);
-            int* volatile nowhere = nullptr;
+            int* volatile nowhere = reinterpret_cast<int*>(std::uintptr_t{16});   // not null: a plain SEGV
             *nowhere = 1;
         },
         "AddressSanitizer");
