@@ -56,6 +56,32 @@ void BM_DecodeAndMergeReply(benchmark::State& state)
 }
 BENCHMARK(BM_DecodeAndMergeReply)->Unit(benchmark::kMicrosecond);
 
+// A hostile reply whose record holds 100,000 keys: decoding and merging it
+// must stay well under a tenth of a second (release build).
+std::string hugeObjectReply(int keys)
+{
+    std::string body = R"({"ok":1,"userdata":{"nickname":"big"},"stagedata":{)";
+    for (int i = 0; i < keys; ++i) {
+        if (i > 0)
+            body += ',';
+        body += "\"s" + std::to_string(i) + "\":" + std::to_string(i % 4);
+    }
+    return body + "}}";
+}
+
+void BM_DecodeAndMergeAHundredThousandKeys(benchmark::State& state)
+{
+    BenchApp app;
+    const std::string body = hugeObjectReply(100000);
+    for (auto _ : state) {
+        const auto reply = decodeJson(body);
+        gameState().updateCommondData(*reply);
+        benchmark::DoNotOptimize(STAGEDATA().size());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body.size()));
+}
+BENCHMARK(BM_DecodeAndMergeAHundredThousandKeys)->Unit(benchmark::kMillisecond);
+
 void BM_BuildSignedBody(benchmark::State& state)
 {
     BenchApp app;

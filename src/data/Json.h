@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-// Server records keep the order their keys arrived in, so debug output and
-// form bodies built from them read as the server wrote them.
-using Json = nlohmann::ordered_json;
+// Server records. Objects keep their keys sorted, so lookups and inserts stay
+// logarithmic however many keys a reply holds; no code depends on the order in
+// which the server wrote them.
+using Json = nlohmann::json;

@@ -1,5 +1,7 @@
 #include "data/JsonRead.h"
 
+#include "platform/json/BoundedJson.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -59,10 +61,7 @@ int clampToInt(std::int64_t value)
 
 std::optional<Json> decodeJson(std::string_view text)
 {
-    Json value = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (value.is_discarded())
-        return std::nullopt;
-    return value;
+    return platform::parseBoundedJson(text);
 }
 
 bool isAbsent(const Json& value)

@@ -12,7 +12,8 @@
 // arrive as text and text as a number, null counts as absent, and a value of
 // the wrong type gives the caller's default.
 
-// Decoding: nothing for text that is not JSON.
+// Decoding: nothing for text that is not JSON, holds a NUL byte, or nests
+// deeper than platform::kMaxJsonDepth.
 [[nodiscard]] std::optional<Json> decodeJson(std::string_view text);
 
 // One value.

@@ -89,4 +89,33 @@ TEST(JsonRead, DecodingNeverThrows)
     EXPECT_TRUE(decodeJson("null")->is_null());
 }
 
+TEST(JsonRead, DecodingRefusesTextNestedTooDeep)
+{
+    const auto nested = [](std::size_t depth, const std::string& open, const std::string& close) {
+        std::string text;
+        for (std::size_t i = 0; i < depth; ++i)
+            text += open;
+        text += "1";
+        for (std::size_t i = 0; i < depth; ++i)
+            text += close;
+        return text;
+    };
+    EXPECT_TRUE(decodeJson(nested(128, "[", "]")).has_value());
+    EXPECT_TRUE(decodeJson(nested(127, "{\"a\":", "}")).has_value());
+    EXPECT_FALSE(decodeJson(nested(129, "[", "]")).has_value());
+    EXPECT_FALSE(decodeJson(nested(129, "{\"a\":", "}")).has_value());
+    EXPECT_FALSE(decodeJson(nested(200000, "[", "]")).has_value()) << "refused without overflowing the stack";
+    EXPECT_FALSE(decodeJson(std::string(200000, '[')).has_value());
+    // Brackets inside text do not count, escaped quotes included.
+    EXPECT_TRUE(decodeJson("{\"a\":\"" + std::string(300, '[') + "\\\"" + std::string(300, '{') + "\"}").has_value());
+}
+
+TEST(JsonRead, DecodingRefusesANulByteAnywhere)
+{
+    using namespace std::string_literals;
+    for (const std::string text : {"{\"ok\":1}\0{\"ok\":0}"s, "{\"ok\":1}\0"s, "\0{\"ok\":1}"s, "{\"a\":\"x\0y\"}"s})
+        EXPECT_FALSE(decodeJson(text).has_value()) << text.size();
+    EXPECT_TRUE(decodeJson("{\"a\":\"x\\u0000y\"}").has_value()) << "an escaped NUL is ordinary text";
+}
+
 }  // namespace

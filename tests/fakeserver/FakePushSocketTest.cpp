@@ -151,6 +151,26 @@ TEST_F(FakePushSocket, AnswersClientPacketsAsScripted)
     EXPECT_EQ(types, (std::vector<uint32_t>{24, 52, 151}));
 }
 
+TEST_F(FakePushSocket, AnAnswerWaitsForASplitFrameToBeWhole)
+{
+    // The split frame dawdles over 0.3 s; a ping answered meanwhile must not land inside it.
+    startSocket(Json::parse(R"({"login": {"frames": [
+        {"type": 105, "body": {"ok": 1, "data": {"msg": "slowly"}}, "split": [3, 5, 7], "gap": 0.1}
+    ]}})"));
+    RawPushClient client;
+    ASSERT_TRUE(connectAndLogIn(client));
+    ASSERT_TRUE(waitForSocketEvent("connect"));
+    client.sendFrame(kPing, bodyOf(Json::object()));
+    const auto first = client.readFrame();
+    const auto second = client.readFrame();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(first->type, 105u);
+    EXPECT_EQ(Json::parse(first->body)["data"]["msg"], "slowly");
+    EXPECT_EQ(second->type, kPong);
+    EXPECT_EQ(Json::parse(second->body)["ok"], 1);
+}
+
 TEST_F(FakePushSocket, SplitMergedAndBrokenFramesArriveAsScripted)
 {
     startSocket(Json::parse(R"({"login": {"frames": [

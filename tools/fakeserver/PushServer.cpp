@@ -65,14 +65,6 @@ int boundPort(int fd)
 
 // Everything the loop thread owns: connections, the write timetable and the listener's state.
 struct PushServer::State {
-    struct Connection {
-        int fd = -1;
-        FrameReader reader;
-        std::string out;
-        bool loggedIn = false;
-        bool closeWhenFlushed = false;
-    };
-
     struct Write {
         Clock::time_point at;
         uint64_t order = 0;
@@ -80,13 +72,26 @@ struct PushServer::State {
         std::string bytes;
         Json frames;         // records of the frames that start in this write
         bool close = false;
+        uint64_t frame = 0;  // the scripted frame this chunk belongs to (0: a close)
+        bool lastChunk = true;
         bool operator>(const Write& other) const { return at != other.at ? at > other.at : order > other.order; }
+    };
+
+    struct Connection {
+        int fd = -1;
+        FrameReader reader;
+        std::string out;
+        bool loggedIn = false;
+        bool closeWhenFlushed = false;
+        uint64_t openFrame = 0;          // a split frame whose first chunk is out and last is not
+        std::vector<Write> held;        // writes that came due while it was open
     };
 
     PushServer& server;
     std::map<int, Connection> connections;
     std::priority_queue<Write, std::vector<Write>, std::greater<>> writes;
     uint64_t nextOrder = 0;
+    uint64_t nextFrame = 1;
     int nextConn = 1;
     size_t loginsServed = 0;
     std::optional<Clock::time_point> reopenAt;
@@ -122,6 +127,7 @@ struct PushServer::State {
         if (offset < bytes.size() || chunks.empty())
             chunks.push_back(bytes.substr(std::min(offset, bytes.size())));
         Clock::time_point at = start;
+        const uint64_t frameId = nextFrame++;
         for (size_t i = 0; i < chunks.size(); ++i) {
             at = after(start, frame.gap * static_cast<double>(i));
             Write write{at, nextOrder++, conn, std::move(chunks[i]), i == 0 ? records : Json::array(), false};
@@ -129,6 +135,8 @@ struct PushServer::State {
                 for (auto& item : write.frames)
                     item["chunks"] = chunks.size();
             write.close = frame.close && i + 1 == chunks.size();
+            write.frame = frameId;
+            write.lastChunk = i + 1 == chunks.size();
             writes.push(std::move(write));
         }
         return at;
@@ -328,6 +336,21 @@ struct PushServer::State {
             const auto it = connections.find(write.conn);
             if (it == connections.end())
                 continue;   // the connection is gone; its script ends with it
+            Connection& conn = it->second;
+            // A frame's bytes are never interleaved with another's: what comes due
+            // while a split frame is on its way waits until its last chunk is out.
+            if (conn.openFrame != 0 && write.frame != conn.openFrame) {
+                conn.held.push_back(std::move(write));
+                continue;
+            }
+            conn.openFrame = write.lastChunk ? 0 : write.frame;
+            if (conn.openFrame == 0) {
+                for (auto& held : conn.held) {
+                    held.at = now;   // due at once, in the order they were scheduled
+                    writes.push(std::move(held));
+                }
+                conn.held.clear();
+            }
             it->second.out += write.bytes;
             for (auto& frame : write.frames) {
                 Json entry{{"kind", "frame"}, {"dir", "out"}, {"conn", write.conn}};

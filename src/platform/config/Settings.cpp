@@ -1,5 +1,6 @@
 #include "platform/config/Settings.h"
 
+#include "platform/json/BoundedJson.h"
 #include "platform/log/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -46,8 +47,8 @@ bool Settings::load(const std::string& path)
 
 bool Settings::loadText(const std::string& text, const std::string& source)
 {
-    const Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    const auto parsed = parseBoundedJson(text);
+    if (!parsed || !parsed->is_object()) {
         cclog("settings: %s is not a JSON object, ignored", source.c_str());
         return false;
     }
@@ -61,7 +62,9 @@ bool Settings::loadText(const std::string& text, const std::string& source)
         {"requestSalt", &Settings::m_requestSalt}, {"RSValue", &Settings::m_rsValue},
         {"buildVersion", &Settings::m_buildVersion},
     };
-    for (const auto& [key, value] : root.items()) {
+    for (const auto& item : parsed->items()) {
+        const std::string& key = item.key();
+        const Json& value = item.value();
         const auto textKey = std::find_if(std::begin(kTextKeys), std::end(kTextKeys),
                                           [&key](const TextKey& k) { return key == k.name; });
         if (textKey != std::end(kTextKeys)) {

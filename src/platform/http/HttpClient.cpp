@@ -42,7 +42,8 @@ bool isHeaderSafe(const std::string& text)
 
 }  // namespace
 
-HttpClient::HttpClient()
+HttpClient::HttpClient(long deadlineMs)
+    : m_deadlineMs(deadlineMs)
 {
     CurlGlobal::ensure();
     m_multi = curl_multi_init();
@@ -87,7 +88,10 @@ RequestHandle HttpClient::post(const std::string& url, std::string body, const s
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip,deflate");
+    curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);   // never on a kept-alive connection, which curl would
+    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);    // silently re-send on if it died; none is kept either
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, m_deadlineMs);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kLowSpeedSeconds);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendReply);

@@ -15,8 +15,12 @@ namespace platform {
 // Form POSTs over one libcurl multi handle, driven by poll() once per frame.
 // Replies are handed to their callbacks inside poll(), on the calling thread,
 // in the order the transfers end. A transport error or a timeout answers with
-// status 0 and an empty body. The body keeps curl's default form Content-Type
-// (form-reading servers need it) and sends "Expect:" empty.
+// status 0 and an empty body. Each request goes out once, on a fresh
+// connection: curl never re-sends it on its own (a kept-alive connection that
+// died would otherwise make it post the same signed request twice). Each has an
+// overall deadline, so a server that trickles its reply cannot hold it open.
+// The body keeps curl's default form Content-Type (form-reading servers need
+// it) and sends "Expect:" empty.
 class HttpClient {
 public:
     using Header = std::pair<std::string, std::string>;
@@ -25,8 +29,9 @@ public:
     static constexpr long kConnectTimeoutSeconds = 10;
     static constexpr long kLowSpeedSeconds = 30;          // abort after this long below 1 byte/s
     static constexpr std::size_t kMaxReplyBytes = 64u << 20;  // a longer reply is a transport error
+    static constexpr long kDeadlineMs = 60000;            // the whole request, connect to last byte
 
-    HttpClient();
+    explicit HttpClient(long deadlineMs = kDeadlineMs);
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -58,6 +63,7 @@ private:
     void dropCancelled();
     void release(Transfer& transfer);
 
+    long m_deadlineMs;
     void* m_multi = nullptr;
     std::vector<std::unique_ptr<Transfer>> m_transfers;
     std::deque<Reply> m_ready;

@@ -118,7 +118,7 @@ void onCrash(int sig)
 
 bool CrashHandler::install(const std::string& logPath)
 {
-    if (logPath.size() >= sizeof s_logPath)
+    if (kSanitizerBuild || logPath.size() >= sizeof s_logPath)
         return false;
     std::memcpy(s_logPath, logPath.c_str(), logPath.size() + 1);
 

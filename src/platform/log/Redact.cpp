@@ -55,6 +55,105 @@ std::size_t skipValue(std::string_view text, std::size_t start)
     return i;
 }
 
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The four hex digits at `at`, or -1.
+long hex4(std::string_view text, std::size_t at)
+{
+    if (at + 4 > text.size())
+        return -1;
+    long value = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const int digit = hexDigit(text[at + k]);
+        if (digit < 0)
+            return -1;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+void appendUtf8(std::string& out, unsigned long code)
+{
+    if (code < 0x80) {
+        out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+}
+
+// The text of a JSON string's body with its escapes decoded, as a parser
+// would read the key; a broken escape is kept as it stands.
+std::string decodeJsonString(std::string_view raw)
+{
+    std::string out;
+    out.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] != '\\' || i + 1 >= raw.size()) {
+            out.push_back(raw[i]);
+            continue;
+        }
+        const char kind = raw[i + 1];
+        static constexpr std::string_view kSimple = "\"\\/bfnrt";
+        static constexpr std::string_view kMeaning = "\"\\/\b\f\n\r\t";
+        if (const auto at = kSimple.find(kind); at != std::string_view::npos) {
+            out.push_back(kMeaning[at]);
+            ++i;
+            continue;
+        }
+        long code = kind == 'u' ? hex4(raw, i + 2) : -1;
+        if (code < 0) {
+            out.push_back(raw[i]);
+            continue;
+        }
+        std::size_t used = 6;
+        if (code >= 0xD800 && code <= 0xDBFF && i + 7 < raw.size() && raw[i + 6] == '\\' && raw[i + 7] == 'u') {
+            const long low = hex4(raw, i + 8);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                used = 12;
+            }
+        }
+        appendUtf8(out, static_cast<unsigned long>(code));
+        i += used - 1;
+    }
+    return out;
+}
+
+// A form key with its percent escapes decoded, as the server reads it.
+std::string decodeFormKey(std::string_view raw)
+{
+    std::string out;
+    out.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '%' && i + 2 < raw.size() && hexDigit(raw[i + 1]) >= 0 && hexDigit(raw[i + 2]) >= 0) {
+            out.push_back(static_cast<char>(hexDigit(raw[i + 1]) * 16 + hexDigit(raw[i + 2])));
+            i += 2;
+        } else {
+            out.push_back(raw[i] == '+' ? ' ' : raw[i]);
+        }
+    }
+    return out;
+}
+
 std::size_t skipSpace(std::string_view text, std::size_t i)
 {
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
@@ -84,7 +183,7 @@ std::string Redact::form(std::string_view body)
             end = body.size();
         const std::string_view pair = body.substr(start, end - start);
         const std::size_t equals = pair.find('=');
-        if (equals != std::string_view::npos && isSecretKey(pair.substr(0, equals))) {
+        if (equals != std::string_view::npos && isSecretKey(decodeFormKey(pair.substr(0, equals)))) {
             out.append(pair.substr(0, equals + 1));
             out.append(kMask);
         } else {
@@ -117,7 +216,7 @@ std::string Redact::json(std::string_view text)
         out.append(text.substr(i, end - i));
         const std::size_t colon = skipSpace(text, end);
         const bool isKey = colon < text.size() && text[colon] == ':';
-        if (!isKey || end - i < 2 || !isSecretKey(text.substr(i + 1, end - i - 2))) {
+        if (!isKey || end - i < 2 || !isSecretKey(decodeJsonString(text.substr(i + 1, end - i - 2)))) {
             i = end;
             continue;
         }

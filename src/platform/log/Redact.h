@@ -10,7 +10,9 @@ namespace platform {
 
 // Hides secrets before text reaches a log: the values of `token`, `_ak`,
 // `sc`, `puid` and of receipts (any key naming a receipt, and its
-// `responseData`) become "***". Key names match without regard to case.
+// `responseData`) become "***". Key names match without regard to case and
+// after their escapes are decoded (JSON's "\u0065", a form's "%65"), as the
+// server would read them.
 class Redact {
 public:
     using Field = FormEncoder::Field;

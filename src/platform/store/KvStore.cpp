@@ -1,14 +1,17 @@
 #include "platform/store/KvStore.h"
 
+#include "platform/json/BoundedJson.h"
 #include "platform/log/Log.h"
 
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +43,34 @@ bool syncFolder(const std::string& folder)
     return ok;
 }
 
+// Temp files are "store.json.<unique>.tmp" (earlier clients wrote "store.json.tmp");
+// leftovers of a write that died are swept at load.
+constexpr std::string_view kTempSuffix = ".tmp";
+
+bool isTempName(std::string_view name)
+{
+    const std::string prefix = std::string(KvStore::kFileName) + ".";
+    return name.size() >= prefix.size() + kTempSuffix.size() - 1 && name.starts_with(prefix) &&
+           name.ends_with(kTempSuffix);
+}
+
+// Creates a temp file next to the store under a fresh name, never through an
+// existing file or link: a planted link cannot redirect the write.
+int createTempFile(const std::string& storePath, std::string& tempPath)
+{
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        tempPath = storePath + "." + std::to_string(::getpid()) + "-" + std::to_string(now.tv_nsec) + "-" +
+                   std::to_string(++counter) + std::string(kTempSuffix);
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
 bool fileExists(const std::string& path)
 {
     struct stat info {};
@@ -54,20 +85,36 @@ KvStore::KvStore(std::string folder)
     load();
 }
 
+void KvStore::sweepTempFiles()
+{
+    DIR* folder = ::opendir(m_folder.c_str());
+    if (!folder)
+        return;
+    while (const dirent* entry = ::readdir(folder)) {
+        if (!isTempName(entry->d_name))
+            continue;
+        const std::string path = m_folder + "/" + entry->d_name;
+        if (::unlink(path.c_str()) == 0)
+            cclog("store: removed the leftover %s", path.c_str());
+    }
+    ::closedir(folder);
+}
+
 void KvStore::load()
 {
+    sweepTempFiles();
     std::ifstream in(m_path, std::ios::binary);
     if (!in)
         return;   // first start: nothing stored yet
     std::ostringstream text;
     text << in.rdbuf();
     in.close();
-    auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
+    auto parsed = parseBoundedJson(text.str());
+    if (!parsed || !parsed->is_object()) {
         keepBrokenFile();
         return;
     }
-    m_values = std::move(parsed);
+    m_values = std::move(*parsed);
 }
 
 void KvStore::keepBrokenFile()
@@ -153,12 +200,18 @@ void KvStore::setBool(const std::string& key, bool value)
 
 bool KvStore::flush()
 {
+    m_flushFailed = !write();
+    return !m_flushFailed;
+}
+
+bool KvStore::write()
+{
     // Text that is not valid UTF-8 is replaced rather than failing the whole write.
     const std::string text = m_values.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
-    const std::string temp = m_path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string temp;
+    const int fd = createTempFile(m_path, temp);
     if (fd < 0) {
-        cclog("store: cannot write %s", temp.c_str());
+        cclog("store: cannot create a temp file beside %s", m_path.c_str());
         return false;
     }
     const bool written = writeAll(fd, text) && ::fsync(fd) == 0;

@@ -15,7 +15,8 @@ class KvStore {
 public:
     static constexpr const char* kFileName = "store.json";
 
-    // Loads the folder's store; a file that does not parse is moved aside.
+    // Loads the folder's store; a file that does not parse (or nests too deep)
+    // is moved aside. Temp files left by an interrupted flush are removed.
     explicit KvStore(std::string folder);
 
     [[nodiscard]] std::string getString(const std::string& key, const std::string& fallback = {}) const;
@@ -27,18 +28,25 @@ public:
     void setInteger(const std::string& key, std::int64_t value);
     void setBool(const std::string& key, bool value);
 
-    // Writes the store durably: temp file, fsync, rename, fsync of the folder.
+    // Writes the store durably: a freshly created temp file, fsync, rename,
+    // fsync of the folder. False, with the old file intact, when any step fails.
     bool flush();
+    // True while the last flush failed (until one succeeds).
+    [[nodiscard]] bool lastFlushFailed() const { return m_flushFailed; }
+    [[nodiscard]] const std::string& folder() const { return m_folder; }
 
     [[nodiscard]] const std::string& path() const { return m_path; }
 
 private:
     void load();
+    void sweepTempFiles();
+    bool write();
     void keepBrokenFile();
 
     std::string m_folder;
     std::string m_path;
     nlohmann::json m_values = nlohmann::json::object();
+    bool m_flushFailed = false;
 };
 
 }  // namespace platform

@@ -8,8 +8,8 @@
 namespace platform {
 
 PackageDownloader::PackageDownloader(std::uint64_t maxBytes, const std::atomic<bool>& cancelled,
-                                     Progress progress)
-    : m_maxBytes(maxBytes), m_cancelled(cancelled), m_progress(std::move(progress))
+                                     Progress progress, long lowSpeedSeconds)
+    : m_maxBytes(maxBytes), m_cancelled(cancelled), m_progress(std::move(progress)), m_lowSpeedSeconds(lowSpeedSeconds)
 {
 }
 
@@ -30,8 +30,8 @@ std::optional<UpdateError> PackageDownloader::download(const std::string& url, s
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kLowSpeedSeconds);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedBytesPerSecond);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, m_lowSpeedSeconds);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &PackageDownloader::write);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &PackageDownloader::progress);

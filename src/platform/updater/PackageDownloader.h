@@ -20,9 +20,13 @@ public:
     using Progress = std::function<void(int percent)>;   // 0..100, rising, only on a change
 
     static constexpr long kConnectTimeoutSeconds = 3;
-    static constexpr long kLowSpeedSeconds = 30;            // abort after this long below 1 byte/s
+    // A transfer slower than this for that long is a network error, so a server
+    // that trickles a byte now and then cannot hold the download open.
+    static constexpr long kLowSpeedBytesPerSecond = 1024;
+    static constexpr long kLowSpeedSeconds = 30;
 
-    PackageDownloader(std::uint64_t maxBytes, const std::atomic<bool>& cancelled, Progress progress);
+    PackageDownloader(std::uint64_t maxBytes, const std::atomic<bool>& cancelled, Progress progress,
+                      long lowSpeedSeconds = kLowSpeedSeconds);
 
     // Nothing on success; the file then holds the whole body.
     [[nodiscard]] std::optional<UpdateError> download(const std::string& url, std::FILE* file);
@@ -35,6 +39,7 @@ private:
     std::uint64_t m_maxBytes;
     const std::atomic<bool>& m_cancelled;
     Progress m_progress;
+    long m_lowSpeedSeconds;
     std::FILE* m_file = nullptr;
     CURL* m_easy = nullptr;
     std::uint64_t m_written = 0;

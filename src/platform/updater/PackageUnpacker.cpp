@@ -76,10 +76,17 @@ bool PackageUnpacker::fail(std::string why)
     return false;
 }
 
+bool PackageUnpacker::failWrite(std::string why)
+{
+    m_writeFailed = true;
+    return fail(std::move(why));
+}
+
 bool PackageUnpacker::unpack(const fs::path& archivePath, const fs::path& folder)
 {
     m_written = 0;
     m_error.clear();
+    m_writeFailed = false;
     int code = 0;
     std::unique_ptr<zip, ArchiveCloser> archive(zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
     if (!archive)
@@ -89,7 +96,7 @@ bool PackageUnpacker::unpack(const fs::path& archivePath, const fs::path& folder
 
     std::string pattern = (folder / ".unpack-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
-        return fail("cannot create a staging folder in " + folder.string());
+        return failWrite("cannot create a staging folder in " + folder.string());
     const fs::path staging = pattern;
     const bool done = extractAll(archive.get(), staging) && moveInto(staging, folder);
     std::error_code ignored;
@@ -131,12 +138,12 @@ bool PackageUnpacker::extractAll(zip* archive, const fs::path& staging)
         if (isDirectoryName(name)) {
             fs::create_directories(target, error);
             if (error)
-                return fail("cannot create " + name + ": " + error.message());
+                return failWrite("cannot create " + name + ": " + error.message());
             continue;
         }
         fs::create_directories(target.parent_path(), error);
         if (error)
-            return fail("cannot create the folder of " + name + ": " + error.message());
+            return failWrite("cannot create the folder of " + name + ": " + error.message());
         if (!extractFile(archive, index, target))
             return false;
     }
@@ -151,7 +158,7 @@ bool PackageUnpacker::extractFile(zip* archive, std::uint64_t index, const fs::p
         return fail("cannot read entry " + name + ": " + zip_strerror(archive));
     std::unique_ptr<std::FILE, FileCloser> out(std::fopen(target.c_str(), "wb"));
     if (!out)
-        return fail("cannot write " + target.string());
+        return failWrite("cannot write " + target.string());
     std::array<char, 64 * 1024> buffer{};
     for (;;) {
         const zip_int64_t got = zip_fread(entry.get(), buffer.data(), buffer.size());
@@ -163,12 +170,12 @@ bool PackageUnpacker::extractFile(zip* archive, std::uint64_t index, const fs::p
         if (m_written > m_maxBytes)
             return fail("package unpacks to more than " + std::to_string(m_maxBytes) + " bytes");
         if (std::fwrite(buffer.data(), 1, static_cast<size_t>(got), out.get()) != static_cast<size_t>(got))
-            return fail("cannot write " + target.string());
+            return failWrite("cannot write " + target.string());
         if (m_cancelled)
             return fail("cancelled");
     }
     if (std::fclose(out.release()) != 0)
-        return fail("cannot write " + target.string());
+        return failWrite("cannot write " + target.string());
     return true;
 }
 
@@ -199,7 +206,7 @@ bool PackageUnpacker::moveInto(const fs::path& staging, const fs::path& folder)
         else
             fs::rename(staging / relative, target, error);
         if (error)
-            return fail("cannot install " + relative.string() + ": " + error.message());
+            return failWrite("cannot install " + relative.string() + ": " + error.message());
     }
     return true;
 }

@@ -23,6 +23,8 @@ public:
     // False on any failure; error() then says why.
     bool unpack(const std::filesystem::path& archive, const std::filesystem::path& folder);
     [[nodiscard]] const std::string& error() const { return m_error; }
+    // True when the failure was a local write (full disk, unwritable folder), not the package.
+    [[nodiscard]] bool writeFailed() const { return m_writeFailed; }
 
     [[nodiscard]] static bool isSafeEntryName(std::string_view name);
 
@@ -32,11 +34,13 @@ private:
     bool extractFile(zip* archive, std::uint64_t index, const std::filesystem::path& target);
     bool moveInto(const std::filesystem::path& staging, const std::filesystem::path& folder);
     bool fail(std::string why);
+    bool failWrite(std::string why);
 
     std::uint64_t m_maxBytes;
     const std::atomic<bool>& m_cancelled;
     std::uint64_t m_written = 0;
     std::string m_error;
+    bool m_writeFailed = false;
 };
 
 }  // namespace platform

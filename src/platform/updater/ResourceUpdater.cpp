@@ -27,6 +27,31 @@ ResourceUpdater::~ResourceUpdater()
         m_worker.join();
 }
 
+int ResourceUpdater::sweepLeftovers(const fs::path& folder)
+{
+    int removed = 0;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        const bool download = name.starts_with(".download-") && name.ends_with(".zip");
+        const bool staging = name.starts_with(".unpack-");
+        if (!download && !staging)
+            continue;
+        std::error_code removal;
+        if (it->is_symlink(removal) || !it->is_directory(removal))
+            fs::remove(it->path(), removal);              // the link itself, never its target
+        else
+            fs::remove_all(it->path(), removal);
+        if (removal) {
+            cclog("ResourceUpdater: cannot remove the leftover %s: %s", it->path().c_str(), removal.message().c_str());
+            continue;
+        }
+        cclog("ResourceUpdater: removed the leftover %s", it->path().c_str());
+        ++removed;
+    }
+    return removed;
+}
+
 bool ResourceUpdater::start(const std::string& url, const fs::path& folder, Listener listener)
 {
     if (busy())
@@ -103,7 +128,7 @@ void ResourceUpdater::run(const std::shared_ptr<Job>& job, const std::string& ur
         PackageUnpacker unpacker(m_unpackLimit, job->cancelled);
         if (!unpacker.unpack(temp, folder)) {
             cclog("ResourceUpdater: package from %s not installed: %s", url.c_str(), unpacker.error().c_str());
-            failure = UpdateError::Uncompress;
+            failure = unpacker.writeFailed() ? UpdateError::CreateFile : UpdateError::Uncompress;
         }
     }
     std::remove(temp.c_str());

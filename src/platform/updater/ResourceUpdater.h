@@ -41,6 +41,11 @@ public:
 
     [[nodiscard]] bool busy() const;
 
+    // Removes what an interrupted install left in the folder (".download-*.zip"
+    // and ".unpack-*"); links are removed, never followed. Call it before any
+    // package starts. Returns how many were removed.
+    static int sweepLeftovers(const std::filesystem::path& folder);
+
 private:
     struct Job {
         std::atomic<bool> cancelled{false};

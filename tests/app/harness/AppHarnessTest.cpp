@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -89,8 +91,10 @@ TEST_F(AppHarnessRoad, ARequestThroughTheRealRoadGetsTheEnvelopeBack)
     for (const auto& pair : request["params"])
         params.emplace_back(pair[0], pair[1]);
     ASSERT_EQ(params.size(), 9u) << request["body"];
-    const std::vector<std::pair<std::string, std::string>> sent{{"name", "a&b=c ü+%"}, {"count", "5"}};
-    EXPECT_EQ(std::vector(params.begin(), params.begin() + 2), sent) << "decodes back to the sent values";
+    const std::vector<std::pair<std::string, std::string>> sent{{"count", "5"}, {"name", "a&b=c ü+%"}};
+    std::vector<std::pair<std::string, std::string>> own(params.begin(), params.begin() + 2);
+    std::sort(own.begin(), own.end());   // the caller's fields come first, in no fixed order
+    EXPECT_EQ(own, sent) << "decodes back to the sent values";
     const std::vector<std::string> common{"token", "_pfid", "_sid", "_verb", "_verr", "_ak", "_chid"};
     for (size_t i = 0; i < common.size(); ++i)
         EXPECT_EQ(params[2 + i].first, common[i]);

@@ -73,6 +73,17 @@ protected:
                 return true;
             });
         });
+        // Headers, then a byte every 0.1 s, for as long as the client listens.
+        s.Post("/trickle", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+                if (offset >= 100) {   // only so that a client without a deadline ends at all
+                    sink.done();
+                    return true;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                return sink.write("x", 1);
+            });
+        });
         s.Post("/gzip", [](const httplib::Request&, httplib::Response& res) {
             res.set_header("Content-Encoding", "gzip");
             res.set_content(gzipped(std::string(2000, 'z') + "end"), "application/octet-stream");
@@ -198,6 +209,19 @@ TEST_F(HttpClientTest, RefusedConnectionGivesStatusZero)
     ASSERT_TRUE(answered);
     EXPECT_EQ(reply->status, 0);
     EXPECT_EQ(reply->body, "");
+}
+
+TEST_F(HttpClientTest, AReplyThatTricklesPastTheDeadlineGivesStatusZero)
+{
+    HttpClient client(500);
+    std::optional<Reply> reply;
+    const auto started = std::chrono::steady_clock::now();
+    client.post(m_server.url("/trickle"), "a=1", {}, [&](int status, const std::string& body) { reply = Reply{status, body}; });
+    ASSERT_TRUE(eventually([&] { return reply.has_value(); }, [&] { client.poll(); }));
+    EXPECT_EQ(reply->status, 0);
+    EXPECT_EQ(reply->body, "");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << "long before the trickle ends";
+    EXPECT_EQ(HttpClient::kDeadlineMs, 60000);
 }
 
 TEST_F(HttpClientTest, RepliesArriveInCompletionOrder)

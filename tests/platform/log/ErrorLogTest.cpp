@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
 #include <regex>
 #include <stdexcept>
 
@@ -85,6 +86,8 @@ TEST(ErrorLog, TrapTurnsAnEscapedExceptionIntoOneRecord)
 
 TEST(ErrorLogDeathTest, CrashHandlerAppendsABacktraceThenDies)
 {
+    if (platform::CrashHandler::kSanitizerBuild)
+        GTEST_SKIP() << "a sanitizer build keeps the sanitizer's handlers";
     TempFolder folder;
     const std::string path = folder.file("gameErrorLog.txt");
     folder.write("gameErrorLog.txt", "kept\n");
@@ -101,4 +104,21 @@ TEST(ErrorLogDeathTest, CrashHandlerAppendsABacktraceThenDies)
     const auto at = text.find("\nlog:  crash: SIGABRT\n");
     ASSERT_NE(at, std::string::npos);
     EXPECT_GT(text.size(), at + 30) << "backtrace lines follow";
+}
+
+TEST(ErrorLogDeathTest, ASanitizerBuildKeepsTheSanitizersReport)
+{
+    if (!platform::CrashHandler::kSanitizerBuild)
+        GTEST_SKIP() << "only a sanitizer build has a report of its own";
+    TempFolder folder;
+    const std::string path = folder.file("gameErrorLog.txt");
+    EXPECT_FALSE(platform::CrashHandler::install(path));
+    EXPECT_DEATH(
+        {
+            platform::CrashHandler::install(path);
+            int* volatile nowhere = reinterpret_cast<int*>(std::uintptr_t{16});   // not null: a plain SEGV
+            *nowhere = 1;
+        },
+        "AddressSanitizer");
+    EXPECT_EQ(folder.read("gameErrorLog.txt"), "") << "the client's handler never ran";
 }

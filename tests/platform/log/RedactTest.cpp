@@ -14,6 +14,8 @@ TEST(Redact, MasksSecretsInFormBodies)
         {"sc_extra=1&ascii=2&scale", "sc_extra=1&ascii=2&scale"},
         {"", ""},
         {"&&token=q&", "&&token=***&"},
+        {"tok%65n=abc&%5Fak=1&s%63=2&%74oken=3", "tok%65n=***&%5Fak=***&s%63=***&%74oken=***"},   // as the server decodes them
+        {"tok%6=x&t%zzoken=y", "tok%6=x&t%zzoken=y"},
     };
     for (const auto& [body, expected] : cases)
         EXPECT_EQ(Redact::form(body), expected) << body;
@@ -38,6 +40,12 @@ TEST(Redact, MasksSecretsInJsonText)
         {R"({"UserData":{"nickname":"x"},"Token":"t)", R"({"UserData":{"nickname":"x"},"Token":"***")"},
         {R"({"_ak":)", R"({"_ak":"***")"},
         {"not json token=1", "not json token=1"},
+        // Escaped keys are the same keys to a parser, however they are spelt.
+        {R"({"tok\u0065n":"abc","ok":1})", R"({"tok\u0065n":"***","ok":1})"},
+        {R"({"\u0054OKEN":"abc"})", R"({"\u0054OKEN":"***"})"},
+        {R"({"\u005fak":"1","s\u0063":2,"p\u0075id":"7"})", R"({"\u005fak":"***","s\u0063":"***","p\u0075id":"***"})"},
+        {R"({"receipt\u0044ata":"MII"})", R"({"receipt\u0044ata":"***"})"},
+        {R"({"to\/ken":"a","tok\u00":"b","t\u006fken":"c)", R"({"to\/ken":"a","tok\u00":"b","t\u006fken":"***")"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(Redact::json(text), expected) << text;

@@ -120,6 +120,46 @@ TEST(KvStore, SetsABrokenFileAsideAndStartsEmpty)
     }
 }
 
+TEST(KvStore, SetsAsideAStoreNestedTooDeep)
+{
+    for (const std::size_t depth : {std::size_t{129}, std::size_t{200000}}) {
+        TempFolder folder;
+        const std::string text = R"({"lastServer":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
+        folder.write("store.json", text);
+        KvStore store(folder.path());
+        EXPECT_FALSE(store.contains("lastServer")) << depth;
+        ASSERT_EQ(brokenCopies(folder).size(), 1u) << depth;
+        store.setString("openUDID", "u1");
+        EXPECT_TRUE(store.flush()) << depth;
+        EXPECT_EQ(KvStore(folder.path()).getString("openUDID"), "u1");
+    }
+}
+
+TEST(KvStore, AFlushNeverWritesThroughAPlantedLinkAndLeftoversAreSwept)
+{
+    TempFolder folder;
+    TempFolder elsewhere;
+    elsewhere.write("victim", "precious");
+    folder.write("store.json.4242-1-1.tmp", "half a write");
+    folder.write("store.json.tmp", "an older client's half write");
+    folder.write("store.json.broken-1", "kept aside");
+    KvStore store(folder.path());
+    EXPECT_FALSE(std::filesystem::exists(folder.file("store.json.4242-1-1.tmp")));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("store.json.tmp")));
+    EXPECT_EQ(folder.read("store.json.broken-1"), "kept aside");
+
+    // Links planted under the names a flush might choose.
+    std::filesystem::create_symlink(elsewhere.file("victim"), folder.file("store.json.tmp"));
+    std::filesystem::create_symlink(elsewhere.file("victim"), folder.file("store.json.link.tmp"));
+    store.setString("lastServer", "s9");
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(elsewhere.read("victim"), "precious");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.file("store.json")));
+    EXPECT_EQ(KvStore(folder.path()).getString("lastServer"), "s9");
+    EXPECT_TRUE(std::filesystem::exists(elsewhere.file("victim"))) << "the sweep removes the link, not its target";
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.file("store.json.link.tmp")));
+}
+
 TEST(KvStore, AFlushCutShortBeforeTheRenameLeavesTheOldFileValid)
 {
     TempFolder folder;
@@ -144,4 +184,5 @@ TEST(KvStore, ReportsAFlushIntoAMissingFolder)
     KvStore store("/nonexistent-folder-for-kvstore-test");
     store.setInteger("a", 1);
     EXPECT_FALSE(store.flush());
+    EXPECT_TRUE(store.lastFlushFailed());
 }

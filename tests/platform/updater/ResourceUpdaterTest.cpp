@@ -1,3 +1,4 @@
+#include "platform/updater/PackageDownloader.h"
 #include "platform/updater/ResourceUpdater.h"
 #include "platform/support/Eventually.h"
 #include "platform/support/LoopbackServer.h"
@@ -87,6 +88,17 @@ protected:
             std::unique_lock lock(m_mutex);
             m_released.wait(lock, [this] { return m_release; });
             res.status = 404;
+        });
+        // A few bytes every 0.1 s for 4 s: far below any usable download rate.
+        m_server.server().Get("/trickle", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/zip", [](size_t offset, httplib::DataSink& sink) {
+                if (offset >= 200) {
+                    sink.done();
+                    return true;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                return sink.write("zzzzz", 5);
+            });
         });
         m_server.server().Get(R"(/redirect/(.+))", [](const httplib::Request& req, httplib::Response& res) {
             res.set_redirect(req.matches[1].str());
@@ -251,6 +263,18 @@ TEST_F(ResourceUpdaterTest, FailedTransfersInstallNothing)
         EXPECT_EQ(outcome.errors, std::vector<UpdateError>{c.error}) << c.name;
         expectUntouched(c.name);
     }
+}
+
+TEST_F(ResourceUpdaterTest, ATrickleBelowTheLowSpeedRuleIsANetworkError)
+{
+    const std::atomic<bool> cancelled{false};
+    PackageDownloader downloader(1u << 20, cancelled, [](int) {}, 1);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::tmpfile(), &std::fclose);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(downloader.download(m_server.url("/trickle"), file.get()), UpdateError::Network);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3)) << "before the trickle ends";
+    EXPECT_EQ(PackageDownloader::kLowSpeedBytesPerSecond, 1024);
+    EXPECT_EQ(PackageDownloader::kLowSpeedSeconds, 30);
 }
 
 TEST_F(ResourceUpdaterTest, RefusesSchemesOtherThanHttp)

@@ -9,6 +9,7 @@
 #include "engine/events/NamedEventListener.h"
 #include "platform/log/Log.h"
 #include "platform/net/FrameCodec.h"
+#include "platform/random/Random.h"
 
 #include <algorithm>
 #include <limits>
@@ -123,6 +124,7 @@ void SocketMgr::end()
         scheduler.unschedule(m_connectHandle);
         scheduler.unschedule(m_updateHandle);
         scheduler.unschedule(m_pollHandle);
+        scheduler.unschedule(m_backoffHandle);
         m_runtime->removeBusyProbe(m_busyProbe);
         if (m_enterForeground)
             m_runtime->getEventDispatcher().removeEventListener(m_enterForeground);
@@ -140,8 +142,9 @@ void SocketMgr::exeSocketConnect()
         return;
     if (!m_transport)
         m_transport = std::make_unique<platform::SocketTransport>();
-    if (!m_runtime || !m_isNewConnect || m_runtime->getScheduler().isScheduled(m_connectHandle))
-        return;
+    if (!m_runtime || !m_isNewConnect || m_runtime->getScheduler().isScheduled(m_connectHandle) ||
+        isBackingOff())
+        return;   // an attempt is running, or the back-off timer starts the next one
     m_connectHandle = m_runtime->getScheduler().schedule([this](float) { connectCheck(); }, SOCKET_TICK_TIME);
     connectCheck();
 }
@@ -209,8 +212,7 @@ void SocketMgr::receiveTick()
         return;
     }
     if (linkFailed()) {
-        dropSocket();
-        exeSocketConnect();
+        reconnectLater();
         return;
     }
     m_transport->poll();
@@ -227,13 +229,12 @@ void SocketMgr::receiveTick()
         return;
     if (m_cutter.isBroken()) {
         platform::cclog("socket: a frame length is out of range; closing the connection");
-        exeSocketClose();   // the next tick connects again
+        exeSocketClose();
+        reconnectLater();
         return;
     }
-    if (!m_transport->isConnected()) {
-        dropSocket();
-        exeSocketConnect();
-    }
+    if (!m_transport->isConnected())
+        reconnectLater();
 }
 
 void SocketMgr::exeSocketSend(int type, const Json& body)
@@ -257,9 +258,8 @@ void SocketMgr::exeSocketSend(int type, const Json& body, BaseCtrl* sender)
         return;
     }
     if (!m_transport->isConnected()) {
-        dropSocket();
         m_isNewConnect = true;
-        exeSocketConnect();
+        reconnectLater();
         return;
     }
     writeFrame(type, body);
@@ -314,8 +314,10 @@ void SocketMgr::exeConctroller(int type, const std::string& body)
         platform::cclog("socket: frame %d dropped: its body is not a JSON object", type);
     else if (readInt(*decoded, "ok") == 1)
         dispatch(type, *decoded);
-    if (type == PK_ServerAcceptLogin && !m_ended)
+    if (type == PK_ServerAcceptLogin && !m_ended) {
+        m_backoffStep = 0;
         resendLastPacket();
+    }
 }
 
 void SocketMgr::dispatch(int type, const Json& body)
@@ -397,6 +399,32 @@ void SocketMgr::exeSocketClose()
     if (m_transport && m_transport->isConnected())
         m_transport->close();
     dropSocket();
+}
+
+void SocketMgr::reconnectLater()
+{
+    dropSocket();
+    if (m_ended || !m_runtime || isBackingOff())
+        return;
+    const int doublings = std::min(m_backoffStep, 5);   // 1, 2, 4 ... 32, held at the longest
+    const float base = std::min(kFirstBackoffSeconds * static_cast<float>(1 << doublings), kLongestBackoffSeconds);
+    const float jitter = static_cast<float>(platform::Random::shared().nativeRand(800, 1000)) / 1000.0f;
+    const float delay = base * jitter;
+    ++m_backoffStep;
+    platform::cclog("socket: link to %s:%u lost; connecting again in %.2f s", m_host.c_str(),
+                    static_cast<unsigned>(m_port), static_cast<double>(delay));
+    m_backoffHandle = m_runtime->getScheduler().schedule(
+        [this](float) {
+            const auto keepAlive = shared_from_this();
+            m_backoffHandle = 0;
+            exeSocketConnect();
+        },
+        0, 1, delay);
+}
+
+bool SocketMgr::isBackingOff() const
+{
+    return m_backoffHandle != 0 && m_runtime && m_runtime->getScheduler().isScheduled(m_backoffHandle);
 }
 
 void SocketMgr::dropSocket()

@@ -25,13 +25,18 @@ class NamedEventListener;
 // into frames and hands every frame whose body has `ok` 1 to the subscribed
 // controllers, in subscription order. Two 0.1 s timers drive it: the connect
 // check, which gives up after 30 failed checks until the next send, and the
-// receive tick, which handles every complete frame that has arrived.
+// receive tick, which handles every complete frame that has arrived. A link
+// that is lost (closed, broken frame, failed send) is made again after a
+// back-off: 1 s, doubling to 30 s, shortened by up to a fifth at random, and
+// reset by the server's login accept; a send meanwhile waits for it.
 class SocketMgr : public std::enable_shared_from_this<SocketMgr>, public PacketType {
 public:
     static constexpr float SOCKET_TICK_TIME = 0.1f;
     static constexpr float SOCKET_CONNECT_FAIL_TIMEOUT = 3.0f;
     // Failed connect checks before the client gives up, counted as a whole number.
     static constexpr int kConnectChecksBeforeGiveUp = 30;
+    static constexpr float kFirstBackoffSeconds = 1.0f;
+    static constexpr float kLongestBackoffSeconds = 30.0f;
 
     // Where the per-frame debug message goes (the debug overlay): text and level.
     using DebugHandler = std::function<void(const std::string& text, int level)>;
@@ -69,6 +74,7 @@ public:
     [[nodiscard]] bool isConnecting() const { return m_isConnecting; }   // true once the link is up
     [[nodiscard]] bool isNewConnect() const { return m_isNewConnect; }
     [[nodiscard]] int failedConnectChecks() const { return m_failedChecks; }
+    [[nodiscard]] bool isBackingOff() const;
     [[nodiscard]] std::size_t controllerCount() const;
     [[nodiscard]] std::optional<int> lastSendDataType() const;
 
@@ -92,6 +98,7 @@ private:
     void dispatch(int type, const Json& body);
     void resendLastPacket();
     void dropSocket();
+    void reconnectLater();
     void stopConnectTimer();
     [[nodiscard]] bool isSubscribed(const BaseCtrl* ctrl) const;
     [[nodiscard]] bool linkFailed() const;
@@ -113,6 +120,8 @@ private:
     engine::Scheduler::Handle m_connectHandle = 0;
     engine::Scheduler::Handle m_updateHandle = 0;
     engine::Scheduler::Handle m_pollHandle = 0;
+    engine::Scheduler::Handle m_backoffHandle = 0;
+    int m_backoffStep = 0;   // links lost since the last login accept
     int m_busyProbe = 0;
     std::shared_ptr<engine::NamedEventListener> m_enterForeground;
 };

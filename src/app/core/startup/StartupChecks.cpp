@@ -6,6 +6,7 @@
 #include "platform/log/Log.h"
 #include "platform/native/NativeFunctions.h"
 #include "platform/store/KvStore.h"
+#include "platform/updater/ResourceUpdater.h"
 
 namespace {
 constexpr std::size_t kPackagedRoot = 5;   // index of the packaged folder in searchPaths()
@@ -109,5 +110,7 @@ bool StartupChecks::run(AppContext& context)
     auto& store = context.store();
     const bool byBuild = buildCheck(store, context.native().getPackageVersion(), ClientVersion, remove);
     const bool byClient = clientCheck(store, ClientVersion, remove);
+    if (!folder.empty())
+        platform::ResourceUpdater::sweepLeftovers(folder);   // what an interrupted install left
     return byBuild || byClient;
 }

@@ -38,6 +38,7 @@ public:
                             const RemoveFolder& removeFolder);
 
     // Both checks on the context's store, with the guarded removal of its
-    // download folder; true when either wiped it.
+    // download folder, then the sweep of an interrupted install's leftovers;
+    // true when either check wiped it.
     static bool run(AppContext& context);
 };

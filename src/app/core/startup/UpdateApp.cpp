@@ -191,6 +191,11 @@ Json UpdateApp::versionCheckParams()
 void UpdateApp::requestServerList()
 {
     const std::string address = serverApi()["init_check_ver"];
+    const Json params = versionCheckParams();
+    if (AppContext::get().store().lastFlushFailed()) {   // the device id and versions would not last
+        showWriteFailure();
+        return;
+    }
     auto weak = weakSelf();
     sendCustomRequest(
         address,
@@ -213,7 +218,7 @@ void UpdateApp::requestServerList()
                 }
             });
         },
-        versionCheckParams(),
+        params,
         [weak](int code) {
             if (auto self = weak.lock())
                 self->showRetry(langCN(code == errorCode::KJsonError ? "langCN1001031" : "langCN1001294"));
@@ -237,6 +242,19 @@ void UpdateApp::showRetry(const std::string& text)
                                           dialog.removeFromParent();
                                           if (auto self = weak.lock())
                                               self->requestServerList();
+                                      });
+}
+
+// The data folder cannot be written (full disk, no permission): nothing the
+// start-up stores would last, so the player is told so and the client closes.
+void UpdateApp::showWriteFailure()
+{
+    const std::string folder = AppContext::get().store().folder();
+    platform::cclog("start-up: cannot write the data folder %s; closing", folder.c_str());
+    AppContext::get().popups().dialog(*this, langCN("langCN1001380") + folder, {langCN("langCN1001014")},
+                                      [](int, engine::Node& dialog) {
+                                          dialog.removeFromParent();
+                                          AppContext::get().native().endToGame();
                                       });
 }
 
@@ -395,6 +413,10 @@ void UpdateApp::downloadZip(const std::string& url, Done done)
     listener.onSuccess = [weak, done] {
         if (auto self = weak.lock()) {
             self->updateLocalVersion();
+            if (AppContext::get().store().lastFlushFailed()) {
+                self->showWriteFailure();
+                return;
+            }
             self->onSuccess();
             done(STATUS_OK);
         }
@@ -412,6 +434,10 @@ void UpdateApp::downloadZip(const std::string& url, Done done)
 void UpdateApp::onError(platform::UpdateError code, const Done& done)
 {
     platform::cclog("update: package error %d", static_cast<int>(code));
+    if (code == platform::UpdateError::CreateFile) {
+        showWriteFailure();
+        return;
+    }
     done(code == platform::UpdateError::NoNewVersion ? STATUS_OK : STATUS_ERROR);
 }
 

@@ -81,6 +81,7 @@ public:
 private:
     void finishSplash();
     void showRetry(const std::string& text);
+    void showWriteFailure();
     void updateClient(const Json& client);
     void handOver();
     [[nodiscard]] std::weak_ptr<UpdateApp> weakSelf();

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using fakeserver::Json;
@@ -168,9 +170,11 @@ TEST(RegisterRoleCreate, TheBodyHoldsTheFrontCardAndTheEncodedName)
     std::vector<std::string> keys;
     for (const auto& [key, value] : LoginWorld::params(request))
         keys.push_back(key);
-    EXPECT_EQ(std::vector(keys.begin(), keys.begin() + 10),
-              (std::vector<std::string>{"nickname", "cid", "puid", "udid", "chid", "pfid", "m_os", "m_screen",
-                                        "m_company", "sc"}));
+    ASSERT_GE(keys.size(), 10u);
+    std::vector<std::string> own(keys.begin(), keys.begin() + 10);   // the order of these fields is not fixed
+    std::sort(own.begin(), own.end());
+    EXPECT_EQ(own, (std::vector<std::string>{"chid", "cid", "m_company", "m_os", "m_screen", "nickname", "pfid", "puid",
+                                             "sc", "udid"}));
     EXPECT_EQ(LoginWorld::param(request, "nickname"), "星 a&b=c+%");
     EXPECT_EQ(LoginWorld::param(request, "cid"), "327");
     EXPECT_EQ(LoginWorld::param(request, "m_os"), "");

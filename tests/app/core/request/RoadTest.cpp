@@ -54,8 +54,34 @@ const char* const kRoutes = R"([
   {"path": "/t/url", "reply": {"body": {"ok": -8, "data": {"url": "http://example.test/page"}}}},
   {"path": "/t/slow", "reply": {"delay": 0.4, "body": {"ok": 1}}},
   {"path": "/t/slower", "reply": {"delay": 0.8, "body": {"ok": 1}}},
-  {"path": "/t/echo", "reply": {"body": {"ok": 1}}}
+  {"path": "/t/echo", "reply": {"body": {"ok": 1}}},
+  {"path": "/t/close", "reply": {"close": true}}
 ])";
+
+// Replies no record ever looks like: nesting far past any record's depth, and a
+// NUL byte that would hide what follows it from the parser.
+fakeserver::Json hostileRoutes()
+{
+    using namespace std::string_literals;
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    std::string deepObject = R"({"ok":1,"userdata":)";
+    for (int i = 0; i < 5000; ++i)
+        deepObject += R"({"nickname":)";
+    deepObject += R"("deep")" + std::string(5000, '}') + "}";
+    const std::string nul = R"({"ok":1,"userdata":{"nickname":"hidden"}})"s + '\0' + R"({"ok":0})";
+    fakeserver::Json routes = fakeserver::Json::array();
+    for (const auto& [path, raw] : {std::pair{"/t/deep", deep}, {"/t/deepobject", deepObject}, {"/t/nul", nul}})
+        routes.push_back({{"path", path}, {"reply", {{"raw", raw}}}});
+    return routes;
+}
+
+fakeserver::Json routes()
+{
+    fakeserver::Json all = fakeserver::Json::parse(kRoutes);
+    for (auto& route : hostileRoutes())
+        all.push_back(std::move(route));
+    return all;
+}
 
 // A running client core against the fake server: the engine on the null
 // renderer, a chosen server, and a test controller in an indicator scene.
@@ -77,7 +103,7 @@ protected:
         fakeserver::FakeServerConfig config;
         config.casesDir = CLIENT_BINARY_DIR;
         config.caseDocuments = std::vector<std::pair<std::string, fakeserver::Json>>{
-            {"road.json", fakeserver::Json{{"routes", fakeserver::Json::parse(kRoutes)}}}};
+            {"road.json", fakeserver::Json{{"routes", routes()}}}};
         fakeserver::Settings settings;
         settings.loginSalt = apptest::kLoginSalt;
         settings.requestSalt = apptest::kRequestSalt;
@@ -268,6 +294,33 @@ TEST_F(AppRoad, UndecodableRepliesAreNeitherMergedNorToldToTheTutorial)
     EXPECT_TRUE(m_frame->notices().empty());
     send("/t/okdata");
     EXPECT_EQ(m_frame->notices(), (std::vector<std::string>{"/t/okdata"}));
+}
+
+TEST_F(AppRoad, HostileRepliesAreUndecodableAndMergeNothing)
+{
+    USER_DATA()["nickname"] = "Ann";
+    for (const char* path : {"/t/deep", "/t/deepobject", "/t/nul"}) {
+        const Outcome outcome = send(path);
+        EXPECT_FALSE(outcome.success.has_value()) << path;
+        ASSERT_TRUE(outcome.failure.has_value()) << path;
+        EXPECT_TRUE(outcome.failure->is_null()) << path;
+    }
+    EXPECT_EQ(USER_DATA()["nickname"], "Ann");
+    EXPECT_TRUE(m_frame->notices().empty());
+    EXPECT_EQ(toasts(), std::vector<std::string>(3, langCN("langCN1001030")));
+}
+
+TEST_F(AppRoad, AConnectionClosedUnderARequestIsNotSentAgainByTheTransport)
+{
+    send("/t/ok");   // leaves a kept-alive connection to the server
+    const Outcome outcome = send("/t/close");
+    for (int i = 0; i < 30; ++i)
+        m_runtime->step(kFrame);   // time for a silent second attempt to arrive
+    std::size_t received = 0;
+    for (const auto& entry : m_server->recorder().entries("request"))
+        received += entry.value("path", "") == "/t/close" ? 1 : 0;
+    EXPECT_EQ(received, 1u) << "only the player's retry sends a request again";
+    EXPECT_EQ(openDialogs().size(), 1u) << "the retry dialog";
 }
 
 TEST_F(AppRoad, AnEmptyFailureOffersARetryThatResendsTheSameBody)

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 
 using fakeserver::FrameScript;
 using sockettest::RecordingCtrl;
@@ -36,6 +39,14 @@ protected:
     {
         return FrameScript::simple(static_cast<uint32_t>(type), body.dump());
     }
+
+public:
+    // One virtual frame and a moment of wall time for the loopback to move.
+    void stepOnce()
+    {
+        m_harness.stepFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 };
 
 TEST_F(SocketMgrLink, LogsInWithThePlayersIdentitySpelledAsThePeerExpects)
@@ -45,8 +56,10 @@ TEST_F(SocketMgrLink, LogsInWithThePlayersIdentitySpelledAsThePeerExpects)
     ASSERT_TRUE(pumpUntil([&] { return !framesIn(SocketMgr::PK_ClientLogin).empty(); }));
     const Json login = framesIn(SocketMgr::PK_ClientLogin).front();
     const std::string body = login["body"];
-    EXPECT_EQ(body, R"({"UserData":{"nickname":"Ann","level":3,"sign":"hi","face":"12","guild_id":7,"skin":2},)"
-                    R"("Uid":"42","Token":"TOK","ServerID":1,"Verison":"1.0.6_7","time":1700000000,"sid":1})");
+    EXPECT_EQ(Json::parse(body),
+              Json::parse(R"({"UserData":{"nickname":"Ann","level":3,"sign":"hi","face":"12","guild_id":7,"skin":2},)"
+                          R"("Uid":"42","Token":"TOK","ServerID":1,"Verison":"1.0.6_7","time":1700000000,"sid":1})"))
+        << body;   // the same fields and values; their order is not fixed
     EXPECT_EQ(login["length"], 8 + body.size());
     EXPECT_TRUE(login["checks"].empty()) << login["checks"].dump();
 }
@@ -135,6 +148,23 @@ TEST_F(SocketMgrLink, FramesReachEachSubscriberOnceInOrderOnlyWithOk1)
     SocketMgr::setDebugHandler(nullptr);
     ASSERT_EQ(debug.size(), 8u) << "every frame, whatever its body";
     EXPECT_EQ(debug[3], "1 datatype:24 \n receiveData: [1]");
+}
+
+TEST_F(SocketMgrLink, FramesNestedTooDeepOrHoldingANulAreDroppedAndTheLinkGoesOn)
+{
+    using namespace std::string_literals;
+    startWithFrames(Json::array({
+        {{"type", 24}, {"raw", std::string(200000, '[') + std::string(200000, ']')}},
+        {{"type", 24}, {"raw", R"({"ok":1,"n":)" + std::string(5000, '[') + std::string(5000, ']') + "}"}},
+        {{"type", 24}, {"raw", R"({"ok":1,"n":1})"s + '\0' + R"({"ok":1,"n":2})"}},
+        {{"type", 130}, {"body", {{"ok", 1}, {"n", 4}}}},
+    }));
+    auto ctrl = newCtrl();
+    connect();
+    ASSERT_TRUE(pumpUntil([&] { return !ctrl->frames.empty() && ctrl->frames.back().first == 130; }));
+    EXPECT_EQ(ctrl->types(), (std::vector<int>{SocketMgr::PK_ServerAcceptLogin, 130}));
+    EXPECT_TRUE(m_harness.errors().empty());
+    EXPECT_EQ(socketEvents("connect"), 1u) << "the link stays up";
 }
 
 TEST_F(SocketMgrLink, SplitFramesAreHandledWholeAndMergedOnesInTheSameTick)
@@ -290,7 +320,7 @@ TEST_F(SocketMgrLink, APacketSentThroughTheSeamAfterAnotherScreenLeftIsResentAft
     }
 }
 
-TEST_F(SocketMgrLink, AFrameLengthOutOfRangeClosesTheLinkAndTheNextTickConnectsAgain)
+TEST_F(SocketMgrLink, AFrameLengthOutOfRangeClosesTheLinkAndItConnectsAgain)
 {
     for (const std::uint32_t length : {4u, 4u * 1024u * 1024u + 1u}) {
         SCOPED_TRACE(length);
@@ -330,6 +360,74 @@ TEST_F(SocketMgrLink, ALostLinkConnectsAgain)
         EXPECT_EQ(socketEvents("connect"), 2u);
         ctrl->freeCustomData();
     }
+}
+
+// How long each back-off lasted, in virtual seconds, while `seconds` of frames
+// pass, each frame given a moment of wall time for the loopback to move.
+std::vector<double> backOffs(SocketMgrLink& world, const SocketMgr& socket, double seconds,
+                             const std::function<void()>& eachFrame = {})
+{
+    std::vector<double> lengths;
+    int frames = 0;
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+        if (eachFrame)
+            eachFrame();
+        world.stepOnce();
+        if (socket.isBackingOff()) {
+            ++frames;
+        } else if (frames > 0) {
+            lengths.push_back(frames / 60.0);
+            frames = 0;
+        }
+    }
+    return lengths;
+}
+
+TEST_F(SocketMgrLink, ALinkThatKeepsFailingBacksOffDoublingAndASendWaitsForIt)
+{
+    start({{"login", {{"accept", false}, {"close", true}}}});   // every link is closed before any accept
+    auto socket = connect();
+    auto hall = newCtrl();
+    bool sent = false;
+    bool waiting = false;   // in the back-off the send was made in
+    std::size_t connectsAtSend = 0;
+    std::size_t connectsWhileWaiting = 0;
+    const auto lengths = backOffs(*this, *socket, 20, [&] {
+        if (!sent && socket->isBackingOff() && socketEvents("connect") == 2) {
+            sent = waiting = true;
+            connectsAtSend = connectsWhileWaiting = socketEvents("connect");
+            socket->exeSocketSend(SocketMgr::PK_ClientLobby, Json::object(), hall.get());
+        } else if (waiting) {
+            waiting = socket->isBackingOff();
+            if (waiting)
+                connectsWhileWaiting = socketEvents("connect");
+        }
+    });
+    // 1, 2, 4, 8 s, each shortened by up to a fifth at random.
+    ASSERT_GE(lengths.size(), 3u) << "it keeps trying";
+    EXPECT_LE(lengths.size(), 5u) << "no storm";
+    EXPECT_LE(socketEvents("connect"), 6u);
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        const double base = std::min(SocketMgr::kFirstBackoffSeconds * double(1 << i), double(SocketMgr::kLongestBackoffSeconds));
+        EXPECT_GE(lengths[i], 0.8 * base - 0.05) << "back-off " << i;
+        EXPECT_LE(lengths[i], base + 0.05) << "back-off " << i;
+    }
+    ASSERT_TRUE(sent) << "a send was made during a back-off";
+    EXPECT_EQ(connectsWhileWaiting, connectsAtSend) << "the send waited for the back-off to end";
+}
+
+TEST_F(SocketMgrLink, ALoginAcceptResetsTheBackOff)
+{
+    const fakeserver::Json refused{{"accept", false}, {"close", true}};
+    start({{"logins", fakeserver::Json::array({refused, refused, refused, {{"close", true}}, refused})}});
+    auto ctrl = newCtrl();
+    auto socket = connect();
+    const auto lengths = backOffs(*this, *socket, 12);
+    ASSERT_GE(lengths.size(), 4u);
+    EXPECT_EQ(ctrl->types(), (std::vector<int>{SocketMgr::PK_ServerAcceptLogin}));
+    EXPECT_GE(lengths[2], 0.8 * 4 - 0.05) << "the third failure in a row waits about 4 s";
+    EXPECT_LE(lengths[3], SocketMgr::kFirstBackoffSeconds + 0.05) << "after the accept it starts from 1 s";
+    ctrl->freeCustomData();
 }
 
 TEST_F(SocketMgrLink, DeallocClosesTheLinkAndTheNextInstanceStartsAfresh)

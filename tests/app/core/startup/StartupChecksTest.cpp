@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -112,6 +113,31 @@ TEST(StartupChecksRun, AnOlderClientRemovesTheDownloadFolderWithItsFiles)
     EXPECT_FALSE(fs::exists(folder));
     EXPECT_TRUE(fs::exists(app.dataDir())) << "only the download folder goes";
     EXPECT_EQ(store.getString(KEY_RESVERSION), "");
+}
+
+TEST(StartupChecksRun, SweepsWhatAnInterruptedInstallLeftAndNothingElse)
+{
+    AppHarness app(AppHarness::withCases("none.json", fakeserver::Json::object()));
+    const fs::path folder = fs::path(app.dataDir()) / "hotupdate";
+    const fs::path outside = fs::path(app.dataDir()) / "outside";
+    fs::create_directories(folder / ".unpack-Ab12Cd" / "res");
+    std::ofstream(folder / ".unpack-Ab12Cd" / "res" / "half.png") << "half";
+    std::ofstream(folder / ".download-x1y2z3.zip") << "PK half";
+    fs::create_directories(outside);
+    std::ofstream(outside / "keep.txt") << "mine";
+    fs::create_directory_symlink(outside, folder / ".unpack-link");
+    std::ofstream(folder / "welcome.png") << "installed";
+    std::ofstream(folder / ".download-notes.txt") << "not a package";
+    fs::create_directories(folder / "res" / ".unpack-inner");
+
+    StartupChecks::run(app.context());
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".download-notes.txt", "res", "welcome.png"}));
+    EXPECT_TRUE(fs::exists(folder / "res" / ".unpack-inner")) << "only the folder's own entries";
+    EXPECT_TRUE(fs::exists(outside / "keep.txt")) << "a link is removed, never followed";
 }
 
 }  // namespace

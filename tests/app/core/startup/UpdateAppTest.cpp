@@ -14,6 +14,7 @@
 #include "engine/sprites/Sprite.h"
 #include "app/widgets/face/BigFace.h"
 #include "platform/browser/Browser.h"
+#include "platform/device/Device.h"
 #include "platform/store/KvStore.h"
 #include "harness/AppHarness.h"
 #include "app/core/startup/support/RecordingPopups.h"
@@ -21,9 +22,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
+#include <sys/resource.h>
 
 namespace {
 
@@ -32,6 +37,15 @@ using startuptest::RecordingPopups;
 
 constexpr double kBound = 20;   // game seconds
 const std::string kDemoDir = CLIENT_SOURCE_DIR "/tools/fakeserver/cases/demo";
+
+// A recorded request's form fields by name.
+std::map<std::string, std::string> fields(const fakeserver::Json& request)
+{
+    std::map<std::string, std::string> named;
+    for (const auto& pair : request["params"])
+        named[pair[0]] = pair[1];
+    return named;
+}
 
 fakeserver::Json patch(const std::string& version, const std::string& file, double size = 1)
 {
@@ -114,13 +128,14 @@ TEST(UpdateAppDemo, SplashThenDownloadWithProgressThenHandOver)
     const auto& check = requests[0];
     EXPECT_EQ(check["path"], "/init/check_ver");
     EXPECT_TRUE(check["checks"].empty()) << check["checks"].dump();   // `sc` is the build's RSValue
+    const auto sent = fields(check);   // the order of the fields is not fixed
     std::vector<std::string> keys;
-    for (const auto& pair : check["params"])
-        keys.push_back(pair[0]);
-    EXPECT_EQ(keys, (std::vector<std::string>{"udid", "sc", "chid", "pfid", "client_ver", "res_ver", "base_client",
-                                              "package_ver"}));
-    EXPECT_EQ(check["params"][2][1], "");        // no channel id on desktop
-    EXPECT_EQ(check["params"][5][1], "7");       // the packaged resource version
+    for (const auto& [key, value] : sent)
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"base_client", "chid", "client_ver", "package_ver", "pfid", "res_ver",
+                                              "sc", "udid"}));
+    EXPECT_EQ(sent.at("chid"), "");        // no channel id on desktop
+    EXPECT_EQ(sent.at("res_ver"), "7");    // the packaged resource version
     EXPECT_EQ(requests[1]["path"], "/packages/res_8_art.zip");
 
     EXPECT_TRUE(fs::exists(app.dataDir() + "/hotupdate/welcome/logo.png")) << "unpacked into the download folder";
@@ -265,7 +280,7 @@ TEST(UpdateAppDownload, AFailedPackageKeepsTheOnesBeforeItAndTheRetryAsksFromThe
     ASSERT_TRUE(gateway.untilLogin());
     const auto checks = gateway.checks();
     ASSERT_EQ(checks.size(), 2u);
-    EXPECT_EQ(checks[1]["params"][5][1], "8") << "the first package's version is the next res_ver";
+    EXPECT_EQ(fields(checks[1]).at("res_ver"), "8") << "the first package's version is the next res_ver";
     EXPECT_EQ(gateway.stored(KEY_RESVERSION), "8");
 }
 
@@ -338,6 +353,81 @@ TEST(UpdateAppClient, ForcedUpdateOpensThePageAndOptionalOneCanBeSkipped)
         ASSERT_TRUE(gateway.untilLogin());
         EXPECT_TRUE(gateway.opened.empty());
         EXPECT_EQ(gateway.stored(KEY_RESVERSION), "8") << "the resource check follows";
+    }
+}
+
+// While it lives, no file of this process can grow past its first byte, as on
+// a full disk (tests run as root, so permissions would not stop a write).
+class FullDisk {
+public:
+    FullDisk()
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);   // a refused write fails instead of killing the process
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit tiny = m_old;
+        tiny.rlim_cur = 1;
+        ::setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = SIG_DFL;
+};
+
+std::string fileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(UpdateAppWriteFailure, AFolderThatCannotBeWrittenIsToldWithItsPathAndClosesTheClient)
+{
+    struct Case {
+        const char* name;
+        fakeserver::Json reply;
+        bool fullBeforeTheCheck;
+    };
+    const Case cases[] = {
+        {"the device id cannot be stored", fakeserver::Json::object(), true},
+        {"the package cannot be written", {{"system", {{"res", {{"is_force", 1}, {"new_res", {patch("8", "res_8.zip")}}}}}}},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fakeserver::Json answer = body(c.reply);
+        answer["delay"] = 0.5;   // the disk fills while the check is answered
+        Gateway gateway(fakeserver::Json::array({answer}));
+        const std::string storePath = gateway.app.context().store().path();
+        gateway.app.context().store().setString("lastServer", "s4");
+        gateway.app.context().store().setString(platform::Device::kDeviceIdKey, "");   // a first start
+        ASSERT_TRUE(gateway.app.context().store().flush());
+        std::optional<FullDisk> full;
+        if (c.fullBeforeTheCheck)
+            full.emplace();
+        else
+            ASSERT_TRUE(gateway.app.runUntil(   // the check is on its way once the device id is made
+                [&] { return !gateway.stored(platform::Device::kDeviceIdKey).empty(); }, kBound));
+        if (!full)
+            full.emplace();
+        const std::string before = fileText(storePath);
+        ASSERT_TRUE(gateway.untilDialog());
+        full.reset();
+        auto* dialog = gateway.popups->open().front();
+        EXPECT_EQ(dialog->text, langCN("langCN1001380") + gateway.app.context().store().folder());
+        EXPECT_NE(dialog->text.find(gateway.app.dataDir()), std::string::npos) << dialog->text;
+        EXPECT_EQ(dialog->buttons, std::vector<std::string>{langCN("langCN1001014")});
+        EXPECT_EQ(gateway.checks().size(), c.fullBeforeTheCheck ? 0u : 1u);
+        EXPECT_EQ(fileText(storePath), before) << "the old store is intact";
+        gateway.popups->press(*dialog, 0);
+        EXPECT_TRUE(gateway.app.runtime().isEnding());
+        EXPECT_EQ(gateway.login(), nullptr);
     }
 }
 
