@@ -1,5 +1,7 @@
 #include "platform/log/Redact.h"
 
+#include "platform/text/HexDigit.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -53,17 +55,6 @@ std::size_t skipValue(std::string_view text, std::size_t start)
            !std::isspace(static_cast<unsigned char>(text[i])))
         ++i;
     return i;
-}
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 // The four hex digits at `at`, or -1.

@@ -4,6 +4,7 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/TintTo.h"
+#include "platform/text/HexDigit.h"
 #include "quillkit/Theme.h"
 
 #include <algorithm>
@@ -20,17 +21,6 @@ constexpr std::array<engine::Color3B, 10> kWarKingTints{{
     {63, 63, 255}, {0, 255, 255}, {0, 255, 0}, {255, 255, 0}, {255, 128, 0},
 }};
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 std::optional<engine::Color3B> fromHex(std::string_view text)
 {
     if (!text.empty() && text.front() == '#')
@@ -39,8 +29,8 @@ std::optional<engine::Color3B> fromHex(std::string_view text)
         return std::nullopt;
     std::array<std::uint8_t, 3> channels{};
     for (std::size_t i = 0; i < 3; ++i) {
-        const int high = hexDigit(text[2 * i]);
-        const int low = hexDigit(text[2 * i + 1]);
+        const int high = platform::hexDigit(text[2 * i]);
+        const int low = platform::hexDigit(text[2 * i + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         channels[i] = static_cast<std::uint8_t>(high * 16 + low);
