@@ -267,11 +267,15 @@ IconParts addIconParts(UIButton& button, float dotScale, engine::Vec2 dotInset)
     parts.button = std::static_pointer_cast<UIButton>(button.shared_from_this());
     auto glow = addPart(button, kGlowImage, kGlowSize, {size.width / 2, size.height / 2}, -1);
     glow->setFlippedX(true);
+    glow->setName("glow");
     parts.glow = glow;
     parts.tipBase = {size.width / 2, size.height - kTipSize.height / 2};
-    parts.tip = addPart(button, kTipImage, kTipSize, parts.tipBase, 3);
-    parts.dot = addPart(button, kDotImage, kDotSize, {size.width - dotInset.x, size.height - dotInset.y}, 2,
-                        dotScale);
+    auto tip = addPart(button, kTipImage, kTipSize, parts.tipBase, 3);
+    tip->setName("tip");
+    parts.tip = tip;
+    auto dot = addPart(button, kDotImage, kDotSize, {size.width - dotInset.x, size.height - dotInset.y}, 2, dotScale);
+    dot->setName("dot");
+    parts.dot = dot;
     return parts;
 }
 
