@@ -585,12 +585,13 @@ void HomeCtrl::toggleFold()
             {engine::FadeTo::create(kFoldFade, unfolding ? 255 : 0), engine::Call::create([ended, weakHelp, weakSetup] {
                  if (++*ended < 2)
                      return;
-                 s_folding = false;
-                 s_folded = !s_folded;
                  auto helpButton = weakHelp.lock();
                  auto setupButton = weakSetup.lock();
-                 if (!helpButton || !setupButton)
+                 // A fold of a home that is gone changes nothing: the state stays what the player sees.
+                 if (!helpButton || !setupButton || g_help.lock() != helpButton)
                      return;
+                 s_folding = false;
+                 s_folded = !s_folded;
                  helpButton->setVisible(!s_folded);
                  setupButton->setVisible(!s_folded);
                  helpButton->setTag(s_folded ? kFoldedTag : kHelpTag);

@@ -138,7 +138,8 @@ class HomeLayout : public HomeWorld {};
 TEST_F(HomeLayout, DeskRowsTakeTheirPlacesAndSkipMalformedEntries)
 {
     DESKICO() = {{"main_1", Json::array()},
-                 {"main_2", {{{"ico", 6}}, 5, {{"ico", "x"}}, {{"ico", "2"}}, {{"ico", -1}}, {{"ico", 1.5}}, {{"ico", 12}}}},
+                 {"main_2",
+                  {{{"ico", 6}}, 5, {{"ico", "x"}}, {{"ico", "2"}}, {{"ico", -1}}, {{"ico", 1.5}}, {{"ico", 12}}}},
                  {"top", Json::array()}};
     HomeCtrl& home = open();
     // main_1 empty: main_2 takes the lower row; the bad entries leave their places empty
@@ -267,6 +268,20 @@ TEST_F(HomeIcons, TheGridIconHangsFromTheIconAndItsCodesOpenTheirScreens)
     HomeCtrl::openPanel(*icon, Json());
     app.advance(0.5);
     EXPECT_EQ(requestsTo("/award/get_free_ap"), 0u);
+}
+
+// A popup button's request: the free stamina's reply shows its message; another path shows nothing.
+TEST_F(HomeIcons, AfterAnActionsRequestOnlyTheFreeStaminaShowsItsMessage)
+{
+    HomeCtrl& home = open();
+    home.executeAction(Json{{"action", 1}, {"url", "/activity/festival_girl"}});
+    ASSERT_TRUE(waitForRequests("/activity/festival_girl", 1));
+    home.executeAction(Json{{"action", 1}, {"url", "/award/get_free_ap"}});
+    ASSERT_TRUE(waitForRequests("/award/get_free_ap", 1));
+    EXPECT_NE(app.findByText("Stamina +60"), nullptr);
+    home.requestFinishAlertCallback(Json{{"msg", {{"type", 1}, {"content", "Not shown"}}}}, "/activity/festival_girl");
+    app.advance(0.1);
+    EXPECT_EQ(app.findByText("Not shown"), nullptr);
 }
 
 class HomeBusy : public HomeWorld {
@@ -403,6 +418,17 @@ TEST_F(HomeGear, TwoQuickTapsRunOneFoldAndARebuiltHomeShowsTheState)
     EXPECT_TRUE(HomeCtrl::folded());
     EXPECT_FALSE(HomeCtrl::helpButton()->isVisible());
     EXPECT_EQ(HomeCtrl::helpButton()->getTag(), HomeCtrl::kFoldedTag);
+
+    // A home left while its fold animates keeps the state its successor shows.
+    app.tap(*again.gearButton());
+    app.advance(0.05);
+    rebuild();
+    app.advance(0.5);
+    EXPECT_TRUE(HomeCtrl::folded());
+    EXPECT_FALSE(HomeCtrl::helpButton()->isVisible());
+    app.tap(*HomeCtrl::live()->gearButton());
+    app.advance(0.5);
+    EXPECT_FALSE(HomeCtrl::folded()) << "the new home's gear works";
 }
 
 class HomeReset : public HomeWorld {};
@@ -414,21 +440,23 @@ TEST_F(HomeReset, TheResetRunsEveryModuleOnceInOrderAndKeepsTheFold)
         app.context().resets().add(module, [log, module] { log->push_back(module); });
     open();
     log->clear();
+    const bool folded = HomeCtrl::folded();   // the fold state lives as long as the process
     app.tap(*HomeCtrl::live()->gearButton());
     app.advance(0.5);
-    ASSERT_FALSE(HomeCtrl::folded());
+    ASSERT_NE(HomeCtrl::folded(), folded);
 
     HomeCtrl::resetValues();
     EXPECT_EQ(*log, std::vector<std::string>(HomeCtrl::resetModules().begin(), HomeCtrl::resetModules().end()));
     EXPECT_EQ(log->size(), 30u);
     EXPECT_EQ(HomeCtrl::live(), nullptr);
     EXPECT_EQ(HomeCtrl::setupButton(), nullptr);
-    EXPECT_FALSE(HomeCtrl::folded());
+    EXPECT_NE(HomeCtrl::folded(), folded) << "the reset keeps the fold";
 
     // A switch to tab 1 runs the reset before it builds the home.
     app.context().screens().add("HomeCtrl", [log](const ScreenRegistry::Request&) {
         log->push_back("build");
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<PlaceholderScreen>("HomeCtrl", Json(), std::nullopt));
+        auto stand = BaseCtrl::create<PlaceholderScreen>("HomeCtrl", Json(), std::nullopt);
+        return std::static_pointer_cast<engine::Node>(stand);
     });
     main->tabBarController()->setTabBarIndex(3);
     log->clear();

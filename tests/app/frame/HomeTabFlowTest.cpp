@@ -53,9 +53,8 @@ protected:
     {
         if (TabBarController::popCount() > 1)
             return {"pushed", dynamic_cast<PlaceholderScreen*>(TabBarController::getTopCtrl().get())};
-        if (main->modalCount() > 0)
-            return {"presented",
-                    dynamic_cast<PlaceholderScreen*>(main->getViewCtrlByIndex(static_cast<int>(main->modalCount())).get())};
+        if (const int modals = static_cast<int>(main->modalCount()); modals > 0)
+            return {"presented", dynamic_cast<PlaceholderScreen*>(main->getViewCtrlByIndex(modals).get())};
         return {"nothing", nullptr};
     }
 
