@@ -56,6 +56,7 @@ constexpr float kBusyClear = 0.8f;
 constexpr float kDayListBusyClear = 0.5f;
 constexpr float kFoldFade = 0.2f;
 constexpr int kGuildFeature = 10;
+constexpr std::int64_t kMaxIconCode = 1000000;   // a code beyond this names no picture
 constexpr int kMarketFeature = 6;
 
 // One icon's parts, held weakly: a reset forgets them and never frees a node.
@@ -417,11 +418,11 @@ void HomeCtrl::buildDeskRow(const Json& row, float y)
     for (size_t i = 0; i < row.size(); ++i) {
         const Json& entry = row[i];
         const auto code = iconCode(entry);
-        if (!code || *code > 1000000)
+        if (!code || *code > kMaxIconCode)
             continue;                              // skipped; the rest of the row stays
         const int feature = static_cast<int>(*code);
         auto button = UIButton::create({0, 0, kDeskIconSize, kDeskIconSize},
-                                       [this, feature](UIButton&) { onDeskTap(feature); });
+                                       [this, feature](UIButton& tapped) { onDeskTap(tapped, feature); });
         button->setAnchorPoint({0.5f, 0.5f});
         button->setPosition(52.5f + kDeskIconSize * static_cast<float>(i) + gap, y);
         button->setTag(feature);
@@ -453,11 +454,10 @@ void HomeCtrl::buildDeskRow(const Json& row, float y)
     }
 }
 
-void HomeCtrl::onDeskTap(int code)
+void HomeCtrl::onDeskTap(UIButton& button, int code)
 {
-    UIButton* button = deskButton(code);
-    if (button && has(button->data, "lockMsg")) {
-        AppContext::get().popups().toast(*this, readString(button->data, "lockMsg"), 1);
+    if (has(button.data, "lockMsg")) {
+        AppContext::get().popups().toast(*this, readString(button.data, "lockMsg"), 1);
         return;
     }
     Json info;
@@ -472,7 +472,7 @@ void HomeCtrl::buildTopIcons()
     const float h = m_size.height;
     for (size_t i = 0; i < top.size(); ++i) {
         const auto code = iconCode(top[i]);
-        if (!code || *code > 1000000)
+        if (!code || *code > kMaxIconCode)
             continue;
         const int activity = static_cast<int>(*code);
         const float x = 70 + 122 * static_cast<float>(i % 6);

@@ -70,7 +70,7 @@ private:
     void buildDeskRow(const Json& row, float y);
     void buildTopIcons();
     void buildGear();
-    void onDeskTap(int code);
+    void onDeskTap(UIButton& button, int code);
     void onTopTap(UIButton& icon);
     void toggleFold();
     void guardedGridRequest(engine::Node& icon, const char* api);
