@@ -1,6 +1,7 @@
 // The main scene after login on the null renderer: the top bar, the tab
-// controller with stand-in roots for the six tabs, and the two standing
-// timers. Measures the logic cost of one frame, and the resident memory after
+// controller with the real home tab (eight breathing figures, two desk rows,
+// thirteen top icons) and stand-in roots for the other tabs, and the two
+// standing timers. Measures the logic cost of one frame, and the resident memory after
 // a minute of play that visits every tab.
 #include "app/core/AppBoot.h"
 #include "app/core/AppContext.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 constexpr int kMinuteFrames = 3600;
 
-// The demo world's "/main/index" reply: the returning player's record and team.
+// The demo world's "/main/index" reply: the returning player's record, team and desk icons.
 Json demoRoleReply()
 {
     std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tools/fakeserver/cases/demo/main.json");
@@ -64,8 +65,8 @@ size_t countNodes(const engine::Node& node)
 }
 
 // The client as start-up builds it, over a throw-away writable folder, with the
-// main scene running. The tab roots are still pending, so each opens the
-// registry's placeholder screen (one log line per opening).
+// main scene running. The home is the real one; the other tab roots are still
+// pending, so each opens the registry's placeholder screen (one log line per opening).
 class HomeWorld {
 public:
     HomeWorld()

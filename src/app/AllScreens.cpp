@@ -4,9 +4,9 @@
 #include "app/frame/FrameScreens.h"
 #include "app/widgets/WidgetsScreens.h"
 
-void registerAllScreens(ScreenRegistry& registry)
+void registerAllScreens(ScreenRegistry& registry, ResetTable& resets)
 {
-    CoreScreens::registerScreens(registry);
-    WidgetsScreens::registerScreens(registry);
-    FrameScreens::registerScreens(registry);
+    CoreScreens::registerScreens(registry, resets);
+    WidgetsScreens::registerScreens(registry, resets);
+    FrameScreens::registerScreens(registry, resets);
 }

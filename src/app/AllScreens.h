@@ -1,8 +1,9 @@
 #pragma once
 
+class ResetTable;
 class ScreenRegistry;
 
-// Every subsystem's screens, as the client boots: the client's main, the test
-// harness and the benchmarks all fill their registry here. Each subsystem folder
-// registers its own in its <Subsystem>Screens.cpp.
-void registerAllScreens(ScreenRegistry& registry);
+// Every subsystem's screens and module resets, as the client boots: the client's
+// main, the test harness and the benchmarks all fill their registry here. Each
+// subsystem folder registers its own in its <Subsystem>Screens.cpp.
+void registerAllScreens(ScreenRegistry& registry, ResetTable& resets);

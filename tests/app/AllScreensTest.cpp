@@ -1,7 +1,9 @@
 #include "app/AllScreens.h"
 #include "app/core/MyApp.h"
 #include "app/core/navigation/NavigationTable.h"
+#include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
+#include "app/frame/HomeCtrl.h"
 #include "app/frame/MainScene.h"
 
 #include <gtest/gtest.h>
@@ -34,8 +36,8 @@ std::set<std::string> createdLiterals()
     return names;
 }
 
-// Every name the code opens: the navigation table, the tab roots, the login
-// screen of the hand-over and the create("…") literals.
+// Every name the code opens: the navigation table, the tab roots, the home
+// screen's features, the login screen of the hand-over and the create("…") literals.
 std::set<std::string> openedScreens()
 {
     std::set<std::string> names = createdLiterals();
@@ -44,6 +46,8 @@ std::set<std::string> openedScreens()
             names.insert(row.screen);
     for (const auto& root : MainScene::tabRootScreens())
         names.insert(root);
+    for (const char* screen : HomeCtrl::openedScreens())
+        names.insert(screen);
     names.insert(MyApp::kLoginScreen);
     return names;
 }
@@ -51,7 +55,8 @@ std::set<std::string> openedScreens()
 TEST(ScreenNames, EveryNameTheCodeOpensIsRegisteredOrPending)
 {
     ScreenRegistry registry;
-    registerAllScreens(registry);
+    ResetTable resets;
+    registerAllScreens(registry, resets);
     const auto opened = openedScreens();
     for (const char* sample : {"FightCtrl", "MainScene", "AwardShowCtrl", "UpdateApp", "AnnouncementView"})
         ASSERT_TRUE(opened.count(sample)) << "the source scan missed " << sample;
@@ -62,7 +67,8 @@ TEST(ScreenNames, EveryNameTheCodeOpensIsRegisteredOrPending)
 TEST(ScreenNames, ThePendingTableHoldsOnlyWhatIsOpenedAndNotYetBuilt)
 {
     ScreenRegistry registry;
-    registerAllScreens(registry);
+    ResetTable resets;
+    registerAllScreens(registry, resets);
     const auto opened = openedScreens();
     for (const char* name : ScreenRegistry::pendingScreens()) {
         EXPECT_FALSE(registry.has(name)) << name << " is built: take it off the pending table";

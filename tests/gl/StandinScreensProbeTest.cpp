@@ -95,4 +95,31 @@ TEST_F(StandinScreens, TheMainFrameDrawsTheTopBarAndTheTabBar)
     expectDrawn("class", "TabBar");
 }
 
+// The home tab after login, with the gear menu opened: the line-up, both desk
+// rows with the lock and the lit dots, the top icons and the two menu buttons.
+TEST_F(StandinScreens, TheHomeTabDrawsTheLineUpDeskRowsTopIconsAndTheOpenGearMenu)
+{
+    run(12, "{\"t\": 4, \"tap\": [375, 180]}\n{\"t\": 10, \"tap\": [705, 1010]}\n", "standin_home.png");
+    for (const char* name : {"deskIcon1", "deskIcon6", "deskIcon12", "topIcon18", "topIcon110", "topIcon106",
+                             "helpButton", "setupButton"})
+        expectDrawn("name", name);
+    EXPECT_NE(findNode(dump(), "class", "BigFace"), nullptr);
+    const json* figure = findNode(*findNode(dump(), "name", "lineUp1"), "class", "BigFace");
+    ASSERT_NE(figure, nullptr);
+    EXPECT_GT(drawnShare(m_shot, boxOf(*figure)), 0.3) << "the first figure of the line-up";
+
+    const json* locked = findNode(dump(), "name", "deskIcon11");
+    ASSERT_NE(locked, nullptr);
+    const json* lock = findNode(*locked, "name", "lock");
+    ASSERT_NE(lock, nullptr);
+    EXPECT_GT(drawnShare(m_shot, boxOf(*lock)), 0.2);
+    const json* cards = findNode(dump(), "name", "deskIcon1");
+    const json* dot = findNode(*cards, "name", "dot");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_TRUE((*dot)["visible"]) << "the cards' counter";
+    EXPECT_GT(drawnShare(m_shot, boxOf(*dot)), 0.5);
+    const json* help = findNode(dump(), "name", "helpButton");
+    EXPECT_TRUE((*help)["visible"]) << "the gear menu is open";
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/core/state/GameState.h"
 #include "app/core/request/RequestSigner.h"
 #include "app/core/request/ServerApi.h"
+#include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "platform/config/Settings.h"
 
@@ -53,6 +54,8 @@ public:
     [[nodiscard]] AppClock& clock() { return m_clock; }
     // The screens by name; start-up fills it, a test overrides entries on its own context.
     [[nodiscard]] ScreenRegistry& screens() { return m_screens; }
+    // The module resets by name; the subsystems fill it as they register their screens.
+    [[nodiscard]] ResetTable& resets() { return m_resets; }
     [[nodiscard]] platform::Device& device() { return *m_device; }
     [[nodiscard]] platform::Browser& browser() { return *m_browser; }
     void setBrowser(std::unique_ptr<platform::Browser> browser);
@@ -85,6 +88,7 @@ private:
     RequestSigner m_signer;
     AppClock m_clock;
     ScreenRegistry m_screens;
+    ResetTable m_resets;
     std::unique_ptr<platform::Device> m_device;
     std::unique_ptr<platform::Browser> m_browser;
     std::unique_ptr<platform::NativeFunctions> m_native;

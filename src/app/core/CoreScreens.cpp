@@ -6,7 +6,7 @@
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/startup/UpdateApp.h"
 
-void CoreScreens::registerScreens(ScreenRegistry& registry)
+void CoreScreens::registerScreens(ScreenRegistry& registry, ResetTable& /*resets*/)
 {
     registry.add("UpdateApp", [](const ScreenRegistry::Request&) -> std::shared_ptr<engine::Node> {
         return MyApp::newUpdateApp();

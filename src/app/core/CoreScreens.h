@@ -1,5 +1,6 @@
 #pragma once
 
+class ResetTable;
 class ScreenRegistry;
 
 // The application core's screens: "UpdateApp" (the title screen, as the restart
@@ -7,5 +8,5 @@ class ScreenRegistry;
 // "RegisterRoleCtrl".
 class CoreScreens {
 public:
-    static void registerScreens(ScreenRegistry& registry);
+    static void registerScreens(ScreenRegistry& registry, ResetTable& resets);
 };

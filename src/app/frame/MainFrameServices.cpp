@@ -1,5 +1,6 @@
 #include "app/frame/MainFrameServices.h"
 
+#include "app/frame/HomeCtrl.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
 #include "app/widgets/reward/CustomPopView.h"
@@ -66,7 +67,8 @@ void MainFrameServices::setLeftListData(const Json& channels)
 
 std::shared_ptr<engine::Node> MainFrameServices::selectTab(engine::Node& homeRoot, int feature, const Json& info)
 {
-    return m_logged.selectTab(homeRoot, feature, info);
+    auto* home = dynamic_cast<HomeCtrl*>(&homeRoot);
+    return home ? home->selectTab(feature, info) : nullptr;   // another root has no features
 }
 
 void MainFrameServices::scaleButtonClick(engine::Node& listScreen)

@@ -14,6 +14,7 @@
 #include "app/core/socket/SocketService.h"
 #include "app/core/startup/VersionConfig.h"
 #include "app/frame/BarrageLayer.h"
+#include "app/frame/HomeCtrl.h"
 #include "app/frame/MainFrameServices.h"
 #include "app/frame/TabBarController.h"
 #include "app/frame/headView/HeadBarWidgets.h"
@@ -183,6 +184,8 @@ std::shared_ptr<engine::Node> MainScene::buildRoot(int tab, const Json& args)
         if (toNumber(field(USER_DATA(), "v_level")) >= toNumber(limit, kTeamSupportLimit))
             root.name = kTeamVipRoot;
     }
+    if (tab == 1)
+        HomeCtrl::resetValues();   // every home starts from a clean module state
     ScreenRegistry::Request request;
     if (tab != 0)
         request.size = TabBarController::sizeClass(root.sizeClass);

@@ -1,6 +1,8 @@
 #include "app/widgets/WidgetsScreens.h"
 
+#include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
+#include "app/widgets/board/RuleTipsCtrl.h"
 #include "app/widgets/reward/AwardPopView.h"
 #include "app/widgets/reward/AwardShowCtrl.h"
 #include "app/widgets/reward/CustomPopView.h"
@@ -8,7 +10,7 @@
 #include "app/widgets/reward/RewardScreens.h"
 #include "data/JsonRead.h"
 
-void WidgetsScreens::registerScreens(ScreenRegistry& registry)
+void WidgetsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
 {
     registry.add("AwardShowCtrl", [](const ScreenRegistry::Request& request) {
         if (request.args.is_object())   // {list, replaceScene}: a reveal in a scene of its own
@@ -24,4 +26,8 @@ void WidgetsScreens::registerScreens(ScreenRegistry& registry)
     registry.add("CustomPopView", [](const ScreenRegistry::Request& request) {
         return RewardScreens::makeCustomPopView(field(request.args, "popup"), readBool(request.args, "readOnly"), {});
     });
+    registry.add("RuleTipsCtrl", [](const ScreenRegistry::Request& request) {
+        return RuleTipsCtrl::create(request.size.value_or(engine::Size{}), readInt(request.args, "kind", 1));
+    });
+    resets.add("RuleTipsCtrl", &RuleTipsCtrl::resetValues);
 }

@@ -15,7 +15,7 @@ constexpr const char* kPendingScreens[]{
     // battle playback
     "FightCtrl",
     // the tab roots
-    "MarketCtrl", "HomeCtrl", "TeamCtrl", "Team1Ctrl", "FBCtrl", "ActivityHallCtrl", "BagCtrl", "MallCtrl",
+    "MarketCtrl", "TeamCtrl", "Team1Ctrl", "FBCtrl", "ActivityHallCtrl", "BagCtrl", "MallCtrl",
     // the main frame's layers and the login screen's notice board
     "BarrageCtrl", "GuideView", "AnnouncementView",
     // the screens of navigation codes
@@ -23,6 +23,11 @@ constexpr const char* kPendingScreens[]{
     "ComposeStoneCtrl", "FBactivitiesCtrl", "GuiDonateCtrl", "ActChristmasUseCtrl",
     // payment, and the drawing view's paper row
     "PayCtrl", "StolePaperView",
+    // the home tab's features, top icons and gear menu
+    "EquipListCtrl", "SkillDetailCtrl", "lettersCtrl", "StoleMakeCtrl", "ResolveEquipCtrl", "PurpleGoldCtrl",
+    "GuildHallCtrl", "GuiListCtrl", "CardAtlasCtrl", "ActivityOneDay", "VIPAwardCtrl", "LandingAwardCtrl",
+    "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl", "YuekaCtrl", "PayActivityCtrl",
+    "LimitTimePayCtrl", "setupCtrl",
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/frame/headView/HomeHeadView.h"
 
 #include "app/core/state/AppGlobals.h"
+#include "app/frame/HomeCtrl.h"
 #include "app/frame/headView/HeadBarWidgets.h"
 #include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceCard.h"
@@ -154,4 +155,5 @@ void HomeHeadView::updateData()
 
     if (g_redDotSink)
         g_redDotSink(kMallTab, readInt(readObject(user, "remind"), "shop", 0));
+    HomeCtrl::msgIndex1();
 }

@@ -1,0 +1,168 @@
+// The demo world through the login screens to the real home tab: the line-up,
+// the desk rows with their lock and dots, and every icon reaching its screen on
+// the real tab stack or modal stack.
+#include "app/core/login/LoginDriver.h"
+#include "app/core/screens/PlaceholderScreen.h"
+#include "app/core/state/AppGlobals.h"
+#include "app/frame/HomeCtrl.h"
+#include "app/frame/MainFrameServices.h"
+#include "app/frame/MainScene.h"
+#include "app/frame/TabBarController.h"
+#include "data/JsonRead.h"
+#include "quillkit/ui/UIButton.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using logintest::kBound;
+
+// The real frame, with the list's sale button recorded by the list's name.
+class SaleRecordingFrame : public MainFrameServices {
+public:
+    void scaleButtonClick(engine::Node& listScreen) override { sales.push_back(listScreen.getName()); }
+    std::vector<std::string> sales;
+};
+
+class HomeTabFlow : public ::testing::Test {
+protected:
+    ~HomeTabFlow() override { MainScene::removeMainSceneData(); }
+
+    HomeCtrl* logIn()
+    {
+        driver.pick(1, true);   // a server that holds the demo player's role
+        main = driver.waitFor<MainScene>("MainScene");
+        app.advance(0.5);
+        return HomeCtrl::live().get();
+    }
+    void clearStacks()
+    {
+        main->dismissAllModelViewCtrl();
+        TabBarController::popRootCtrl();
+        app.advance(0.2);
+    }
+    [[nodiscard]] size_t requestsTo(const std::string& path) const
+    {
+        return logintest::requestsTo(app, path).size();
+    }
+    // What a tap opened: the pushed screen above the home, else the top modal view.
+    [[nodiscard]] std::pair<std::string, PlaceholderScreen*> opened() const
+    {
+        if (TabBarController::popCount() > 1)
+            return {"pushed", dynamic_cast<PlaceholderScreen*>(TabBarController::getTopCtrl().get())};
+        if (const int modals = static_cast<int>(main->modalCount()); modals > 0)
+            return {"presented", dynamic_cast<PlaceholderScreen*>(main->getViewCtrlByIndex(modals).get())};
+        return {"nothing", nullptr};
+    }
+
+    AppHarness app{AppHarness::demoWorld()};
+    logintest::LoginDriver driver{app};
+    MainScene* main = nullptr;
+};
+
+TEST_F(HomeTabFlow, EveryDeskAndTopIconReachesItsScreen)
+{
+    HomeCtrl* home = logIn();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(requestsTo("/main/index"), 0u);
+
+    int figures = 0;
+    for (int slot = 1; slot <= 8; ++slot)
+        figures += home->getChildByName("lineUp" + std::to_string(slot)) != nullptr;
+    EXPECT_EQ(figures, 8);
+    int locks = 0;
+    for (int code = 1; code <= 12; ++code) {
+        ASSERT_NE(home->deskButton(code), nullptr) << code;
+        locks += home->deskButton(code)->getChildByName("lock") != nullptr;
+    }
+    EXPECT_EQ(locks, 1);
+    // `role` 1, `equip` "3", `msg` 2, `guild` "1"; `stone` 0
+    for (const int code : {1, 2, 5, 10})
+        EXPECT_TRUE(home->deskDot(code)->isVisible()) << code;
+    EXPECT_FALSE(home->deskDot(3)->isVisible());
+    for (const int code : {1, 3, 110})
+        EXPECT_TRUE(home->topDot(code)->isVisible()) << code;
+    EXPECT_FALSE(home->topDot(2)->isVisible());
+    EXPECT_TRUE(home->topGlow(18)->isVisible());
+    EXPECT_TRUE(home->deskTip(6)->isVisible()) << "the equipment task's market hint";
+
+    struct Case {
+        int code;
+        std::string where, screen;
+        Json args;   // null: not checked
+    };
+    const std::vector<Case> desk{
+        {1, "pushed", "EquipListCtrl", Json()},
+        {2, "pushed", "EquipListCtrl", Json()},
+        {3, "pushed", "EquipListCtrl", Json()},
+        {4, "presented", "SkillDetailCtrl", Json()},
+        {5, "pushed", "lettersCtrl", Json()},
+        {6, "presented", "MarketCtrl", Json{{"index", 2}}},
+        {7, "pushed", "StoleMakeCtrl", Json()},
+        {8, "pushed", "ResolveEquipCtrl", Json()},
+        {9, "presented", "PurpleGoldCtrl", Json()},
+        {10, "presented", "GuiListCtrl", Json()},   // the first guild reply has no guild
+        {10, "pushed", "GuildHallCtrl", Json()},    // the second one has guild 5
+        {11, "nothing", "", Json()},                // locked above the player's level
+        {12, "pushed", "CardAtlasCtrl", Json()},
+    };
+    for (const Case& c : desk) {
+        SCOPED_TRACE("desk " + std::to_string(c.code));
+        app.tap(*HomeCtrl::live()->deskButton(c.code));
+        app.runUntil([&] { return opened().first != "nothing"; }, 1);
+        app.advance(0.2);
+        const auto [where, screen] = opened();
+        EXPECT_EQ(where, c.where);
+        if (c.where != "nothing") {
+            ASSERT_NE(screen, nullptr);
+            EXPECT_EQ(screen->screenName(), c.screen);
+            if (!c.args.is_null()) {
+                EXPECT_EQ(screen->args(), c.args);
+            }
+        }
+        clearStacks();
+    }
+    EXPECT_NE(app.findByText("等级达到30级后开启"), nullptr) << "the lock's toast";
+    EXPECT_EQ(requestsTo("/guild/index"), 2u);
+
+    const std::vector<Case> top{
+        {18, "pushed", "ActivityOneDay", Json()},      {1, "presented", "VIPAwardCtrl", Json()},
+        {2, "presented", "LandingAwardCtrl", Json()},  {3, "presented", "LevelAwardCtrl", Json()},
+        {4, "pushed", "ActivityList", Json()},         {110, "presented", "OperatingActivitiesCtrl", Json()},
+        {108, "nothing", "", Json()},                  {101, "nothing", "", Json()},
+    };
+    for (const Case& c : top) {
+        SCOPED_TRACE("top " + std::to_string(c.code));
+        app.tap(*HomeCtrl::live()->topIcon(c.code));
+        app.runUntil([&] { return opened().first != "nothing"; }, 1);
+        app.advance(0.2);
+        const auto [where, screen] = opened();
+        EXPECT_EQ(where, c.where);
+        if (c.where != "nothing") {
+            ASSERT_NE(screen, nullptr);
+            EXPECT_EQ(screen->screenName(), c.screen);
+        }
+        clearStacks();
+    }
+    EXPECT_TRUE(app.errors().empty());
+}
+
+TEST_F(HomeTabFlow, NavigationCode51ReachesTheCardListAndPressesItsSaleButton)
+{
+    ASSERT_NE(logIn(), nullptr);
+    auto frame = std::make_shared<SaleRecordingFrame>();
+    app.context().setFrame(frame);
+    main->executeAction(Json{{"action", 2}, {"url", 51}});
+    app.advance(0.2);
+    const auto [where, screen] = opened();
+    EXPECT_EQ(where, "pushed");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->screenName(), "EquipListCtrl");
+    EXPECT_EQ(readInt(screen->args(), "showType"), 1);
+    EXPECT_EQ(frame->sales, std::vector<std::string>{"EquipListCtrl"});
+}
+
+}  // namespace
