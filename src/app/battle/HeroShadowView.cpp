@@ -75,6 +75,7 @@ void HeroShadowView::addRageBar()
     auto background = engine::Sprite::create("fight/anger_bg.png");
     const engine::Size size = background->getContentSize();
     m_rageBar = engine::Node::create<engine::Node>();
+    m_rageBar->setName("rageBar");
     m_rageBar->setContentSize(size);
     m_rageBar->setAnchorPoint({0, 0.5f});
     m_rageBar->setCascadeOpacityEnabled(true);
@@ -121,6 +122,7 @@ void HeroShadowView::setRageBarNumber(int n)
     if (n > 3) {
         if (!m_rageAnimation) {
             m_rageAnimation = engine::Sprite::create();
+            m_rageAnimation->setName("rageAnimation");
             m_rageAnimation->setAnchorPoint({0, 0.5f});
             m_rageAnimation->setPosition(m_rageBar->getPosition());
             m_rageAnimation->runAction(

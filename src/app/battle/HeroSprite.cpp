@@ -57,6 +57,7 @@ void HeroSprite::addFace()
     const Json record = {{"type", 1}, {"ico", m_hero->getIco()}, {"skin", m_hero->getSkin()}};
     m_face = display::createBigFace(record, true);
     m_face->forEachInDrawOrder([](engine::Node& node) { node.setCascadeOpacityEnabled(true); });
+    m_face->setName("face");
     m_face->setAnchorPoint({0.5f, 0});
     m_face->setPosition(size.width / 2, kFaceY);
     const float scaleX = m_hero->getFX() == 1 ? -kFaceScale : kFaceScale;
@@ -79,6 +80,7 @@ void HeroSprite::addNamePlate()
     const float middle = size.width / 2;
     const float plateTop = m_face->getContentSize().height * kFaceScale / 2 + kPlateGap;
     m_extInfo = engine::Node::create<engine::Node>();
+    m_extInfo->setName("extInfo");
     m_extInfo->setContentSize({size.width, kPlateHeight});
     m_extInfo->setAnchorPoint({0.5f, 1});
     m_extInfo->setPosition(middle, plateTop);
@@ -111,6 +113,7 @@ void HeroSprite::addNamePlate()
     const float bloodWidth = engine::Sprite::create("fight/blood_0.png")->getContentSize().width;
     const float plateBottom = plateTop - kPlateHeight;
     m_levelBadge = engine::Sprite::create("fight/level_sbg.png");
+    m_levelBadge->setName("levelBadge");
     m_levelBadge->setAnchorPoint({0.5f, 0});
     m_levelBadge->setScale(kBadgeScale);
     m_levelBadge->setPosition(middle + bloodWidth / 2, kBloodY + kBadgeRise - plateBottom);
@@ -133,6 +136,7 @@ void HeroSprite::addSuperAura()
         return;
     const engine::Size size = getContentSize();
     m_superAura = engine::Sprite::create();
+    m_superAura->setName("superAura");
     m_superAura->setPosition(size.width / 2, kAuraY);
     m_superAura->setScale(kAuraScale);
     m_superAura->runAction(
@@ -144,11 +148,13 @@ void HeroSprite::addBloodBar()
 {
     const engine::Size size = getContentSize();
     m_bloodBackground = engine::Sprite::create("fight/blood_0.png");
+    m_bloodBackground->setName("bloodBg");
     m_bloodBackground->setPosition(size.width / 2, kBloodY);
     addChild(m_bloodBackground, 0);
 
     m_bloodBar = engine::ProgressTimer::create(
         engine::Sprite::create(m_hero->isEnemy() ? "fight/blood_2.png" : "fight/blood_1.png"));
+    m_bloodBar->setName("bloodBar");
     m_bloodBar->setType(engine::ProgressTimer::Type::Bar);
     m_bloodBar->setMidpoint({0, 0});
     m_bloodBar->setBarChangeRate({1, 0});
