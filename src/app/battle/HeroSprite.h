@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/battle/Hero.h"
+#include "app/widgets/face/BigFace.h"
 #include "engine/actions/FiniteTimeAction.h"
 #include "engine/core/Node.h"
 #include "engine/label/CharMapLabel.h"
@@ -8,8 +9,6 @@
 #include "engine/sprites/Sprite.h"
 
 #include <memory>
-
-class BigFace;
 
 // What the player sees of a combatant: the breathing card face, the name plate
 // with its stars and level badge, the hp bar and the super aura. Its size is
