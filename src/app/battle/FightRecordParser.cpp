@@ -3,7 +3,6 @@
 #include "data/JsonRead.h"
 #include "platform/log/Log.h"
 
-#include <limits>
 
 namespace {
 
@@ -29,15 +28,6 @@ std::string indexed(const std::string& path, std::size_t index)
     return path + "[" + std::to_string(index) + "]";
 }
 
-int clampToInt(std::int64_t value)
-{
-    if (value > std::numeric_limits<int>::max())
-        return std::numeric_limits<int>::max();
-    if (value < std::numeric_limits<int>::min())
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
-
 }  // namespace
 
 void FightRecordParser::note(const std::string& path, std::string_view problem)
@@ -59,10 +49,16 @@ std::optional<std::int64_t> FightRecordParser::number(const Json& record, std::s
     return number;
 }
 
+std::optional<int> FightRecordParser::smallNumber(const Json& record, std::string_view key, const std::string& path)
+{
+    if (!number(record, key, path))
+        return std::nullopt;
+    return toInt(field(record, key));   // clamped to the range of an int
+}
+
 int FightRecordParser::number(const Json& record, std::string_view key, const std::string& path, int fallback)
 {
-    const auto value = number(record, key, path);
-    return value ? clampToInt(*value) : fallback;
+    return smallNumber(record, key, path).value_or(fallback);
 }
 
 std::string FightRecordParser::text(const Json& record, std::string_view key, const std::string& path)
@@ -165,8 +161,7 @@ FightInfo FightRecordParser::parseInfo(const Json& info)
     parsed.boss = number(info, "boss", path, parsed.boss);
     parsed.hidden_l = number(info, "hidden_l", path, 0) == 1;
     parsed.hidden_r = number(info, "hidden_r", path, 0) == 1;
-    if (const auto stage = number(info, "stage", path))
-        parsed.stage = clampToInt(*stage);
+    parsed.stage = smallNumber(info, "stage", path);
     parsed.stage_id = number(info, "stage_id", path);
     parsed.skip_show = number(info, "skip_show", path, parsed.skip_show);
     parsed.skip_enable = number(info, "skip_enable", path, parsed.skip_enable);
@@ -251,8 +246,7 @@ FightStep FightRecordParser::parseStep(const Json& step, const std::string& path
     parsed.t = number(step, "t", path, FightStep::kRound);
     switch (parsed.t) {
     case FightStep::kRound:
-        if (const auto round = number(step, "round", path))
-            parsed.round = clampToInt(*round);
+        parsed.round = smallNumber(step, "round", path);
         break;
     case FightStep::kAction:
         parsed.actor = parseActor(object(step, "do", path), join(path, "do"));
@@ -316,7 +310,6 @@ FightResult FightRecordParser::parseResult(const Json& result)
     } else if (!isAbsent(team)) {
         note("result.team", "is not an object; the field stays as it is after a skip");
     }
-    if (const auto round = number(result, "round", path))
-        parsed.round = clampToInt(*round);
+    parsed.round = smallNumber(result, "round", path);
     return parsed;
 }

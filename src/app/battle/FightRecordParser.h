@@ -37,6 +37,7 @@ private:
 
     // Field readers: absent (or null) gives the fallback quietly, a wrong kind logs.
     [[nodiscard]] std::optional<std::int64_t> number(const Json& record, std::string_view key, const std::string& path);
+    [[nodiscard]] std::optional<int> smallNumber(const Json& record, std::string_view key, const std::string& path);
     [[nodiscard]] int number(const Json& record, std::string_view key, const std::string& path, int fallback);
     [[nodiscard]] std::string text(const Json& record, std::string_view key, const std::string& path);
     [[nodiscard]] std::optional<std::string> slotId(const Json& record, std::string_view key, const std::string& path);
