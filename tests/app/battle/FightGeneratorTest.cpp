@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -80,12 +81,12 @@ TEST(FightGenerator, TheValidatorCatchesEachBrokenRule)
         throw std::runtime_error("no action");
     };
     struct Case {
-        const char* rule;
+        const char* broken;                     // what the validator must say
         std::function<void(Json&)> breakIt;
     };
     const Case cases[]{
-        {"duplicate slot", [](Json& f) { f["team_l"][1]["no"] = "l1"; }},
-        {"damage without blood",
+        {"is taken twice", [](Json& f) { f["team_l"][1]["no"] = "l1"; }},
+        {"without its blood",
          [&](Json& f) {
              Json& ef = firstAction(f)["tag"][0]["ef"];
              for (auto it = ef.begin(); it != ef.end(); ++it)
@@ -94,29 +95,39 @@ TEST(FightGenerator, TheValidatorCatchesEachBrokenRule)
                      break;
                  }
          }},
-        {"death above 0", [&](Json& f) { firstAction(f)["tag"][0]["ef"].push_back({"death", 1}); }},
-        {"no target", [&](Json& f) { firstAction(f)["tag"] = Json::array(); }},
-        {"target of its own side", [&](Json& f) {
+        {"is not at blood 0", [&](Json& f) { firstAction(f)["tag"][0]["ef"].push_back({"death", 1}); }},
+        {"an action without a target", [&](Json& f) { firstAction(f)["tag"] = Json::array(); }},
+        {"is not a live opponent",
+         [&](Json& f) {
              Json& step = firstAction(f);
              step["tag"][0]["no"] = step["do"]["no"].get<std::string>()[0] == 'l' ? "l8" : "r8";
          }},
-        {"round out of order", [](Json& f) { f["process"][0]["round"] = 2; }},
-        {"status ended while off", [&](Json& f) { firstAction(f)["tag"][0]["ef"].push_back({"freeze", 0}); }},
-        {"row ram off its row", [&](Json& f) {
+        {"does not follow", [](Json& f) { f["process"][0]["round"] = 2; }},
+        {"while it is off", [&](Json& f) { firstAction(f)["tag"][0]["ef"].push_back({"freeze", 0}); }},
+        {"off its row",
+         [&](Json& f) {
              Json& step = firstAction(f);
              step["do"]["atk"] = 21;
              const std::string actor = step["do"]["no"];
              const int row = actor[1] - '0';
              step["tag"][0]["no"] = std::string(actor[0] == 'l' ? "r" : "l") + std::to_string(row % 8 + 1);
          }},
-        {"result keeps the dead", [](Json& f) { f["result"]["team"]["team_l"] = f["team_l"]; f["result"]["team"]["team_r"] = f["team_r"]; }},
-        {"wrong last round", [](Json& f) { f["result"]["round"] = 99; }},
+        {"stands but is dead",
+         [](Json& f) {
+             f["result"]["team"]["team_l"] = f["team_l"];
+             f["result"]["team"]["team_r"] = f["team_r"];
+         }},
+        {"is not the last round", [](Json& f) { f["result"]["round"] = 99; }},
     };
-    ASSERT_TRUE(FightValidator(seeded(5)).check(good).empty());
+    const FightValidator validator(seeded(5));
+    ASSERT_TRUE(validator.check(good).empty()) << joined(validator.check(good));
     for (const Case& c : cases) {
         Json broken = good;
         c.breakIt(broken);
-        EXPECT_FALSE(FightValidator(seeded(5)).check(broken).empty()) << c.rule;
+        const auto lines = validator.check(broken);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const std::string& line) { return line.find(c.broken) != std::string::npos; }))
+            << c.broken << joined(lines);
     }
 }
 
