@@ -13,13 +13,6 @@ using namespace engine;
 
 namespace {
 
-Vec2 slotPoint(const std::string& no)
-{
-    static const Vec2 left[]{{217, 509}, {80, 600}, {217, 329}, {80, 420}, {217, 149}, {80, 240}, {217, -31}, {80, 60}};
-    const Vec2 point = left[no.at(1) - '1'];
-    return no[0] == 'l' ? point : Vec2{750 - point.x, point.y};
-}
-
 bool nearGrey(Color4B c)
 {
     return std::abs(c.r - 128) < 6 && std::abs(c.g - 128) < 6 && std::abs(c.b - 128) < 6;
@@ -35,7 +28,7 @@ TEST_F(ScreenProbe, TheCombatantsOfAGeneratedBattleShowOnTheField)
     std::shared_ptr<HeroShadowView> lastLeft, lastRight;
     for (const auto* team : {&record.team_l, &record.team_r})
         for (const HeroRecord& hero : *team) {
-            auto view = field.place(hero, team == &record.team_r, slotPoint(*hero.no));
+            auto view = field.place(hero, team == &record.team_r, battletest::standInPoint(*hero.no));
             (team == &record.team_l ? lastLeft : lastRight) = view;
         }
     ASSERT_EQ(field.combatants().size(), 16u);

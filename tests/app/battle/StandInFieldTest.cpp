@@ -12,15 +12,6 @@ namespace {
 
 using nlohmann::ordered_json;
 
-// Points on the field for the slots, the right team mirrored across the middle.
-engine::Vec2 slotPoint(const std::string& no)
-{
-    static const std::map<int, engine::Vec2> left{{1, {217, 509}}, {2, {80, 600}}, {3, {217, 329}}, {4, {80, 420}},
-                                                  {5, {217, 149}}, {6, {80, 240}}, {7, {217, -31}}, {8, {80, 60}}};
-    const engine::Vec2 point = left.at(no.at(1) - '0');
-    return no[0] == 'l' ? point : engine::Vec2{750 - point.x, point.y};
-}
-
 const ordered_json* childNamed(const ordered_json& node, const std::string& name)
 {
     if (node.value("name", "") == name)
@@ -50,7 +41,7 @@ protected:
     {
         for (const auto* team : {&record.team_l, &record.team_r})
             for (const HeroRecord& hero : *team)
-                field().place(hero, team == &record.team_r, slotPoint(*hero.no));
+                field().place(hero, team == &record.team_r, battletest::standInPoint(*hero.no));
     }
 };
 

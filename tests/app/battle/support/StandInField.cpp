@@ -26,6 +26,16 @@ std::shared_ptr<HeroShadowView> StandInField::place(const HeroRecord& record, bo
     return view;
 }
 
+engine::Vec2 standInPoint(const std::string& no)
+{
+    static const engine::Vec2 left[]{{217, 509}, {80, 600}, {217, 329}, {80, 420},
+                                     {217, 149}, {80, 240}, {217, -31}, {80, 60}};
+    if (no.size() != 2 || (no[0] != 'l' && no[0] != 'r') || no[1] < '1' || no[1] > '8')
+        return {StandInField::kWidth / 2, StandInField::kHeight / 2};
+    const engine::Vec2 point = left[no[1] - '1'];
+    return no[0] == 'l' ? point : engine::Vec2{StandInField::kWidth - point.x, point.y};
+}
+
 HeroRecord heroRecord(const std::string& no, const std::string& name)
 {
     HeroRecord record;

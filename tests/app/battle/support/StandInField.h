@@ -37,6 +37,10 @@ private:
     std::vector<std::shared_ptr<HeroShadowView>> m_combatants;
 };
 
+// A point for each slot id "l1" to "r8" where the tests stand its combatant (the
+// right team mirrors the left across the middle); the field's middle for any other id.
+[[nodiscard]] engine::Vec2 standInPoint(const std::string& no);
+
 // A record with a slot id and a name, the rest as the model's defaults.
 [[nodiscard]] HeroRecord heroRecord(const std::string& no, const std::string& name = "名字");
 
