@@ -4,9 +4,10 @@
 #include "app/core/FrameServicesPlaceholder.h"
 
 // The frame calls answered by the live main scene and its tab controller, and
-// the pick-one view of server popups on its modal stack; the calls of later
-// subsystems (tutorial, chat, home features, sale buttons, quick-buy views) are
-// only logged, as before the main scene.
+// the pick-one view of server popups on its modal stack, and the chat layers'
+// channel list and broadcast lines; the calls of later subsystems (tutorial,
+// home features, sale buttons, quick-buy views) are only logged, as before the
+// main scene.
 class MainFrameServices : public FrameServices {
 public:
     void netDataRequestFinish(const std::string& pathOrHook) override;

@@ -1,0 +1,10 @@
+#include "app/chat/ChatModuleResets.h"
+
+#include "app/chat/ChatCell.h"
+#include "platform/log/Log.h"
+
+void ChatModuleResets::run()
+{
+    ChatCell::resetValues();
+    // "EnemyFormationCtrl" and "ActivityHallCtrl": no module state yet (see the header).
+}
