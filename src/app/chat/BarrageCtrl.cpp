@@ -684,7 +684,9 @@ void BarrageCtrl::showUserInfoTips(engine::Vec2 screenPosition, const Json& user
     auto addButton = [&](int style, const std::string& text, const std::string& name, UIButton::Callback onTap) {
         CaptionOptions caption;
         caption.label = text;
-        auto button = display::createLabelButton(style, caption, std::move(onTap));
+        UIButtonOptions options;
+        options.swallowTouches = true;            // the card's catcher closes it on taps beside the buttons
+        auto button = display::createLabelButton(style, caption, std::move(onTap), options);
         button->setName(name);
         button->setPosition(cardSize.width / 2, y);
         card->addChild(button, 1);
