@@ -5,6 +5,7 @@
 #include "app/core/AppScene.h"
 #include "app/core/channel/ChannelServicePlaceholder.h"
 #include "app/core/state/AppGlobals.h"
+#include "engine/sprites/Sprite.h"
 #include "harness/AppHarness.h"
 
 #include <gtest/gtest.h>
