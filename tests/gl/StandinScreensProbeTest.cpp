@@ -95,4 +95,24 @@ TEST_F(StandinScreens, TheMainFrameDrawsTheTopBarAndTheTabBar)
     expectDrawn("class", "TabBar");
 }
 
+TEST_F(StandinScreens, TheChatPanelShowsItsHistoryAndCommentsFlyWithTheirMarks)
+{
+    // The start button, then the chat button at its first place (half its width, 324 below the top).
+    const std::string login = "{\"t\": 4, \"tap\": [375, 180]}\n{\"t\": 8, \"tap\": [45, 1010]}\n";
+    run(10, login, "standin_chat_panel.png");
+    expectDrawn("name", "chatPanel");
+    expectDrawn("class", "ChatCell");
+    expectDrawn("name", "chatBubble");
+
+    // A guild line sent from the panel: the own comment with its bar, and the reply's broadcast line
+    // with its backing and horn.
+    run(13.5,
+        login + "{\"t\": 9, \"tapText\": \"公会\"}\n{\"t\": 9.5, \"tap\": [205, 830]}\n"
+                "{\"t\": 10, \"type\": \"hello guild\"}\n{\"t\": 10.5, \"tapText\": \"发送\"}\n",
+        "standin_chat_comments.png");
+    expectDrawn("name", "ownBar");
+    expectDrawn("name", "sysBacking");
+    expectDrawn("name", "sysHorn");
+}
+
 }  // namespace

@@ -315,7 +315,7 @@ void BarrageCtrl::buildPanel()
     m_panel->addChild(board, -1);
 
     auto close = closeButton([this] { closeTopNode(); });
-    close->setPosition(size.width - 30, size.height - 30);
+    close->setPosition(size.width - 10, size.height - 10);
     m_panel->addChild(close, 5);
 
     m_tabs.clear();
@@ -327,6 +327,7 @@ void BarrageCtrl::buildPanel()
         options.scaleAble = 0;
         auto tab = UIButton::newButtonWithNode(title, [this, i](UIButton&) { selectChannel(i); }, options);
         tab->setContentSize(kTab);
+        title->setPosition(kTab.width / 2, kTab.height / 2);
         tab->setName("chatTab" + std::to_string(i + 1));
         tab->setPosition(tabX, y);
         m_panel->addChild(tab, 2);
@@ -349,7 +350,7 @@ void BarrageCtrl::buildPanel()
     m_table->setPosition(150, 20);
     m_panel->addChild(m_table, 2);
 
-    const float lineY = size.height - 75;
+    const float lineY = size.height - 90;
     m_textEdit = engine::EditBox::create({350, 88});
     m_textEdit->setName("chatInput");
     m_textEdit->setFontName(gameSys().fontName);
@@ -362,7 +363,7 @@ void BarrageCtrl::buildPanel()
         if (event == engine::EditBox::Event::Return)
             sendMsgWithText(box.getText(), curColorIndex);
     });
-    m_textEdit->setPosition(40 + 175, lineY);
+    m_textEdit->setPosition(20 + 175, lineY);
     m_panel->addChild(m_textEdit, 3);
 
     CaptionOptions caption;
@@ -372,21 +373,21 @@ void BarrageCtrl::buildPanel()
             sendMsgWithText(m_textEdit->getText(), curColorIndex);
     });
     send->setName("chatSend");
-    send->setPosition(40 + 350 + 90, lineY);
+    send->setPosition(size.width - 280, lineY);
     m_panel->addChild(send, 3);
 
     auto colorButton = UIButton::newButton("uiHome/btn_tc_text_1.png", [this](UIButton&) { toggleColorPanel(); });
     colorButton->setName("chatColorButton");
-    colorButton->setPosition(size.width - 190, lineY);
+    colorButton->setPosition(size.width - 150, lineY);
     m_panel->addChild(colorButton, 3);
     m_colorBar = Node::create<engine::ColorLayer>(ChatPalette::color4b(curColorIndex), engine::Size{60, 10});
     m_colorBar->setName("chatColorBar");
-    m_colorBar->setPosition(size.width - 190 - 30, lineY - 40);
+    m_colorBar->setPosition(size.width - 150 - 30, lineY - 45);
     m_panel->addChild(m_colorBar, 4);
 
     auto switchButton = UIButton::newButton("uiHome/btn_tc_text_2.png", [this](UIButton&) { toggleSwitchPanel(); });
     switchButton->setName("chatSwitchButton");
-    switchButton->setPosition(size.width - 100, lineY);
+    switchButton->setPosition(size.width - 60, lineY);
     m_panel->addChild(switchButton, 3);
 }
 
