@@ -9,6 +9,7 @@
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/Sequence.h"
+#include "engine/actions/Show.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
@@ -116,8 +117,11 @@ void BarrageOverlay::showMsgWithText(const Json& message)
     const int lane = comment.lane;
     const double wait = laneWait(lane);
     s_waits[lane] = wait + comment.duration;
+    // A waiting comment sits off the right edge; hidden, it costs no drawing meanwhile.
+    comment.holder->setVisible(wait <= 0);
     comment.holder->runAction(engine::Sequence::create({
         engine::Delay::create(static_cast<float>(wait)),
+        engine::Show::create(),
         engine::MoveBy::create(comment.duration, comment.travel),
         engine::Call::create([lane] { s_waits[lane] = 0; }),
         engine::RemoveSelf::create(),
@@ -134,7 +138,9 @@ void BarrageOverlay::showMsgArray(const Json& messages)
     for (const Json& message : messages) {
         Comment comment = createMsgAction(message);
         float& start = laneTime[comment.lane];
-        comment.holder->runAction(engine::Sequence::create({engine::Delay::create(start), comment.crossing}));
+        comment.holder->setVisible(start <= 0);
+        comment.holder->runAction(
+            engine::Sequence::create({engine::Delay::create(start), engine::Show::create(), comment.crossing}));
         start += comment.duration;
     }
 }
