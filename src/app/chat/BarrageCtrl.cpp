@@ -281,6 +281,26 @@ std::shared_ptr<engine::Node> BarrageCtrl::makeModalPanel(engine::Size size, con
     return panel;
 }
 
+// The colour and switch panels: over the chat panel below its input line, on a
+// dim of their own, with a close button.
+std::shared_ptr<engine::Node> BarrageCtrl::makeSubPanel(const std::string& name, std::function<void()> onClose)
+{
+    const engine::Size layer = getContentSize();
+    const engine::Size size{layer.width - 40, kSubPanelHeight};
+    auto panel = makeModalPanel(size, name);
+    panel->setPosition(20, kPanelLift + kPanelHeight - 130 - size.height);
+    auto dim = Node::create<engine::ColorLayer>(kSubPanelDim, layer);
+    dim->setPosition(-panel->getPosition());
+    panel->addChild(dim, -2);
+    auto board = display::scale9Bg(size);
+    board->setPosition(size.width / 2, size.height);
+    panel->addChild(board, -1);
+    auto close = closeButton(std::move(onClose));
+    close->setPosition(size.width - 30, size.height - 30);
+    panel->addChild(close, 2);
+    return panel;
+}
+
 const Json* BarrageCtrl::curSelectedData() const
 {
     if (!m_panelList || !m_selected || *m_selected >= m_panelList->size())
@@ -539,19 +559,8 @@ void BarrageCtrl::toggleColorPanel()
     }
     const Json* selected = curSelectedData();
     const int chatType = selected && has(*selected, "chat_type") ? ChatChannel::chatType(*selected) : 1;
-    const engine::Size layer = getContentSize();
-    const engine::Size size{layer.width - 40, kSubPanelHeight};
-    m_colorPanel = makeModalPanel(size, "chatColorPanel");
-    m_colorPanel->setPosition(20, kPanelLift + kPanelHeight - 130 - size.height);
-    auto dim = Node::create<engine::ColorLayer>(kSubPanelDim, engine::Size{layer.width, layer.height});
-    dim->setPosition(-m_colorPanel->getPosition());
-    m_colorPanel->addChild(dim, -2);
-    auto board = display::scale9Bg(size);
-    board->setPosition(size.width / 2, size.height);
-    m_colorPanel->addChild(board, -1);
-    auto close = closeButton([this] { toggleColorPanel(); });
-    close->setPosition(size.width - 30, size.height - 30);
-    m_colorPanel->addChild(close, 2);
+    m_colorPanel = makeSubPanel("chatColorPanel", [this] { toggleColorPanel(); });
+    const engine::Size size = m_colorPanel->getContentSize();
 
     const int first = ChatPalette::firstOffered(chatType);
     for (int i = 0; i < ChatPalette::kSwatches; ++i) {
@@ -624,20 +633,9 @@ void BarrageCtrl::toggleSwitchPanel()
         m_switchPanel.reset();
         return;
     }
-    const engine::Size layer = getContentSize();
-    const engine::Size size{layer.width - 40, kSubPanelHeight};
-    m_switchPanel = makeModalPanel(size, "danmuSwitchPanel");
-    m_switchPanel->setPosition(20, kPanelLift + kPanelHeight - 130 - size.height);
-    auto dim = Node::create<engine::ColorLayer>(kSubPanelDim, engine::Size{layer.width, layer.height});
-    dim->setPosition(-m_switchPanel->getPosition());
-    m_switchPanel->addChild(dim, -2);
-    auto board = display::scale9Bg(size);
-    board->setPosition(size.width / 2, size.height);
-    m_switchPanel->addChild(board, -1);
-    auto close = closeButton([this] { toggleSwitchPanel(); });
-    close->setPosition(size.width - 30, size.height - 30);
-    m_switchPanel->addChild(close, 2);
-    m_switchPanel->addChild(createDanmuCloseButtonNode(m_panelList ? *m_panelList : Json(), {}, size), 1);
+    m_switchPanel = makeSubPanel("danmuSwitchPanel", [this] { toggleSwitchPanel(); });
+    m_switchPanel->addChild(
+        createDanmuCloseButtonNode(m_panelList ? *m_panelList : Json(), {}, m_switchPanel->getContentSize()), 1);
     addChild(m_switchPanel, kSubPanelDepth);
 }
 

@@ -108,6 +108,7 @@ private:
     [[nodiscard]] bool isFightLayer() const { return fightInfo.is_object(); }
     void leaveLiveList();
     [[nodiscard]] std::shared_ptr<engine::Node> makeModalPanel(engine::Size size, const std::string& name);
+    [[nodiscard]] std::shared_ptr<engine::Node> makeSubPanel(const std::string& name, std::function<void()> onClose);
 
     static std::vector<std::weak_ptr<BarrageCtrl>> s_live;
 

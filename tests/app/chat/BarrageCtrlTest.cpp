@@ -93,6 +93,15 @@ TEST_F(BarrageCtrlTest, ADragOfMoreThanFiftyPixelsMovesTheButtonAndTheRestOpensT
         app.advance(2.3);
         EXPECT_FLOAT_EQ(layer.barrageSprite()->getPositionX(), half);
     }
+    // Any touch on the layer stops a pending slide, even one outside the button.
+    app.context().store().setString(BarrageCtrl::kPositionKey, R"({"x":300,"y":600})");
+    BarrageCtrl& slid = openLayer();
+    app.drag({300, 600}, {400, 600}, 0.2);
+    app.advance(1);
+    app.tap({700, 100});
+    app.advance(2);
+    EXPECT_FLOAT_EQ(slid.barrageSprite()->getPositionX(), 400);
+
     // A touch outside the button is not claimed, and a hidden button claims none.
     BarrageCtrl& layer = openLayer();
     app.tap({700, 100});
@@ -140,6 +149,9 @@ TEST_F(BarrageCtrlTest, TheHistoryShowsNewestFirstAndOnlyAUrl80SystemLineHasTheL
     EXPECT_NE(system->getChildByName("chatLinkButton"), nullptr);
     EXPECT_EQ(system->getChildByName("chatFace"), nullptr);
     const Json url80{{"url", 80}}, url12{{"url", 12}}, text80{{"url", "80"}};
+    app.tap(*system->getChildByName("chatLinkButton"));
+    app.advance(0.2);
+    EXPECT_EQ(layer.panel(), nullptr) << "the link closes the panel and runs its action";
     EXPECT_FLOAT_EQ(ChatCell::cellHeight("x", &url80, width) - ChatCell::cellHeight("x", &url12, width), 30);
     EXPECT_FALSE(ChatCell::hasLink(text80));
     EXPECT_GE(ChatCell::cellHeight("", nullptr, width), 160) << "at least 40 of text, plus 120";
@@ -206,6 +218,20 @@ TEST_F(BarrageCtrlTest, AnEmptyInputSendsNothingAndSpacesGoAsTheyAre)
     press(*layer.panel()->getChildByName("chatSend"));
     const Params params = waitForRequest("/room/worldchat", before);
     EXPECT_EQ(params[1], (std::pair<std::string, std::string>{"msg", "   "}));
+}
+
+TEST_F(BarrageCtrlTest, ARefusedSendKeepsThePanelAndTheText)
+{
+    BarrageCtrl& layer = openLayer();
+    openPanel();
+    layer.textEdit()->setText("too loud");
+    const size_t before = requestsTo("/room/worldchat");
+    press(*layer.panel()->getChildByName("chatSend"));
+    waitForRequest("/room/worldchat", before);
+    ASSERT_NE(layer.panel(), nullptr);
+    EXPECT_EQ(layer.textEdit()->getText(), "too loud");
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(flying(), 0u);
 }
 
 TEST_F(BarrageCtrlTest, PushesFlyUnlessOwnBlockedOrSwitchedOff)
