@@ -40,6 +40,8 @@ public:
     [[nodiscard]] const char* className() const override { return "BarrageCtrl"; }
     void init() override;
     void freeCustomData() override;
+    // The layer is no screen of its own: its enters leave the visible screen's channel list alone.
+    void setDanmuData() override {}
 
     // Module level: the list goes to every live layer; an open panel keeps its tabs.
     static void setLeftListData(const Json& channels);

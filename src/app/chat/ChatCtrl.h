@@ -26,6 +26,8 @@ public:
     [[nodiscard]] const char* className() const override { return "ChatCtrl"; }
     void init() override;
     void freeCustomData() override;
+    // A bar inside its host screen: the host hands over the chat channels, not the bar.
+    void setDanmuData() override {}
     static void resetValues();
 
     void sendText(const std::string& text);

@@ -1,7 +1,6 @@
 #include "app/chat/ChatModuleResets.h"
 
 #include "app/chat/ChatCell.h"
-#include "platform/log/Log.h"
 
 void ChatModuleResets::run()
 {

@@ -111,6 +111,20 @@ TEST_F(BarrageCtrlTest, ADragOfMoreThanFiftyPixelsMovesTheButtonAndTheRestOpensT
     EXPECT_EQ(layer.panel(), nullptr);
 }
 
+TEST_F(BarrageCtrlTest, ALayerEnteringAgainKeepsTheVisibleScreensChannels)
+{
+    BarrageCtrl& layer = openLayer();
+    const Json boss{{"chat_type", 2}, {"title", "Boss"}, {"priority", 1}};
+    BarrageCtrl::setLeftListData(Json::array({boss, kWorld}));
+    app.runtime().pushScene(createScene(BaseCtrl::create<BaseCtrl>()));
+    app.advance(0.1);
+    BarrageCtrl::setLeftListData(Json::array({boss, kWorld}));   // the screen shown again hands its list over first
+    app.runtime().popScene();
+    app.advance(0.1);
+    ASSERT_NE(layer.leftListData(), nullptr);
+    EXPECT_EQ(*layer.leftListData(), Json::array({boss, kWorld}));
+}
+
 TEST_F(BarrageCtrlTest, ThePanelOpensOnThePriorityTabThenOnTheLastChatType)
 {
     BarrageCtrl& layer = openLayer();
