@@ -48,6 +48,26 @@ TEST_F(ChatCtrlTest, ASendWhileTheListIsOpenAppendsTheLineAndScrollsToIt)
     ASSERT_NE(bar->table(), nullptr);
     EXPECT_EQ(ChatCtrl::messages().size(), 3u);
 
+    // A portrait tap hands the sender and a place beside the portrait to the host.
+    std::vector<std::pair<Json, engine::Vec2>> taps;
+    bar->userinfoCallback = [&](const Json& user, engine::Vec2 at) { taps.emplace_back(user, at); };
+    for (const size_t row : {0u, 2u}) {
+        auto* cell = bar->table()->cellAtIndex(row);
+        ASSERT_NE(cell, nullptr);
+        auto* face = cell->getChildByName("chatFaceButton");
+        ASSERT_NE(face, nullptr);
+        const engine::Rect box = cell->getNodeToWorldTransform().apply(face->getBoundingBox());
+        app.tap(box.origin + engine::Vec2{box.size.width / 2, box.size.height / 2});
+        app.advance(0.2);
+        ASSERT_EQ(taps.size(), row == 0 ? 1u : 2u);
+        const engine::Vec2 centre = box.origin + engine::Vec2{box.size.width / 2, box.size.height / 2};
+        const engine::Vec2 offset = row == 0 ? engine::Vec2{-60, -120} : engine::Vec2{60, -180};
+        EXPECT_NEAR(taps.back().second.x, centre.x + offset.x, 0.5) << row;
+        EXPECT_NEAR(taps.back().second.y, centre.y + offset.y, 0.5) << row;
+    }
+    EXPECT_EQ(readString(taps[0].first, "nickname"), "Rook");
+    EXPECT_EQ(readString(taps[1].first, "nickname"), "Demo Player");
+
     for (int i = 0; i < 3; ++i) {
         before = requestsTo("/room/chat");
         bar->textEdit()->setText("hello " + std::to_string(i));
