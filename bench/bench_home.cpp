@@ -13,14 +13,13 @@
 #include "app/frame/TabBarController.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/NullRenderer.h"
+#include "ScratchFolder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace {
 
@@ -38,23 +37,6 @@ Json demoRoleReply()
         return Json::object();
     return field(field(element(field(*cases, "routes"), 0), "reply"), "body");
 }
-
-// The writable folder of one run, removed after everything that writes there.
-struct ScratchFolder {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("bench-home-" + std::to_string(::getpid()));
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    [[nodiscard]] engine::LaunchOptions options() const
-    {
-        engine::LaunchOptions options;
-        options.dataDir = path.string();
-        return options;
-    }
-};
 
 size_t countNodes(const engine::Node& node)
 {
@@ -86,7 +68,7 @@ public:
     [[nodiscard]] double nodeCount() const { return static_cast<double>(countNodes(*m_runtime.getRunningScene())); }
 
 private:
-    ScratchFolder m_folder;
+    ScratchFolder m_folder{"bench-home"};
     AppBoot m_boot;   // the context outlives the runtime and its nodes
     engine::Runtime m_runtime{std::make_unique<engine::NullRenderer>(), engine::Size{750, 1334}};
     std::shared_ptr<engine::Node> m_main;

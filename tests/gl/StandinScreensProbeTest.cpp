@@ -67,6 +67,26 @@ protected:
         ASSERT_NE(node, nullptr) << value;
         EXPECT_GT(drawnShare(m_shot, boxOf(*node)), 0.6) << value << " is not drawn in " << m_shotPath;
     }
+    // The mark `name` of the comment showing `text` is mostly drawn over.
+    void expectMarkDrawn(const std::string& text, const std::string& name)
+    {
+        const json* holder = holderOf(m_client.dump(), text);
+        ASSERT_NE(holder, nullptr) << text;
+        const json* mark = findNode(*holder, "name", name);
+        ASSERT_NE(mark, nullptr) << name << " of " << text;
+        EXPECT_GT(drawnShare(m_shot, boxOf(*mark)), 0.6) << name << " of " << text << " in " << m_shotPath;
+    }
+    // The node one of whose children shows `text`.
+    static const json* holderOf(const json& node, const std::string& text)
+    {
+        for (const json& child : node["children"])
+            if (child["text"] == text)
+                return &node;
+        for (const json& child : node["children"])
+            if (const json* found = holderOf(child, text))
+                return found;
+        return nullptr;
+    }
     [[nodiscard]] const json& dump() const { return m_client.dump(); }
 
     frametest::ServerProcess m_server{CLIENT_BINARY_DIR "/fakeserver", CLIENT_SOURCE_DIR "/tools/fakeserver/cases/demo"};
@@ -120,6 +140,28 @@ TEST_F(StandinScreens, TheHomeTabDrawsTheLineUpDeskRowsTopIconsAndTheOpenGearMen
     EXPECT_GT(drawnShare(m_shot, boxOf(*dot)), 0.5);
     const json* help = findNode(dump(), "name", "helpButton");
     EXPECT_TRUE((*help)["visible"]) << "the gear menu is open";
+}
+
+TEST_F(StandinScreens, TheChatPanelShowsItsHistoryAndCommentsFlyWithTheirMarks)
+{
+    // The start button, then the chat button at its first place (half its width, 324 below the top).
+    const std::string login = "{\"t\": 4, \"tap\": [375, 180]}\n{\"t\": 8, \"tap\": [45, 1010]}\n";
+    run(10, login, "standin_chat_panel.png");
+    expectDrawn("name", "chatPanel");
+    expectDrawn("class", "ChatCell");
+    expectDrawn("name", "chatBubble");
+
+    // A guild line sent from the panel: the own comment with its bar, and the reply's broadcast line
+    // with its backing and horn.
+    run(13.5,
+        login + "{\"t\": 9, \"tapText\": \"公会\"}\n{\"t\": 9.5, \"tap\": [205, 830]}\n"
+                "{\"t\": 10, \"type\": \"hello guild\"}\n{\"t\": 10.5, \"tapText\": \"发送\"}\n",
+        "standin_chat_comments.png");
+    // The pushed lines come on the server's clock, so their comments may still be entering: the
+    // marks are looked up in the two comments this run made itself.
+    expectMarkDrawn("hello guild", "ownBar");
+    expectMarkDrawn("Mira joined the guild chat.", "sysBacking");
+    expectMarkDrawn("Mira joined the guild chat.", "sysHorn");
 }
 
 }  // namespace

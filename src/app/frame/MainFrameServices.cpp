@@ -1,5 +1,6 @@
 #include "app/frame/MainFrameServices.h"
 
+#include "app/chat/BarrageCtrl.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
@@ -62,7 +63,7 @@ void MainFrameServices::netDataRequestFinish(const std::string& pathOrHook)
 
 void MainFrameServices::setLeftListData(const Json& channels)
 {
-    m_logged.setLeftListData(channels);
+    BarrageCtrl::setLeftListData(channels);
 }
 
 std::shared_ptr<engine::Node> MainFrameServices::selectTab(engine::Node& homeRoot, int feature, const Json& info)
@@ -98,5 +99,5 @@ void MainFrameServices::presentCustomPopView(const Json& popup, bool readOnly, V
 
 void MainFrameServices::setHttpMsgWithText(const Json& message)
 {
-    m_logged.setHttpMsgWithText(message);
+    BarrageCtrl::setHttpMsgWithText(message);
 }

@@ -12,12 +12,12 @@ namespace {
 // What the code opens that no subsystem has built yet; a subsystem that builds
 // one registers it and takes it off this list.
 constexpr const char* kPendingScreens[]{
-    // battle playback
-    "FightCtrl",
+    // battle playback, and the lineup popup of the chat's player card
+    "FightCtrl", "EnemyFormationCtrl",
     // the tab roots
     "MarketCtrl", "TeamCtrl", "Team1Ctrl", "FBCtrl", "ActivityHallCtrl", "BagCtrl", "MallCtrl",
-    // the main frame's layers and the login screen's notice board
-    "BarrageCtrl", "GuideView", "AnnouncementView",
+    // the main frame's tutorial layer and the login screen's notice board
+    "GuideView", "AnnouncementView",
     // the screens of navigation codes
     "TeamPositionCtrl", "ArenaCtrl", "RankingCtrl", "WordBossCtrl", "SanctuaryTreasureCtrl", "GetCollectCtrl",
     "ComposeStoneCtrl", "FBactivitiesCtrl", "GuiDonateCtrl", "ActChristmasUseCtrl",

@@ -1,0 +1,15 @@
+#include "app/chat/ChatScreens.h"
+
+#include "app/chat/BarrageCtrl.h"
+#include "app/chat/ChatCell.h"
+#include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenRegistry.h"
+
+void ChatScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
+{
+    resets.add("ChatCell", &ChatCell::resetValues);
+    // The main scene's layer: no send callback, made without arguments.
+    registry.add("BarrageCtrl", [](const ScreenRegistry::Request&) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<BarrageCtrl>());
+    });
+}
