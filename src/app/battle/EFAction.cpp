@@ -296,8 +296,7 @@ ActionPtr statusOff(HeroShadowView& view, const std::string& key)
         engine::Node* loop = node->getChildByName(key);
         if (!loop)
             return;
-        loop->stopAllActions();
-        loop->runAction(EFAction::FadeOutAction(RemoveSelf::create()));
+        loop->runAction(EFAction::FadeOutAction(RemoveSelf::create()));   // removal stops its loop too
         if (FightEventLog::listening())
             FightEventLog::note(FightEvent::Kind::StatusOff, static_cast<HeroShadowView&>(*node).heroId(), key);
     });
