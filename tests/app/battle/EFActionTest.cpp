@@ -268,3 +268,27 @@ TEST_F(EFActionTest, InjuredAnimationRepeatsTheRecoil)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EFActionTest, BuildingPlacesHiddenNodesAndFixesTheirFightTime)
+{
+    gameSys().fightSpeed = 1;
+    auto view = place();
+    const EffectList ef = effects(Json::parse(R"([["sub", -5]])"));
+    auto action = EFAction::efAction(&ef, *view, field().layer());
+    const auto label = field().layer().getChildren().back();
+    EXPECT_FALSE(label->isVisible());
+    EXPECT_EQ(label->getLocalZOrder(), EFAction::kFloatZ);
+    EXPECT_EQ(label->getPosition(), (engine::Vec2{533, 509}));
+    view->setPosition(600, 300);   // where the combatant stood when the list was built counts
+    gameSys().fightSpeed = 3;      // and so does the speed of that moment
+    view->runAction(action);
+    engine().advance(0.3);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->getPosition(), (engine::Vec2{533, 509}));
+    engine().advance(0.15);
+    EXPECT_EQ(label->getParent(), nullptr) << "gone by 0.4 s, built at speed 1";
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "engine/label/CharMapLabel.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -279,6 +280,47 @@ TEST_F(SkillModelTest, SimpleSkillFliesToTheTargetAndBack)
     EXPECT_NEAR(actor->getPositionX(), 217, 1e-3);
     EXPECT_NEAR(actor->getRotation(), 0, 1e-3);
     EXPECT_EQ(actor->getLocalZOrder(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SkillModelTest, TheBeginActionRaisesScalesAndTurnsBySide)
+{
+    gameSys().fightSpeed = 2;
+    for (const auto& [no, at, turn] : {std::tuple{"l1", engine::Vec2{217, 509}, -16.0f},
+                                       std::tuple{"r1", engine::Vec2{533, 509}, 16.0f}}) {
+        auto actor = place(heroRecord(no), at, 3);
+        auto s = skill();
+        auto [scale, rotation] = s->getBeginAction(*actor);
+        EXPECT_EQ(actor->getLocalZOrder(), SkillModel::MAX_POS_Z) << "at once";
+        EXPECT_FLOAT_EQ(scale->getDuration(), 0.1f);
+        actor->runAction(scale);
+        actor->runAction(rotation);
+        engine().advance(0.12);
+        EXPECT_NEAR(actor->getScale(), 1.2, 1e-4);
+        EXPECT_NEAR(actor->getRotation(), turn, 1e-3);
+        actor->removeFromParent();
+    }
+}
+
+TEST_F(SkillModelTest, TheCustomBaseDiscTurnsAThirdEachFightSecond)
+{
+    gameSys().fightSpeed = 2;
+    auto actor = place(heroRecord("l1"));
+    auto s = skill();
+    actor->runAction(s->getCustom2BeginEffectAction(*actor, true));
+    engine::Node* disc = child(*actor, -1);
+    ASSERT_NE(disc, nullptr);
+    EXPECT_FALSE(disc->isVisible());
+    engine().advance(0.1);
+    EXPECT_TRUE(disc->isVisible());
+    const float from = disc->getRotation();
+    engine().advance(0.1);
+    EXPECT_NEAR(disc->getRotation() - from, 24, 1) << "120 every T(1), 0.5 s at speed 2, while the burst plays";
+    engine().advance(0.3);
+    EXPECT_EQ(child(*actor, -1), nullptr) << "it fades and goes after the burst";
 }
 
 }  // namespace
