@@ -52,7 +52,7 @@ constexpr NumberFont kHealFont{"fight/num_fight_2.png", 47, 48};
 constexpr NumberFont kCritDamageFont{"fight/crit_num_1.png", 57, 58};
 constexpr NumberFont kCritHealFont{"fight/crit_num_2.png", 57, 58};
 
-// A number from the record: a number, or text that is one whole number; nothing otherwise.
+// A number from the record: a finite number, or text that is one; nothing otherwise.
 std::optional<double> numberOf(const Json& value)
 {
     double v = 0;

@@ -313,13 +313,8 @@ ActionPtr SkillModel::doSpriteMoveAction(HeroShadowView& actor, engine::Vec2 pos
 
 void SkillModel::removeCurrentSuperNode(const std::string& id)
 {
-    const auto layer = skillNode.lock();
-    if (!layer || id.empty())
-        return;
-    const auto children = layer->getChildren();   // a snapshot: removal changes the list
-    for (const auto& child : children)
-        if (HeroId::get(*child) == id)
-            layer->removeChild(child);
+    if (const auto layer = skillNode.lock())
+        HeroId::removeMarked(*layer, id);
 }
 
 ActionPtr SkillModel::createSkillNameAction(HeroShadowView& actor)
