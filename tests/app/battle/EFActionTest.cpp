@@ -292,3 +292,24 @@ TEST_F(EFActionTest, BuildingPlacesHiddenNodesAndFixesTheirFightTime)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EFActionTest, HostileValuesGetDefinedDefaults)
+{
+    auto view = place();
+    show(*view, Json::parse(R"([["sub", 1e300], ["sub", "nan"], ["add", "12"], ["rage", -1e20], ["blood", 1e9],
+                                ["poison", "1"], ["buff_atk", {"a": 1}], ["s_atk", []], ["freeze", 1.5],
+                                ["sub2", -9.6], ["death", null], [null, 1], ["sub", 1, 2]])"));
+    engine().advance(kFrame);
+    EXPECT_EQ(log.lines({Kind::Number}), (std::vector<std::string>{"number :1000000000000000 fight/num_fight_1.png",
+                                                                    "number :12 fight/num_fight_2.png",
+                                                                    "number ;10 fight/crit_num_1.png",
+                                                                    "number :1 fight/num_fight_1.png"}));
+    EXPECT_EQ(log.lines({Kind::Skip}).size(), 6u) << "nan, an object, a list, 1.5 for a status, and two missing halves";
+    engine().advance(1);
+    EXPECT_NEAR(bar(*view), 100, 1e-3) << "a percentage stays within 0 to 100";
+    EXPECT_NE(view->getChildByName("poison"), nullptr) << "a number as text counts";
+}
+
+}  // namespace
