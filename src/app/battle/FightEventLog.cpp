@@ -1,6 +1,7 @@
 #include "app/battle/FightEventLog.h"
 
 #include "engine/core/Runtime.h"
+#include "quillkit/display/DisplaySound.h"
 
 FightEventLog::Listener FightEventLog::s_listener;
 
@@ -31,4 +32,11 @@ void FightEventLog::note(FightEvent::Kind kind, std::string who, std::string tex
     event.targets = std::move(targets);
     event.value = value;
     record(std::move(event));
+}
+
+std::optional<int> FightEventLog::playSound(std::string_view path, bool loop)
+{
+    if (s_listener)
+        note(FightEvent::Kind::Sound, {}, std::string(path));
+    return display::Sound(path, loop);
 }

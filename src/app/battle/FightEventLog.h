@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // What a fight shows, as events with their game time, for whoever listens (the
 // tests read it). With no listener, recording is one null check.
@@ -38,6 +40,9 @@ public:
     static void record(FightEvent event);
     static void note(FightEvent::Kind kind, std::string who, std::string text = {}, std::string detail = {},
                      std::string targets = {}, int value = 0);
+
+    // Plays a sound effect of the fight (display::Sound) and logs it.
+    static std::optional<int> playSound(std::string_view path, bool loop = false);
 
 private:
     static Listener s_listener;

@@ -324,3 +324,13 @@ TEST_F(SkillModelTest, TheCustomBaseDiscTurnsAThirdEachFightSecond)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SkillModelTest, FightSoundsAreLogged)
+{
+    (void)FightEventLog::playSound("sound/hit_1.mp3");
+    EXPECT_EQ(log.lines({Kind::Sound}), (std::vector<std::string>{"sound sound/hit_1.mp3"}));
+}
+
+}  // namespace
