@@ -334,3 +334,37 @@ TEST_F(SkillModelTest, FightSoundsAreLogged)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SkillModelTest, ASkillLivesAsLongAsItsActions)
+{
+    auto actor = place(heroRecord("l1"));
+    auto s = skill();
+    const std::weak_ptr<SkillModel> weak = s;
+    double done = -1;
+    s->play(actor, {}, doneAt(done));
+    s.reset();
+    EXPECT_FALSE(weak.expired()) << "its tree holds it";
+    engine().advance(1);
+    EXPECT_GE(done, 0);
+    EXPECT_TRUE(weak.expired()) << "and lets it go when done";
+}
+
+TEST_F(SkillModelTest, TheCutInPanelFadesInAndGoes)
+{
+    HeroRecord record = special(3);
+    auto actor = place(record, {533, 509});
+    auto s = skill();
+    const size_t before = field().layer().getChildren().size();
+    actor->runAction(s->createSuperSkill(*actor));
+    ASSERT_EQ(field().layer().getChildren().size(), before + 1);
+    const auto panel = field().layer().getChildren().back();
+    EXPECT_EQ(panel->getOpacity(), 0);
+    engine().advance(0.25);
+    EXPECT_EQ(panel->getOpacity(), 255);
+    engine().advance(0.7);
+    EXPECT_EQ(panel->getParent(), nullptr) << "gone after T(0.2) + T(0.5) + T(0.2)";
+}
+
+}  // namespace
