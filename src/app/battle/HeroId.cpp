@@ -24,3 +24,13 @@ const std::string& HeroId::get(const engine::Node& node)
     const auto* mark = std::any_cast<HeroIdMark>(&node.getUserData());
     return mark ? mark->heroId : none;
 }
+
+void HeroId::removeMarked(engine::Node& layer, const std::string& heroId)
+{
+    if (heroId.empty())
+        return;   // nodes without a mark must not be taken for a combatant's own
+    const auto children = layer.getChildren();   // a snapshot: removal changes the list
+    for (const auto& child : children)
+        if (get(*child) == heroId)
+            layer.removeChild(child);
+}

@@ -13,4 +13,6 @@ public:
     static void set(engine::Node& node, std::string heroId);
     // "" for a node that carries none.
     [[nodiscard]] static const std::string& get(const engine::Node& node);
+    // Removes the children of `layer` (not deeper) that carry the id; nothing for "".
+    static void removeMarked(engine::Node& layer, const std::string& heroId);
 };

@@ -208,16 +208,8 @@ std::shared_ptr<engine::FiniteTimeAction> HeroShadowView::injuredAction()
 
 void HeroShadowView::removeCurrentSuperNode()
 {
-    const auto layer = superAniNode.lock();
-    if (!layer)
-        return;
-    const std::string id = heroId();
-    if (id.empty())
-        return;   // nodes without a mark must not be taken for its own
-    const auto children = layer->getChildren();   // a snapshot: removal changes the list
-    for (const auto& child : children)
-        if (HeroId::get(*child) == id)
-            layer->removeChild(child);
+    if (const auto layer = superAniNode.lock())
+        HeroId::removeMarked(*layer, heroId());
 }
 
 engine::Rect HeroShadowView::getBoundingBox() const

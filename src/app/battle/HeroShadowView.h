@@ -9,6 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/math/Rect.h"
 #include "engine/sprites/Sprite.h"
+#include "quillkit/display/EffectIconRow.h"
 
 #include <array>
 #include <functional>
@@ -70,6 +71,7 @@ public:
     bool showHurt = false;
     std::weak_ptr<engine::Node> superAniNode;
     float heroScaleX = 1;
+    std::shared_ptr<EffectIconRow> buffTopIcon;   // the buff icon row, made on the first icon
 
 private:
     struct Recoil;
