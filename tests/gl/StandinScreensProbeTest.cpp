@@ -90,7 +90,8 @@ TEST_F(StandinScreens, TheTitleScreenDrawsTheStartButtonAndTheServerBar)
 
 TEST_F(StandinScreens, TheMainFrameDrawsTheTopBarAndTheTabBar)
 {
-    run(10, "{\"t\": 4, \"tap\": [375, 180]}\n", "standin_main.png");   // the start button
+    // the notice board's OK, then the start button
+    run(10, "{\"t\": 3.8, \"tap\": [375, 302]}\n{\"t\": 4, \"tap\": [375, 180]}\n", "standin_main.png");
     expectDrawn("class", "HomeHeadView");
     expectDrawn("class", "TabBar");
 }
@@ -99,7 +100,7 @@ TEST_F(StandinScreens, TheMainFrameDrawsTheTopBarAndTheTabBar)
 // rows with the lock and the lit dots, the top icons and the two menu buttons.
 TEST_F(StandinScreens, TheHomeTabDrawsTheLineUpDeskRowsTopIconsAndTheOpenGearMenu)
 {
-    run(12, "{\"t\": 4, \"tap\": [375, 180]}\n{\"t\": 10, \"tap\": [705, 1010]}\n", "standin_home.png");
+    run(12, "{\"t\": 3.8, \"tap\": [375, 302]}\n{\"t\": 4, \"tap\": [375, 180]}\n{\"t\": 10, \"tap\": [705, 1010]}\n", "standin_home.png");
     for (const char* name : {"deskIcon1", "deskIcon6", "deskIcon12", "topIcon18", "topIcon110", "topIcon106",
                              "helpButton", "setupButton"})
         expectDrawn("name", name);
