@@ -124,3 +124,30 @@ TEST_F(StandinScreens, TheHomeTabDrawsTheLineUpDeskRowsTopIconsAndTheOpenGearMen
 }
 
 }  // namespace
+
+// The settings screen and the mail list, reached by tapping where the home's
+// dump puts the settings button and the mail icon.
+TEST_F(StandinScreens, TheSettingsScreenAndTheMailListDrawTheirRows)
+{
+    const std::string login = "{\"t\": 3.8, \"tap\": [375, 302]}\n{\"t\": 4, \"tap\": [375, 180]}\n";
+    run(12, login + "{\"t\": 10, \"tap\": [705, 1010]}\n", "standin_home_gear.png");
+    const auto centre = [this](const char* name) {
+        const json* node = findNode(dump(), "name", name);
+        EXPECT_NE(node, nullptr) << name;
+        const Box box = node ? boxOf(*node) : Box{};
+        return "[" + std::to_string(box.x + box.w / 2) + ", " + std::to_string(box.y + box.h / 2) + "]";
+    };
+    const std::string setup = centre("setupButton");
+    const std::string mail = centre("deskIcon5");
+
+    run(13, login + "{\"t\": 10, \"tap\": [705, 1010]}\n{\"t\": 11, \"tap\": " + setup + "}\n",
+        "standin_settings.png");
+    for (const char* name : {"musicSwitch", "soundSwitch", "bossPushSwitch", "giftButton", "promoterButton"})
+        expectDrawn("name", name);
+    ASSERT_NE(findNode(dump(), "class", "setupCtrl"), nullptr);
+
+    run(13, login + "{\"t\": 10, \"tap\": " + mail + "}\n", "standin_mail.png");
+    ASSERT_NE(findNode(dump(), "class", "lettersCtrl"), nullptr);
+    expectDrawn("name", "mailTitle");
+    expectDrawn("name", "mailBody");
+}

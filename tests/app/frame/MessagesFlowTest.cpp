@@ -28,6 +28,8 @@
 #include "quillkit/display/ToolkitAudio.h"
 #include "quillkit/ui/UIButton.h"
 
+#include "app/frame/support/SignedClient.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,18 +63,7 @@ protected:
     }
     [[nodiscard]] std::vector<fakeserver::Json> requestsTo(const std::string& path) const
     {
-        std::vector<fakeserver::Json> found;
-        for (const auto& request : app.requests())
-            if (request["path"] == path)
-                found.push_back(request);
-        return found;
-    }
-    [[nodiscard]] static std::string param(const fakeserver::Json& request, const std::string& key)
-    {
-        for (const auto& pair : request["params"])
-            if (pair[0] == key)
-                return pair[1].get<std::string>();
-        return "";
+        return logintest::requestsTo(app, path);
     }
     void waitForRequests(const std::string& path, size_t count)
     {
@@ -140,7 +131,7 @@ TEST_F(MessagesFlow, FromTheGearThroughEverySettingToLogout)
     setupCtrl::giftField()->setString("GIFT 7&8");
     tapNamed("giftButton");
     waitForRequests("/main/get_gift", 1);
-    EXPECT_EQ(param(requestsTo("/main/get_gift").back(), "cardno"), "GIFT 7&8");
+    EXPECT_EQ(frametest::param(requestsTo("/main/get_gift").back(), "cardno"), "GIFT 7&8");
     app.advance(2);
     main->dismissAllModelViewCtrl();
     app.advance(0.3);
@@ -168,7 +159,7 @@ TEST_F(MessagesFlow, FromTheGearThroughEverySettingToLogout)
     setupCtrl::live()->bindBox()->setText("INV&42");
     tapNamed("bindButton");
     waitForRequests("/main/bindpromoter", 1);
-    EXPECT_EQ(param(requestsTo("/main/bindpromoter").back(), "invite_code"), "INV&42");
+    EXPECT_EQ(frametest::param(requestsTo("/main/bindpromoter").back(), "invite_code"), "INV&42");
     EXPECT_EQ(setupCtrl::live()->bindBox()->getText(), "INV&42") << "the box is kept";
     main->dismissAllModelViewCtrl();
     app.advance(0.3);

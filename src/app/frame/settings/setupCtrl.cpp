@@ -31,7 +31,7 @@ constexpr float kPanelHeight = 130;
 constexpr float kHeadingSize = 40;
 constexpr float kHeadingToPanel = 45;             // from the heading's centre to the panel's top
 constexpr float kSectionPitch = 200;
-constexpr float kFirstSectionTop = 40;            // the first heading's centre below the row's top
+constexpr float kFirstSectionTop = 70;            // the first heading's centre below the row's top, clear of the head's rim
 constexpr engine::Size kBoxSize{480, 98};
 constexpr engine::Rect kBoxPicture{0, 0, 400, 60};
 constexpr engine::Rect kBoxCentre{20, 20, 360, 20};

@@ -11,6 +11,7 @@
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
 #include "harness/AppHarness.h"
+#include "app/frame/support/SignedClient.h"
 #include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>
@@ -47,11 +48,7 @@ class LettersCtrlTest : public ::testing::Test {
 protected:
     explicit LettersCtrlTest(Json routes) : m_app(AppHarness::withCases("mail", Json{{"routes", std::move(routes)}}))
     {
-        auto channel = std::make_shared<ChannelServicePlaceholder>();
-        channel->setIds("vkdev", "chid9");
-        m_app.context().setChannel(channel);
-        USER_DATA()["server"] = {{"host", m_app.gameHost()}, {"id", 3}, {"pfid", "p9"}};
-        gameSys().token = "TOK";
+        frametest::signForServer3(m_app);
     }
     ~LettersCtrlTest() override
     {
@@ -59,20 +56,9 @@ protected:
         m_app.advance(0.1);
     }
 
-    [[nodiscard]] std::vector<Json> requestsTo(const std::string& path) const
+    [[nodiscard]] std::vector<fakeserver::Json> requestsTo(const std::string& path) const
     {
-        std::vector<Json> found;
-        for (const auto& request : m_app.requests())
-            if (request["path"] == path)
-                found.push_back(request);
-        return found;
-    }
-    [[nodiscard]] static std::string param(const Json& request, const std::string& key)
-    {
-        for (const auto& pair : request["params"])
-            if (pair[0] == key)
-                return pair[1].get<std::string>();
-        return "";
+        return logintest::requestsTo(m_app, path);
     }
     void waitForRequests(const std::string& path, size_t count)
     {
@@ -136,7 +122,7 @@ TEST_F(LettersPaging, TheLoadMoreRowFollowsThePageTotalAndAnEmptyPageAsksAgain)
     EXPECT_EQ(table().numberOfCells(), 6u);
 
     tapMore();
-    EXPECT_EQ(param(requestsTo("/message").back(), "page"), "2");
+    EXPECT_EQ(frametest::param(requestsTo("/message").back(), "page"), "2");
     EXPECT_EQ(lettersCtrl::mails().size(), 8u);
     EXPECT_TRUE(lettersCtrl::showMorebutton());
     // the old rows' bottom stands at the view's bottom
@@ -147,14 +133,14 @@ TEST_F(LettersPaging, TheLoadMoreRowFollowsThePageTotalAndAnEmptyPageAsksAgain)
     EXPECT_FLOAT_EQ(table().getContentOffset().y, std::max(held - container, table().getViewSize().height - container));
 
     tapMore();
-    EXPECT_EQ(param(requestsTo("/message").back(), "page"), "3");
+    EXPECT_EQ(frametest::param(requestsTo("/message").back(), "page"), "3");
     EXPECT_EQ(m_ctrl->messageLabel()->getString(), "Nothing yet.");
     EXPECT_EQ(lettersCtrl::mails().size(), 8u);
     EXPECT_EQ(lettersCtrl::paging().loadedPages(), 2);
     EXPECT_TRUE(lettersCtrl::showMorebutton());
 
     tapMore();
-    EXPECT_EQ(param(requestsTo("/message").back(), "page"), "3") << "the same page again";
+    EXPECT_EQ(frametest::param(requestsTo("/message").back(), "page"), "3") << "the same page again";
     EXPECT_EQ(m_ctrl->messageLabel()->getString(), "");
     EXPECT_EQ(lettersCtrl::mails().size(), 9u);
     EXPECT_FALSE(lettersCtrl::showMorebutton());
@@ -171,7 +157,7 @@ TEST_F(LettersPaging, AClaimReplacesTheMailInPlaceAndAFailureOrABadInfoChangesNo
 
     m_ctrl->buttonClickAtIndex(3);
     waitForRequests("/message/get_award", 1);
-    EXPECT_EQ(param(requestsTo("/message/get_award").back(), "mid"), "3");
+    EXPECT_EQ(frametest::param(requestsTo("/message/get_award").back(), "mid"), "3");
     EXPECT_EQ(lettersCtrl::mails()[2]["content"], "Claimed.");
     EXPECT_EQ(lettersCtrl::mails()[2]["btn"], 2);
     EXPECT_EQ(lettersCtrl::mails()[1], before[1]);
@@ -239,7 +225,7 @@ TEST_F(LettersOnePage, EachBtnValueGivesItsControlAndNoPageTotalNoMoreRow)
     EXPECT_TRUE(requestsTo("/message/get_award").empty());
     m_ctrl->buttonClickAtIndex(8);
     waitForRequests("/message/get_award", 1);
-    EXPECT_EQ(param(requestsTo("/message/get_award").back(), "mid"), "8");
+    EXPECT_EQ(frametest::param(requestsTo("/message/get_award").back(), "mid"), "8");
 }
 
 TEST_F(LettersOnePage, AOneLineMailIs200High)

@@ -18,6 +18,7 @@
 #include "engine/menu/PictureButton.h"
 #include "engine/views/TableView.h"
 #include "harness/AppHarness.h"
+#include "app/frame/support/SignedClient.h"
 #include "platform/log/ErrorLog.h"
 #include "platform/store/KvStore.h"
 #include "quillkit/display/DisplaySound.h"
@@ -48,12 +49,8 @@ class SetupCtrlTest : public ::testing::Test {
 protected:
     explicit SetupCtrlTest(AppHarness::Options options = AppHarness::demoWorld()) : m_app(std::move(options))
     {
-        auto channel = std::make_shared<ChannelServicePlaceholder>();
-        channel->setIds("vkdev", "chid9");
-        m_app.context().setChannel(channel);
-        USER_DATA()["server"] = {{"host", m_app.gameHost()}, {"id", 3}, {"pfid", "p9"}};
+        frametest::signForServer3(m_app);
         USER_DATA()["v_level"] = 20;
-        gameSys().token = "TOK";
         auto backend = std::make_unique<engine::FakeAudioBackend>();
         m_audio = backend.get();
         ToolkitAudio::install(std::make_unique<engine::AudioEngine>(std::move(backend)));
@@ -75,11 +72,7 @@ protected:
     }
     [[nodiscard]] std::vector<fakeserver::Json> requestsTo(const std::string& path) const
     {
-        std::vector<fakeserver::Json> found;
-        for (const auto& request : m_app.requests())
-            if (request["path"] == path)
-                found.push_back(request);
-        return found;
+        return logintest::requestsTo(m_app, path);
     }
     [[nodiscard]] static std::vector<std::string> paramValues(const fakeserver::Json& request, const std::string& key)
     {
