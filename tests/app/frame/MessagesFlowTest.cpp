@@ -23,6 +23,7 @@
 #include "engine/core/NodeQuery.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/EditBox.h"
+#include "engine/input/TextInput.h"
 #include "engine/views/TableView.h"
 #include "platform/store/KvStore.h"
 #include "quillkit/display/ToolkitAudio.h"
@@ -177,6 +178,33 @@ TEST_F(MessagesFlow, FromTheGearThroughEverySettingToLogout)
     EXPECT_TRUE(app.errors().empty());
 }
 
+TEST_F(MessagesFlow, BackClosesTheGiftKeyboardThenPops)
+{
+    logIn();
+    app.tap(*HomeCtrl::live()->gearButton());
+    app.advance(0.5);
+    app.tap(*HomeCtrl::setupButton());
+    ASSERT_TRUE(app.runUntil([] { return setupCtrl::live() != nullptr; }, kBound));
+    app.advance(0.3);
+    auto* table = setupCtrl::live()->getTable();
+    table->setContentOffset(table->minContainerOffset());
+    app.advance(0.1);
+    auto* text = setupCtrl::giftField()->getTextNode();
+    app.tap(*setupCtrl::giftField());   // anywhere on the box
+    app.advance(0.1);
+    ASSERT_TRUE(text->isEditing());
+    engine::Node* head = app.findByName("headTitleLabel");
+    ASSERT_NE(head, nullptr);
+    engine::Node* back = engine::NodeQuery::findByClass(*head->getParent(), "PictureButton");
+    ASSERT_NE(back, nullptr);
+    std::weak_ptr<engine::Node> keep = text->shared_from_this();
+    app.tap(*back);
+    EXPECT_TRUE(keep.expired() || !text->isEditing()) << "the keyboard closes first";
+    app.advance(0.5);
+    EXPECT_EQ(TabBarController::popCount(), 1);
+    EXPECT_EQ(setupCtrl::live(), nullptr);
+}
+
 TEST_F(MessagesFlow, ThreePagesOfMailAClaimWithItsAwardAndTheArena)
 {
     logIn();
@@ -200,10 +228,20 @@ TEST_F(MessagesFlow, ThreePagesOfMailAClaimWithItsAwardAndTheArena)
     EXPECT_FALSE(lettersCtrl::showMorebutton());
     EXPECT_EQ(lettersCtrl::mails().size(), 5u);
 
+    // a claim button scrolled out above the table's top takes no tap
+    table->setContentOffset({0, table->minContainerOffset().y + 150});
+    app.advance(0.2);
+    engine::Node* claim = table->cellAtIndex(0)->getChildByName("mailControl");
+    ASSERT_NE(claim, nullptr);
+    ASSERT_GT(claim->getWorldBoundingBox().midY(), table->getWorldBoundingBox().maxY());
+    app.tap(*claim);
+    app.advance(0.5);
+    EXPECT_TRUE(requestsTo("/message/get_award").empty());
+
     // the first mail's claim: replaced in place, and its award shows
     table->setContentOffset(table->minContainerOffset());
     app.advance(0.2);
-    engine::Node* claim = table->cellAtIndex(0)->getChildByName("mailControl");
+    claim = table->cellAtIndex(0)->getChildByName("mailControl");
     ASSERT_NE(claim, nullptr);
     app.tap(*claim);
     waitForRequests("/message/get_award", 1);
