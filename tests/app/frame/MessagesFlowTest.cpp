@@ -228,20 +228,10 @@ TEST_F(MessagesFlow, ThreePagesOfMailAClaimWithItsAwardAndTheArena)
     EXPECT_FALSE(lettersCtrl::showMorebutton());
     EXPECT_EQ(lettersCtrl::mails().size(), 5u);
 
-    // a claim button scrolled out above the table's top takes no tap
-    table->setContentOffset({0, table->minContainerOffset().y + 150});
-    app.advance(0.2);
-    engine::Node* claim = table->cellAtIndex(0)->getChildByName("mailControl");
-    ASSERT_NE(claim, nullptr);
-    ASSERT_GT(claim->getWorldBoundingBox().midY(), table->getWorldBoundingBox().maxY());
-    app.tap(*claim);
-    app.advance(0.5);
-    EXPECT_TRUE(requestsTo("/message/get_award").empty());
-
     // the first mail's claim: replaced in place, and its award shows
     table->setContentOffset(table->minContainerOffset());
     app.advance(0.2);
-    claim = table->cellAtIndex(0)->getChildByName("mailControl");
+    engine::Node* claim = table->cellAtIndex(0)->getChildByName("mailControl");
     ASSERT_NE(claim, nullptr);
     app.tap(*claim);
     waitForRequests("/message/get_award", 1);

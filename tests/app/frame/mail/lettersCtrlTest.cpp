@@ -218,6 +218,22 @@ TEST_F(LettersOnePage, EachBtnValueGivesItsControlAndNoPageTotalNoMoreRow)
         EXPECT_EQ(std::string(control->className()), c.control);
     }
 
+    // a claim button scrolled out above the table's top takes no tap
+    {
+        const float rowHeight = m_ctrl->cellSizeForTable(table(), 1).height;
+        const float controlY = table().offsetFromIndex(1).y + rowHeight / 2 - 16;
+        table().setContentOffset({0, table().getViewSize().height + 30 - controlY});
+        m_app.advance(0.1);
+        auto* cell = table().cellAtIndex(1);
+        ASSERT_NE(cell, nullptr);
+        engine::Node* claim = cell->getChildByName("mailControl");
+        ASSERT_NE(claim, nullptr);
+        ASSERT_GT(claim->getWorldBoundingBox().midY(), table().getWorldBoundingBox().maxY());
+        m_app.tap(*claim);
+        m_app.advance(0.5);
+        EXPECT_TRUE(requestsTo("/message/get_award").empty());
+    }
+
     // 1 and "1" claim; 3 opens the arena and sends no claim
     m_ctrl->buttonClickAtIndex(4);
     m_app.advance(0.3);
