@@ -2,6 +2,7 @@
 
 #include "app/core/channel/SDKManager.h"
 #include "app/core/screens/ScreenRegistry.h"
+#include "app/frame/GuideView.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/MainLogoutSteps.h"
 #include "app/frame/MainScene.h"
@@ -23,6 +24,9 @@ void FrameScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
     registry.add("HomeCtrl", [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize1.value_or(engine::Size{750, 1334}));
         return std::static_pointer_cast<engine::Node>(BaseCtrl::create<HomeCtrl>(size));
+    });
+    registry.add("GuideView", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<GuideView>(readInt(request.args, "id")));
     });
     (void)resets;   // the frame's own modules have no entries yet
 }

@@ -1,5 +1,6 @@
 #include "app/frame/MainFrameServices.h"
 
+#include "app/frame/GuideView.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
@@ -57,7 +58,7 @@ void MainFrameServices::goPayCtrl()
 
 void MainFrameServices::netDataRequestFinish(const std::string& pathOrHook)
 {
-    m_logged.netDataRequestFinish(pathOrHook);
+    GuideView::netDataRequestFinish(pathOrHook);
 }
 
 void MainFrameServices::setLeftListData(const Json& channels)

@@ -4,9 +4,9 @@
 #include "app/core/FrameServicesPlaceholder.h"
 
 // The frame calls answered by the live main scene, its tab controller and the
-// home screen's features, and the pick-one view of server popups on its modal
-// stack; the calls of later subsystems (tutorial, chat, sale buttons, quick-buy
-// views) are only logged, as before the main scene.
+// home screen's features, the tutorial overlay, and the pick-one view of server
+// popups on its modal stack; the calls of later subsystems (chat, sale buttons,
+// quick-buy views) are only logged, as before the main scene.
 class MainFrameServices : public FrameServices {
 public:
     void netDataRequestFinish(const std::string& pathOrHook) override;

@@ -17,7 +17,7 @@ constexpr const char* kPendingScreens[]{
     // the tab roots
     "MarketCtrl", "TeamCtrl", "Team1Ctrl", "FBCtrl", "ActivityHallCtrl", "BagCtrl", "MallCtrl",
     // the main frame's layers and the login screen's notice board
-    "BarrageCtrl", "GuideView", "AnnouncementView",
+    "BarrageCtrl", "AnnouncementView",
     // the screens of navigation codes
     "TeamPositionCtrl", "ArenaCtrl", "RankingCtrl", "WordBossCtrl", "SanctuaryTreasureCtrl", "GetCollectCtrl",
     "ComposeStoneCtrl", "FBactivitiesCtrl", "GuiDonateCtrl", "ActChristmasUseCtrl",
