@@ -1,0 +1,120 @@
+// The demo world's new role walks guide 0 from the role creation to its end,
+// on a tall and on a short window, over stand-in screens that put a button
+// under each hole.
+#include "app/core/login/LoginDriver.h"
+#include "app/core/login/RegisterRoleCtrl.h"
+#include "app/core/state/AppGlobals.h"
+#include "app/frame/GuideView.h"
+#include "app/frame/MainScene.h"
+#include "app/frame/TabBarController.h"
+#include "support/GuideStandIn.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using logintest::kBound;
+
+// One row of a walk: the step, and what the player does there.
+enum class Do { TapAnywhere, TapHole };
+struct WalkRow {
+    int step;
+    Do what;
+};
+
+// Guide 0 as the player plays it: talk steps go on with a tap, hole steps
+// with a tap in the hole (the control reports or requests, or the guide acts).
+const std::vector<WalkRow> kGuide0Walk{
+    {1, Do::TapAnywhere}, {2, Do::TapHole},  {3, Do::TapHole},     {4, Do::TapHole},  {5, Do::TapAnywhere},
+    {6, Do::TapHole},     {7, Do::TapHole},  {8, Do::TapAnywhere}, {9, Do::TapHole},  {10, Do::TapHole},
+    {11, Do::TapAnywhere}, {12, Do::TapHole}, {13, Do::TapHole},   {14, Do::TapHole}, {15, Do::TapHole},
+    {16, Do::TapAnywhere}, {17, Do::TapHole}, {18, Do::TapHole},   {19, Do::TapHole}, {20, Do::TapHole},
+    {21, Do::TapAnywhere}, {22, Do::TapHole},
+};
+
+const std::vector<std::string> kStandIns{"FBCtrl", "TeamCtrl", "Team1Ctrl"};
+
+class GuideWalk : public ::testing::TestWithParam<engine::Size> {
+protected:
+    static AppHarness::Options options()
+    {
+        AppHarness::Options o = AppHarness::demoWorld();
+        o.frameSize = GetParam();
+        return o;
+    }
+    ~GuideWalk() override { MainScene::removeMainSceneData(); }
+
+    void createRole()
+    {
+        frametest::GuideStandIn::registerOver(app.context().screens(), kStandIns, clicks);
+        driver.pick(1, false);                     // "New Dawn" has no role for this account
+        auto* role = driver.waitFor<RegisterRoleCtrl>("RegisterRoleCtrl");
+        ASSERT_NE(role, nullptr);
+        ASSERT_TRUE(app.runUntil([&] { return role->randomNickname().has_value(); }, kBound));
+        driver.tapAndSettle(*role->confirmButton());
+        driver.tapAndSettle(*role->confirmButton());
+        ASSERT_NE(driver.waitFor<MainScene>("MainScene"), nullptr);
+        app.advance(0.5);
+    }
+
+    AppHarness app{options()};
+    logintest::LoginDriver driver{app};
+    std::shared_ptr<int> clicks = std::make_shared<int>(0);
+};
+
+TEST_P(GuideWalk, ANewRoleWalksGuide0ToItsEnd)
+{
+    createRole();
+    GuideView* guide = GuideView::live();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_TRUE(MUST_GUIDE_STATE());
+    ASSERT_EQ(guide->steps().size(), kGuide0Walk.size());
+    const engine::Size window = GetParam();
+    for (const WalkRow& row : kGuide0Walk) {
+        SCOPED_TRACE("step " + std::to_string(row.step));
+        guide = GuideView::live();
+        ASSERT_NE(guide, nullptr);
+        ASSERT_EQ(guide->currentGuideIndex(), row.step);
+        const GuideStep& step = guide->steps()[static_cast<size_t>(row.step) - 1];
+        if (row.what == Do::TapAnywhere) {
+            ASSERT_TRUE(step.isTalk());
+            app.tap(engine::Vec2{window.width / 2, window.height - 100});
+        } else {
+            ASSERT_FALSE(step.isTalk());
+            ASSERT_TRUE(guide->holeShown());
+            const engine::Rect hole = step.holeRect();
+            // A tap outside the hole is swallowed: no control clicks, the step stays.
+            const int before = *clicks;
+            const engine::Vec2 outside{hole.midX(), hole.minY() > 60 ? hole.minY() - 40 : hole.maxY() + 40};
+            app.tap(outside);
+            app.advance(0.2);
+            ASSERT_EQ(GuideView::live(), guide);
+            EXPECT_EQ(guide->currentGuideIndex(), row.step);
+            EXPECT_EQ(*clicks, before);
+            app.tap(engine::Vec2{hole.midX(), hole.midY()});
+        }
+        const bool last = row.step == static_cast<int>(kGuide0Walk.size());
+        ASSERT_TRUE(app.runUntil(
+            [&] {
+                GuideView* now = GuideView::live();
+                return last ? now == nullptr : now && now->currentGuideIndex() == row.step + 1;
+            },
+            kBound));
+    }
+    EXPECT_EQ(GuideView::live(), nullptr);
+    EXPECT_FALSE(MUST_GUIDE_STATE());
+    ASSERT_NE(TabBarController::live(), nullptr);
+    EXPECT_EQ(TabBarController::live()->currentIndex(), 3);
+    EXPECT_EQ(TabBarController::getTopCtrl()->getName(), "FBCtrl");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GuideWalk, ::testing::Values(engine::Size{750, 1334}, engine::Size{750, 1000}),
+                         [](const ::testing::TestParamInfo<engine::Size>& info) {
+                             return "750x" + std::to_string(static_cast<int>(info.param.height));
+                         });
+
+}  // namespace
