@@ -36,7 +36,7 @@ const std::vector<WalkRow> kGuide0Walk{
     {21, Do::TapAnywhere}, {22, Do::TapHole},
 };
 
-const std::vector<std::string> kStandIns{"FBCtrl", "TeamCtrl", "Team1Ctrl"};
+const std::vector<std::string> kStandIns{"FBCtrl", "TeamCtrl", "Team1Ctrl", "MarketCtrl", "SkillDetailCtrl"};
 
 class GuideWalk : public ::testing::TestWithParam<engine::Size> {
 protected:
@@ -66,15 +66,16 @@ protected:
     std::shared_ptr<int> clicks = std::make_shared<int>(0);
 };
 
-TEST_P(GuideWalk, ANewRoleWalksGuide0ToItsEnd)
+// Plays the running guide by `rows`; each hole step also checks its hole and
+// that a tap outside it is swallowed. Ends when the guide has ended.
+void walk(AppHarness& app, const std::vector<WalkRow>& rows, const std::shared_ptr<int>& clicks)
 {
-    createRole();
     GuideView* guide = GuideView::live();
     ASSERT_NE(guide, nullptr);
     ASSERT_TRUE(MUST_GUIDE_STATE());
-    ASSERT_EQ(guide->steps().size(), kGuide0Walk.size());
-    const engine::Size window = GetParam();
-    for (const WalkRow& row : kGuide0Walk) {
+    ASSERT_EQ(guide->steps().size(), rows.size());
+    const engine::Size window = guide->getContentSize();
+    for (const WalkRow& row : rows) {
         SCOPED_TRACE("step " + std::to_string(row.step));
         guide = GuideView::live();
         ASSERT_NE(guide, nullptr);
@@ -87,17 +88,16 @@ TEST_P(GuideWalk, ANewRoleWalksGuide0ToItsEnd)
             ASSERT_FALSE(step.isTalk());
             ASSERT_TRUE(guide->holeShown());
             const engine::Rect hole = step.holeRect();
-            // A tap outside the hole is swallowed: no control clicks, the step stays.
             const int before = *clicks;
             const engine::Vec2 outside{hole.midX(), hole.minY() > 60 ? hole.minY() - 40 : hole.maxY() + 40};
             app.tap(outside);
             app.advance(0.2);
             ASSERT_EQ(GuideView::live(), guide);
             EXPECT_EQ(guide->currentGuideIndex(), row.step);
-            EXPECT_EQ(*clicks, before);
+            EXPECT_EQ(*clicks, before) << "a tap outside the hole reaches nothing";
             app.tap(engine::Vec2{hole.midX(), hole.midY()});
         }
-        const bool last = row.step == static_cast<int>(kGuide0Walk.size());
+        const bool last = row.step == static_cast<int>(rows.size());
         ASSERT_TRUE(app.runUntil(
             [&] {
                 GuideView* now = GuideView::live();
@@ -107,6 +107,12 @@ TEST_P(GuideWalk, ANewRoleWalksGuide0ToItsEnd)
     }
     EXPECT_EQ(GuideView::live(), nullptr);
     EXPECT_FALSE(MUST_GUIDE_STATE());
+}
+
+TEST_P(GuideWalk, ANewRoleWalksGuide0ToItsEnd)
+{
+    createRole();
+    walk(app, kGuide0Walk, clicks);
     ASSERT_NE(TabBarController::live(), nullptr);
     EXPECT_EQ(TabBarController::live()->currentIndex(), 3);
     EXPECT_EQ(TabBarController::getTopCtrl()->getName(), "FBCtrl");
@@ -118,3 +124,70 @@ INSTANTIATE_TEST_SUITE_P(Windows, GuideWalk, ::testing::Values(engine::Size{750,
                          });
 
 }  // namespace
+
+// Guides 20 to 22 start from the chapter map; here they start over the real
+// home tab of the demo player, whose desk rows hold the holes' icons.
+class HomeGuideWalk : public ::testing::Test {
+protected:
+    ~HomeGuideWalk() override { MainScene::removeMainSceneData(); }
+    void logIn()
+    {
+        frametest::GuideStandIn::registerOver(app.context().screens(), kStandIns, clicks);
+        driver.pick(1, true);
+        main = driver.waitFor<MainScene>("MainScene");
+        ASSERT_NE(main, nullptr);
+        app.advance(0.5);
+    }
+    [[nodiscard]] static std::vector<WalkRow> rowsOf(int id)
+    {
+        std::vector<WalkRow> rows;
+        GuideView::showGuide(id);
+        const GuideView* guide = GuideView::live();
+        if (!guide)
+            return rows;
+        for (size_t i = 0; i < guide->steps().size(); ++i)
+            rows.push_back({static_cast<int>(i) + 1, guide->steps()[i].isTalk() ? Do::TapAnywhere : Do::TapHole});
+        return rows;
+    }
+
+    AppHarness app{AppHarness::demoWorld()};
+    logintest::LoginDriver driver{app};
+    std::shared_ptr<int> clicks = std::make_shared<int>(0);
+    MainScene* main = nullptr;
+};
+
+TEST_F(HomeGuideWalk, TheMarketAndSkillGuidesRunToTheirEnds)
+{
+    logIn();
+    struct Case {
+        int id;
+        size_t steps;
+        int tab;                                   // where the guide leaves the player
+        const char* topModal;                      // nullptr: none open
+    };
+    const Case cases[] = {{20, 13, 3, nullptr}, {21, 5, 2, nullptr}, {22, 5, 1, "SkillDetailCtrl"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("guide " + std::to_string(c.id));
+        main->dismissAllModelViewCtrl();
+        TabBarController::setSelectedIndex(1);
+        app.advance(0.3);
+        const auto rows = rowsOf(c.id);
+        ASSERT_EQ(rows.size(), c.steps);
+        walk(app, rows, clicks);
+        app.advance(0.3);
+        EXPECT_EQ(TabBarController::live()->currentIndex(), c.tab);
+        if (c.id == 21) {
+            auto* team = dynamic_cast<frametest::GuideStandIn*>(TabBarController::getTopCtrl().get());
+            ASSERT_NE(team, nullptr);
+            EXPECT_EQ(team->getName(), "TeamCtrl");
+            EXPECT_EQ(team->args, Json(0)) << "page 0";
+        }
+        const auto top = main->getViewCtrlByIndex(static_cast<int>(main->modalCount()));
+        if (c.topModal) {
+            ASSERT_NE(top, nullptr);
+            EXPECT_EQ(top->getName(), c.topModal);
+        } else {
+            EXPECT_EQ(top, nullptr);
+        }
+    }
+}

@@ -40,11 +40,14 @@ public:
             registry.add(name, [name, clicks](const ScreenRegistry::Request& request) {
                 auto screen = BaseCtrl::create<GuideStandIn>(name);
                 screen->m_clicks = clicks;
+                screen->args = request.args;
                 if (request.size)
                     screen->setContentSize(*request.size);
                 return std::static_pointer_cast<engine::Node>(screen);
             });
     }
+
+    Json args;                                    // what it was opened with
 
 private:
     void follow()
