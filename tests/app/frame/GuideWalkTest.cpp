@@ -191,3 +191,53 @@ TEST_F(HomeGuideWalk, TheMarketAndSkillGuidesRunToTheirEnds)
         }
     }
 }
+
+namespace {
+
+// The skill guide's train step, completed through the real road: by a reply
+// whose sender closed first, and by a reply with a failure status.
+TEST(GuideRoad, AFreedSendersReplyAndAFailureReplyCompleteTheirStep)
+{
+    AppHarness::Options options = AppHarness::demoWorld();
+    options.settings = {{"serverApi", {{"doroleskilltrain", "/t/refused"}}}};   // no route: HTTP 404, ok 0
+    AppHarness app{options};
+    logintest::LoginDriver driver{app};
+    driver.pick(1, true);
+    auto* main = driver.waitFor<MainScene>("MainScene");
+    ASSERT_NE(main, nullptr);
+    app.advance(0.5);
+
+    struct Case {
+        const char* path;
+        bool freeSender;
+    };
+    for (const Case& c : {Case{"/card/do_upgrade", true}, Case{"/t/refused", false}}) {
+        SCOPED_TRACE(c.path);
+        if (GuideView* old = GuideView::live())
+            old->removeFromParent();
+        MUST_GUIDE_STATE() = false;
+        GuideView::showGuide(c.freeSender ? 0 : 22);
+        GuideView* guide = GuideView::live();
+        ASSERT_NE(guide, nullptr);
+        const int waiting = c.freeSender ? 20 : 4;     // guide 0's upgrade button, guide 22's train button
+        guide->startGuide(waiting);
+        ASSERT_EQ(*guide->currentStep()->waitApi, c.path);
+        auto sender = BaseCtrl::create<BaseCtrl>();
+        main->addChild(sender);
+        sender->sendRequest(c.path, [](const Json&) {});
+        if (c.freeSender) {
+            sender->freeCustomData();
+            sender->removeFromParent();
+            sender.reset();
+        }
+        ASSERT_TRUE(app.runUntil([&] { return GuideView::live() && GuideView::live()->currentGuideIndex() == waiting + 1; },
+                                 kBound));
+        if (sender)
+            sender->removeFromParent();
+    }
+    if (GuideView* old = GuideView::live())
+        old->removeFromParent();
+    MainScene::removeMainSceneData();
+}
+
+}  // namespace
