@@ -1,8 +1,15 @@
 #include "app/core/AppScene.h"
+#include "app/core/state/AppGlobals.h"
 #include "app/core/support/TestApp.h"
 #include "app/frame/StoryLine.h"
 #include "app/frame/StoryView.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/FakeAudioBackend.h"
 #include "engine/core/Runtime.h"
+#include "engine/files/Files.h"
+#include "engine/files/TempDir.h"
+#include "quillkit/display/DisplaySound.h"
+#include "quillkit/display/ToolkitAudio.h"
 #include "engine/label/Label.h"
 #include "engine/label/RichText.h"
 #include "engine/render/NullRenderer.h"
@@ -161,6 +168,29 @@ TEST_F(StoryViewTest, AMirroredSpeakerKeepsItsPlaceAndSize)
     EXPECT_LT(m_view->leftRole()->getScaleX(), 0);
     EXPECT_FLOAT_EQ(std::abs(m_view->leftRole()->getScaleX()), m_view->rightRole()->getScaleX());
     EXPECT_NEAR(m_view->leftRole()->getPosition().x, 750 - m_view->rightRole()->getPosition().x, 0.5);
+}
+
+TEST_F(StoryViewTest, TheTypingSoundLoopsWhileALineTypesAndNotWhileSoundIsOff)
+{
+    TempDir dir;
+    dir.write(display::SOUND_PATH_PRINT);
+    engine::Files files;
+    files.setSearchPaths({dir.path()});
+    auto backend = std::make_unique<engine::FakeAudioBackend>();
+    engine::FakeAudioBackend* audio = backend.get();
+    ToolkitAudio::install(std::make_unique<engine::AudioEngine>(std::move(backend), files));
+    for (const bool soundOn : {true, false}) {
+        SCOPED_TRACE(soundOn);
+        gameSys().Sound_ON = soundOn;
+        audio->calls.clear();
+        play(Json::array({line("abc")}));
+        advance(0.04f);
+        EXPECT_EQ(audio->callCount("playSound"), soundOn ? 1 : 0);
+        timeToFinish();
+        EXPECT_EQ(audio->callCount("stopChannel"), soundOn ? 1 : 0) << "the line's end stops it";
+        StoryView::resetValues();
+    }
+    ToolkitAudio::install(nullptr);
 }
 
 TEST(StoryLineSplit, TakesOneWholeCharacterAtATimeAndReplacesEachBadByte)
