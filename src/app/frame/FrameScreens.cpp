@@ -2,6 +2,7 @@
 
 #include "app/core/channel/SDKManager.h"
 #include "app/core/screens/ScreenRegistry.h"
+#include "app/frame/GuideView.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/MainLogoutSteps.h"
 #include "app/frame/MainScene.h"
@@ -54,4 +55,7 @@ void FrameScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
     resets.add("FriendSharedCtrl", &FriendSharedCtrl::resetValues);
     resets.add("WritePostView", &WritePostView::resetValues);
     resets.add("AnnouncementView", &AnnouncementView::resetValues);
+    registry.add("GuideView", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<GuideView>(readInt(request.args, "id")));
+    });
 }

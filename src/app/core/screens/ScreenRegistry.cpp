@@ -16,8 +16,6 @@ constexpr const char* kPendingScreens[]{
     "FightCtrl", "EnemyFormationCtrl",
     // the tab roots
     "MarketCtrl", "TeamCtrl", "Team1Ctrl", "FBCtrl", "ActivityHallCtrl", "BagCtrl", "MallCtrl",
-    // the main frame's tutorial layer
-    "GuideView",
     // the screens of navigation codes
     "TeamPositionCtrl", "ArenaCtrl", "CosmosArenaCtrl", "RankingCtrl", "WordBossCtrl", "SanctuaryTreasureCtrl", "GetCollectCtrl",
     "ComposeStoneCtrl", "FBactivitiesCtrl", "GuiDonateCtrl", "ActChristmasUseCtrl",
