@@ -5,6 +5,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/support/RecordingFrameServices.h"
 #include "app/core/support/TestApp.h"
+#include "app/core/support/TestServer.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/FakeAudioBackend.h"
 #include "engine/core/NodeQuery.h"
@@ -100,17 +101,7 @@ protected:
 
     void startServer(const fakeserver::Json& routes)
     {
-        fakeserver::FakeServerConfig config;
-        config.casesDir = CLIENT_BINARY_DIR;
-        config.caseDocuments =
-            std::vector<std::pair<std::string, fakeserver::Json>>{{"result.json", fakeserver::Json{{"routes", routes}}}};
-        fakeserver::Settings settings;
-        settings.loginSalt = apptest::kLoginSalt;
-        settings.requestSalt = apptest::kRequestSalt;
-        settings.rsValue = "rs";
-        config.settings = settings;
-        m_server = std::make_unique<fakeserver::FakeServer>(config);
-        m_server->start();
+        m_server = apptest::startTestServer("result.json", routes);
         USER_DATA()["server"] = {{"host", "127.0.0.1:" + std::to_string(m_server->httpPort())}, {"id", 1}};
         gameSys().token = "TOK";
         m_channel->setIds("vkdev", "chid9");
