@@ -144,7 +144,7 @@ void FightResultView::init()
         engine::Sequence::create({engine::FadeIn::create(1), engine::FadeOut::create(1)})));
     addChild(hint);
     goOnButton = UIButton::create({0, 0, s_viewSize.width, s_viewSize.height}, [this](UIButton&) { goOnStep(); },
-                                  UIButtonOptions{.scaleAble = 0, .swallowTouches = true});
+                                  UIButtonOptions{.scaleAble = 0, .swallowTouches = true, .ableBox = {}, .selectdSprite = {}});
     goOnButton->setName("goOnButton");
     addChild(goOnButton, -1);
 }
@@ -414,7 +414,7 @@ void FightResultView::fightFailedUI(bool animate, const std::function<void()>& g
     if (n == 0) {
         // Without a suggestion the board would hold every touch with no way out: a tap goes on.
         auto anywhere = UIButton::create({0, 0, s_viewSize.width, s_viewSize.height}, [goOn](UIButton&) { goOn(); },
-                                         UIButtonOptions{.scaleAble = 0, .swallowTouches = true});
+                                         UIButtonOptions{.scaleAble = 0, .swallowTouches = true, .ableBox = {}, .selectdSprite = {}});
         anywhere->setName("goOnButton");
         addChild(anywhere, -1);
     }
