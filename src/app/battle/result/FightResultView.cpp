@@ -55,10 +55,7 @@ constexpr float kLevelRowPitch = 70;
 
 std::shared_ptr<engine::Label> boldLabel(const Json& text, float size, engine::Color3B color)
 {
-    auto label = display::newLabel(text, size, gameSys().fontBold);
-    label->setTextColor(engine::Color4B(color, 255));
-    label->enableOutline(2);
-    return label;
+    return display::newOutlinedLabel(text, size, color, 2, gameSys().fontBold);
 }
 
 std::shared_ptr<engine::FiniteTimeAction> popIn()
@@ -399,10 +396,8 @@ void FightResultView::fightFailedUI(bool animate, const std::function<void()>& g
         picture->setAnchorPoint({0.5f, 0.5f});
         picture->setPosition(kButtonWidth / 2, kButtonHeight / 2);
         button->addChild(picture);
-        auto caption = display::newRichText({kButtonWidth - 40, kButtonHeight});
-        const auto room = display::setRichTextString(RichTextItem::listFromJson(field(entry, "title")),
-                                                     *caption->richText);
-        caption->setContentSize({kButtonWidth - 40, room.imageHeight.value_or(room.textHeight)});
+        auto caption =
+            display::measuredRichText(RichTextItem::listFromJson(field(entry, "title")), kButtonWidth - 40, true);
         caption->setAnchorPoint({0, 0.5f});
         caption->setPosition(40, kButtonHeight / 2);
         button->addChild(caption);

@@ -47,15 +47,6 @@ constexpr engine::Size kPanelSize{520, 300};
 constexpr int kItemTag = 2;
 constexpr float kStripHeight = 160;
 
-std::shared_ptr<engine::Label> outlined(const Json& text, float size, engine::Color3B color, int outline,
-                                        const std::string& font = {})
-{
-    auto label = display::newLabel(text, size, font);
-    label->setTextColor(engine::Color4B(color, 255));
-    label->enableOutline(outline);
-    return label;
-}
-
 }  // namespace
 
 Json FightSweepView::s_awardList = Json::array();
@@ -114,7 +105,7 @@ void FightSweepView::init()
         auto row = engine::Node::create<engine::Node>();
         row->setName("moneyRow");
         row->setPosition(0, y);
-        auto name = outlined(field(entry, "name"), 28, gameSys().yellowColor, 2);
+        auto name = display::newOutlinedLabel(field(entry, "name"), 28, gameSys().yellowColor, 2);
         name->setLetterSpacing(-3);
         name->setAnchorPoint({0, 0.5f});
         name->setPosition(45, 0);
@@ -126,7 +117,7 @@ void FightSweepView::init()
         panel->addChild(row);
         m_moneyRows.push_back(row);
     }
-    m_levelLabel = outlined(m_reply.level, 28, gameSys().yellowColor, 2);
+    m_levelLabel = display::newOutlinedLabel(m_reply.level, 28, gameSys().yellowColor, 2);
     m_levelLabel->setName("sweepLevel");
     m_levelLabel->setLetterSpacing(-3);
     m_levelLabel->setAnchorPoint({0, 0.5f});
@@ -143,7 +134,7 @@ void FightSweepView::init()
     auto plate = engine::Sprite::create("uiStage/stage_titlebg.png", {360, 80});
     plate->setPosition(b.width / 2, b.height / 2 - 60);
     board->addChild(plate);
-    auto heading = outlined(langCN("langCN1001227"), 30, gameSys().yellowColor, 2, gameSys().fontBold);
+    auto heading = display::newOutlinedLabel(langCN("langCN1001227"), 30, gameSys().yellowColor, 2, gameSys().fontBold);
     heading->enableShadow(engine::Color4B{0, 0, 0, 255}, {0, -2});
     heading->setPosition(b.width / 2, b.height / 2 - 60);
     board->addChild(heading);
@@ -220,7 +211,7 @@ void FightSweepView::runBar()
              if (lelveUp.is_null())
                  return;
              const engine::Size p = m_panel->getContentSize();
-             auto notice = outlined(langCN("langCN1001226"), 30, gameSys().purpleColor, 1, gameSys().fontBold);
+             auto notice = display::newOutlinedLabel(langCN("langCN1001226"), 30, gameSys().purpleColor, 1, gameSys().fontBold);
              notice->setName("levelUpNotice");
              notice->setPosition(p.width / 2 + 210, p.height / 2 - 56);
              m_panel->addChild(notice);
@@ -273,11 +264,7 @@ void FightSweepView::showTip(engine::Node& face, const Json& entry)
     tip->setAnchorPoint({0, 0});
     tip->setPosition(0, 0);
     addChild(tip, 10);
-    const engine::Rect box = face.getWorldBoundingBox();
-    const engine::Vec2 right = convertToNodeSpace({box.maxX(), box.midY()});
-    const engine::Vec2 low = convertToNodeSpace({box.minX(), box.minY()});
-    const engine::Vec2 high = convertToNodeSpace({box.maxX(), box.maxY()});
-    tip->setInfoNodePosition(right, engine::Size{high.x - low.x, high.y - low.y});
+    tip->placeBeside(face);
     tip->setData(entry);
 }
 

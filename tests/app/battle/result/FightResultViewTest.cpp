@@ -25,14 +25,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <optional>
-#include <thread>
 
 namespace {
 
-using namespace std::chrono_literals;
 
 // The result board in a plain scene pushed over an empty one, so that its pop
 // lands back there; the toolkit's audio on the fake mixer.
@@ -102,21 +99,10 @@ protected:
     void startServer(const fakeserver::Json& routes)
     {
         m_server = apptest::startTestServer("result.json", routes);
-        USER_DATA()["server"] = {{"host", "127.0.0.1:" + std::to_string(m_server->httpPort())}, {"id", 1}};
-        gameSys().token = "TOK";
-        m_channel->setIds("vkdev", "chid9");
+        apptest::signInTo(*m_server, *m_channel);
     }
     [[nodiscard]] size_t claims() const { return m_server->recorder().entries("request").size(); }
-    // Moves frames until no request is in flight; the bound only stops a broken test.
-    void settleRequests()
-    {
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
-        do {
-            m_harness.stepFrame();
-            std::this_thread::sleep_for(1ms);
-        } while (m_app.context().http().inFlightCount() > 0 && std::chrono::steady_clock::now() < deadline);
-        m_harness.advance(0.1);
-    }
+    void settleRequests() { apptest::settleRequests(m_harness, m_app.context()); }
 
     apptest::TestApp m_app;
     EngineHarness m_harness;
@@ -183,8 +169,9 @@ TEST_F(FightResultWorld, StarRowTimesTheTitleAndTheBar)
         for (size_t i = c.stars.size(); i < starTimes.size(); ++i)
             EXPECT_LT(starTimes[i], 0) << c.star << " an unearned star stays dark";
         ASSERT_EQ(titleAt.has_value(), c.title.has_value()) << c.star << c.anim << c.tStar;
-        if (c.title)
+        if (c.title) {
             EXPECT_NEAR(*titleAt, *c.title, frame) << c.star;
+        }
         ASSERT_EQ(barAt.has_value(), c.barStart.has_value()) << c.star << c.anim << c.tStar;
         if (c.barStart) {
             EXPECT_NEAR(*barAt, *c.barStart, frame) << c.star;

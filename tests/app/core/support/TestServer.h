@@ -1,11 +1,17 @@
 #pragma once
 
+#include "app/core/channel/ChannelServicePlaceholder.h"
+#include "app/core/state/AppGlobals.h"
 #include "app/core/support/TestApp.h"
+#include "harness/EngineHarness.h"
+#include "platform/http/HttpClient.h"
 
 #include "FakeServer.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -28,6 +34,27 @@ inline std::unique_ptr<fakeserver::FakeServer> startTestServer(const std::string
     auto server = std::make_unique<fakeserver::FakeServer>(config);
     server->start();
     return server;
+}
+
+// The player signed in to `server`: its game host, a token and the channel's ids.
+inline void signInTo(const fakeserver::FakeServer& server, ChannelServicePlaceholder& channel)
+{
+    USER_DATA()["server"] = {{"host", "127.0.0.1:" + std::to_string(server.httpPort())}, {"id", 1}};
+    gameSys().token = "TOK";
+    channel.setIds("vkdev", "chid9");
+}
+
+// Steps frames until no request is in flight, then a tenth of a second more; the
+// five seconds of wall time only stop a broken test.
+inline void settleRequests(EngineHarness& harness, AppContext& context)
+{
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    do {
+        harness.stepFrame();
+        std::this_thread::sleep_for(1ms);
+    } while (context.http().inFlightCount() > 0 && std::chrono::steady_clock::now() < deadline);
+    harness.advance(0.1);
 }
 
 }  // namespace apptest
