@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -46,7 +47,8 @@ protected:
             return true;
         }));
         for (const char* path : {display::SOUND_PATH_FIGHTWIN, display::SOUND_PATH_FIGHTLOSE,
-                                 display::SOUND_PATH_LEVELUP, display::SOUND_PATH_LEVELUP1})
+                                 display::SOUND_PATH_LEVELUP, display::SOUND_PATH_LEVELUP1,
+                                 display::MUSIC_PATH_FIGHT_MENU, display::MUSIC_PATH_ZHUYE})
             m_dir.write(path);
         m_files.setSearchPaths({m_dir.path()});
         auto backend = std::make_unique<engine::FakeAudioBackend>();
@@ -100,6 +102,18 @@ protected:
     {
         m_server = apptest::startTestServer("result.json", routes);
         apptest::signInTo(*m_server, *m_channel);
+    }
+    // The track the music played last; "" when none.
+    [[nodiscard]] std::string lastMusic() const
+    {
+        for (auto call = m_audio->calls.rbegin(); call != m_audio->calls.rend(); ++call)
+            if (call->rfind("playMusic ", 0) == 0)
+                return call->substr(10);
+        return "";
+    }
+    [[nodiscard]] static bool endsWith(const std::string& text, const std::string& end)
+    {
+        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
     }
     [[nodiscard]] size_t claims() const { return m_server->recorder().entries("request").size(); }
     void settleRequests() { apptest::settleRequests(m_harness, m_app.context()); }
@@ -261,6 +275,7 @@ TEST_F(FightResultWorld, TheTutorialFightLeavesAtOnceAndKeepsTheLevelUp)
 
 TEST_F(FightResultWorld, LoseButtonsGoOnOrNavigate)
 {
+    startServer(fakeserver::Json::array());       // records what the buttons would send
     const Json title = Json::array({{{"type", 0}, {"content", "Train"}}});
     struct Case {
         Json entry;
@@ -290,6 +305,8 @@ TEST_F(FightResultWorld, LoseButtonsGoOnOrNavigate)
         m_harness.stepFrame();
     }
     EXPECT_EQ(plays(display::SOUND_PATH_FIGHTLOSE), 3);
+    settleRequests();
+    EXPECT_EQ(claims(), 0u) << "action 1 goes on without its own request";
 
     // A lose board without buttons takes a tap anywhere as go-on; so does a missing result.
     open(Json::object());
@@ -311,11 +328,15 @@ TEST_F(FightResultWorld, TheClaimIsSentOnceAndEveryOutcomeLeavesTheFight)
     ])"));
     struct Case {
         const char* award;
+        int stage;
         bool revealed;
+        const char* music;                        // what plays when the player is back
     };
-    for (const Case& c : {Case{"list", true}, Case{"none", false}, Case{"broken", false}}) {
+    for (const Case& c : {Case{"list", 1, true, display::MUSIC_PATH_FIGHT_MENU},
+                          Case{"none", 3, false, display::MUSIC_PATH_ZHUYE},
+                          Case{"broken", 1, false, display::MUSIC_PATH_FIGHT_MENU}}) {
         const size_t before = claims();
-        auto view = open(win({{"award", c.award}}));
+        auto view = open(win({{"award", c.award}}, {{"stage", c.stage}}));
         m_harness.advance(0.4);
         m_harness.tap(engine::Vec2{375, 300});
         m_harness.tap(engine::Vec2{375, 300});
@@ -325,10 +346,19 @@ TEST_F(FightResultWorld, TheClaimIsSentOnceAndEveryOutcomeLeavesTheFight)
         if (c.revealed) {
             ASSERT_NE(m_harness.scene(), m_base.get());
             EXPECT_NE(m_harness.findByClass("AwardShowCtrl"), nullptr);
-            m_harness.runtime().popScene();
-            m_harness.stepFrame();
+            for (int tap = 0; tap < 3 && !m_harness.findByClass("DrawingView"); ++tap) {
+                m_harness.tap(engine::Vec2{375, 600});
+                m_harness.advance(0.5);
+            }
+            ASSERT_NE(m_harness.findByClass("DrawingView"), nullptr) << "the reveal hands the drawing on";
+            EXPECT_NE(m_harness.scene(), m_base.get());
+            for (int tap = 0; tap < 3 && !onBase(); ++tap) {
+                m_harness.tap(engine::Vec2{375, 600});
+                m_harness.advance(0.5);
+            }
         }
         EXPECT_TRUE(onBase()) << c.award;
+        EXPECT_TRUE(endsWith(lastMusic(), c.music)) << c.award << ": " << lastMusic();
     }
 }
 
