@@ -2,10 +2,11 @@
 // and tab stack: a won fight claims its award once, reveals it and lands back
 // on the main scene; a lost fight's suggestion opens its screen under the
 // fight; a sweep board closes to the drawing; a lineup popup fills from the
-// server's profile.
+// server's profile, and the chat card's one closes off the chat layer alone.
 #include "app/battle/FightRecordParser.h"
 #include "app/battle/lineup/EnemyFormationCtrl.h"
 #include "app/battle/result/FightResultView.h"
+#include "app/chat/BarrageCtrl.h"
 #include "app/core/AppContext.h"
 #include "app/core/AppScene.h"
 #include "app/core/FrameServices.h"
@@ -140,6 +141,32 @@ TEST_F(BattleFlow, ALineupPopupFillsFromTheServersProfile)
     app.tap(*close);
     app.advance(0.3);
     EXPECT_EQ(main->modalCount(), 0u);
+}
+
+TEST_F(BattleFlow, TheChatCardsLineupClosesOffTheChatLayerAndLeavesTheModals)
+{
+    logIn();
+    AppContext::get().frame().presenModelViewCtrl(app.context().screens().create("ArenaCtrl"));
+    app.advance(0.3);
+    ASSERT_EQ(main->modalCount(), 1u);
+    auto* chat = dynamic_cast<BarrageCtrl*>(app.findByClass("BarrageCtrl"));
+    ASSERT_NE(chat, nullptr);
+    chat->showUserInfoTips({400, 700}, {{"uid", 200001}, {"nickname", "Rook"}});
+    app.advance(0.3);
+    engine::Node* profileButton = app.findByName("cardProfile");
+    ASSERT_NE(profileButton, nullptr);
+    app.tap(*profileButton);
+    app.advance(0.3);
+    auto* popup = dynamic_cast<EnemyFormationCtrl*>(app.findByClass("EnemyFormationCtrl"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getParent(), chat);
+    ASSERT_TRUE(app.runUntil([&] { return popup->profile() != nullptr; }, kBound));
+    engine::Node* close = engine::NodeQuery::findByClass(*popup, "MenuItemImage");
+    ASSERT_NE(close, nullptr);
+    app.tap(*close);
+    app.advance(0.3);
+    EXPECT_EQ(app.findByClass("EnemyFormationCtrl"), nullptr);
+    EXPECT_EQ(main->modalCount(), 1u) << "the modal under the chat layer stays";
 }
 
 }  // namespace
