@@ -12,8 +12,8 @@ void BattleScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets
 {
     // {target: the player's row, needRemove}: with needRemove the caller's own layer holds it.
     registry.add("EnemyFormationCtrl", [](const ScreenRegistry::Request& request) {
-        auto popup = BaseCtrl::create<EnemyFormationCtrl>(request.size.value_or(gameSys().contentSize2.value_or(display::size())),
-                                                          field(request.args, "target"));
+        const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(display::size()));
+        auto popup = BaseCtrl::create<EnemyFormationCtrl>(size, field(request.args, "target"));
         popup->needRemove = readBool(request.args, "needRemove");
         return std::static_pointer_cast<engine::Node>(popup);
     });

@@ -32,7 +32,10 @@ using logintest::kBound;
 
 class BattleFlow : public ::testing::Test {
 protected:
-    BattleFlow() { ToolkitAudio::install(std::make_unique<engine::AudioEngine>(std::make_unique<engine::FakeAudioBackend>())); }
+    BattleFlow()
+    {
+        ToolkitAudio::install(std::make_unique<engine::AudioEngine>(std::make_unique<engine::FakeAudioBackend>()));
+    }
     ~BattleFlow() override
     {
         MainScene::removeMainSceneData();

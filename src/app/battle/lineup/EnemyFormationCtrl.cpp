@@ -167,8 +167,8 @@ void EnemyFormationCtrl::buildProfile()
               {290, h - 165 - g});
     }
 
-    auto power = display::newOutlinedLabel(Json(langCN("langCN1001064") + display::valueText(field(m_userInfo, "t_atk"))),
-                                           25, sys.yellowColor, 2);
+    const std::string powerText = langCN("langCN1001064") + display::valueText(field(m_userInfo, "t_atk"));
+    auto power = display::newOutlinedLabel(Json(powerText), 25, sys.yellowColor, 2);
     power->setLetterSpacing(-3);
     place(power, "power", kLowerLeft, {455, h - 160 - g});
 

@@ -45,7 +45,8 @@ fakeserver::Json profileRoute(const char* uid, fakeserver::Json info, fakeserver
 {
     return {{"path", "/user/info"},
             {"params", {{"uid", uid}}},
-            {"reply", {{"body", {{"ok", 1}, {"data", {{"user_info", std::move(info)}, {"team_list", std::move(cards)}}}}}}}};
+            {"reply",
+             {{"body", {{"ok", 1}, {"data", {{"user_info", std::move(info)}, {"team_list", std::move(cards)}}}}}}}};
 }
 
 // The popup over an empty scene, as the main frame's modal (the recording frame)
@@ -128,7 +129,8 @@ protected:
             return false;
         if (!picture->getMissingFile().empty())
             return picture->getMissingFile() == path;
-        return picture->getTexture() && picture->getTexture() == engine::ResourceContext::current().textures().get(path);
+        const auto texture = picture->getTexture();
+        return texture && texture == engine::ResourceContext::current().textures().get(path);
     }
 
     apptest::TestApp m_app{R"({"serverApi": {"userinfo": "/user/info"}})"};
