@@ -1,5 +1,6 @@
 #include "app/AllScreens.h"
 
+#include "app/battle/BattleScreens.h"
 #include "app/chat/ChatScreens.h"
 #include "app/core/CoreScreens.h"
 #include "app/frame/FrameScreens.h"
@@ -11,4 +12,5 @@ void registerAllScreens(ScreenRegistry& registry, ResetTable& resets)
     WidgetsScreens::registerScreens(registry, resets);
     FrameScreens::registerScreens(registry, resets);
     ChatScreens::registerScreens(registry, resets);
+    BattleScreens::registerScreens(registry, resets);
 }

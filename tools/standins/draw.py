@@ -294,13 +294,13 @@ def rays(entry, palette, size):
 
 
 def arrow(entry, palette, size):
-    """An arrow pointing down, as the guide's finger does before it turns."""
+    """An arrow pointing down, as the guide's finger does before it turns; `up` turns it over."""
     w, h = size
     image, d = canvas(size)
     points = [(w * 0.3, 0), (w * 0.7, 0), (w * 0.7, h * 0.5), (w - 1, h * 0.5), (w / 2, h - 1), (0, h * 0.5),
               (w * 0.3, h * 0.5)]
     d.polygon(points, fill=palette.get(entry.get("color"), "yellow"), outline=palette.get("goldDark", None))
-    return image
+    return image.transpose(Image.Transpose.FLIP_TOP_BOTTOM) if entry.get("up") else image
 
 
 def text(entry, palette, size):

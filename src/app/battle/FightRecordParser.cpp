@@ -3,6 +3,8 @@
 #include "data/JsonRead.h"
 #include "platform/log/Log.h"
 
+#include <algorithm>
+
 
 namespace {
 
@@ -311,5 +313,22 @@ FightResult FightRecordParser::parseResult(const Json& result)
         note("result.team", "is not an object; the field stays as it is after a skip");
     }
     parsed.round = smallNumber(result, "round", path);
+    parsed.win = number(result, "win", path, 0) == 1;
+    parsed.title = text(result, "title", path);
+    parsed.star = number(result, "star", path, 0);
+    parsed.t_star = !isAbsent(field(result, "t_star"));
+    parsed.star_anim = number(result, "star_anim", path, 0);
+    parsed.exp_begin = std::clamp(number(result, "exp_begin", path, 0), 0, 100);
+    parsed.exp_end = std::clamp(number(result, "exp_end", path, 0), 0, 100);
+    parsed.level = text(result, "level", path);
+    for (const Json* entry : objects(result, "money", path))
+        parsed.money.push_back(*entry);
+    const Json& award = field(result, "award");
+    if (award.is_string() || award.is_number())
+        parsed.award = award;
+    else if (!isAbsent(award))
+        note("result.award", "is neither text nor a number; there is nothing to claim");
+    for (const Json* entry : objects(result, "button", path))
+        parsed.button.push_back(*entry);
     return parsed;
 }

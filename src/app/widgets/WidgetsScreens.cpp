@@ -13,8 +13,10 @@
 void WidgetsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
 {
     registry.add("AwardShowCtrl", [](const ScreenRegistry::Request& request) {
-        if (request.args.is_object())   // {list, replaceScene}: a reveal in a scene of its own
-            return BaseCtrl::create<AwardShowCtrl>(field(request.args, "list"), readBool(request.args, "replaceScene"));
+        if (request.args.is_object())   // {list, replaceScene, drawing, musicKind}: a reveal in a scene of its own
+            return BaseCtrl::create<AwardShowCtrl>(field(request.args, "list"), readBool(request.args, "replaceScene"),
+                                                   field(request.args, "drawing"),
+                                                   readInt(request.args, "musicKind", 0));
         return BaseCtrl::create<AwardShowCtrl>(request.args);
     });
     registry.add("AwardPopView", [](const ScreenRegistry::Request& request) {

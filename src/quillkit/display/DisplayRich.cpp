@@ -46,6 +46,18 @@ std::shared_ptr<RichTextHolder> newRichText(engine::Size size)
     return holder;
 }
 
+std::shared_ptr<RichTextHolder> measuredRichText(const std::vector<RichTextItem>& items, float width,
+                                                 bool imageSetsHeight)
+{
+    auto holder = newRichText({width, 0});
+    const RichTextEstimate estimate = setRichTextString(items, *holder->richText);
+    const float height = imageSetsHeight && estimate.imageHeight ? *estimate.imageHeight : estimate.textHeight;
+    holder->setContentSize({width, height});
+    holder->richText->setContentSize({width, height});
+    holder->richText->setPosition(width / 2, height / 2);
+    return holder;
+}
+
 RichTextEstimate setRichTextString(const std::vector<RichTextItem>& items, engine::RichText& richText,
                                    const RichTextOptions& options)
 {

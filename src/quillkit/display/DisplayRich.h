@@ -22,4 +22,9 @@ namespace display {
 RichTextEstimate setRichTextString(const std::vector<RichTextItem>& items, engine::RichText& richText,
                                    const RichTextOptions& options = {});
 
+// A rich text of the items `width` wide and as high as it measures: its text, or,
+// with `imageSetsHeight`, its last picture when it has one.
+[[nodiscard]] std::shared_ptr<RichTextHolder> measuredRichText(const std::vector<RichTextItem>& items, float width,
+                                                               bool imageSetsHeight);
+
 }  // namespace display

@@ -82,6 +82,16 @@ std::shared_ptr<engine::Label> newNickNameLabel(const Json& text, float fontSize
     return label;
 }
 
+std::shared_ptr<engine::Label> newOutlinedLabel(const Json& text, float fontSize, engine::Color3B color, int outline,
+                                                const std::string& font)
+{
+    auto label = newLabel(text, fontSize, font);
+    label->setTextColor(engine::Color4B(color, 255));
+    if (outline > 0)
+        label->enableOutline(outline, engine::Label::kBlack);
+    return label;
+}
+
 std::shared_ptr<IconTextNode> iconText(const std::string& image, const Json& text, const IconTextOptions& options)
 {
     auto node = engine::Node::create<IconTextNode>();

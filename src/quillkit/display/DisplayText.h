@@ -35,6 +35,10 @@ template <class... Values>
 [[nodiscard]] std::shared_ptr<engine::Label> newNickNameLabel(const Json& text, float fontSize,
                                                               const std::string& font = {});
 
+// A label in a colour with a black outline of `outline` (none for 0).
+[[nodiscard]] std::shared_ptr<engine::Label> newOutlinedLabel(const Json& text, float fontSize, engine::Color3B color,
+                                                              int outline = 2, const std::string& font = {});
+
 // An icon with a caption at its right, both centred on the node's middle.
 [[nodiscard]] std::shared_ptr<IconTextNode> iconText(const std::string& image, const Json& text,
                                                      const IconTextOptions& options = {});

@@ -35,19 +35,6 @@ Json& keptRecord()
     return record;
 }
 
-// A rich text of the items at `width`, as high as it measures: the text, or the
-// last image when there is one.
-std::shared_ptr<RichTextHolder> measuredRichText(const Json& items, float width, bool imageSetsHeight)
-{
-    auto holder = display::newRichText({width, 0});
-    const RichTextEstimate estimate = display::setRichTextString(RichTextItem::listFromJson(items), *holder->richText);
-    const float height = imageSetsHeight && estimate.imageHeight ? *estimate.imageHeight : estimate.textHeight;
-    holder->setContentSize({width, height});
-    holder->richText->setContentSize({width, height});
-    holder->richText->setPosition(width / 2, height / 2);
-    return holder;
-}
-
 }  // namespace
 
 std::shared_ptr<PopMessageView> PopMessageView::create(const Json& record, Callback callback)
@@ -145,7 +132,7 @@ std::shared_ptr<engine::Node> PopMessageView::buildAnswerList()
         button->scaleByValue = 1.04f;
         button->data = entry;
         button->tagIndex = static_cast<int>(count - i);   // the last entry has 1
-        auto title = measuredRichText(field(entry, "title"), kAnswerTextWidth, true);
+        auto title = display::measuredRichText(RichTextItem::listFromJson(field(entry, "title")), kAnswerTextWidth, true);
         title->setAnchorPoint({0, 0.5f});
         title->setPosition(kAnswerTextLeft, kAnswerSize.height / 2);
         button->addChild(title, 1);
@@ -160,7 +147,7 @@ std::shared_ptr<engine::Node> PopMessageView::buildAnswerList()
 
 std::shared_ptr<engine::Node> PopMessageView::buildSpeech(float width)
 {
-    return measuredRichText(field(keptRecord(), "title"), width, false);
+    return display::measuredRichText(RichTextItem::listFromJson(field(keptRecord(), "title")), width, false);
 }
 
 void PopMessageView::addName(engine::Node& board)

@@ -94,6 +94,15 @@ void PropsDetialView::setInfoNodePosition(engine::Vec2 point, std::optional<engi
     backBoard->setVisible(true);
 }
 
+void PropsDetialView::placeBeside(const engine::Node& item)
+{
+    const engine::Rect box = item.getWorldBoundingBox();
+    const engine::Vec2 right = convertToNodeSpace({box.maxX(), box.midY()});
+    const engine::Vec2 low = convertToNodeSpace({box.minX(), box.minY()});
+    const engine::Vec2 high = convertToNodeSpace({box.maxX(), box.maxY()});
+    setInfoNodePosition(right, engine::Size{high.x - low.x, high.y - low.y});
+}
+
 std::shared_ptr<engine::Node> PropsDetialView::freshInfoNode()
 {
     if (infoNode)

@@ -31,6 +31,9 @@ public:
     // Vertically it stays inside the view.
     void setInfoNodePosition(engine::Vec2 point, std::optional<engine::Size> itemSize = std::nullopt,
                              std::optional<bool> keepSide = std::nullopt);
+    // The same beside `item`, as drawn: its right edge and vertical centre, in this
+    // view's space (the view and the item are in the same tree).
+    void placeBeside(const engine::Node& item);
 
     // Fillings; an absent record changes nothing for the first three.
     void setData(const Json& record);

@@ -1,5 +1,6 @@
 #include "data/JsonRead.h"
 #include "app/core/popups/support/PopupWorld.h"
+#include "app/core/support/TestServer.h"
 #include "platform/http/HttpClient.h"
 
 #include "FakeServer.h"
@@ -17,20 +18,10 @@ protected:
     void SetUp() override
     {
         PopupWorld::SetUp();
-        fakeserver::FakeServerConfig config;
-        config.casesDir = CLIENT_BINARY_DIR;
-        config.caseDocuments = std::vector<std::pair<std::string, fakeserver::Json>>{
-            {"actions.json", fakeserver::Json{{"routes", fakeserver::Json::parse(R"([
-                {"path": "/main/sync", "reply": {"body": {"ok": 1, "data": {"synced": 1}}}},
-                {"path": "/main/refused", "reply": {"body": {"ok": 3}}}
-            ])")}}}};
-        fakeserver::Settings settings;
-        settings.loginSalt = apptest::kLoginSalt;
-        settings.requestSalt = apptest::kRequestSalt;
-        settings.rsValue = "rs";
-        config.settings = settings;
-        m_server = std::make_unique<fakeserver::FakeServer>(config);
-        m_server->start();
+        m_server = apptest::startTestServer("actions.json", fakeserver::Json::parse(R"([
+            {"path": "/main/sync", "reply": {"body": {"ok": 1, "data": {"synced": 1}}}},
+            {"path": "/main/refused", "reply": {"body": {"ok": 3}}}
+        ])"));
         USER_DATA()["server"] = {{"host", "127.0.0.1:" + std::to_string(m_server->httpPort())}, {"id", 1}};
         gameSys().token = "TOK";
         m_channel->setIds("vkdev", "chid9");

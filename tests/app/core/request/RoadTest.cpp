@@ -8,6 +8,7 @@
 #include "app/core/support/RecordingServerPopups.h"
 #include "app/core/socket/SocketServicePlaceholder.h"
 #include "app/core/support/TestApp.h"
+#include "app/core/support/TestServer.h"
 #include "app/core/support/DetachedCtrl.h"
 #include "app/core/support/TestCtrl.h"
 #include "engine/core/Runtime.h"
@@ -100,17 +101,7 @@ protected:
         }));
         m_channel->setIds("vkdev", "chid9");
 
-        fakeserver::FakeServerConfig config;
-        config.casesDir = CLIENT_BINARY_DIR;
-        config.caseDocuments = std::vector<std::pair<std::string, fakeserver::Json>>{
-            {"road.json", fakeserver::Json{{"routes", routes()}}}};
-        fakeserver::Settings settings;
-        settings.loginSalt = apptest::kLoginSalt;
-        settings.requestSalt = apptest::kRequestSalt;
-        settings.rsValue = "rs";
-        config.settings = settings;
-        m_server = std::make_unique<fakeserver::FakeServer>(config);
-        m_server->start();
+        m_server = apptest::startTestServer("road.json", routes());
 
         USER_DATA()["server"] = {{"host", "127.0.0.1:" + std::to_string(m_server->httpPort())},
                                  {"id", 3},

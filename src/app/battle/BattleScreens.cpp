@@ -1,0 +1,27 @@
+#include "app/battle/BattleScreens.h"
+
+#include "app/battle/lineup/EnemyFormationCtrl.h"
+#include "app/battle/result/FightSweepView.h"
+#include "app/core/state/AppGlobals.h"
+#include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenRegistry.h"
+#include "data/JsonRead.h"
+#include "quillkit/display/DisplayScreen.h"
+
+void BattleScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
+{
+    // {target: the player's row, needRemove}: with needRemove the caller's own layer holds it.
+    registry.add("EnemyFormationCtrl", [](const ScreenRegistry::Request& request) {
+        const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(display::size()));
+        auto popup = BaseCtrl::create<EnemyFormationCtrl>(size, field(request.args, "target"));
+        popup->needRemove = readBool(request.args, "needRemove");
+        return std::static_pointer_cast<engine::Node>(popup);
+    });
+    resets.add("EnemyFormationCtrl", &EnemyFormationCtrl::resetValues);
+    // The sweep reply's data, on the sub-screen's size.
+    registry.add("FightSweepView", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(engine::Node::create<FightSweepView>(
+            request.args, request.size.value_or(gameSys().contentSize3.value_or(display::size()))));
+    });
+    resets.add("FightSweepView", &FightSweepView::resetValues);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+class ResetTable;
+class ScreenRegistry;
+
+// The battle subsystem's screens: the sweep board that the stage screens present
+// and the lineup popup of the player lists, with their module resets.
+class BattleScreens {
+public:
+    static void registerScreens(ScreenRegistry& registry, ResetTable& resets);
+};

@@ -1,0 +1,175 @@
+// The demo world through the real login, on the real main scene, modal stack
+// and tab stack: a won fight claims its award once, reveals it and lands back
+// on the main scene; a lost fight's suggestion opens its screen under the
+// fight; a sweep board closes to the drawing; a lineup popup fills from the
+// server's profile, and the chat card's one closes off the chat layer alone.
+#include "app/battle/FightRecordParser.h"
+#include "app/battle/lineup/EnemyFormationCtrl.h"
+#include "app/battle/result/FightResultView.h"
+#include "app/chat/BarrageCtrl.h"
+#include "app/core/AppContext.h"
+#include "app/core/AppScene.h"
+#include "app/core/FrameServices.h"
+#include "app/core/login/LoginDriver.h"
+#include "app/core/screens/PlaceholderScreen.h"
+#include "app/core/state/AppGlobals.h"
+#include "app/frame/MainScene.h"
+#include "app/frame/TabBarController.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/FakeAudioBackend.h"
+#include "engine/core/NodeQuery.h"
+#include "engine/core/Runtime.h"
+#include "engine/views/TableView.h"
+#include "quillkit/display/ToolkitAudio.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using logintest::kBound;
+
+class BattleFlow : public ::testing::Test {
+protected:
+    BattleFlow()
+    {
+        ToolkitAudio::install(std::make_unique<engine::AudioEngine>(std::make_unique<engine::FakeAudioBackend>()));
+    }
+    ~BattleFlow() override
+    {
+        MainScene::removeMainSceneData();
+        ToolkitAudio::install(nullptr);
+    }
+
+    void logIn()
+    {
+        driver.pick(1, true);   // the demo player's role
+        main = driver.waitFor<MainScene>("MainScene");
+        ASSERT_NE(main, nullptr);
+        app.advance(0.5);
+        mainScene = app.scene();
+    }
+    [[nodiscard]] size_t requestsTo(const std::string& path) const { return logintest::requestsTo(app, path).size(); }
+    // The result board in a scene of its own over the main scene, as the fight scene holds it.
+    FightResultView& fightEnds(const Json& fight)
+    {
+        auto scene = createScene(engine::Node::create<engine::Layer>());
+        app.runtime().pushScene(scene);
+        app.stepFrame();
+        auto view = BaseCtrl::create<FightResultView>(FightRecordParser().parse(fight), true);
+        scene->addChild(view);
+        app.advance(0.5);
+        return *view;
+    }
+    // Taps the screen's middle until `done`, at most `taps` times.
+    bool tapUntil(const std::function<bool()>& done, int taps)
+    {
+        for (int i = 0; i < taps && !done(); ++i) {
+            app.tap(engine::Vec2{375, 600});
+            app.runUntil(done, 1.0);
+        }
+        return done();
+    }
+
+    AppHarness app{AppHarness::demoWorld()};
+    logintest::LoginDriver driver{app};
+    MainScene* main = nullptr;
+    engine::Scene* mainScene = nullptr;
+};
+
+TEST_F(BattleFlow, AWonFightClaimsItsAwardOnceRevealsItAndLandsOnTheMainScene)
+{
+    logIn();
+    fightEnds({{"info", {{"stage", 1}}},
+               {"result", {{"win", 1}, {"star", 3}, {"t_star", 1}, {"title", "Cleared"}, {"award", "demo-award"}}}});
+    app.tap(engine::Vec2{375, 600});
+    app.tap(engine::Vec2{375, 600});
+    ASSERT_TRUE(app.runUntil([&] { return app.findByClass("AwardShowCtrl") != nullptr; }, kBound));
+    EXPECT_EQ(requestsTo("/award/get_award_fight"), 1u);
+    EXPECT_NE(app.scene(), mainScene) << "the reveal replaced the fight scene";
+    EXPECT_TRUE(tapUntil([&] { return app.scene() == mainScene; }, 4));
+    EXPECT_EQ(requestsTo("/award/get_award_fight"), 1u);
+}
+
+TEST_F(BattleFlow, ALostFightsSuggestionOpensItsScreenUnderTheFight)
+{
+    logIn();
+    const Json caption = Json::array({{{"type", 0}, {"content", "Climb the arena"}}});
+    FightResultView& board = fightEnds(
+        {{"result", {{"title", "Lost"}, {"button", Json::array({{{"title", caption}, {"action", 2}, {"url", 47}}})}}}});
+    ASSERT_EQ(board.suggestionButtons().size(), 1u);
+    app.tap(*board.suggestionButtons()[0]);
+    ASSERT_TRUE(app.runUntil([&] { return app.scene() == mainScene; }, kBound));
+    auto* pushed = dynamic_cast<PlaceholderScreen*>(TabBarController::getTopCtrl().get());
+    ASSERT_NE(pushed, nullptr);
+    EXPECT_EQ(pushed->screenName(), "ArenaCtrl");
+}
+
+TEST_F(BattleFlow, ASweepBoardClosesToTheDrawing)
+{
+    logIn();
+    ScreenRegistry::Request request;
+    request.args = {{"result", {{"money", Json::array({{{"name", "Gold"}, {"type", 1}, {"num", 300}}})},
+                                {"level", "LV 12"}, {"exp_begin", 10}, {"exp_end", 70}}},
+                    {"award", Json::array({{{"type", 3}, {"ico", 101}, {"name", "Sword"}, {"sort", 3}}})},
+                    {"award_draft", {{"face", {{"type", 1}, {"ico", 312}, {"sort", 4}}}, {"title", "A draft"}}}};
+    AppContext::get().frame().presenModelViewCtrl(app.context().screens().create("FightSweepView", request));
+    app.advance(1.0);
+    ASSERT_EQ(main->modalCount(), 1u);
+    app.tap(engine::Vec2{375, 1100});
+    ASSERT_TRUE(app.runUntil([&] { return app.findByClass("DrawingView") != nullptr; }, kBound));
+    EXPECT_EQ(main->modalCount(), 0u);
+    EXPECT_NE(app.scene(), mainScene);
+    EXPECT_TRUE(tapUntil([&] { return app.scene() == mainScene; }, 3)) << "the drawing closes back to the main scene";
+}
+
+TEST_F(BattleFlow, ALineupPopupFillsFromTheServersProfile)
+{
+    logIn();
+    ScreenRegistry::Request request;
+    request.args = {{"target", {{"uid", 200001}, {"sid", 2}, {"bg", 1}}}};
+    auto popup = app.context().screens().create("EnemyFormationCtrl", request);
+    AppContext::get().frame().presenModelViewCtrl(popup);
+    auto* lineup = dynamic_cast<EnemyFormationCtrl*>(popup.get());
+    ASSERT_NE(lineup, nullptr);
+    ASSERT_TRUE(app.runUntil([&] { return lineup->profile() != nullptr; }, kBound));
+    EXPECT_EQ(requestsTo("/user/info"), 1u);
+    EXPECT_EQ(lineup->numberOfCellsInTableView(*lineup->table()), 2u);
+    EXPECT_FLOAT_EQ(lineup->guildOffset(), 30);
+    EXPECT_NE(engine::NodeQuery::findByText(*popup, "Rook"), nullptr);
+    EXPECT_NE(engine::NodeQuery::findByText(*popup, "Flame Knight"), nullptr);
+    engine::Node* close = engine::NodeQuery::findByClass(*popup, "MenuItemImage");
+    ASSERT_NE(close, nullptr);
+    app.tap(*close);
+    app.advance(0.3);
+    EXPECT_EQ(main->modalCount(), 0u);
+}
+
+TEST_F(BattleFlow, TheChatCardsLineupClosesOffTheChatLayerAndLeavesTheModals)
+{
+    logIn();
+    AppContext::get().frame().presenModelViewCtrl(app.context().screens().create("ArenaCtrl"));
+    app.advance(0.3);
+    ASSERT_EQ(main->modalCount(), 1u);
+    auto* chat = dynamic_cast<BarrageCtrl*>(app.findByClass("BarrageCtrl"));
+    ASSERT_NE(chat, nullptr);
+    chat->showUserInfoTips({400, 700}, {{"uid", 200001}, {"nickname", "Rook"}});
+    app.advance(0.3);
+    engine::Node* profileButton = app.findByName("cardProfile");
+    ASSERT_NE(profileButton, nullptr);
+    app.tap(*profileButton);
+    app.advance(0.3);
+    auto* popup = dynamic_cast<EnemyFormationCtrl*>(app.findByClass("EnemyFormationCtrl"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getParent(), chat);
+    ASSERT_TRUE(app.runUntil([&] { return popup->profile() != nullptr; }, kBound));
+    engine::Node* close = engine::NodeQuery::findByClass(*popup, "MenuItemImage");
+    ASSERT_NE(close, nullptr);
+    app.tap(*close);
+    app.advance(0.3);
+    EXPECT_EQ(app.findByClass("EnemyFormationCtrl"), nullptr);
+    EXPECT_EQ(main->modalCount(), 1u) << "the modal under the chat layer stays";
+}
+
+}  // namespace
