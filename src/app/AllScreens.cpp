@@ -2,6 +2,7 @@
 
 #include "app/chat/ChatScreens.h"
 #include "app/core/CoreScreens.h"
+#include "app/events/EventsScreens.h"
 #include "app/frame/FrameScreens.h"
 #include "app/widgets/WidgetsScreens.h"
 
@@ -11,4 +12,5 @@ void registerAllScreens(ScreenRegistry& registry, ResetTable& resets)
     WidgetsScreens::registerScreens(registry, resets);
     FrameScreens::registerScreens(registry, resets);
     ChatScreens::registerScreens(registry, resets);
+    EventsScreens::registerScreens(registry, resets);
 }
