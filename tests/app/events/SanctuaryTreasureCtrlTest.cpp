@@ -155,12 +155,7 @@ TEST_F(Treasure, ThrowsWalkTheLineAndShowWhatTheRepliesSay)
     tapAndSettle(*shown.closeButton());
     EXPECT_EQ(frame->modalCount(), modals) << "the panel swallows the close button";
 
-    tapAndSettle(*panel->actionButton());
-    ASSERT_TRUE(waitForRequests("/act/stage_clear_award", 1));
-    app.advance(3.2);
-    ASSERT_NE(panel->nextButton(), nullptr);
-    tapAndSettle(*panel->nextButton());
-    EXPECT_FALSE(shown.panelOpen());
+    takeStageAward(1, RewardPanel::kReelTime + 0.2);
 
     // The next stage: the cell of stage 3 cleared, a new board, header and token.
     EXPECT_EQ(SanctuaryTreasureCtrl::currentStage(), 4);
@@ -223,11 +218,7 @@ TEST_F(LaterStage, StageSevenScrollsTheStripAndAClearWithoutANextStageKeepsTheBo
     throwDie(1);
     ASSERT_TRUE(app.runUntil([&] { return shown.panelOpen(); }, eventtest::kBound));
     EXPECT_EQ(shown.title()->dumpText(), "") << "a message without a stage name empties the title";
-    auto* panel = dynamic_cast<SanctuaryResultCtrl*>(app.findByClass("SanctuaryResultCtrl"));
-    ASSERT_NE(panel, nullptr);
-    tapAndSettle(*panel->actionButton());
-    ASSERT_TRUE(waitForRequests("/act/stage_clear_award", 1));
-    tapAndSettle(*panel->nextButton());
+    takeStageAward(1);
 
     EXPECT_EQ(SanctuaryTreasureCtrl::currentStage(), 7);
     EXPECT_EQ(readInt(SanctuaryTreasureCtrl::stripList()[6], "status"), 2);
@@ -251,12 +242,41 @@ TEST_F(ClearedAtEntry, ThePanelOpensWithTheBoardAndItsClaimMarksTheStage)
     auto* panel = dynamic_cast<SanctuaryResultCtrl*>(app.findByClass("SanctuaryResultCtrl"));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->mode(), SanctuaryResultCtrl::kClaim);
-    tapAndSettle(*panel->actionButton());
-    ASSERT_TRUE(waitForRequests("/act/stage_clear_award", 1));
-    tapAndSettle(*panel->nextButton());
-    EXPECT_FALSE(shown.panelOpen());
+    takeStageAward(1);
     EXPECT_EQ(readInt(SanctuaryTreasureCtrl::stripList()[5], "status"), 2);
     EXPECT_EQ(stripOffset(), -SanctuaryTreasureCtrl::kStripScroll);
+}
+
+// A claim at the entry of stage 6 that leads to stage 7: the strip scrolls after the change.
+fakeserver::Json toStageSeven()
+{
+    fakeserver::Json entry = eventtest::variant("treasure-cleared.json")["routes"][0];
+    const fakeserver::Json next{{"map", {{{"x", 2}, {"y", 2}}, {{"x", 3}, {"y", 2}}}},
+                                {"act_duobao", {{"x", 2}, {"y", 2}}},
+                                {"stage_id", "7"},
+                                {"stage_name", "第七关"}};
+    return {{"routes",
+             {entry,
+              {{"path", "/act/stage_clear_award"},
+               {"reply", {{"body", {{"ok", 1}, {"data", {{"my_award", {{"type", 9}, {"ico", 1001}}}, {"next_stage", next}}}}}}}}}}};
+}
+
+class SixToSeven : public Treasure {
+protected:
+    SixToSeven() : Treasure(eventtest::demoWith({toStageSeven()})) {}
+};
+
+TEST_F(SixToSeven, TheNextStageAboveSixScrollsTheStrip)
+{
+    SanctuaryTreasureCtrl& shown = openBoard();
+    EXPECT_EQ(stripOffset(), 0) << "stage 6 keeps the strip at its start";
+    takeStageAward(1);
+    EXPECT_EQ(SanctuaryTreasureCtrl::currentStage(), 7);
+    EXPECT_EQ(readInt(SanctuaryTreasureCtrl::stripList()[5], "status"), 2);
+    EXPECT_EQ(stripOffset(), -SanctuaryTreasureCtrl::kStripScroll);
+    EXPECT_TRUE(tokenOn("22"));
+    EXPECT_EQ(shown.title()->dumpText(), "第七关");
+    EXPECT_FALSE(SanctuaryTreasureCtrl::tile("15")->isVisible()) << "the new stage's tiles only";
 }
 
 // A 4:3 window: the board at 0.8, shifted by (60, 100); the background shows its lowest part.

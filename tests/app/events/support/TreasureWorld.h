@@ -3,6 +3,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/screens/ScreenRegistry.h"
+#include "app/events/SanctuaryResultCtrl.h"
 #include "app/events/SanctuaryTreasureCtrl.h"
 #include "engine/core/Runtime.h"
 #include "engine/views/TableView.h"
@@ -38,6 +39,19 @@ protected:
     {
         app.tap(*board->throwBtn());
         ASSERT_TRUE(waitForRequests("/act/duobao_go", nth));
+    }
+    // Takes the open stage panel's award (the nth asked for), waits `reveal` for a
+    // reel, and leaves the panel by its next button.
+    void takeStageAward(size_t nth, double reveal = 0)
+    {
+        auto* panel = dynamic_cast<SanctuaryResultCtrl*>(app.findByClass("SanctuaryResultCtrl"));
+        ASSERT_NE(panel, nullptr);
+        tapAndSettle(*panel->actionButton());
+        ASSERT_TRUE(waitForRequests("/act/stage_clear_award", nth));
+        app.advance(reveal);
+        ASSERT_NE(panel->nextButton(), nullptr);
+        tapAndSettle(*panel->nextButton());
+        EXPECT_FALSE(board->panelOpen());
     }
     [[nodiscard]] static engine::Vec2 worldCentre(const engine::Node& node)
     {
