@@ -466,17 +466,11 @@ void SanctuaryTreasureCtrl::onThrowReply(const Json& payload)
 
 void SanctuaryTreasureCtrl::showCost(const Json& amount)
 {
-    auto cost = engine::Node::create<engine::Node>();
+    // The common icon and amount, on a shorter rise that ends in a fade.
+    auto cost = display::showIconAndNumber(toText(amount), 3, kCostTime);
+    cost->stopAllActions();
     cost->setName("spentMoney");
     cost->setCascadeOpacityEnabled(true);
-    auto icon = engine::Sprite::create("uiHome/ico_money_3.png", {40, 40});
-    icon->setAnchorPoint({0, 0.5f});
-    cost->addChild(icon);
-    auto value = display::newLabel(toText(amount), gameSys().fontSize24);
-    value->setColor(gameSys().yellowColor);
-    value->setAnchorPoint({0, 0.5f});
-    value->setPosition(icon->getContentSize().width + 4, 0);
-    cost->addChild(value);
     cost->setPosition(m_throwBtn->getPosition() + engine::Vec2{-30, m_throwBtn->getContentSize().height / 2});
     cost->runAction(engine::Sequence::create({
         engine::MoveBy::create(kCostTime, {0, kCostRise}),

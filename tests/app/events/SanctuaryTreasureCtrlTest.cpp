@@ -93,6 +93,16 @@ TEST_F(Treasure, TheEntryShowsTheStageItsTokenStripAndHeader)
     EXPECT_NE(shown.faceImg(), nullptr);
     EXPECT_NE(shown.throwBtn()->getChildByName("restingDie"), nullptr);
     EXPECT_TRUE(shown.throwBtn()->isTouchEnabled());
+
+    // A tile's award and a stage's reward open their details, which close on a tap.
+    for (engine::Node* face : {award, engine::NodeQuery::findByName(*shown.tableView(), "stripFace")}) {
+        ASSERT_NE(face, nullptr);
+        tapAndSettle(*face);
+        ASSERT_NE(shown.getChildByName("awardDetails"), nullptr);
+        app.tap(kEmptySpot);
+        app.advance(0.2);
+        EXPECT_EQ(shown.getChildByName("awardDetails"), nullptr);
+    }
 }
 
 TEST_F(Treasure, ThrowsWalkTheLineAndShowWhatTheRepliesSay)
