@@ -4,7 +4,7 @@
 
 #include <memory>
 
-// What the event screens share in placing their pieces.
+// What the event screens share in placing their nodes.
 namespace eventLayout {
 
 // The node anchored at its centre and standing at `at`.
