@@ -36,6 +36,14 @@ std::shared_ptr<engine::Sprite> DiceRoll::face(const Json& number)
     return engine::Sprite::create(path, kFaceSize);
 }
 
+void DiceRoll::putOnButton(engine::Node& button, const std::shared_ptr<engine::Node>& die, const std::string& name)
+{
+    const auto size = button.getContentSize();
+    die->setPosition(size.height / 2, size.height / 2);   // clear of the caption in the middle
+    die->setName(name);
+    button.addChild(die, 5);
+}
+
 float DiceRoll::playTime()
 {
     return display::newAnimation(kAnimation, kFrameDelay)->getDuration();

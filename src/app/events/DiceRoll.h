@@ -28,6 +28,9 @@ public:
     // The face picture of a number as a sprite.
     [[nodiscard]] static std::shared_ptr<engine::Sprite> face(const Json& number);
 
+    // Puts a die picture on a button, at its left end, under `name`.
+    static void putOnButton(engine::Node& button, const std::shared_ptr<engine::Node>& die, const std::string& name);
+
     // One play of the frames, in seconds: the frame count times the frame delay.
     [[nodiscard]] static float playTime();
     // Starts a die on `parent` at `start`: it rises kRise during one play, stands

@@ -93,12 +93,8 @@ void IeGetAwardCtrl::setButtonDie(std::shared_ptr<engine::Node> die)
     if (m_buttonDie)
         m_buttonDie->removeFromParent();
     m_buttonDie = std::move(die);
-    if (!m_buttonDie || !m_actionButton)
-        return;
-    const auto size = m_actionButton->getContentSize();
-    m_buttonDie->setPosition(size.width / 2, size.height / 2);
-    m_buttonDie->setName("buttonDie");
-    m_actionButton->addChild(m_buttonDie, 5);
+    if (m_buttonDie && m_actionButton)
+        DiceRoll::putOnButton(*m_actionButton, m_buttonDie, "buttonDie");
 }
 
 void IeGetAwardCtrl::onPress()

@@ -259,9 +259,7 @@ void SanctuaryTreasureCtrl::buildThrowRow(const TreasureStageRecord& stage)
     m_bottomPanel->addChild(m_throwBtn, 2);
     const auto buttonSize = m_throwBtn->getContentSize();
     m_restingDie = DiceRoll::face(1);
-    m_restingDie->setPosition(buttonSize.height / 2, buttonSize.height / 2);
-    m_restingDie->setName("restingDie");
-    m_throwBtn->addChild(m_restingDie, 5);
+    DiceRoll::putOnButton(*m_throwBtn, m_restingDie, "restingDie");
 
     const float right = m_throwBtn->getPositionX() + buttonSize.width / 2 + 16;
     m_times = display::newLabel("", sys.fontSize24);
