@@ -3,6 +3,7 @@
 #include "app/battle/BattleScreens.h"
 #include "app/chat/ChatScreens.h"
 #include "app/core/CoreScreens.h"
+#include "app/events/EventsScreens.h"
 #include "app/frame/FrameScreens.h"
 #include "app/widgets/WidgetsScreens.h"
 
@@ -13,4 +14,5 @@ void registerAllScreens(ScreenRegistry& registry, ResetTable& resets)
     FrameScreens::registerScreens(registry, resets);
     ChatScreens::registerScreens(registry, resets);
     BattleScreens::registerScreens(registry, resets);
+    EventsScreens::registerScreens(registry, resets);
 }

@@ -1,4 +1,5 @@
 #include "app/core/screens/ResetTable.h"
+#include "app/core/support/PlaceholderScreens.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
 #include "engine/events/EventDispatcher.h"
@@ -33,7 +34,11 @@ fakeserver::Json homeReplies()
 
 class HomeFeatures : public HomeWorld {
 protected:
-    HomeFeatures() : HomeWorld(hometest::demoWith(homeReplies())) {}
+    // The treasure board stops at its name here; its own tests run it.
+    HomeFeatures() : HomeWorld(hometest::demoWith(homeReplies()))
+    {
+        apptest::openAsPlaceholders(app.context().screens(), {"SanctuaryTreasureCtrl"});
+    }
 };
 
 // selectTab: (code, argument, stone counter) to what opens where, with what, and what it gives back.

@@ -3,6 +3,8 @@
 #include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceCard.h"
 #include "data/JsonRead.h"
+#include "engine/actions/Call.h"
+#include "engine/actions/Delay.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
@@ -80,6 +82,21 @@ std::shared_ptr<engine::Node> BannerStack::showMessage4(const Json& row)
     }
     stack->place(buildRow(row));
     return std::static_pointer_cast<engine::Node>(stack->shared_from_this());
+}
+
+void BannerStack::showRows(const Json& rows)
+{
+    if (!rows.is_array() || rows.empty())
+        return;
+    auto stack = showMessage4(rows[0]);
+    if (!stack || rows.size() < 2)
+        return;
+    engine::Sequence::Parts steps;
+    for (size_t i = 1; i < rows.size(); ++i) {
+        steps.push_back(engine::Delay::create(kRowPitch));
+        steps.push_back(engine::Call::create([row = rows[i]] { showMessage4(row); }));
+    }
+    stack->runAction(engine::Sequence::create(std::move(steps)));
 }
 
 void BannerStack::place(const std::shared_ptr<engine::Node>& row)

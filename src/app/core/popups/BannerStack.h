@@ -26,6 +26,10 @@ public:
     // Adds one row of segments to the running scene's stack, creating it when
     // absent; the stack, or null without a running scene.
     static std::shared_ptr<engine::Node> showMessage4(const Json& row);
+    // Every row of a list: the first at once, each further one kRowPitch after the
+    // one before. The schedule runs on the stack, so the rows still come when the
+    // screen that asked has gone. A list that is not an array, or is empty, shows nothing.
+    static void showRows(const Json& rows);
     // The row node alone: segments from the left over the 9-slice background.
     [[nodiscard]] static std::shared_ptr<engine::Node> buildRow(const Json& row);
 
