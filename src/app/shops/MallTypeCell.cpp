@@ -163,11 +163,11 @@ void MallTypeCell::setRightButton_StartMarket(int tag, ButtonCallback onTap, int
     placeBuyButton(tag, std::move(onTap), disable, caption);
 }
 
-void MallTypeCell::placeFace(const Json& record, ButtonCallback onTap, UIButtonOptions options)
+void MallTypeCell::placeFace(const Json& face, const Json& record, ButtonCallback onTap, UIButtonOptions options)
 {
-    if (!record.is_object())
+    if (!face.is_object())
         return;                                   // a row without a face draws no face button
-    m_faceButton = display::FaceButton(record, std::move(onTap), std::move(options));
+    m_faceButton = display::FaceButton(face, std::move(onTap), std::move(options));
     m_faceButton->setName("faceButton");
     m_faceButton->data = Json{{"cellData", record}};
     m_faceButton->setPosition(kFaceInset + FaceButton::kSide / 2, contentHeight() - kFaceDrop - FaceButton::kSide / 2);
@@ -215,7 +215,7 @@ void MallTypeCell::setCellData(const Json& row, std::optional<int> currency)
     removeData();
     if (!row.is_object())
         return;
-    placeFace(field(row, "face"), {}, UIButtonOptions{1, false, m_ableBox, nullptr});
+    placeFace(field(row, "face"), row, {}, UIButtonOptions{1, false, m_ableBox, nullptr});
 
     // The icon at 0.7 and the amount 3 to its right, the pair centred under the face.
     auto price = engine::Node::create<engine::Node>();
@@ -243,7 +243,7 @@ void MallTypeCell::setCellData_StarMarket(const Json& row, ButtonCallback onFace
     removeData();
     if (!row.is_object())
         return;
-    placeFace(field(row, "face"), std::move(onFace), std::move(faceOptions));
+    placeFace(field(row, "face"), row, std::move(onFace), std::move(faceOptions));
     auto price = display::createMoneyNode(field(row, "money"), 3, gameSys().yellowColor, 36);
     price->setScale(kIconScale);
     placePrice(price);
@@ -270,7 +270,7 @@ void MallTypeCell::setCellData_Bag(const Json& row, int priceFlag, ButtonCallbac
         return;
     m_bagFace = onFace;
     m_bagFaceOptions = faceOptions;
-    placeFace(row, std::move(onFace), std::move(faceOptions));
+    placeFace(row, row, std::move(onFace), std::move(faceOptions));
 
     auto count = outlinedLabel(readString(row, "num_format"), 21, gameSys().WhiteColor, 2);
     placePrice(count);

@@ -79,7 +79,7 @@ private:
     void removeRightControl();
     void removeData();
     void placeBuyButton(int tag, ButtonCallback onTap, int disable, const Json& caption);
-    void placeFace(const Json& record, ButtonCallback onTap, UIButtonOptions options);
+    void placeFace(const Json& face, const Json& record, ButtonCallback onTap, UIButtonOptions options);   // carries the record
     void placeTexts(const std::string& name, const std::string& description, const std::string& limit);
     void placePrice(std::shared_ptr<engine::Node> price);
     [[nodiscard]] std::shared_ptr<UIButton> stepButton(const std::string& image, int type, const Json& row,

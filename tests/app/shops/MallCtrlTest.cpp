@@ -162,6 +162,7 @@ TEST_F(MallWorld, TheFragmentPopupDrawsAndRefreshesWhileItIsOpen)
     tapButton(drawCell(2)->drawButton(1));
     popup = modalOf<LuckDrawView>();
     ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->badge(), nullptr);   // the record has no badge for tier 1
     app.tap(popup->panel()->convertToWorldSpace({5, 5}));
     app.advance(0.3);
     EXPECT_EQ(modalOf<LuckDrawView>(), popup);

@@ -101,6 +101,21 @@ TEST_F(MallTypeCellTest, BagRowsCarryTheirRecordAndRedraw)
     EXPECT_EQ(cell->rightButton(), nullptr);
 }
 
+TEST_F(MallTypeCellTest, TheStarMarketButtonCarriesTheRowsIdentityAndItsFaceTheRecord)
+{
+    std::vector<Json> faces;
+    cell->setRightButton_StartMarket(4, [this](UIButton& b) { taps.push_back(b.tagIndex); }, 0, Json("Swap"));
+    cell->setCellData_StarMarket(kRow, [&faces](UIButton& face) { faces.push_back(face.data["cellData"]); });
+    EXPECT_EQ(cell->rightButton()->data, Json::parse(R"({"shop_id": 101, "type": null})"));
+    EXPECT_EQ(cell->descLabel()->getString(), "Restores stamina.");   // no tips in the star market
+    EXPECT_EQ(cell->limitLabel()->getString(), "Today 3/3");          // no level text either
+    ASSERT_NE(cell->faceButton(), nullptr);
+    h().tap(*cell->faceButton());
+    h().advance(0.2);
+    ASSERT_EQ(faces.size(), 1u);
+    EXPECT_EQ(faces[0], kRow);   // the detail popup reads the row and its face
+}
+
 class SaleCounter : public MallTypeCellTest {
 protected:
     SaleCounter()
