@@ -7,6 +7,7 @@
 #include "engine/files/ResourcePath.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
+#include "platform/log/Log.h"
 #include "quillkit/display/DisplayText.h"
 
 namespace {
@@ -41,6 +42,8 @@ void MallLucklyCell::build(const Json& record)
             banner->setAnchorPoint({0.5f, 1});
             banner->setPosition(width / 2, top);
             content().addChild(banner);
+        } else {
+            platform::cclog("mall: advert path \"%s\" refused: not a relative resource path", advert.c_str());
         }
         top -= kAdvertHeight;
     }

@@ -52,6 +52,8 @@ TEST_F(MallWorld, TheDrawsLoadWithFourCellsAndStartWhereTheShopBadgeSays)
         EXPECT_STREQ(cell->className(), classes[i]);
     }
     // Badges as numbers and as text; the special prices with the 0.8 discount.
+    EXPECT_NE(engine::NodeQuery::findByName(*drawCell(0), "advert"), nullptr);
+    EXPECT_NE(engine::NodeQuery::findByName(*drawCell(0), "guaranteedCount"), nullptr);
     EXPECT_NE(drawCell(0)->badge(2), nullptr);
     EXPECT_NE(drawCell(1)->badge(1), nullptr);
     EXPECT_EQ(drawCell(1)->badge(2), nullptr);
@@ -342,6 +344,53 @@ TEST_F(BuyTips, AButtonsPathIsALiteralPathOrAKnownNameAndAnythingElseFailsAtOnce
     app.advance(0.4);                            // the gate opens again after its hold
     tapAndWait(tips->useButton(), "/shop/buy");
     EXPECT_EQ(lastParam("/shop/buy", "shop_id"), "101");
+}
+
+}  // namespace
+
+namespace {
+
+// Replies of the wrong shapes: nothing crashes, and what cannot be read reads as absent.
+class MallMalformed : public MallWorld {
+protected:
+    MallMalformed()
+        : MallWorld(hometest::demoWith(fakeserver::Json::parse(R"({"routes": [
+              {"path": "/shop/luckly", "reply": {"body": {"ok": 1, "data": {
+                  "product_luckly": "none", "money_limit": [1, 2], "remind": 5, "gold_luckled_nums": "many",
+                  "luckly_ad": "../../etc/passwd", "mw_status": "1", "mw_discount": "cheap"}}}},
+              {"path": "/shop/luckly_card", "reply": {"body": {"ok": 1, "data": [1, 2, 3]}}},
+              {"path": "/shop/product", "reply": {"body": {"ok": 1, "data": {"list": [7, "x", {"name": "Only name"}]}}}},
+              {"path": "/shop/buy", "reply": {"body": {"ok": 1, "data": "bought"}}}]})")))
+    {
+    }
+};
+
+TEST_F(MallMalformed, DrawCellsAndRowsReadWhatTheyCan)
+{
+    openMall();
+    ASSERT_EQ(table().numberOfCells(), 4u);   // mw_status as text
+    auto* diamond = drawCell(0);
+    ASSERT_NE(diamond, nullptr);
+    EXPECT_EQ(engine::NodeQuery::findByName(*diamond, "advert"), nullptr);   // a path that leaves the resources is not loaded
+    EXPECT_EQ(diamond->badge(2), nullptr);
+    EXPECT_EQ(diamond->drawButton(1)->data["parmter"], Json::object());
+    EXPECT_EQ(drawCell(3)->drawButton(2)->data["parmter"], Json::parse(R"({"combo10": 1})"));
+    EXPECT_NE(engine::NodeQuery::findByText(*drawCell(3), "x100"), nullptr);   // no discount read: 1
+
+    const Json record = *MallCtrl::drawRecord();
+    tapAndWait(drawCell(1)->drawButton(1), "/shop/luckly_card");
+    EXPECT_EQ(*MallCtrl::drawRecord(), record);   // a payload that is no object changes nothing
+
+    mall().selectSegment(2);
+    ASSERT_TRUE(app.runUntil([] { return MallCtrl::products().has_value(); }, kBound));
+    app.advance(0.1);
+    ASSERT_EQ(table().numberOfCells(), 3u);
+    auto* named = dynamic_cast<MallTypeCell*>(showCell(2));
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->nameLabel()->getString(), "Only name");
+    const Json rows = *MallCtrl::products();
+    tapAndWait(named->rightButton(), "/shop/buy");
+    EXPECT_EQ(*MallCtrl::products(), rows);   // a payload that is no row changes no row
 }
 
 }  // namespace
