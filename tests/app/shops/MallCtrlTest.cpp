@@ -360,7 +360,8 @@ protected:
                   "luckly_ad": "../../etc/passwd", "mw_status": "1", "mw_discount": "cheap"}}}},
               {"path": "/shop/luckly_card", "reply": {"body": {"ok": 1, "data": [1, 2, 3]}}},
               {"path": "/shop/product", "reply": {"body": {"ok": 1, "data": {"list": [7, "x", {"name": "Only name"}]}}}},
-              {"path": "/shop/buy", "reply": {"body": {"ok": 1, "data": "bought"}}}]})")))
+              {"path": "/shop/buy", "reply": {"body": {"ok": 1, "data": "bought"}}},
+              {"path": "/shop/buy_item", "reply": {"raw": "{\"ok\": 1, \"data\":"}}]})")))
     {
     }
 };
@@ -391,6 +392,21 @@ TEST_F(MallMalformed, DrawCellsAndRowsReadWhatTheyCan)
     const Json rows = *MallCtrl::products();
     tapAndWait(named->rightButton(), "/shop/buy");
     EXPECT_EQ(*MallCtrl::products(), rows);   // a payload that is no row changes no row
+}
+
+TEST_F(MallMalformed, AnUndecodableBuyReplyStillOpensTheGateAfterItsHold)
+{
+    openMall();
+    const Json content = Json::parse(R"({"button": [{"limit": 2, "url": "/shop/buy_item"}, {"limit": 0}]})");
+    mall().showAlert(Json{{"type", 5}, {"content", content}});
+    app.advance(0.1);
+    auto* tips = modalOf<BuyPropTips>();
+    ASSERT_NE(tips, nullptr);
+    tapAndWait(tips->buyButton(), "/shop/buy_item");
+    EXPECT_EQ(tips->leftLabel()->getString(), "2");
+    app.advance(0.4);
+    tapAndWait(tips->buyButton(), "/shop/buy_item");
+    EXPECT_EQ(requestsTo("/shop/buy_item"), 2u);
 }
 
 }  // namespace
