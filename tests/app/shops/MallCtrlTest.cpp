@@ -409,4 +409,28 @@ TEST_F(MallMalformed, AnUndecodableBuyReplyStillOpensTheGateAfterItsHold)
     EXPECT_EQ(requestsTo("/shop/buy_item"), 2u);
 }
 
+// The draw record without the special cell.
+class MallWithoutSpecial : public MallWorld {
+protected:
+    MallWithoutSpecial()
+        : MallWorld(hometest::demoWith(fakeserver::Json::parse(R"({"routes": [
+              {"path": "/shop/luckly", "reply": {"body": {"ok": 1, "data": {
+                  "product_luckly": [{"price": 100, "type": 1}, {"price": 800, "type": 2}], "mw_status": 2,
+                  "mw_desc": "not shown"}}}}]})")))
+    {
+    }
+};
+
+TEST_F(MallWithoutSpecial, ThreeCellsAndShopThreePutsTheFragmentCellOnTheBottomEdge)
+{
+    USER_DATA()["remind"]["shop"] = 3;
+    openMall();
+    ASSERT_EQ(table().numberOfCells(), 3u);
+    EXPECT_FLOAT_EQ(table().getContentOffset().y, 0);
+    auto* fragments = table().cellAtIndex(2);
+    ASSERT_NE(fragments, nullptr);
+    EXPECT_FLOAT_EQ(fragments->convertToWorldSpace({0, 0}).y, table().convertToWorldSpace({0, 0}).y);
+}
+
 }  // namespace
+
