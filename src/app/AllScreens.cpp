@@ -5,6 +5,7 @@
 #include "app/core/CoreScreens.h"
 #include "app/events/EventsScreens.h"
 #include "app/frame/FrameScreens.h"
+#include "app/shops/ShopsScreens.h"
 #include "app/widgets/WidgetsScreens.h"
 
 void registerAllScreens(ScreenRegistry& registry, ResetTable& resets)
@@ -15,4 +16,5 @@ void registerAllScreens(ScreenRegistry& registry, ResetTable& resets)
     ChatScreens::registerScreens(registry, resets);
     BattleScreens::registerScreens(registry, resets);
     EventsScreens::registerScreens(registry, resets);
+    ShopsScreens::registerScreens(registry, resets);
 }

@@ -194,3 +194,15 @@ TEST_F(StandinScreens, TheSettingsScreenAndTheMailListDrawTheirRows)
     expectDrawn("name", "mailTitle");
     expectDrawn("name", "mailBody");
 }
+
+// Tab 6 after login: the mall's draw segment with its boxes, draw buttons and
+// the recharge button, placed by the demo player's shop badge.
+TEST_F(StandinScreens, TheMallDrawsTheDrawSegment)
+{
+    const std::string login = "{\"t\": 3.8, \"tap\": [375, 302]}\n{\"t\": 4, \"tap\": [375, 180]}\n";
+    run(13, login + "{\"t\": 10, \"tap\": [697.5, 60]}\n", "standin_mall_draws.png");
+    ASSERT_NE(findNode(dump(), "class", "MallCtrl"), nullptr);
+    ASSERT_NE(findNode(dump(), "class", "MallSuiPCell"), nullptr);
+    for (const char* name : {"boxButton2", "payButton", "segmentBar"})
+        expectDrawn("name", name);
+}

@@ -1,6 +1,9 @@
 #include "app/frame/MainFrameServices.h"
 
 #include "app/chat/BarrageCtrl.h"
+#include "app/core/AppContext.h"
+#include "app/core/popups/ViewRequestTaker.h"
+#include "app/core/screens/ScreenRegistry.h"
 #include "app/frame/GuideView.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/MainScene.h"
@@ -90,7 +93,11 @@ std::function<void()> MainFrameServices::requestPageData(engine::Node& view)
 
 void MainFrameServices::presentBuyPropTips(const Json& content, ViewRequest request)
 {
-    m_logged.presentBuyPropTips(content, std::move(request));
+    // The popup belongs to the shops: built by name, then given the opener's request.
+    auto view = AppContext::get().screens().create("BuyPropTips", {std::nullopt, content});
+    if (auto* taker = dynamic_cast<ViewRequestTaker*>(view.get()))
+        taker->setViewRequest(std::move(request));
+    presenModelViewCtrl(std::move(view));
 }
 
 void MainFrameServices::presentCustomPopView(const Json& popup, bool readOnly, ViewRequest request)

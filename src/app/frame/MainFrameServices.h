@@ -6,8 +6,8 @@
 // The frame calls answered by the live main scene, its tab controller, the
 // home screen's features, the chat layers (channel list, broadcast lines) and
 // the tutorial overlay, and the pick-one view of server popups on its modal
-// stack; the calls of later subsystems (sale buttons, quick-buy views) are only
-// logged, as before the main scene.
+// stack, and the quick-buy view built by name; the calls of later subsystems
+// (sale buttons) are only logged, as before the main scene.
 class MainFrameServices : public FrameServices {
 public:
     void netDataRequestFinish(const std::string& pathOrHook) override;

@@ -1,0 +1,141 @@
+// The demo world through the real login to tab 6: a diamond ten-draw with its
+// reveal and badge, a fragment draw through the popup, code 1 to the products
+// and a purchase, the recharge screen, and a refused draw's buy-or-use popup.
+#include "app/core/AppContext.h"
+#include "app/core/screens/PlaceholderScreen.h"
+#include "app/core/state/AppGlobals.h"
+#include "app/frame/MainScene.h"
+#include "app/frame/TabBar.h"
+#include "app/frame/TabBarController.h"
+#include "app/shops/BuyPropTips.h"
+#include "app/shops/LuckDrawView.h"
+#include "app/shops/MallCtrl.h"
+#include "app/shops/MallDrawCell.h"
+#include "app/shops/MallDrawRecord.h"
+#include "app/shops/MallTypeCell.h"
+#include "app/widgets/reward/AwardShowCtrl.h"
+#include "engine/label/Label.h"
+#include "engine/views/TableView.h"
+#include "quillkit/ui/UIButton.h"
+
+#include "app/core/login/LoginDriver.h"
+#include "app/frame/support/SignedClient.h"
+#include "app/shops/support/MallWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using logintest::kBound;
+
+class MallFlow : public ::testing::Test {
+protected:
+    ~MallFlow() override { MainScene::removeMainSceneData(); }
+
+    [[nodiscard]] std::vector<fakeserver::Json> requestsTo(const std::string& path) const
+    {
+        return logintest::requestsTo(app, path);
+    }
+    void tapAndWait(UIButton* button, const std::string& path)
+    {
+        ASSERT_NE(button, nullptr) << path;
+        const size_t before = requestsTo(path).size();
+        app.tap(*button);
+        ASSERT_TRUE(app.runUntil([&] { return requestsTo(path).size() > before; }, kBound)) << path;
+        app.advance(0.5);
+    }
+    [[nodiscard]] MallCtrl* mall() const { return dynamic_cast<MallCtrl*>(TabBarController::getTopCtrl().get()); }
+    engine::TableViewCell* showCell(size_t index) { return malltest::showCell(app, *mall(), index); }
+    template <class T>
+    [[nodiscard]] T* modal() const
+    {
+        return malltest::modalOf<T>(*main);
+    }
+
+    AppHarness app{AppHarness::demoWorld()};
+    logintest::LoginDriver driver{app};
+    MainScene* main = nullptr;
+};
+
+TEST_F(MallFlow, DrawsPurchaseRechargeAndTheBuyOrUsePopup)
+{
+    driver.pick(1, true);
+    main = driver.waitFor<MainScene>("MainScene");
+    ASSERT_NE(main, nullptr);
+    app.advance(0.5);
+
+    app.tap(*main->tabBarController()->tabbar().button(6));
+    ASSERT_TRUE(app.runUntil([&] { return mall() && mall()->getTable()->numberOfCells() == 4; }, kBound));
+    app.advance(0.2);
+
+    // A diamond ten-draw: the body holds its type, the reveal shows, the badge goes.
+    auto* diamond = dynamic_cast<MallDrawCell*>(showCell(0));
+    ASSERT_NE(diamond, nullptr);
+    ASSERT_NE(diamond->badge(2), nullptr);
+    tapAndWait(diamond->drawButton(2), "/shop/luckly_card");
+    EXPECT_EQ(frametest::param(requestsTo("/shop/luckly_card").back(), "type"), "2");
+    ASSERT_TRUE(app.runUntil([&] { return modal<AwardShowCtrl>() != nullptr; }, kBound));
+    EXPECT_EQ(dynamic_cast<MallDrawCell*>(mall()->getTable()->cellAtIndex(0))->badge(2), nullptr);
+    main->dismissAllModelViewCtrl();
+    app.advance(0.2);
+
+    // A fragment draw through the popup.
+    auto* fragments = dynamic_cast<MallDrawCell*>(showCell(2));
+    ASSERT_NE(fragments, nullptr);
+    app.tap(*fragments->drawButton(2));
+    app.advance(0.3);
+    auto* popup = modal<LuckDrawView>();
+    ASSERT_NE(popup, nullptr);
+    tapAndWait(popup->kindButton(3), "/shop/luckly_card");
+    const auto body = requestsTo("/shop/luckly_card").back();
+    EXPECT_EQ(frametest::param(body, "equip_type"), "3");
+    EXPECT_EQ(frametest::param(body, "type"), "22");
+    ASSERT_TRUE(app.runUntil([&] { return modal<AwardShowCtrl>() != nullptr; }, kBound));
+    main->dismissAllModelViewCtrl();
+    app.advance(0.2);
+
+    // The refused special fragment draw offers the buy-or-use popup.
+    auto* special = dynamic_cast<MallDrawCell*>(showCell(3));
+    ASSERT_NE(special, nullptr);
+    tapAndWait(special->drawButton(3), "/shop/luckly_card");
+    ASSERT_TRUE(app.runUntil([&] { return modal<BuyPropTips>() != nullptr; }, kBound));
+    BuyPropTips* tips = modal<BuyPropTips>();
+    tapAndWait(tips->buyButton(), "/shop/buy_item");
+    EXPECT_EQ(tips->leftLabel()->getString(), "2");
+    EXPECT_EQ(tips->ownedLabel()->getString(), "1");
+    app.advance(0.4);
+    tapAndWait(tips->useButton(), "/bag/use_item");
+    EXPECT_EQ(tips->ownedLabel()->getString(), "0");
+    app.advance(0.4);
+    auto kept = std::static_pointer_cast<BuyPropTips>(tips->shared_from_this());
+    tips->buyClicked();   // its answer comes in the next frame, after the close
+    main->dismissModelViewCtrl();
+    ASSERT_TRUE(app.runUntil([&] { return requestsTo("/shop/buy_item").size() == 2; }, kBound));
+    app.advance(0.5);
+    EXPECT_EQ(modal<BuyPropTips>(), nullptr);
+    EXPECT_EQ(kept->ownedLabel()->getString(), "0");   // the late reply changed nothing
+
+    // Code 1 opens the product segment; a purchase shows the row's new limit.
+    main->dismissAllModelViewCtrl();
+    main->executeAction(Json{{"action", 2}, {"url", "1"}});
+    ASSERT_TRUE(app.runUntil([&] { return mall() && MallCtrl::segment() == 2 && MallCtrl::products(); }, kBound));
+    app.advance(0.2);
+    auto* row = dynamic_cast<MallTypeCell*>(showCell(0));
+    ASSERT_NE(row, nullptr);
+    tapAndWait(row->rightButton(), "/shop/buy");
+    EXPECT_EQ(frametest::param(requestsTo("/shop/buy").back(), "from"), "1");
+    EXPECT_EQ(dynamic_cast<MallTypeCell*>(mall()->getTable()->cellAtIndex(0))->limitLabel()->getString(), "Today 2/3");
+    main->dismissAllModelViewCtrl();
+    app.advance(0.2);
+
+    // The recharge button pushes the payment screen.
+    app.tap(*mall()->payButton());
+    app.advance(0.5);
+    auto* pay = dynamic_cast<PlaceholderScreen*>(TabBarController::getTopCtrl().get());
+    ASSERT_NE(pay, nullptr);
+    EXPECT_EQ(pay->screenName(), "PayCtrl");
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// The rules every shop shares: identities compared as text, the lit row and
+// the scroll to it, the purchase parameters by shop, and the currency icons.
+#include "app/shops/MallTypeCell.h"
+#include "app/shops/ShopBuy.h"
+#include "app/shops/ShopRow.h"
+#include "app/shops/ShopRowLight.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+TEST(ShopRow, IdentitiesMatchAsTextAndAbsentMatchesNothing)
+{
+    EXPECT_TRUE(ShopRow::sameShopId(Json(7), Json("7")));
+    EXPECT_TRUE(ShopRow::sameShopId(Json("12"), Json(12)));
+    EXPECT_FALSE(ShopRow::sameShopId(Json(7), Json("07")));
+    EXPECT_FALSE(ShopRow::sameShopId(Json(), Json()));
+    EXPECT_FALSE(ShopRow::sameShopId(Json(7), Json()));
+}
+
+TEST(ShopRow, TextsFallBackInOrder)
+{
+    const Json full = Json::parse(R"({"desc": "d", "info": "i", "tips": "t", "limit_level_txt": "L30", "limit": "3/3"})");
+    EXPECT_EQ(ShopRow::description(full, true), "d");
+    EXPECT_EQ(ShopRow::description(Json::parse(R"({"info": "i", "tips": "t"})"), true), "i");
+    EXPECT_EQ(ShopRow::description(Json::parse(R"({"tips": "t"})"), true), "t");
+    EXPECT_EQ(ShopRow::description(Json::parse(R"({"tips": "t"})"), false), "");
+    EXPECT_EQ(ShopRow::limitText(full, true), "L30");
+    EXPECT_EQ(ShopRow::limitText(full, false), "3/3");
+    EXPECT_EQ(ShopRow::limitText(Json::object(), true), "");
+}
+
+TEST(ShopRowLight, TheTargetLightsOnlyTheDrawingCopy)
+{
+    const Json rows = Json::parse(R"([{"shop_id": 5, "face": {"ico": 1}}, {"shop_id": "7", "face": {"ico": 2}}])");
+    const Json copy = ShopRowLight::drawingCopy(rows[1], Json(7));
+    EXPECT_EQ(copy["face"]["light"], 1);
+    EXPECT_FALSE(rows[1]["face"].contains("light"));
+    EXPECT_FALSE(ShopRowLight::drawingCopy(rows[0], Json(7))["face"].contains("light"));
+    EXPECT_EQ(ShopRowLight::targetRow(rows, Json(7)), std::optional<std::size_t>(2));
+    EXPECT_EQ(ShopRowLight::targetRow(rows, Json(8)), std::nullopt);
+    EXPECT_EQ(ShopRowLight::drawingCopy(Json::parse(R"({"shop_id": 7})"), Json(7)), Json::parse(R"({"shop_id": 7})"));
+}
+
+TEST(ShopRowLight, ALowRowRisesToTheMiddleAndAShortListStopsAtItsEnd)
+{
+    // A view 700 high: the centres of rows 1 to 4 lie at 609.5, 428.5, 247.5 and 66.5.
+    const struct {
+        std::size_t row;
+        float raise;
+    } cases[] = {{1, 0}, {2, 0}, {3, 102.5f}, {4, 283.5f}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(ShopRowLight::raiseFor(700, c.row), c.raise) << "row " << c.row;
+
+    // Ten rows (1810 high): the top is at -1110, row 4 rises by 283.5.
+    EXPECT_FLOAT_EQ(ShopRowLight::offsetFor(700, 1810, 4), -1110 + 283.5f);
+    EXPECT_FLOAT_EQ(ShopRowLight::offsetFor(700, 1810, 1), -1110);
+    // Five rows (905 high): the top is at -205, so row 4 can rise only to the list's end.
+    EXPECT_FLOAT_EQ(ShopRowLight::offsetFor(700, 905, 4), 0);
+}
+
+TEST(ShopBuy, EachShopSendsItsOwnParameters)
+{
+    const Json row = Json::parse(R"({"shop_id": "12", "type": 3, "name": "x"})");
+    const struct {
+        ShopBuyFrom from;
+        Json params;
+    } cases[] = {
+        {ShopBuyFrom::Mall, Json::parse(R"({"from": 1, "num": 1, "shop_id": "12"})")},
+        {ShopBuyFrom::GoldMarket, Json::parse(R"({"from": 2, "shop_id": "12", "type": 3})")},
+        {ShopBuyFrom::StarMarket, Json::parse(R"({"from": 3, "shop_id": "12", "type": 3})")},
+        {ShopBuyFrom::MysteryMarket, Json::parse(R"({"from": 4, "shop_id": "12", "type": 3})")},
+        {ShopBuyFrom::GuildShop, Json::parse(R"({"from": 8, "num": 1, "shop_id": "12"})")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShopBuy::params(c.from, row), c.params) << static_cast<int>(c.from);
+    EXPECT_EQ(ShopBuy::params(ShopBuyFrom::StarMarket, Json::object()), Json::parse(R"({"from": 3})"));
+}
+
+TEST(MallTypeCell, TheCurrencyCodePicksTheIcon)
+{
+    EXPECT_EQ(MallTypeCell::currencyIcon(10), "uiHome/ico_star.png");
+    EXPECT_EQ(MallTypeCell::currencyIcon(8), "uiHome/ico_money_8.png");
+    EXPECT_EQ(MallTypeCell::currencyIcon(3), "uiHome/ico_money_3.png");
+    EXPECT_EQ(MallTypeCell::currencyIcon(1), "uiHome/ico_money_3.png");
+    EXPECT_EQ(MallTypeCell::currencyIcon(std::nullopt), "uiHome/ico_money_3.png");
+}
+
+}  // namespace

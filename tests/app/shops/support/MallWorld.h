@@ -1,0 +1,120 @@
+#pragma once
+
+#include "app/frame/MainScene.h"
+#include "app/frame/TabBarController.h"
+#include "app/frame/support/HomeWorld.h"
+#include "app/shops/BuyPropTips.h"
+#include "app/shops/LuckDrawView.h"
+#include "app/shops/MallCtrl.h"
+#include "app/shops/MallDrawCell.h"
+#include "app/shops/MallTypeCell.h"
+#include "engine/views/TableView.h"
+#include "quillkit/ui/UIButton.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace malltest {
+
+// The topmost modal view of a class; null when none.
+template <class T>
+[[nodiscard]] T* modalOf(const MainScene& main)
+{
+    for (int i = static_cast<int>(main.modalCount()); i >= 1; --i)
+        if (auto* view = dynamic_cast<T*>(main.getViewCtrlByIndex(i).get()))
+            return view;
+    return nullptr;
+}
+
+// Scrolls the mall's cell `index` to the top of its list (or the list to its end) and returns it.
+inline engine::TableViewCell* showCell(AppHarness& app, MallCtrl& mall, size_t index)
+{
+    engine::TableView& list = *mall.getTable();
+    const float view = list.getViewSize().height;
+    const float total = list.getContainer()->getContentSize().height;
+    float above = 0;
+    for (size_t i = 0; i < index; ++i)
+        above += mall.cellSizeForTable(list, i).height;
+    list.setContentOffset({0, std::min(0.0f, view - total + above)});
+    app.advance(0.1);
+    return list.cellAtIndex(index);
+}
+
+// The demo world's main scene with the real tab stacks and modal stack, and
+// the mall opened on tab 6.
+class MallWorld : public hometest::HomeWorld {
+protected:
+    explicit MallWorld(AppHarness::Options options = AppHarness::demoWorld()) : HomeWorld(std::move(options)) {}
+
+    MallCtrl& openMall(const Json& args = Json())
+    {
+        open();
+        TabBarController::setSelectedIndex(6, args);
+        app.advance(0.1);
+        auto* mall = dynamic_cast<MallCtrl*>(TabBarController::getTopCtrl().get());
+        EXPECT_NE(mall, nullptr);
+        const std::string path = readInt(args, "index", 1) == 2 ? "/shop/product" : "/shop/luckly";
+        EXPECT_TRUE(app.runUntil([&] { return mall && mall->getTable()->numberOfCells() > 0; }, hometest::kBound))
+            << path;
+        app.advance(0.1);
+        return *mall;
+    }
+    [[nodiscard]] MallCtrl& mall() const { return *dynamic_cast<MallCtrl*>(TabBarController::getTopCtrl().get()); }
+    [[nodiscard]] engine::TableView& table() const { return *mall().getTable(); }
+
+    // Scrolls cell `index` to the top of the list (or the list to its end) and returns it.
+    engine::TableViewCell* showCell(size_t index) { return malltest::showCell(app, mall(), index); }
+    [[nodiscard]] MallDrawCell* drawCell(size_t index) { return dynamic_cast<MallDrawCell*>(showCell(index)); }
+
+    // The last recorded request to a path, as its decoded form fields; empty when none.
+    [[nodiscard]] std::vector<std::pair<std::string, std::string>> lastParams(const std::string& path) const
+    {
+        std::vector<std::pair<std::string, std::string>> fields;
+        const auto requests = app.requests();
+        for (auto it = requests.rbegin(); it != requests.rend(); ++it)
+            if ((*it)["path"] == path) {
+                for (const auto& pair : (*it)["params"])
+                    fields.emplace_back(pair[0].get<std::string>(), pair[1].get<std::string>());
+                break;
+            }
+        return fields;
+    }
+    [[nodiscard]] std::string lastParam(const std::string& path, const std::string& key) const
+    {
+        for (const auto& [name, value] : lastParams(path))
+            if (name == key)
+                return value;
+        return "";
+    }
+
+    void tapButton(UIButton* button, double settle = 0.3)
+    {
+        ASSERT_NE(button, nullptr);
+        app.tap(*button);
+        app.advance(settle);
+    }
+    // Taps and waits for the request it sends.
+    void tapAndWait(UIButton* button, const std::string& path)
+    {
+        const size_t before = requestsTo(path);
+        tapButton(button, 0.2);
+        EXPECT_TRUE(waitForRequests(path, before + 1)) << path;
+        app.advance(0.2);
+    }
+
+    [[nodiscard]] engine::Node* topModal() const
+    {
+        const int count = static_cast<int>(main->modalCount());
+        return count > 0 ? main->getViewCtrlByIndex(count).get() : nullptr;
+    }
+    template <class T>
+    [[nodiscard]] T* modalOf() const
+    {
+        return malltest::modalOf<T>(*main);
+    }
+};
+
+}  // namespace malltest
