@@ -71,6 +71,11 @@ TEST_F(GuiBossList, ShowsTheCountAndOneRowPerRoom)
 
     dialog.updateBossNum({{"max_boss_num", 5}});
     EXPECT_EQ(dialog.countLabel()->getString(), "0/5") << "a missing count shows 0";
+
+    const size_t before = requestsTo("/guild/bossawardrule");
+    app.tap(*dialog.contentNode->getChildByName("bossRules"));
+    EXPECT_TRUE(waitForRequests("/guild/bossawardrule", before + 1)) << "the guild boss award rules";
+    EXPECT_EQ(main->modalCount(), 2u) << "presented over the list";
 }
 
 TEST_F(GuiBossList, FollowsTheRoomPushes)

@@ -6,6 +6,7 @@
 #include "app/raids/RaidCtrl.h"
 #include "app/raids/support/RaidWorld.h"
 #include "data/JsonRead.h"
+#include "engine/sprites/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +222,51 @@ TEST_F(RaidCtrlTest, TheOwnAttackRowsAndAPopupsReplyGoToTheirNodes)
     raid->requestFinishAlertCallback(Json(), "");
     raid->requestFinishAlertCallback({{"my_ap", {{"ap_value", 10}}}}, "/shop/buy");
     EXPECT_EQ(raidtest::callsSince(0), (Calls{"bottomMenuNode.setData"}));
+}
+
+TEST_F(RaidCtrlTest, ATouchIsClaimedAndOfferedToTheAvatarsInTurnAndTheChannelsFollowTheVariant)
+{
+    auto raid = openWorld();
+    RaidNodeStandIn::log().clear();
+    app.tap(engine::Vec2{375, 600});
+    EXPECT_EQ(raidtest::callsSince(0),
+              (Calls{"otherRolesNode.isOpenTips", "top10RoleNode.isOpenTips", "killerNode.isOpenTips"}));
+    EXPECT_EQ(RaidNodeStandIn::log().front().argument, Json::array({375, 600})) << "in the screen's space";
+
+    auto* layer = dynamic_cast<BarrageCtrl*>(main->barrageCtrl());
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(layer->leftListData(), nullptr);
+    EXPECT_EQ(*layer->leftListData(), Json::array({{{"chat_type", 2}, {"priority", 1}, {"title", "Boss"}},
+                                                   {{"chat_type", 1}, {"title", "世界"}}}));
+    clearStacks();
+    openGuild();
+    EXPECT_EQ(*layer->leftListData(), Json::array({{{"chat_type", 1}, {"title", "世界"}},
+                                                   {{"chat_type", 7}, {"title", "公会"}, {"subtype", 5}}}));
+}
+
+// A window whose visible height leaves less than 300 between the top menu and the boss.
+AppHarness::Options shortWindow()
+{
+    AppHarness::Options options = AppHarness::demoWorld();
+    options.frameSize = {750, 800};
+    return options;
+}
+
+class RaidShortScreen : public RaidWorld {
+protected:
+    RaidShortScreen() : RaidWorld(shortWindow()) {}
+};
+
+TEST_F(RaidShortScreen, TheBackgroundIsShiftedDownAndTheGroundStays)
+{
+    auto raid = openGuild();
+    ASSERT_NE(raid->background, nullptr);
+    EXPECT_TRUE(raid->isNeedOffPoint());
+    EXPECT_FLOAT_EQ(raid->backgroundScale(), 1);
+    EXPECT_FLOAT_EQ(raid->getBackgroundOffPoint().y, -80);
+    EXPECT_FLOAT_EQ(raid->background->getPosition().y, -80);
+    EXPECT_FLOAT_EQ(raid->background->getPosition().x, 375);
+    EXPECT_EQ(raid->getContentSize(), (engine::Size{750, 800})) << "the raid covers the visible area";
 }
 
 // What each way in and out of a raid sends on its socket room, and whether the
