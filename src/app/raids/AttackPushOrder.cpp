@@ -13,6 +13,14 @@ BossStateRecord::AttackNumbers numbersOf(const Json& frame)
     return BossStateRecord::attackNumbers(field(frame, "data")).value_or(BossStateRecord::AttackNumbers{});
 }
 
+// Whether a push with these numbers comes right after `previous`; a sum past the
+// range of the numbers follows nothing.
+bool followsOn(std::int64_t previous, BossStateRecord::AttackNumbers numbers)
+{
+    std::int64_t expected = 0;
+    return !__builtin_add_overflow(previous, numbers.atk_len, &expected) && expected == numbers.atk_num;
+}
+
 }  // namespace
 
 AttackPushOrder::Arrival AttackPushOrder::receive(const Json& frame)
@@ -24,7 +32,7 @@ AttackPushOrder::Arrival AttackPushOrder::receive(const Json& frame)
         return arrival;
     if (atkPreviousNumber != -1 && numbers->atk_num <= atkPreviousNumber)
         return arrival;                           // a repeat, or older than what is drawn
-    if (atkPreviousNumber == -1 || atkPreviousNumber + numbers->atk_len == numbers->atk_num) {
+    if (atkPreviousNumber == -1 || followsOn(atkPreviousNumber, *numbers)) {
         apply(frame, numbers->atk_num, arrival.applied);
         drain(arrival.applied);
         return arrival;
@@ -41,11 +49,13 @@ AttackPushOrder::Arrival AttackPushOrder::receive(const Json& frame)
 
 std::vector<Json> AttackPushOrder::flush()
 {
+    // The oldest held push is applied across the gap, as if the one before it had come.
     std::vector<Json> applied;
     if (atkDataArray.empty())
         return applied;
-    const auto oldest = numbersOf(atkDataArray.back());
-    atkPreviousNumber = oldest.atk_num - oldest.atk_len;
+    const Json oldest = std::move(atkDataArray.back());
+    atkDataArray.pop_back();
+    apply(oldest, numbersOf(oldest).atk_num, applied);
     drain(applied);
     return applied;
 }
@@ -54,7 +64,7 @@ void AttackPushOrder::drain(std::vector<Json>& applied)
 {
     while (!atkDataArray.empty()) {
         const auto oldest = numbersOf(atkDataArray.back());
-        if (atkPreviousNumber + oldest.atk_len != oldest.atk_num)
+        if (!followsOn(atkPreviousNumber, oldest))
             return;
         const Json frame = std::move(atkDataArray.back());
         atkDataArray.pop_back();

@@ -378,8 +378,8 @@ void RaidCtrl::applyAttackPush(const Json& data)
 
 void RaidCtrl::updateData(const Json& record)
 {
-    if (isAbsent(record))
-        return;
+    if (!record.is_object())
+        return;                                   // missing, or not a record at all
     m_module.currentBossData = record;
     if (has(record, "my_atk"))
         m_module.lastMyAtk = field(record, "my_atk");

@@ -14,7 +14,10 @@ std::vector<RaidNodeStandIn::Call>& RaidNodeStandIn::log()
 
 void RaidNodeStandIn::record(const char* operation, const Json& argument)
 {
-    log().push_back({m_role, operation, argument});
+    auto& calls = log();
+    if (calls.size() >= kMostCalls)                 // a long raid keeps only its latest calls
+        calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(kMostCalls / 2));
+    calls.push_back({m_role, operation, argument});
 }
 
 void RaidNodeStandIn::setData(const Json& record)

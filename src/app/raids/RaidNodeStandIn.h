@@ -56,7 +56,9 @@ public:
     void appearLabeltime() override;
     void disappearLabeltime() override;
 
+    // The calls of every stand-in, oldest first; at most kMostCalls are kept.
     [[nodiscard]] static std::vector<Call>& log();
+    static constexpr size_t kMostCalls = 4000;
 
 private:
     void record(const char* operation, const Json& argument = Json());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,8 @@ TEST(AttackPushOrder, AppliesAlongTheChainHoldsWhatComesAheadAndFlushesOneGapATi
         {"a push without atk_len is ignored", 10, {{Json{{"ok", 1}, {"data", {{"atk_num", 11}}}}}}, {}, {}, 10},
         {"a push whose number is not one is ignored", 10, {{attackPush("x", 1)}, {attackPush(11.5, 1)}}, {}, {}, 10},
         {"a push without data is ignored", -1, {{Json{{"ok", 1}}}}, {}, {}, -1},
+        {"a step past the numbers' range follows nothing", 10,
+         {{attackPush(11, std::numeric_limits<std::int64_t>::max())}, flushTick()}, {"11"}, {}, 11},
     };
     for (const auto& c : cases) {
         AttackPushOrder order;

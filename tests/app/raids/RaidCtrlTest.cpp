@@ -88,6 +88,7 @@ TEST_F(RaidCtrlTest, UpdateDataRedrawsTheNodesOfTheState)
          "3"},
         {"an unknown state draws as none", "2", {{"wbb_state", "7"}}, with({}), "7"},
         {"no record draws nothing", "2", Json(), {}, "2"},
+        {"nor does a record that is not an object", "2", Json::array({1}), {}, "2"},
     };
     for (const auto& c : cases) {
         raid->wbb_state_value = c.before;
@@ -244,6 +245,25 @@ TEST_F(RaidCtrlTest, ATouchIsClaimedAndOfferedToTheAvatarsInTurnAndTheChannelsFo
                                                    {{"chat_type", 7}, {"title", "公会"}, {"subtype", 5}}}));
 }
 
+TEST_F(RaidCtrlTest, ReleaseStopsTheFlushTimerAndTheForegroundRefresh)
+{
+    auto raid = openWorld();
+    socket->deliver(110, attackPush(10, 1));
+    socket->deliver(110, attackPush(12, 1));
+    const auto flush = raid->atk_countdownHandle;
+    ASSERT_NE(flush, 0u);
+    ASSERT_TRUE(app.runtime().getScheduler().isScheduled(flush));
+    app.back();
+    app.advance(0.5);
+    ASSERT_TRUE(raid->isFreed());
+    EXPECT_FALSE(app.runtime().getScheduler().isScheduled(flush));
+    EXPECT_FALSE(socket->isSubscribed(raid.get()));
+    const size_t before = requestsTo("/worldboss/index");
+    foreground();
+    settle(app);
+    EXPECT_EQ(requestsTo("/worldboss/index"), before) << "a released raid asks nothing";
+}
+
 // A window whose visible height leaves less than 300 between the top menu and the boss.
 AppHarness::Options shortWindow()
 {
@@ -343,7 +363,10 @@ protected:
 TEST_P(RaidPackets, TheWorldRaidJoinsOnceAndLeavesOnce)
 {
     auto raid = openWorld();
+    auto closed = std::make_shared<int>(0);   // the raid may outlive the test body
+    raid->closeCtrlCallback = [closed](BaseCtrl&) { ++*closed; };
     check(raid, GetParam().world);
+    EXPECT_EQ(*closed, GetParam().reopened.empty() ? 0 : 1) << "the opener hears of the release once";
     for (const auto& packet : socket->sent)
         EXPECT_EQ(packet.body, Json::object()) << "the world's packets carry no body";
 }

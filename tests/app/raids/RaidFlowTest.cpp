@@ -159,12 +159,12 @@ TEST_F(RaidFlow, TheRoomListFollowsItsPushesAndARoomIsEnteredAndLeftWithTheListR
 {
     MainScene* main = login();
     ASSERT_NE(main, nullptr);
-    std::vector<int> reopened;
+    auto reopened = std::make_shared<std::vector<int>>();   // the raid may outlive the test body
     // The host: asks for the rooms and presents the list, as the guild hall does.
-    main->sendRequest("guild_act_boss_list", [&](const Json& reply) {
+    main->sendRequest("guild_act_boss_list", [reopened](const Json& reply) {
         if (!readArray(reply, "list").empty())
             AppContext::get().frame().presenModelViewCtrl(
-                GuiBossCtrl::create(reply, [&](int operateType) { reopened.push_back(operateType); }));
+                GuiBossCtrl::create(reply, [reopened](int operateType) { reopened->push_back(operateType); }));
     });
     ASSERT_TRUE(app.runUntil([&] { return main->modalCount() == 1; }, kBound));
     auto list = std::dynamic_pointer_cast<GuiBossCtrl>(main->getViewCtrlByIndex(1));
@@ -197,7 +197,7 @@ TEST_F(RaidFlow, TheRoomListFollowsItsPushesAndARoomIsEnteredAndLeftWithTheListR
     app.advance(1);
     EXPECT_EQ(sent(57).size(), 1u);
     EXPECT_EQ(bodyOf(sent(57).front())["no"], 1);
-    EXPECT_EQ(reopened, std::vector<int>{1});
+    EXPECT_EQ(*reopened, std::vector<int>{1});
     EXPECT_NE(TabBarController::getTopCtrl(), raid);
 }
 

@@ -42,6 +42,7 @@ protected:
     }
     ~RaidWorld() override
     {
+        MainScene::removeMainSceneData();   // the raids go while what they call back still lives
         RaidNodeStandIn::log().clear();
         WordBossCtrl::resetValues();
         GuiBossViewCtrl::resetValues();
