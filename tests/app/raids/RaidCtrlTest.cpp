@@ -393,14 +393,17 @@ INSTANTIATE_TEST_SUITE_P(
                       PacketCase{"screenPushedOver", Event::ScreenPushedOver, {31}, {55}, {}}),
     [](const ::testing::TestParamInfo<PacketCase>& info) { return std::string(info.param.name); });
 
-// The state request fails once, then answers.
+// Both state requests fail once, then answer.
 fakeserver::Json failingFirst()
 {
-    return {{"routes", fakeserver::Json::array({{{"path", "/worldboss/index"},
-                                                 {"replies", fakeserver::Json::array({
-                                                                 {{"body", {{"ok", 0}}}},
-                                                                 {{"body", {{"ok", 1}, {"data", {{"wbb_state", 2}}}}}},
-                                                             })}}})}};
+    const auto route = [](const char* path) {
+        return fakeserver::Json{{"path", path},
+                                {"replies", fakeserver::Json::array({
+                                                {{"body", {{"ok", 0}}}},
+                                                {{"body", {{"ok", 1}, {"data", {{"wbb_state", 2}}}}}},
+                                            })}};
+    };
+    return {{"routes", fakeserver::Json::array({route("/worldboss/index"), route("/guild/boss_index")})}};
 }
 
 class RaidFailingFirst : public RaidWorld {
@@ -422,6 +425,17 @@ TEST_F(RaidFailingFirst, AFailedFirstStateRequestChangesNothingAndTheNextSuccess
     ASSERT_TRUE(waitForRequests("/worldboss/index", 3));
     settle(app);
     EXPECT_EQ(socket->types(), std::vector<int>{31}) << "joined once";
+}
+
+TEST_F(RaidFailingFirst, TheGuildRaidJoinsOnlyAfterAStateReply)
+{
+    auto raid = openGuild();
+    settle(app);
+    EXPECT_TRUE(socket->types().empty());
+    foreground();
+    ASSERT_TRUE(app.runUntil([&] { return !socket->types().empty(); }, hometest::kBound));
+    EXPECT_EQ(socket->types(), std::vector<int>{55});
+    EXPECT_EQ(raid->wbb_state_value, "2");
 }
 
 }  // namespace

@@ -192,6 +192,10 @@ TEST_F(RaidFlow, TheRoomListFollowsItsPushesAndARoomIsEnteredAndLeftWithTheListR
     app.advance(2);
     EXPECT_EQ(drawnNumbers(), kStreamOrder);
 
+    // A lost link: the room is joined again after the new accept.
+    app.server().pushServer().control({.closeAll = true});
+    ASSERT_TRUE(waitForSent(55, 2)) << "re-sent after the accept";
+
     app.back();
     ASSERT_TRUE(waitForSent(57, 1, kBound));
     app.advance(1);
@@ -199,6 +203,13 @@ TEST_F(RaidFlow, TheRoomListFollowsItsPushesAndARoomIsEnteredAndLeftWithTheListR
     EXPECT_EQ(bodyOf(sent(57).front())["no"], 1);
     EXPECT_EQ(*reopened, std::vector<int>{1});
     EXPECT_NE(TabBarController::getTopCtrl(), raid);
+
+    const size_t logins = sent(1).size();
+    app.server().pushServer().control({.closeAll = true});
+    ASSERT_TRUE(waitForSent(1, logins + 1)) << "the socket logs in again";
+    app.advance(2);
+    EXPECT_EQ(sent(55).size(), 2u) << "nothing is announced for a released raid";
+    EXPECT_EQ(sent(57).size(), 1u);
 }
 
 }  // namespace
