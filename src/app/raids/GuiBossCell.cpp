@@ -21,7 +21,7 @@ constexpr engine::Size kChallengeSize{150, 70};
 constexpr float kNameLeft = 170;
 constexpr float kNameDrop = 40;
 constexpr float kNamePlatePadding = 20;
-constexpr float kCaptionRight = 200;         // the captions end this far from the right edge
+constexpr float kCaptionRight = 190;         // the values end this far from the right edge, clear of the button
 constexpr float kOnlineDrop = 85;
 constexpr float kCaptionGap = 40;
 constexpr float kChallengeRight = 100;
@@ -31,12 +31,12 @@ constexpr float kTextSize = 24;
 // The face of a room without a boss record.
 const Json kFallbackFace{{"type", 2}, {"ico", 4}, {"sort", 4}};
 
-// A caption and its value, ending at `right`: the caption in red, the value in black.
-std::shared_ptr<engine::Label> addCaption(engine::Node& parent, const char* textId, engine::Vec2 right)
+// A caption in red and its value in black, the pair ending at `right`.
+GuiBossCell::CaptionLine addCaption(engine::Node& parent, const char* textId, engine::Vec2 right)
 {
     auto value = display::newLabel(Json(""), kTextSize);
     value->setColor(gameSys().blackColor);
-    value->setAnchorPoint({0, 0.5f});
+    value->setAnchorPoint({1, 0.5f});
     value->setPosition(right);
     parent.addChild(value);
     auto caption = display::newLabel(Json(langCN(textId)), kTextSize);
@@ -44,7 +44,15 @@ std::shared_ptr<engine::Label> addCaption(engine::Node& parent, const char* text
     caption->setAnchorPoint({1, 0.5f});
     caption->setPosition(right);
     parent.addChild(caption);
-    return value;
+    return {caption, value};
+}
+
+// The value's text, with its caption moved up against it.
+void setValue(const GuiBossCell::CaptionLine& line, const std::string& text)
+{
+    line.value->setString(text);
+    const engine::Vec2 right = line.value->getPosition();
+    line.caption->setPosition(right.x - line.value->getContentSize().width, right.y);
 }
 
 }  // namespace
@@ -109,8 +117,8 @@ void GuiBossCell::setData(const Json& room, Close close, Reopen reopen)
     const float pictureWidth = m_namePlate->getContentSize().width;
     if (pictureWidth > 0)
         m_namePlate->setScaleX(plateWidth / pictureWidth);
-    m_online->setString(toText(field(room, "online_num")));
-    m_blood->setString(toText(field(room, "blood")));
+    setValue(m_online, toText(field(room, "online_num")));
+    setValue(m_blood, toText(field(room, "blood")));
 }
 
 void GuiBossCell::challenge()

@@ -22,6 +22,12 @@ public:
     using Reopen = std::function<void(int operateType)>;
 
     static constexpr float kHeight = 180;
+
+    // A caption and the value it names.
+    struct CaptionLine {
+        std::shared_ptr<engine::Label> caption;
+        std::shared_ptr<engine::Label> value;
+    };
     static constexpr const char* kBackgroundImage = "uiHome/list_item_bg.png";
     static constexpr const char* kNamePlateImage = "uiHome/team_sub_title_bug.png";
     static constexpr const char* kChallengeImage = "chImage/btn_tz.png";
@@ -43,8 +49,8 @@ public:
 
     [[nodiscard]] UIButton* challengeButton() const { return m_challenge.get(); }
     [[nodiscard]] engine::Label* nameLabel() const { return m_name.get(); }
-    [[nodiscard]] engine::Label* onlineLabel() const { return m_online.get(); }
-    [[nodiscard]] engine::Label* bloodLabel() const { return m_blood.get(); }
+    [[nodiscard]] engine::Label* onlineLabel() const { return m_online.value.get(); }
+    [[nodiscard]] engine::Label* bloodLabel() const { return m_blood.value.get(); }
 
 private:
     engine::Size m_size;
@@ -52,8 +58,8 @@ private:
     std::shared_ptr<engine::Node> m_content;     // what setData draws; replaced on each fill
     std::shared_ptr<engine::Sprite> m_namePlate;
     std::shared_ptr<engine::Label> m_name;
-    std::shared_ptr<engine::Label> m_online;
-    std::shared_ptr<engine::Label> m_blood;
+    CaptionLine m_online;
+    CaptionLine m_blood;
     std::shared_ptr<UIButton> m_challenge;
     Json m_room;
     Close m_close;
