@@ -17,7 +17,7 @@ constexpr const char* kPendingScreens[]{
     // the tab roots
     "MarketCtrl", "TeamCtrl", "Team1Ctrl", "FBCtrl", "ActivityHallCtrl", "BagCtrl",
     // the screens of navigation codes
-    "TeamPositionCtrl", "ArenaCtrl", "CosmosArenaCtrl", "RankingCtrl", "WordBossCtrl", "GetCollectCtrl",
+    "TeamPositionCtrl", "ArenaCtrl", "CosmosArenaCtrl", "RankingCtrl", "GetCollectCtrl",
     "ComposeStoneCtrl", "FBactivitiesCtrl", "GuiDonateCtrl", "ActChristmasUseCtrl",
     // payment, and the drawing view's paper row
     "PayCtrl", "StolePaperView",

@@ -71,7 +71,7 @@ TEST_F(Navigation, EachCodeOpensItsDestination)
          {call("presenModelViewCtrl", screen("MarketCtrl", {{"index", 3}, {"args", nullptr}}))}, true},
         {{{"action", 2}, {"url", 8}}, false, {}},
         {{{"action", 2}, {"url", 10}}, true, {call("goPayCtrl", nullptr)}},
-        {{{"action", 2}, {"url", 16}}, true, {call("pushCtrl", screen("WordBossCtrl"))}},
+        {{{"action", 2}, {"url", 16}}, true, {call("pushCtrl", {{"screen", "WordBossCtrl"}})}},
         {{{"action", 2}, {"url", 20}}, true, {tab(1)}},
         {{{"action", 2}, {"url", 30}, {"parm", {{"position", 3}}}}, true, {tab(2, 2)}},
         {{{"action", 2}, {"url", 30}}, true, {tab(2, 0)}},

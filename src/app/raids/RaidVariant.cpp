@@ -1,0 +1,53 @@
+#include "app/raids/RaidVariant.h"
+
+#include "app/core/socket/PacketType.h"
+
+namespace {
+
+using P = PacketType;
+
+constexpr RaidVariant kWorld{
+    .name = "WordBossCtrl",
+    .backgroundImage = "register/register_bg.png",
+    .stateRequest = "worldboss",
+    .namesRoom = false,
+    .announcePacket = P::PK_ClientWbbLogin,
+    .announcesOnce = true,
+    .leavePacket = P::PK_ClientWbbLogout,
+    .leavesAtBack = true,
+    .roomListPacket = P::PK_ServerWbbLogin,
+    .playerInPacket = P::PK_PushWBBLogin,
+    .playerOutPacket = P::PK_PushWBBLogout,
+    .attackPushPacket = P::PK_PushWBB,
+    .drawsKillAtOnce = false,
+    .stopsTimersBeforeReset = true,
+};
+
+constexpr RaidVariant kGuild{
+    .name = "GuiBossViewCtrl",
+    .backgroundImage = "uiStage/boss_2_bg.png",
+    .stateRequest = "guild_act_boss_index",
+    .namesRoom = true,
+    .announcePacket = P::PK_ClientGuildBossIn,
+    .announcesOnce = false,
+    .leavePacket = P::PK_ClientGuildBossOut,
+    .leavesAtBack = false,
+    .roomListPacket = P::PK_ServerGuildBossIn,
+    .playerInPacket = P::PK_PushGuildActBossIn,
+    .playerOutPacket = P::PK_PushGuildActBossOut,
+    .attackPushPacket = P::PK_PushGuildActBossAtk,
+    .drawsKillAtOnce = true,
+    .stopsTimersBeforeReset = false,
+};
+
+}  // namespace
+
+const RaidVariant& RaidVariant::world()
+{
+    return kWorld;
+}
+
+const RaidVariant& RaidVariant::guild()
+{
+    return kGuild;
+}

@@ -1,0 +1,20 @@
+#include "app/raids/RaidsScreens.h"
+
+#include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenRegistry.h"
+#include "app/raids/GuiBossCell.h"
+#include "app/raids/GuiBossCtrl.h"
+#include "app/raids/GuiBossViewCtrl.h"
+#include "app/raids/WordBossCtrl.h"
+
+void RaidsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
+{
+    // The raid covers the visible area whatever size it is asked for, so the stack hides both bars.
+    registry.add("WordBossCtrl", [](const ScreenRegistry::Request&) {
+        return std::static_pointer_cast<engine::Node>(WordBossCtrl::create());
+    });
+    resets.add("WordBossCtrl", &WordBossCtrl::resetValues);
+    resets.add("GuiBossViewCtrl", &GuiBossViewCtrl::resetValues);
+    resets.add("GuiBossCtrl", &GuiBossCtrl::resetValues);
+    resets.add("GuiBossCell", &GuiBossCell::resetValues);
+}

@@ -1,0 +1,215 @@
+#include "app/core/AppContext.h"
+#include "app/core/FrameServices.h"
+#include "app/core/login/LoginDriver.h"
+#include "app/frame/MainScene.h"
+#include "app/frame/TabBarController.h"
+#include "app/raids/GuiBossCell.h"
+#include "app/raids/GuiBossCtrl.h"
+#include "app/raids/GuiBossViewCtrl.h"
+#include "app/raids/RaidNodeStandIn.h"
+#include "app/raids/WordBossCtrl.h"
+#include "app/raids/support/StandInLog.h"
+#include "data/JsonRead.h"
+#include "engine/label/Label.h"
+#include "engine/views/TableView.h"
+#include "quillkit/ui/UIButton.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using logintest::kBound;
+using raidtest::drawnNumbers;
+
+constexpr double kPushBound = 3000;   // game seconds: the pushes come on the server's clock
+const std::vector<std::string> kStreamOrder{"101", "102", "103", "104", "105", "107", "110"};
+
+// The demo world from the title screen to the main frame, then into the raids,
+// with the real push socket against the fake server.
+class RaidFlow : public ::testing::Test {
+protected:
+    RaidFlow() { RaidNodeStandIn::log().clear(); }
+    ~RaidFlow() override
+    {
+        MainScene::removeMainSceneData();
+        RaidNodeStandIn::log().clear();
+    }
+
+    MainScene* login()
+    {
+        driver.pick(1, true);
+        auto* main = driver.waitFor<MainScene>("MainScene");
+        app.advance(0.2);
+        return main;
+    }
+    // Frames the client sent of a type, as the server recorded them.
+    [[nodiscard]] std::vector<fakeserver::Json> sent(int type) const
+    {
+        std::vector<fakeserver::Json> frames;
+        for (const auto& frame : app.frames())
+            if (frame["dir"] == "in" && frame.value("type", -1) == type)
+                frames.push_back(frame);
+        return frames;
+    }
+    // A recorded frame's body, kept as text or as JSON.
+    [[nodiscard]] static fakeserver::Json bodyOf(const fakeserver::Json& frame)
+    {
+        const auto& body = frame["body"];
+        return body.is_string() ? fakeserver::Json::parse(body.get<std::string>()) : body;
+    }
+    bool waitForSent(int type, size_t count, double bound = kPushBound)
+    {
+        return app.runUntil([&] { return sent(type).size() >= count; }, bound);
+    }
+    // Navigation code 16, as a server popup's button runs it.
+    std::shared_ptr<WordBossCtrl> openWorldRaid(MainScene& main)
+    {
+        main.executeAction({{"action", 2}, {"url", 16}});
+        app.advance(0.2);
+        return std::dynamic_pointer_cast<WordBossCtrl>(TabBarController::getTopCtrl());
+    }
+
+    AppHarness app{AppHarness::demoWorld()};
+    logintest::LoginDriver driver{app};
+};
+
+TEST_F(RaidFlow, CodeSixteenOpensTheWorldRaidWhichDrawsTheFightAndTheStreamInOrderAndBackLeaves)
+{
+    MainScene* main = login();
+    ASSERT_NE(main, nullptr);
+    auto raid = openWorldRaid(*main);
+    ASSERT_NE(raid, nullptr) << "code 16 pushes the world raid";
+    EXPECT_FALSE(raid->isTabBarVisible) << "a screen of no size class hides both bars";
+    EXPECT_FALSE(raid->isHeadVisible);
+
+    ASSERT_TRUE(waitForSent(31, 1)) << "the room is joined";
+    const auto state = logintest::requestsTo(app, "/worldboss/index");
+    ASSERT_EQ(state.size(), 1u);
+    EXPECT_LT(state.front()["seq"].get<long>(), sent(31).front()["seq"].get<long>()) << "31 follows the reply";
+    const std::vector<std::string> fighting{"bossNode.setData",       "remoteNode.clearContentNode",
+                                            "top10RoleNode.setData",  "otherRolesNode.play",
+                                            "bottomMenuNode.setData", "topMenuNode.setData",
+                                            "titleInfoNode.appearLabeltime", "titleInfoNode.setData"};
+    const auto drawn = raidtest::callsSince();
+    ASSERT_GE(drawn.size(), fighting.size());
+    EXPECT_EQ(std::vector<std::string>(drawn.begin(), drawn.begin() + fighting.size()), fighting)
+        << "the state reply is drawn as a running fight";
+    EXPECT_EQ(raid->wbb_state_value, "2");
+
+    ASSERT_TRUE(app.runUntil([] { return drawnNumbers().size() >= kStreamOrder.size(); }, kPushBound))
+        << ::testing::PrintToString(drawnNumbers());
+    app.advance(2);
+    EXPECT_EQ(drawnNumbers(), kStreamOrder) << "in order, reversed, across the gap, without the repeat";
+    EXPECT_EQ(raid->wbb_state_value, "3") << "the killing blow ends the raid";
+    EXPECT_TRUE(raid->isBossDead());
+    const auto all = raidtest::callsSince();
+    EXPECT_EQ(std::count(all.begin(), all.end(), "otherRolesNode.pushLogin"), 1);
+    EXPECT_EQ(std::count(all.begin(), all.end(), "otherRolesNode.pushLogout"), 1);
+    ASSERT_FALSE(RaidNodeStandIn::log().empty());
+    bool roomShown = false;
+    for (const auto& call : RaidNodeStandIn::log())
+        roomShown |= call.node == "otherRolesNode" && call.operation == "setData" && call.argument.size() == 20;
+    EXPECT_TRUE(roomShown) << "the twenty players of the room";
+
+    app.tap(*raid->getChildByName("raidBack"));
+    ASSERT_TRUE(waitForSent(33, 1, kBound));
+    app.advance(0.5);
+    EXPECT_NE(TabBarController::getTopCtrl(), raid) << "then it pops";
+    app.advance(1);
+    EXPECT_EQ(sent(33).size(), 1u);
+}
+
+TEST_F(RaidFlow, ATabSwitchLeavesTheWorldRoomOnceAndOnlyAnOpenRaidRejoinsOnReconnect)
+{
+    MainScene* main = login();
+    ASSERT_NE(main, nullptr);
+    auto raid = openWorldRaid(*main);
+    ASSERT_NE(raid, nullptr);
+    ASSERT_TRUE(waitForSent(31, 1));
+    ASSERT_TRUE(app.runUntil([] { return drawnNumbers().size() >= kStreamOrder.size(); }, kPushBound))
+        << ::testing::PrintToString(drawnNumbers());
+
+    // A lost link while the raid is open: the socket logs in again and rejoins the room.
+    const size_t logins = sent(1).size();
+    app.server().pushServer().control({.closeAll = true});
+    ASSERT_TRUE(waitForSent(31, 2)) << "re-sent after the accept";
+    app.advance(3);
+    EXPECT_GT(sent(1).size(), logins);
+    EXPECT_EQ(drawnNumbers(), kStreamOrder) << "the room's stream again is all repeats";
+
+    main->tabBarController()->setTabBarIndex(2);
+    ASSERT_TRUE(waitForSent(33, 1, kBound));
+    app.advance(1);
+    EXPECT_EQ(sent(33).size(), 1u) << "left once";
+
+    // After the release nothing is announced again.
+    const size_t loginsAfter = sent(1).size();
+    app.server().pushServer().control({.closeAll = true});
+    ASSERT_TRUE(waitForSent(1, loginsAfter + 1)) << "the socket logs in again";
+    app.advance(2);
+    EXPECT_EQ(sent(31).size(), 2u);
+    EXPECT_EQ(sent(33).size(), 1u);
+}
+
+TEST_F(RaidFlow, TheRoomListFollowsItsPushesAndARoomIsEnteredAndLeftWithTheListReopened)
+{
+    MainScene* main = login();
+    ASSERT_NE(main, nullptr);
+    auto reopened = std::make_shared<std::vector<int>>();   // the raid may outlive the test body
+    // The host: asks for the rooms and presents the list, as the guild hall does.
+    main->sendRequest("guild_act_boss_list", [reopened](const Json& reply) {
+        if (!readArray(reply, "list").empty())
+            AppContext::get().frame().presenModelViewCtrl(
+                GuiBossCtrl::create(reply, [reopened](int operateType) { reopened->push_back(operateType); }));
+    });
+    ASSERT_TRUE(app.runUntil([&] { return main->modalCount() == 1; }, kBound));
+    auto list = std::dynamic_pointer_cast<GuiBossCtrl>(main->getViewCtrlByIndex(1));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(app.runUntil([] { return GuiBossCtrl::rooms().size() == 2; }, kPushBound)) << "room 3 goes";
+    app.advance(1);
+    EXPECT_EQ(readInt(GuiBossCtrl::rooms()[0], "online_num"), 12);
+    EXPECT_EQ(readInt(GuiBossCtrl::rooms()[1], "online_num"), 5) << "the text-named push matched nothing";
+    EXPECT_EQ(list->countLabel()->getString(), "2/5");
+
+    auto* row = dynamic_cast<GuiBossCell*>(list->table()->cellAtIndex(0));
+    ASSERT_NE(row, nullptr);
+    app.tap(*row->challengeButton());
+    app.advance(0.3);
+    auto raid = std::dynamic_pointer_cast<GuiBossViewCtrl>(TabBarController::getTopCtrl());
+    ASSERT_NE(raid, nullptr);
+    EXPECT_EQ(main->modalCount(), 0u);
+    ASSERT_TRUE(waitForSent(55, 1));
+    const auto join = bodyOf(sent(55).front());
+    EXPECT_EQ(join["no"], 1);
+    EXPECT_EQ(join["gid"], 5);
+    EXPECT_EQ(join["room_no"], 101);
+    ASSERT_TRUE(app.runUntil([] { return drawnNumbers().size() >= kStreamOrder.size(); }, kPushBound))
+        << ::testing::PrintToString(drawnNumbers());
+    app.advance(2);
+    EXPECT_EQ(drawnNumbers(), kStreamOrder);
+
+    // A lost link: the room is joined again after the new accept.
+    app.server().pushServer().control({.closeAll = true});
+    ASSERT_TRUE(waitForSent(55, 2)) << "re-sent after the accept";
+
+    app.back();
+    ASSERT_TRUE(waitForSent(57, 1, kBound));
+    app.advance(1);
+    EXPECT_EQ(sent(57).size(), 1u);
+    EXPECT_EQ(bodyOf(sent(57).front())["no"], 1);
+    EXPECT_EQ(*reopened, std::vector<int>{1});
+    EXPECT_NE(TabBarController::getTopCtrl(), raid);
+
+    const size_t logins = sent(1).size();
+    app.server().pushServer().control({.closeAll = true});
+    ASSERT_TRUE(waitForSent(1, logins + 1)) << "the socket logs in again";
+    app.advance(2);
+    EXPECT_EQ(sent(55).size(), 2u) << "nothing is announced for a released raid";
+    EXPECT_EQ(sent(57).size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/raids/RaidNodeStandIn.h"
+#include "data/JsonRead.h"
+
+#include <string>
+#include <vector>
+
+namespace raidtest {
+
+// The stand-in nodes' calls from `from` on, as "node.operation".
+inline std::vector<std::string> callsSince(size_t from = 0)
+{
+    std::vector<std::string> calls;
+    const auto& log = RaidNodeStandIn::log();
+    for (size_t i = from; i < log.size(); ++i)
+        calls.push_back(log[i].node + "." + log[i].operation);
+    return calls;
+}
+
+// `atk_num` of every record the boss node drew, in order.
+inline std::vector<std::string> drawnNumbers()
+{
+    std::vector<std::string> numbers;
+    for (const auto& call : RaidNodeStandIn::log())
+        if (call.node == "bossNode" && call.operation == "setData" && has(call.argument, "atk_num"))
+            numbers.push_back(toText(field(call.argument, "atk_num")));
+    return numbers;
+}
+
+}  // namespace raidtest
