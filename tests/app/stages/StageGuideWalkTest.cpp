@@ -8,6 +8,7 @@
 #include "app/frame/GuideView.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
+#include "app/frame/support/NewRole.h"
 #include "app/stages/FBAwardCtrl.h"
 #include "app/stages/FBCtrl.h"
 #include "app/stages/StageCtrl.h"
@@ -40,17 +41,7 @@ protected:
     }
     ~StageGuideWalk() override { MainScene::removeMainSceneData(); }
 
-    void createRole()
-    {
-        driver.pick(1, false);
-        auto* role = driver.waitFor<RegisterRoleCtrl>("RegisterRoleCtrl");
-        ASSERT_NE(role, nullptr);
-        ASSERT_TRUE(app.runUntil([&] { return role->randomNickname().has_value(); }, kBound));
-        driver.tapAndSettle(*role->confirmButton());
-        driver.tapAndSettle(*role->confirmButton());
-        ASSERT_NE(driver.waitFor<MainScene>("MainScene"), nullptr);
-        app.advance(0.5);
-    }
+    void createRole() { frametest::createRole(app, driver); }
 
     // Plays `steps` of the running guide: a talk goes on with a tap anywhere, a
     // hole must lie over its control's centre and goes on with a tap there.
