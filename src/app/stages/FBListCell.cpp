@@ -28,15 +28,15 @@ constexpr float kNumberSize = 28;
 constexpr float kTitleLeft = 30;
 constexpr float kTitleDrop = 42;
 constexpr float kPlateExtra = 50;
-constexpr float kNumbersRight = 200;         // the star or times plate's centre, from the right
+constexpr float kNumbersRight = 260;         // the star or times plate's centre, from the right
 constexpr float kNumbersY = 42;
 constexpr float kBoxRight = 55;              // the box's centre, from the right
-constexpr float kBoxY = 150;
+constexpr float kBoxY = 60;
 constexpr float kStateRight = 60;
 constexpr float kStateDrop = 50;
 constexpr float kTipFaceScale = 0.63f;
 constexpr float kCopyArtScale = 0.5f;
-constexpr float kCopyArtX = 120;
+constexpr float kCopyArtX = 300;           // between the title and the times left
 constexpr float kFrameDelay = 0.1f;
 constexpr float kRingPause = 0.4f;
 constexpr int kDefaultTimesLimit = 2;
@@ -81,6 +81,11 @@ engine::Node* FBListCell::ringSprite() const
     return m_ring && m_ring->isVisible() ? m_ring.get() : nullptr;
 }
 
+engine::Node* FBListCell::rowPicture() const
+{
+    return m_rowButton ? m_rowButton->getChildByName("rowPicture") : nullptr;
+}
+
 engine::Node* FBListCell::arrow() const
 {
     return getChildByTag(kArrowTag);
@@ -114,6 +119,7 @@ void FBListCell::setData(const ChapterRecord& row, int stars, ChapterRowState st
     whole.ableBox = m_ableBox;
     auto button = UIButton::create({{0, 0}, m_size}, [this](UIButton&) { call(Tap::Row, nullptr); }, whole);
     auto picture = engine::Sprite::create("uiStage/list_map_" + std::to_string(row.map) + ".png", m_size);
+    picture->setName("rowPicture");
     picture->setPosition(m_size.width / 2, m_size.height / 2);
     button->addChild(picture, -1);
     m_content->addChild(button);
@@ -186,7 +192,7 @@ void FBListCell::drawCopyTimes(const ChapterRecord& row)
     auto art = display::createBigFace(Json{{"type", 1}, {"ico", row.ico}}, true);
     art->setScale(kCopyArtScale);
     art->setPosition(kCopyArtX, m_size.height / 2);
-    m_content->addChild(art, -1);
+    m_content->addChild(art);                     // over the row picture; it takes no touch
 
     int box = readInt(readObject(data, "copy_award_once"), row.idText());
     if (box == 3)

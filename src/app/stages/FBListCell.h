@@ -42,6 +42,7 @@ public:
     [[nodiscard]] size_t position() const { return m_position; }
     [[nodiscard]] int boxState() const { return m_boxState; }   // -1 without a box or face
     [[nodiscard]] engine::Node* rowButton() const { return m_rowButton.get(); }
+    [[nodiscard]] engine::Node* rowPicture() const;
     [[nodiscard]] engine::Node* boxNode() const { return m_box.get(); }
     [[nodiscard]] engine::Node* ringSprite() const;
     [[nodiscard]] engine::Node* stateIcon() const { return m_stateIcon.get(); }

@@ -3,6 +3,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/KeptFightAlert.h"
+#include "app/core/NextFrame.h"
 #include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
@@ -69,12 +70,6 @@ constexpr const char* kGlowAtlas = "animation/new_light_animation.plist";
 std::shared_ptr<engine::Label> bold(const std::string& text, float size, engine::Color3B color)
 {
     return StageArt::boldLabel(text, size, color);
-}
-
-// Runs `fn` on the next frame, by an action of `owner` that ends with it.
-void nextFrame(engine::Node& owner, std::function<void()> fn)
-{
-    owner.runAction(engine::Sequence::create({engine::Delay::create(0), engine::Call::create(std::move(fn))}));
 }
 
 std::string starText(const Json& star, const Json& total)
@@ -348,7 +343,7 @@ void StageCtrl::addWeakGuide(const Face* face, bool noArrow)
         if (stageClear == 3 || stageClear == 4) {
             guide["stage_clear"] = 0;
         } else {
-            nextFrame(*this, [stageClear] {
+            NextFrame::run(*this, [stageClear] {
                 MUST_GUIDE_STATE() = true;
                 MainScene::showGuide(stageClear);
                 GUIDE_DATA()["stage_clear"] = 0;
@@ -413,7 +408,7 @@ std::shared_ptr<engine::Node> StageCtrl::createMenuItem(int index, int tStar, in
     auto item = UIButton::newButton(picture, [this, index](UIButton&) { tapBox(index); }, options, {90, 80});
     const engine::Size size = item->getContentSize();
     auto caption = bold(langCN(status == 3 ? "langCN1001057" : "langCN1001174"), 25, gameSys().yellowColor);
-    caption->setPosition(size.width / 2, -8);
+    caption->setPosition(size.width / 2, 12);
     item->addChild(caption, 3);
     auto need = bold(std::to_string(tStar), 27, gameSys().yellowColor);
     need->setAnchorPoint({1, 0.5f});
@@ -468,7 +463,7 @@ void StageCtrl::closeStageModal()
         return;                                   // already on its way out
     view->setVisible(false);
     m_closingModal = view;
-    nextFrame(*this, [weak = std::weak_ptr<engine::Node>(view)] {
+    NextFrame::run(*this, [weak = std::weak_ptr<engine::Node>(view)] {
         // By identity: a view shown above it (a fight's reward) stays.
         if (auto modal = weak.lock())
             AppContext::get().frame().dismissModelViewCtrl(modal);

@@ -186,3 +186,32 @@ TEST_F(FBCtrlLeftList, AReplyForAListThePlayerLeftIsNeitherStoredNorShown)
 
 }  // namespace
 }  // namespace stagetest
+
+namespace stagetest {
+namespace {
+
+TEST_F(FBCtrlCache, AKeptFightMessageIsDroppedByANewListAndShownOnAReturnOutsideATutorial)
+{
+    const Json toast{{"type", 1}, {"content", "Rank 12 now"}};
+    store().setString(kNormalText, Json{{"list", chapterRows(2)}, {"ser_ver", "4"}}.dump());
+    MSG_NEW_POSITION() = toast;
+    open();
+    ASSERT_GT(rows(), 0u);
+    EXPECT_TRUE(MSG_NEW_POSITION().is_null()) << "the stored list came with the tab and dropped it";
+    EXPECT_EQ(app.findByText("Rank 12 now"), nullptr);
+
+    MSG_NEW_POSITION() = toast;
+    MUST_GUIDE_STATE() = true;
+    tab->onEnter();
+    app.advance(0.2);
+    EXPECT_EQ(MSG_NEW_POSITION(), toast) << "kept while a tutorial runs";
+    MUST_GUIDE_STATE() = false;
+    tab->onEnter();
+    EXPECT_TRUE(MSG_NEW_POSITION().is_null()) << "taken at once";
+    EXPECT_EQ(app.findByText("Rank 12 now"), nullptr) << "shown on the next frame";
+    app.advance(0.1);
+    EXPECT_NE(app.findByText("Rank 12 now"), nullptr);
+}
+
+}  // namespace
+}  // namespace stagetest
