@@ -215,3 +215,36 @@ TEST_F(FBCtrlCache, AKeptFightMessageIsDroppedByANewListAndShownOnAReturnOutside
 
 }  // namespace
 }  // namespace stagetest
+
+namespace stagetest {
+namespace {
+
+class FBCtrlCopyCurrent : public StageTabTest {
+protected:
+    FBCtrlCopyCurrent()
+        : StageTabTest(Json::array({listRoute("/game/stage_copy_list", {{"info", "The copies are current"}})}))
+    {
+    }
+};
+
+TEST_F(FBCtrlCopyCurrent, ACopyReplyWithoutAListShowsTheStoredListOrWithoutOneNoRowsAndItsInfo)
+{
+    STAGEDATA() = {{"copy_limit", 5}, {"copy_disable", 5}};
+    open(Json{{"index", 2}});
+    ASSERT_TRUE(app.runUntil([&] { return requestsTo("/game/stage_copy_list").size() == 1; }, kBound));
+    app.advance(0.3);
+    EXPECT_EQ(rows(), 0u);
+    EXPECT_EQ(tab->infoLabel()->getString(), "The copies are current");
+
+    store().setString(kCopyText, Json{{"list", chapterRows(3, 201)}, {"ser_ver", "9"}, {"info", ""}}.dump());
+    store().setString(kCopyVersion, "9");
+    open(Json{{"index", 2}});
+    ASSERT_TRUE(app.runUntil([&] { return requestsTo("/game/stage_copy_list").size() == 2; }, kBound));
+    app.advance(0.3);
+    EXPECT_EQ(frametest::param(requestsTo("/game/stage_copy_list").back(), "cli_ver"), "9");
+    EXPECT_EQ(rows(), 3u) << "the stored copies";
+    EXPECT_EQ(tab->infoLabel()->getString(), "");
+}
+
+}  // namespace
+}  // namespace stagetest

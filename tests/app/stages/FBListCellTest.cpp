@@ -16,7 +16,9 @@ protected:
         : StageTabTest(Json::array(
               {listRoute("/game/stage_normal_list", {{"list", chapterRows(10)}, {"ser_ver", "1"}, {"info", ""}}),
                listRoute("/game/stage_copy_list",
-                         {{"list", chapterRows(3, 201)}, {"ser_ver", "1"}, {"info", "No copies yet"}})}))
+                         {{"list", chapterRows(3, 201)}, {"ser_ver", "1"}, {"info", "No copies yet"},
+                          {"part_tips", {{"21", {{"type", 6}, {"ico", 1}, {"sort", 2}, {"name", "Elite chest"},
+                                                 {"tips", "Clear the copy once"}}}}}})}))
     {
     }
 
@@ -138,6 +140,21 @@ TEST_F(FBListCellRows, AClaimedCopyBoxShowsOpenedUntilTheRowIsDrawnAgain)
     tapTitle("langCN1001071");
     claimed(Json{{"id", 202}, {"award_once", 1}});
     EXPECT_EQ(STAGEDATA()["copy_award_once"]["202"], 3);
+}
+
+TEST_F(FBListCellRows, ATipFaceShowsItsItemBesideItOverTheTab)
+{
+    show(2, {{"copy_limit", 1}, {"copy_disable", 1}});
+    FBListCell* row = cell(0);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->boxState(), 0);
+    app.tap(*row->boxNode());
+    app.advance(0.3);
+    auto* tip = app.findByClass("PropsDetialView");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getParent(), tab.get());
+    EXPECT_EQ(tip->getLocalZOrder(), 10);
+    EXPECT_NE(app.findByText("Clear the copy once"), nullptr) << "the tip of \"2\" + part_sort";
 }
 
 TEST_F(FBListCellRows, InATutorialThatDisablesBoxesABoxTapIsARowTap)
