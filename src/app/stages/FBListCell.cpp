@@ -18,7 +18,8 @@
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 
-#include <cstdio>
+#include <iterator>
+#include <string>
 
 namespace {
 constexpr engine::Color3B kGreyText{200, 200, 200};
@@ -182,9 +183,8 @@ void FBListCell::drawCopyTimes(const ChapterRecord& row)
     const Json& data = STAGEDATA();
     const int limit = readInt(data, "copy_times_limit", kDefaultTimesLimit);
     const int used = readInt(readObject(data, "copy_times"), row.idText());
-    char times[128];
-    std::snprintf(times, sizeof times, langCN("langCN1001224").c_str(), limit - used, limit);
-    m_number = boldLabel(times, kNumberSize, gameSys().greenColor);
+    m_number = boldLabel(timesLeftText(langCN("langCN1001224"), limit - used, limit), kNumberSize,
+                         gameSys().greenColor);
     m_number->setPosition(m_size.width - kNumbersRight, kNumbersY);
     m_content->addChild(m_number);
     m_total.reset();
@@ -198,6 +198,27 @@ void FBListCell::drawCopyTimes(const ChapterRecord& row)
     if (box == 3)
         box = 0;   // a claimed box shows the tip face again
     updateCopyBox(row, box);
+}
+
+std::string FBListCell::timesLeftText(const std::string& format, int left, int limit)
+{
+    // The format comes from the text table, which a download may replace: only "%d"
+    // and "%%" are read, in order; anything else stays as written.
+    const int values[] = {left, limit};
+    size_t next = 0;
+    std::string text;
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 'd' && next < std::size(values)) {
+            text += std::to_string(values[next++]);
+            ++i;
+        } else if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == '%') {
+            text += '%';
+            ++i;
+        } else {
+            text += format[i];
+        }
+    }
+    return text;
 }
 
 void FBListCell::drawState(ChapterRowState state, const ChapterRecord& row)

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace engine {
 class Label;
@@ -36,6 +37,8 @@ public:
     void updateCopyBox(const ChapterRecord& row, int boxState);
     void drakState(int kind);
     static void resetValues() {}
+    // The times-left label: the format's "%d"s take the times left and the limit.
+    [[nodiscard]] static std::string timesLeftText(const std::string& format, int left, int limit);
 
     [[nodiscard]] ChapterRowState cellState() const { return m_cellState; }
     [[nodiscard]] const ChapterRecord& row() const { return m_row; }

@@ -10,6 +10,19 @@
 namespace stagetest {
 namespace {
 
+TEST(FBListCellTimes, TheFormatTakesOnlyItsTwoNumbers)
+{
+    struct Case {
+        const char* format;
+        const char* text;
+    };
+    for (const Case& c : {Case{"剩余次数：%d/%d", "剩余次数：1/2"}, Case{"%d of %d, 100%%", "1 of 2, 100%"},
+                          Case{"%s%n%x %d", "%s%n%x 1"}, Case{"%d %d %d", "1 2 %d"}, Case{"left %", "left %"}}) {
+        SCOPED_TRACE(c.format);
+        EXPECT_EQ(FBListCell::timesLeftText(c.format, 1, 2), c.text);
+    }
+}
+
 class FBListCellRows : public StageTabTest {
 protected:
     FBListCellRows()
