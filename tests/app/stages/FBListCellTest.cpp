@@ -155,6 +155,24 @@ TEST_F(FBListCellRows, AClaimedCopyBoxShowsOpenedUntilTheRowIsDrawnAgain)
     EXPECT_EQ(STAGEDATA()["copy_award_once"]["202"], 3);
 }
 
+TEST_F(FBListCellRows, AReturnKeepsTheScrollOffsetUnlessTheRowCountChanged)
+{
+    show(1, {{"normal_current", 10}});
+    engine::TableView& list = *tab->tableView();
+    const engine::Vec2 top = list.getContentOffset();
+    EXPECT_EQ(top, list.minContainerOffset()) << "the newest rows and the band above them";
+    EXPECT_FLOAT_EQ(list.getContainerSize().height, 10 * FBCtrl::kRowHeight + FBCtrl::kBand);
+    tab->onEnter();                               // the first entry after the tab was built changes nothing
+    const engine::Vec2 scrolled{0, top.y + 300};
+    list.setContentOffset(scrolled);
+    tab->onEnter();
+    EXPECT_EQ(list.getContentOffset(), scrolled) << "the same rows: the offset stays";
+    STAGEDATA()["normal_current"] = 7;            // (a count that changed)
+    tab->onEnter();
+    EXPECT_EQ(list.numberOfCells(), 9u);
+    EXPECT_EQ(list.getContentOffset(), list.minContainerOffset()) << "reloaded from the top";
+}
+
 TEST_F(FBListCellRows, ATipFaceShowsItsItemBesideItOverTheTab)
 {
     show(2, {{"copy_limit", 1}, {"copy_disable", 1}});
