@@ -7,6 +7,7 @@
 #include "app/frame/FrameScreens.h"
 #include "app/shops/ShopsScreens.h"
 #include "app/raids/RaidsScreens.h"
+#include "app/stages/StageScreens.h"
 #include "app/widgets/WidgetsScreens.h"
 
 void registerAllScreens(ScreenRegistry& registry, ResetTable& resets)
@@ -19,4 +20,5 @@ void registerAllScreens(ScreenRegistry& registry, ResetTable& resets)
     EventsScreens::registerScreens(registry, resets);
     ShopsScreens::registerScreens(registry, resets);
     RaidsScreens::registerScreens(registry, resets);
+    StageScreens::registerScreens(registry, resets);
 }

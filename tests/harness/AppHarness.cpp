@@ -67,7 +67,7 @@ AppHarness::Options AppHarness::withCases(const std::string& name, fakeserver::J
 AppHarness::AppHarness(Options options)
     : EngineHarness(options.frameSize),
       m_folder(newFolder()),
-      m_dataDir(m_folder + "/data"),
+      m_dataDir(options.dataDir.empty() ? m_folder + "/data" : options.dataDir),
       m_configPath(m_folder + "/client.json"),
       m_searchPaths(engine::Files::instance().searchPaths())
 {

@@ -24,6 +24,7 @@ public:
         std::vector<std::pair<std::string, fakeserver::Json>> caseDocuments;   // used when not empty
         fakeserver::Json settings = fakeserver::Json::object();   // extra settings keys, for both sides
         engine::Size frameSize{750, 1334};        // the window, in design units at width 750
+        std::string dataDir;                      // a writable folder to reuse (kept); empty: one of its own
     };
 
     // Throws std::runtime_error when the server or the boot fails.

@@ -27,6 +27,8 @@ public:
     // The modal stack: a view centred above the tab area; dismissing calls its freeCustomData.
     virtual void presenModelViewCtrl(std::shared_ptr<engine::Node> view) = 0;
     virtual void dismissModelViewCtrl() = 0;          // the top view goes
+    // That view goes, wherever it stands on the stack; nothing when it is not on it.
+    virtual void dismissModelViewCtrl(const std::shared_ptr<engine::Node>& view) = 0;
     virtual void dismissAllModelViewCtrl() = 0;
     // The modal view at `index` of the stack, counted from 1 at the bottom; null when none.
     [[nodiscard]] virtual std::shared_ptr<engine::Node> getViewCtrlByIndex(int index) = 0;

@@ -41,6 +41,20 @@ void FrameServicesPlaceholder::dismissModelViewCtrl()
     view->removeFromParent();
 }
 
+void FrameServicesPlaceholder::dismissModelViewCtrl(const std::shared_ptr<engine::Node>& view)
+{
+    pruneModals();
+    const auto found = std::find_if(m_modals.begin(), m_modals.end(),
+                                    [&view](const std::weak_ptr<engine::Node>& modal) { return modal.lock() == view; });
+    if (!view || found == m_modals.end())
+        return;
+    m_modals.erase(found);
+    platform::cclog("main scene (placeholder): dismissModelViewCtrl %s", view->className());
+    if (auto* ctrl = dynamic_cast<BaseCtrl*>(view.get()))
+        ctrl->freeCustomData();
+    view->removeFromParent();
+}
+
 void FrameServicesPlaceholder::dismissAllModelViewCtrl()
 {
     pruneModals();

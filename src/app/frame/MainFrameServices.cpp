@@ -28,6 +28,12 @@ void MainFrameServices::dismissModelViewCtrl()
         scene->dismissModelViewCtrl();
 }
 
+void MainFrameServices::dismissModelViewCtrl(const std::shared_ptr<engine::Node>& view)
+{
+    if (auto scene = MainScene::getInstance())
+        scene->dismissModelViewCtrl(view);
+}
+
 void MainFrameServices::dismissAllModelViewCtrl()
 {
     if (auto scene = MainScene::getInstance())

@@ -16,6 +16,7 @@ public:
 
     void presenModelViewCtrl(std::shared_ptr<engine::Node> view) override;
     void dismissModelViewCtrl() override;
+    void dismissModelViewCtrl(const std::shared_ptr<engine::Node>& view) override;
     void dismissAllModelViewCtrl() override;
     [[nodiscard]] std::shared_ptr<engine::Node> getViewCtrlByIndex(int index) override;
     std::shared_ptr<engine::Node> setSelectedIndex(int tab, const Json& args = Json()) override;

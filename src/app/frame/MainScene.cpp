@@ -35,6 +35,8 @@
 #include "quillkit/display/ToolkitAudio.h"
 #include "quillkit/ui/UIButton.h"
 
+#include <algorithm>
+
 std::weak_ptr<MainScene> MainScene::s_live;
 
 namespace {
@@ -286,6 +288,16 @@ void MainScene::dismissModelViewCtrl()
         return;
     const auto view = m_modelViewCtrls.back();
     m_modelViewCtrls.pop_back();
+    closeModelView(*view);
+}
+
+void MainScene::dismissModelViewCtrl(const std::shared_ptr<engine::Node>& view)
+{
+    dropDetachedModals();
+    const auto found = std::find(m_modelViewCtrls.begin(), m_modelViewCtrls.end(), view);
+    if (!view || found == m_modelViewCtrls.end())
+        return;
+    m_modelViewCtrls.erase(found);
     closeModelView(*view);
 }
 

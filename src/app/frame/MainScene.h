@@ -41,6 +41,9 @@ public:
 
     void presenModelViewCtrl(std::shared_ptr<engine::Node> view);
     void dismissModelViewCtrl();
+    // Closes that view as the top's dismissal does, wherever it stands; nothing
+    // for a view that is not on the stack (already dismissed, or never presented).
+    void dismissModelViewCtrl(const std::shared_ptr<engine::Node>& view);
     void dismissAllModelViewCtrl();
     [[nodiscard]] std::shared_ptr<engine::Node> getViewCtrlByIndex(int index) const;
     [[nodiscard]] size_t modalCount() const { return m_modelViewCtrls.size(); }

@@ -8,6 +8,7 @@
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
 #include "support/GuideStandIn.h"
+#include "support/NewRole.h"
 
 #include <gtest/gtest.h>
 
@@ -51,14 +52,7 @@ protected:
     void createRole()
     {
         frametest::GuideStandIn::registerOver(app.context().screens(), kStandIns, clicks);
-        driver.pick(1, false);                     // "New Dawn" has no role for this account
-        auto* role = driver.waitFor<RegisterRoleCtrl>("RegisterRoleCtrl");
-        ASSERT_NE(role, nullptr);
-        ASSERT_TRUE(app.runUntil([&] { return role->randomNickname().has_value(); }, kBound));
-        driver.tapAndSettle(*role->confirmButton());
-        driver.tapAndSettle(*role->confirmButton());
-        ASSERT_NE(driver.waitFor<MainScene>("MainScene"), nullptr);
-        app.advance(0.5);
+        frametest::createRole(app, driver);        // "New Dawn" has no role for this account
     }
 
     AppHarness app{options()};

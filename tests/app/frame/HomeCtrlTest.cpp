@@ -463,6 +463,11 @@ TEST_F(HomeReset, TheResetRunsEveryModuleOnceInOrderAndKeepsTheFold)
         auto stand = BaseCtrl::create<PlaceholderScreen>("HomeCtrl", Json(), std::nullopt);
         return std::static_pointer_cast<engine::Node>(stand);
     });
+    // Tab 3 stands in too: the stage tab's own teardown resets modules of that list.
+    app.context().screens().add("FBCtrl", [](const ScreenRegistry::Request&) {
+        return std::static_pointer_cast<engine::Node>(
+            BaseCtrl::create<PlaceholderScreen>("FBCtrl", Json(), std::nullopt));
+    });
     main->tabBarController()->setTabBarIndex(3);
     log->clear();
     main->tabBarController()->setTabBarIndex(1);

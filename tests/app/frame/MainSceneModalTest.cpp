@@ -212,3 +212,25 @@ TEST_F(MainSceneModals, PresentingEntersAViewOnceAndAReturnEntersOnlyTheTopOne)
 }
 
 }  // namespace
+
+TEST_F(MainSceneModals, AViewIsDismissedByIdentityWhereverItStands)
+{
+    auto bottom = screen("bottom"), middle = screen("middle"), top = screen("top");
+    for (const auto& view : {bottom, middle, top})
+        m_main->presenModelViewCtrl(view);
+    m_main->dismissModelViewCtrl(middle);
+    EXPECT_EQ(m_main->modalCount(), 2u);
+    EXPECT_EQ(middle->getParent(), nullptr);
+    EXPECT_EQ(m_main->getViewCtrlByIndex(1), bottom);
+    EXPECT_EQ(m_main->getViewCtrlByIndex(2), top);
+    EXPECT_EQ(std::count(m_log->begin(), m_log->end(), "free:middle"), 1);
+
+    // Already dismissed, or never presented: nothing changes.
+    m_main->dismissModelViewCtrl(middle);
+    m_main->dismissModelViewCtrl(screen("stranger"));
+    m_main->dismissModelViewCtrl(nullptr);
+    EXPECT_EQ(m_main->modalCount(), 2u);
+    EXPECT_EQ(std::count(m_log->begin(), m_log->end(), "free:middle"), 1) << "freed once";
+    EXPECT_EQ(std::count(m_log->begin(), m_log->end(), "free:stranger"), 0);
+    m_main->dismissAllModelViewCtrl();
+}

@@ -25,6 +25,18 @@ void VersionedCache::save(const Json& serverVersion, const std::string& listText
     m_store.flush();
 }
 
+void VersionedCache::saveText(const std::string& listText)
+{
+    m_store.setString(m_textKey, listText);
+    m_store.flush();
+}
+
+void VersionedCache::saveVersion(const Json& serverVersion)
+{
+    m_store.setString(m_versionKey, toText(serverVersion));
+    m_store.flush();
+}
+
 bool VersionedCache::dropIfStale(const Json& announcedVersion)
 {
     const auto announced = asText(announcedVersion);

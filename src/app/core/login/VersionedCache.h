@@ -19,6 +19,8 @@ public:
     [[nodiscard]] std::string version() const;
     [[nodiscard]] std::string text() const;
     void save(const Json& serverVersion, const std::string& listText);   // stores both and flushes
+    void saveText(const std::string& listText);      // the text alone, the version kept; flushes
+    void saveVersion(const Json& serverVersion);     // the version alone, the text kept; flushes
 
     // Empties the text (and flushes) when the announced version, taken as
     // text, differs from the stored one. The version key stays as it is.

@@ -1,0 +1,137 @@
+// The tutorial on the real stage tab and chapter map: guide 0's first steps from
+// a new role's start, and guide 1's box, claim, back and copy-title steps, each
+// hole over the control it points at, on a tall and a short window.
+#include "app/core/login/LoginDriver.h"
+#include "app/core/login/RegisterRoleCtrl.h"
+#include "app/core/state/AppGlobals.h"
+#include "app/core/state/LangCN.h"
+#include "app/frame/GuideView.h"
+#include "app/frame/MainScene.h"
+#include "app/frame/TabBarController.h"
+#include "app/frame/support/NewRole.h"
+#include "app/stages/FBAwardCtrl.h"
+#include "app/stages/FBCtrl.h"
+#include "app/stages/StageCtrl.h"
+#include "engine/views/TableView.h"
+#include "quillkit/ui/UIButton.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using logintest::kBound;
+
+// A step and the control its hole must lie over; null for a talk step.
+struct Step {
+    int index;
+    std::function<engine::Node*()> control;
+};
+
+class StageGuideWalk : public ::testing::TestWithParam<engine::Size> {
+protected:
+    static AppHarness::Options options()
+    {
+        AppHarness::Options o = AppHarness::demoWorld();
+        o.frameSize = GetParam();
+        return o;
+    }
+    ~StageGuideWalk() override { MainScene::removeMainSceneData(); }
+
+    void createRole() { frametest::createRole(app, driver); }
+
+    // Plays `steps` of the running guide: a talk goes on with a tap anywhere, a
+    // hole must lie over its control's centre and goes on with a tap there.
+    void walk(const std::vector<Step>& steps)
+    {
+        for (const Step& s : steps) {
+            SCOPED_TRACE("step " + std::to_string(s.index));
+            GuideView* guide = GuideView::live();
+            ASSERT_NE(guide, nullptr);
+            ASSERT_EQ(guide->currentGuideIndex(), s.index);
+            const GuideStep& step = guide->steps()[static_cast<size_t>(s.index) - 1];
+            const engine::Size window = guide->getContentSize();
+            if (!s.control) {
+                ASSERT_TRUE(step.isTalk());
+                app.tap(engine::Vec2{window.width / 2, window.height - 100});
+            } else {
+                ASSERT_FALSE(step.isTalk());
+                ASSERT_TRUE(app.runUntil([&] { return guide->holeShown() && s.control() != nullptr; }, kBound));
+                const engine::Rect hole = step.holeRect();
+                const engine::Rect box = s.control()->getWorldBoundingBox();
+                EXPECT_TRUE(hole.containsPoint({box.midX(), box.midY()}))
+                    << "hole " << hole.minX() << "," << hole.minY() << " to " << hole.maxX() << "," << hole.maxY()
+                    << "; control centre " << box.midX() << "," << box.midY();
+                app.tap(engine::Vec2{box.midX(), box.midY()});
+            }
+            ASSERT_TRUE(app.runUntil(
+                [&] {
+                    GuideView* now = GuideView::live();
+                    return now && now->currentGuideIndex() == s.index + 1;
+                },
+                kBound));
+        }
+    }
+    static void stopGuide()
+    {
+        if (GuideView* guide = GuideView::live())
+            guide->removeFromParent();
+        MUST_GUIDE_STATE() = false;
+        BOXDISABLE() = false;
+    }
+    [[nodiscard]] static StageCtrl* map() { return dynamic_cast<StageCtrl*>(TabBarController::getTopCtrl().get()); }
+
+    AppHarness app{options()};
+    logintest::LoginDriver driver{app};
+};
+
+TEST_P(StageGuideWalk, TheFirstGuidesFindTheirControlsOnTheRealTabAndMap)
+{
+    createRole();
+    auto* tab = dynamic_cast<FBCtrl*>(TabBarController::getTopCtrl().get());
+    ASSERT_NE(tab, nullptr) << "a new role starts on the stage tab";
+    ASSERT_TRUE(app.runUntil([&] { return tab->tableView()->numberOfCells() == 2; }, kBound));
+    const auto firstRow = [tab]() -> engine::Node* {
+        auto* cell = dynamic_cast<FBListCell*>(tab->tableView()->cellAtIndex(0));
+        return cell ? cell->rowButton() : nullptr;
+    };
+    const auto face = [](int n) {
+        return [n]() -> engine::Node* {
+            StageCtrl* m = map();
+            return m && m->stageFaceBt().size() >= static_cast<size_t>(n) ? m->stageFaceBt()[n - 1].button.get()
+                                                                            : nullptr;
+        };
+    };
+    walk({{1, nullptr}, {2, firstRow}, {3, face(1)}});
+    ASSERT_NE(map(), nullptr);
+
+    // Guide 1 from the chapter map, once guide 0 is put aside and its stage modal closed.
+    stopGuide();
+    MainScene::getInstance()->dismissAllModelViewCtrl();
+    app.advance(0.3);
+    GuideView::showGuide(1);
+    app.advance(0.3);
+    const auto box = []() -> engine::Node* { return map() ? map()->boxItem(1) : nullptr; };
+    const auto claim = []() -> engine::Node* {
+        auto dialog = FBAwardCtrl::live();
+        return dialog && dialog->currentbuttonSatate() ? dialog->sdConbt() : nullptr;
+    };
+    const auto back = []() -> engine::Node* { return map() ? map()->backButton() : nullptr; };
+    const auto copies = [this]() -> engine::Node* { return app.findByText(langCN("langCN1001072")); };
+    walk({{1, nullptr}, {2, box}, {3, claim}});
+    EXPECT_EQ(FBAwardCtrl::live(), nullptr) << "claimed and closed";
+    MainScene::getInstance()->dismissAllModelViewCtrl();   // the claim's reward list, closed
+    walk({{4, back}, {5, nullptr}, {6, copies}});
+    EXPECT_EQ(FBCtrl::mode(), 2);
+    stopGuide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, StageGuideWalk, ::testing::Values(engine::Size{750, 1334}, engine::Size{750, 1000}),
+                         [](const ::testing::TestParamInfo<engine::Size>& info) {
+                             return "750x" + std::to_string(static_cast<int>(info.param.height));
+                         });
+
+}  // namespace

@@ -1,0 +1,167 @@
+// The stage tab of the demo world through the real main scene, tab stacks and
+// modal stack: the stored chapter list across two runs on one data folder, the
+// two lists, a chapter map with its star box claimed, and a fight's record
+// applied across a pushed and popped scene up to the next chapter.
+#include "app/core/login/LoginDriver.h"
+#include "app/core/state/AppGlobals.h"
+#include "app/core/state/LangCN.h"
+#include "app/frame/MainScene.h"
+#include "app/frame/TabBar.h"
+#include "app/frame/TabBarController.h"
+#include "app/frame/support/SignedClient.h"
+#include "app/stages/FBAwardCtrl.h"
+#include "app/stages/FBCtrl.h"
+#include "app/stages/StageCtrl.h"
+#include "engine/core/Scene.h"
+#include "engine/label/Label.h"
+#include "engine/views/TableView.h"
+#include "quillkit/ui/UIButton.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using logintest::kBound;
+
+class StageTabFlow : public ::testing::Test {
+protected:
+    explicit StageTabFlow(AppHarness::Options options = AppHarness::demoWorld()) : app(std::move(options)) {}
+    ~StageTabFlow() override { MainScene::removeMainSceneData(); }
+
+    FBCtrl* openTab()
+    {
+        driver.pick(1, true);
+        main = driver.waitFor<MainScene>("MainScene");
+        EXPECT_NE(main, nullptr);
+        if (!main)
+            return nullptr;
+        app.advance(0.5);
+        app.tap(*main->tabBarController()->tabbar().button(3));
+        app.advance(0.5);
+        auto* tab = driver.waitFor<FBCtrl>("FBCtrl");
+        EXPECT_TRUE(app.runUntil([&] { return tab && tab->tableView()->numberOfCells() > 0; }, kBound));
+        return tab;
+    }
+    void tapTitle(const char* id)
+    {
+        engine::Node* title = app.findByText(langCN(id));
+        ASSERT_NE(title, nullptr);
+        app.tap(*title);
+        app.advance(0.5);
+    }
+    StageCtrl* openChapterOne(FBCtrl& tab)
+    {
+        auto* row = dynamic_cast<FBListCell*>(tab.tableView()->cellAtIndex(0));
+        EXPECT_NE(row, nullptr);
+        if (!row)
+            return nullptr;
+        app.tap(*row->rowButton());
+        return driver.waitFor<StageCtrl>("StageCtrl");
+    }
+    [[nodiscard]] size_t requests(const std::string& path) const { return logintest::requestsTo(app, path).size(); }
+
+    AppHarness app;
+    logintest::LoginDriver driver{app};
+    MainScene* main = nullptr;
+};
+
+std::string freshFolder()
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("stage-tab-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder.string();
+}
+
+TEST(StageTabRuns, TheChapterListIsAskedForOnceOverTwoRunsOnOneDataFolder)
+{
+    const std::string folder = freshFolder();
+    for (const size_t expected : {1u, 0u}) {
+        SCOPED_TRACE(expected ? "first run" : "second run");
+        AppHarness::Options options = AppHarness::demoWorld();
+        options.dataDir = folder;
+        AppHarness app(options);
+        logintest::LoginDriver driver(app);
+        driver.pick(1, true);
+        auto* main = driver.waitFor<MainScene>("MainScene");
+        ASSERT_NE(main, nullptr);
+        app.advance(0.5);
+        app.tap(*main->tabBarController()->tabbar().button(3));
+        auto* tab = driver.waitFor<FBCtrl>("FBCtrl");
+        ASSERT_NE(tab, nullptr);
+        ASSERT_TRUE(app.runUntil([&] { return tab->tableView()->numberOfCells() == 4; }, kBound));
+        app.advance(0.5);
+        EXPECT_EQ(logintest::requestsTo(app, "/game/stage_normal_list").size(), expected);
+        MainScene::removeMainSceneData();
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(StageTabFlow, SwitchesListsOpensChapterOneAndClaimsAStarBox)
+{
+    FBCtrl* tab = openTab();
+    ASSERT_NE(tab, nullptr);
+    tapTitle("langCN1001072");
+    ASSERT_TRUE(app.runUntil([&] { return FBCtrl::mode() == 2 && tab->tableView()->numberOfCells() == 3; }, kBound));
+    auto* lit = dynamic_cast<FBListCell*>(tab->tableView()->cellAtIndex(1));
+    ASSERT_NE(lit, nullptr);
+    EXPECT_EQ(lit->boxState(), 2);
+    EXPECT_EQ(lit->cellState(), ChapterRowState::Current);
+    tapTitle("langCN1001071");
+    ASSERT_TRUE(app.runUntil([&] { return FBCtrl::mode() == 1 && tab->tableView()->numberOfCells() == 4; }, kBound));
+
+    StageCtrl* map = openChapterOne(*tab);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(TabBarController::getTopCtrl().get(), map);
+    EXPECT_EQ(map->stageFaceBt().size(), 10u);
+    ASSERT_NE(map->boxItem(3), nullptr);
+    app.tap(*map->boxItem(3));
+    auto* box = driver.waitFor<FBAwardCtrl>("FBAwardCtrl");
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(app.runUntil([&] { return box->currentbuttonSatate() == 1; }, kBound));
+    app.tap(*box->sdConbt());
+    ASSERT_TRUE(app.runUntil([&] { return app.findByName("FBAwardCtrl") == nullptr; }, kBound));
+    app.advance(0.5);
+    EXPECT_EQ(requests("/award/get_star_award"), 1u);
+    EXPECT_EQ(map->data()["star_award"][2]["status"], 3) << "the row from the claim's boxes";
+    EXPECT_EQ(map->boxItem(3)->getChildByName("sparkle"), nullptr);
+}
+
+TEST_F(StageTabFlow, AFightsRecordIsAppliedAfterItsSceneAndTheNextChapterButtonOpensChapterTwo)
+{
+    FBCtrl* tab = openTab();
+    ASSERT_NE(tab, nullptr);
+    StageCtrl* map = openChapterOne(*tab);
+    ASSERT_NE(map, nullptr);
+    app.advance(0.5);
+
+    // What a won last stage leaves: the merged progress and the record for the map.
+    STAGEDATA()["normal_current"] = 1;
+    NEED_UPDATE_STAGE() = {{"star_total", 30}, {"next_stage", "Chapter 2"}};
+    app.runtime().pushScene(engine::Node::create<engine::Scene>());
+    app.advance(0.5);
+    app.runtime().popScene();
+    app.advance(0.2);
+    EXPECT_EQ(map->starLabel()->getString(), "30/30");
+    ASSERT_NE(map->notice(), nullptr);
+    ASSERT_NE(map->nextButton(), nullptr);
+    app.advance(2.5);
+    EXPECT_EQ(map->notice(), nullptr);
+
+    app.tap(*map->nextButton());
+    ASSERT_TRUE(app.runUntil(
+        [&] {
+            auto* top = dynamic_cast<StageCtrl*>(TabBarController::getTopCtrl().get());
+            return top && top != map;
+        },
+        kBound));
+    auto* second = dynamic_cast<StageCtrl*>(TabBarController::getTopCtrl().get());
+    EXPECT_EQ(second->stageFaceBt().size(), 7u) << "chapter 2";
+    EXPECT_EQ(TabBarController::live()->depth(), 2) << "in place of chapter 1";
+    EXPECT_EQ(frametest::param(logintest::requestsTo(app, "/game/stage_normal_sub_list").back(), "id"), "2");
+}
+
+}  // namespace
