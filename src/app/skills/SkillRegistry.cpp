@@ -1,7 +1,11 @@
 #include "app/skills/SkillRegistry.h"
 
 #include "app/battle/SimpleSkill.h"
+#include "app/skills/AddBloodSkill.h"
+#include "app/skills/BasicSkill.h"
 #include "app/skills/FireballSkill.h"
+#include "app/skills/MagicBlackKill.h"
+#include "app/skills/MagicKill.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -102,6 +106,10 @@ SkillRegistry::SkillRegistry()
 {
     add("FireballSkill", factory<FireballSkill>());
     add("SimpleSkill", factory<SimpleSkill>());
+    add("BasicSkill", factory<BasicSkill>());
+    add("AddBloodSkill", factory<AddBloodSkill>());
+    add("MagicKill", factory<MagicKill>());
+    add("MagicBlackKill", factory<MagicBlackKill>());
 }
 
 SkillRegistry& SkillRegistry::shared()
