@@ -3,9 +3,13 @@
 #include "app/battle/SimpleSkill.h"
 #include "app/skills/AddBloodSkill.h"
 #include "app/skills/BasicSkill.h"
+#include "app/skills/DeathSkill.h"
 #include "app/skills/FireballSkill.h"
 #include "app/skills/MagicBlackKill.h"
 #include "app/skills/MagicKill.h"
+#include "app/skills/PetalSkill.h"
+#include "app/skills/ThunderStrikeBlackSkill.h"
+#include "app/skills/ThunderStrikeSkill.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -110,6 +114,10 @@ SkillRegistry::SkillRegistry()
     add("AddBloodSkill", factory<AddBloodSkill>());
     add("MagicKill", factory<MagicKill>());
     add("MagicBlackKill", factory<MagicBlackKill>());
+    add("PetalSkill", factory<PetalSkill>());
+    add("ThunderStrikeSkill", factory<ThunderStrikeSkill>());
+    add("ThunderStrikeBlackSkill", factory<ThunderStrikeBlackSkill>());
+    add("DeathSkill", factory<DeathSkill>());
 }
 
 SkillRegistry& SkillRegistry::shared()

@@ -57,7 +57,8 @@ TEST_F(SkillRegistryTest, AClassNotBuiltYetPlaysTheFallbackLoggedOncePerName)
 
 TEST_F(SkillRegistryTest, EveryBuiltClassIsRegisteredUnderItsName)
 {
-    for (const char* name : {"FireballSkill", "SimpleSkill", "BasicSkill", "AddBloodSkill", "MagicKill", "MagicBlackKill"}) {
+    for (const char* name : {"FireballSkill", "SimpleSkill", "BasicSkill", "AddBloodSkill", "MagicKill", "MagicBlackKill",
+                             "PetalSkill", "ThunderStrikeSkill", "ThunderStrikeBlackSkill", "DeathSkill"}) {
         ASSERT_TRUE(SkillRegistry::shared().has(name)) << name;
     }
     EXPECT_STREQ(SkillRegistry::shared().create(2, field().layerNode())->className(), "FireballSkill");

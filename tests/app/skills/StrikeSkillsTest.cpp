@@ -4,6 +4,7 @@
 #include "engine/actions/Call.h"
 #include "engine/core/Runtime.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,7 @@ protected:
 
 TEST_F(StrikeSkillsTest, EachListIsConsumedOnceAndNothingStaysBehind)
 {
-    for (const int id : {1, 3, 8, 97, 2}) {
+    for (const int id : {1, 3, 8, 97, 2, 2020, 1020, 4060}) {
         for (const int count : {0, 1, 3, 8}) {
             for (const int speed : {1, 3}) {
                 for (const char* actorSlot : {"l1", "r2"}) {
@@ -94,6 +95,44 @@ TEST_F(StrikeSkillsTest, MagicKillShowsEffectsAfterTheDipAndClosesInsideTheStrik
     for (const auto& target : m_targets)
         EXPECT_NEAR(firstTime(Kind::PairShown, target->heroId()) - strike, 0.38, 2.5 / 60) << target->heroId();
     EXPECT_NEAR(firstTime(Kind::PairShown, "l1") - strike, 0.3, 2.5 / 60);
+}
+
+TEST_F(StrikeSkillsTest, ThunderStrikeBeatsEveryTargetFiveTimesBeforeItsEffects)
+{
+    for (const int speed : {1, 2}) {
+        field().clearCombatants();
+        m_events.clear();
+        gameSys().fightSpeed = speed;
+        stand("l1", 2);
+        ASSERT_GE(play(1020), 0);
+        EXPECT_EQ(m_events.lines({Kind::Sound}).size(), 1u + 2 * 5 + 0) << "the cast sound and five hits each";
+        double lastHit = -1;
+        for (const FightEvent& e : m_events.all())
+            if (e.kind == Kind::Sound && e.text == "sound/shouji2.mp3")
+                lastHit = e.time;
+        EXPECT_GT(firstTime(Kind::PairShown, "r1"), lastHit);
+        EXPECT_NEAR(m_targets[0]->getScale(), 1, 1e-3) << "every recoil shrinks and comes back";
+    }
+}
+
+TEST_F(StrikeSkillsTest, DeathSkillStandsItsBeamBehindTheTargetAndShowsTheEffectsLate)
+{
+    stand("l1", 1);
+    m_targets[0]->setContentSize({150, 200});
+    m_skill = SkillRegistry::shared().create(4060, field().layerNode());
+    m_skill->play(m_actor, m_targets, nullptr);
+    engine::Node* beam = nullptr;
+    for (const auto& child : field().field().getChildren())
+        if (std::abs(child->getScaleY() - 9) < 1e-3)
+            beam = child.get();
+    ASSERT_NE(beam, nullptr);
+    EXPECT_NEAR(beam->getPosition().y - m_targets[0]->getPosition().y, 675, 1e-3);
+    EXPECT_EQ(beam->getLocalZOrder(), m_targets[0]->getLocalZOrder() - 1);
+    engine().advance(5);
+    const double strike = firstTime(Kind::Sound, "sound/shandian.mp3");
+    // T(1.2), one beat (the 5-frame flash at T(0.035) outlasts the recoil), T(0.1).
+    EXPECT_NEAR(firstTime(Kind::PairShown, "r1") - strike, 1.2 + 5 * 0.035 + 0.1, 2.5 / 60);
+    EXPECT_EQ(field().field().getChildrenCount(), 3u) << "the darkening and the beam are gone";
 }
 
 TEST_F(StrikeSkillsTest, BasicSkillOnTheRightLungesLeftAndShowsEveryTarget)
