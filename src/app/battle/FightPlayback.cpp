@@ -10,12 +10,15 @@
 
 #include <algorithm>
 
-std::shared_ptr<FightPlayback> FightPlayback::create(FightStage& stage, FightRecord record)
+std::shared_ptr<FightPlayback> FightPlayback::create(FightStage& stage, FightRecord record, SkillRegistry* registry)
 {
-    return std::make_shared<FightPlayback>(stage, std::move(record));
+    return std::make_shared<FightPlayback>(stage, std::move(record), registry);
 }
 
-FightPlayback::FightPlayback(FightStage& stage, FightRecord record) : m_stage(stage), m_record(std::move(record)) {}
+FightPlayback::FightPlayback(FightStage& stage, FightRecord record, SkillRegistry* registry)
+    : m_stage(stage), m_registry(registry ? *registry : SkillRegistry::shared()), m_record(std::move(record))
+{
+}
 
 void FightPlayback::processAction()
 {
@@ -112,7 +115,7 @@ void FightPlayback::showSkill(int skillId, ActionPtr done)
     const auto layer = m_stage.animationLayer();
     if (!layer || !m_actor)
         return;
-    SkillRegistry::shared().create(skillId, layer)->play(m_actor, m_targets, std::move(done));
+    m_registry.create(skillId, layer)->play(m_actor, m_targets, std::move(done));
 }
 
 FightPlayback::ActionPtr FightPlayback::completion()

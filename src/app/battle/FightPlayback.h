@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+class SkillRegistry;
+
 // Plays a fight record's steps one after another on a stage: round markers,
 // action steps through the skill registry, effect steps; the contact test of the
 // ram skills and the jump to the result. Steps that finish at once play in the
@@ -17,8 +19,10 @@ public:
     using ActionPtr = std::shared_ptr<engine::FiniteTimeAction>;
     using Combatant = std::shared_ptr<HeroShadowView>;
 
-    static std::shared_ptr<FightPlayback> create(FightStage& stage, FightRecord record);
-    FightPlayback(FightStage& stage, FightRecord record);
+    // Skills come from `registry`, the shared one when none is given.
+    static std::shared_ptr<FightPlayback> create(FightStage& stage, FightRecord record,
+                                                 SkillRegistry* registry = nullptr);
+    FightPlayback(FightStage& stage, FightRecord record, SkillRegistry* registry = nullptr);
 
     // Plays the next step (and every following one that finishes at once).
     void processAction();
@@ -46,6 +50,7 @@ private:
     [[nodiscard]] ActionPtr completion();
 
     FightStage& m_stage;
+    SkillRegistry& m_registry;
     FightRecord m_record;
     int m_fightIndex = 0;
     bool m_ended = false;

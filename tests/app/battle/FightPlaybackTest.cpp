@@ -3,7 +3,15 @@
 #include "app/battle/FightRecordParser.h"
 #include "app/battle/support/BattleWorld.h"
 #include "app/battle/support/FightEvents.h"
+#include "engine/core/Runtime.h"
+#include "app/battle/SkillModel.h"
+#include "app/skills/SkillRegistry.h"
+#include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/Sequence.h"
+
+#include <map>
 
 #include <string>
 #include <vector>
@@ -138,6 +146,7 @@ TEST_F(FightPlaybackTest, AJumpWithALineUpRebuildsTheField)
     EXPECT_TRUE(playback->ended());
     EXPECT_EQ(field().endStages, 1);
     EXPECT_EQ(field().roundLabel, "回合数 4/5");
+    EXPECT_TRUE(playback->contactTestStopped());
     EXPECT_EQ(field().layer().getChildrenCount(), 0u);
     ASSERT_EQ(field().combatants().size(), 3u);
     const std::vector<std::pair<std::string, bool>> expected{{"l2", false}, {"r1", true}, {"x9", true}};
@@ -151,6 +160,63 @@ TEST_F(FightPlaybackTest, AJumpWithALineUpRebuildsTheField)
     EXPECT_EQ(field().combatants()[2]->getPosition(), engine::Vec2(0, 0)) << "an unknown slot stands at the origin";
     engine().advance(3);
     EXPECT_EQ(field().endStages, 1);
+}
+
+// A ram for the tests: flies the actor along its row to the far edge and back,
+// calling the catch-up of missed targets when the flight out ends.
+class RowRamSkill : public SkillModel {
+public:
+    RowRamSkill(const std::shared_ptr<engine::Node>& layer, std::weak_ptr<FightPlayback> playback)
+        : SkillModel(layer), m_playback(std::move(playback))
+    {
+    }
+    [[nodiscard]] const char* className() const override { return "CometCollisionSkill"; }
+    ActionPtr attackActions(const Combatant& actor, const Targets&) override
+    {
+        const engine::Vec2 home = actor->getPosition();
+        const auto playback = m_playback;
+        return engine::Sequence::create({engine::MoveTo::create(1, {battletest::StandInField::kWidth, home.y}),
+                                         engine::Call::create([playback] {
+                                             if (const auto p = playback.lock())
+                                                 p->hitMissedTargets();
+                                         }),
+                                         engine::MoveTo::create(0.2f, home)});
+    }
+
+private:
+    std::weak_ptr<FightPlayback> m_playback;
+};
+
+TEST_F(FightPlaybackTest, TheContactTestHitsEachRamTargetOncePerStepAndTheCatchUpTheRest)
+{
+    const Json ram = Json::parse(R"({"t":2,"do":{"no":"l1","atk":21},"tag":[{"no":"r1","ef":[["sub",-3]]},
+                                     {"no":"r3","ef":[["sub",-3]]},{"no":"l1","ef":[["sub",-3]]}]})");
+    const Json strike = Json::parse(R"({"t":2,"do":{"no":"l1","atk":8},"tag":[{"no":"r1","ef":[["sub",-3]]}]})");
+    SkillRegistry registry;
+    auto playback = FightPlayback::create(field(), FightRecordParser().parse(
+                                                       Json{{"process", Json::array({ram, ram, strike})}}),
+                                          &registry);
+    const std::weak_ptr<FightPlayback> weak = playback;
+    registry.add("CometCollisionSkill",
+                 [weak](const auto& layer) { return std::make_shared<RowRamSkill>(layer, weak); });
+    for (const char* no : {"l1", "r1", "r3"})
+        field().place(heroRecord(no), no[0] == 'r', standInPoint(no));
+    m_playback = playback;
+    field().field().schedule([playback](float) { playback->contactTest(); }, 0);
+    std::map<std::string, std::vector<double>> hits;
+    FightEventLog::setListener([&](const FightEvent& e) {
+        if (e.kind == Kind::Hit)
+            hits[e.who].push_back(e.time);
+    });
+    const double begin = engine::Runtime::instance()->getGameTime();
+    playback->processAction();
+    EXPECT_TRUE(playToEnd());
+    ASSERT_EQ(hits["r1"].size(), 2u) << "once in each ram step, none from the strike";
+    ASSERT_EQ(hits["r3"].size(), 2u) << "off the row: the catch-up, once per step";
+    EXPECT_TRUE(hits["l1"].empty()) << "the actor never hits itself";
+    EXPECT_LT(hits["r1"][0] - begin, 0.9) << "met on the way";
+    EXPECT_NEAR(hits["r3"][0] - begin, 1, 2.0 / 60) << "when the flight out ends";
+    FightEventLog::setListener({});
 }
 
 TEST_F(FightPlaybackTest, GeneratedFightsPlayToTheirEnd)
