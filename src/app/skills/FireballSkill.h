@@ -1,30 +1,19 @@
 #pragma once
 
-#include "app/battle/SkillModel.h"
+#include "app/skills/ProjectileSkill.h"
 
 // One fireball per target, all leaving the actor together; each target's scorch,
 // blast, recoil and effects play as its fireball lands. Also the animation of
 // every skill id that has no class of its own.
-class FireballSkill : public SkillModel {
+class FireballSkill : public ProjectileSkill {
 public:
-    // How a missile is turned: its rotation in degrees and whether it is mirrored.
-    struct Heading {
-        float rotation;
-        bool mirrored;
-    };
-
-    using SkillModel::SkillModel;
+    using ProjectileSkill::ProjectileSkill;
     [[nodiscard]] const char* className() const override { return "FireballSkill"; }
+    [[nodiscard]] const Row& row() const override { return kRow; }
 
-    // The heading of a missile from `from` to `to`; 0, unmirrored, at the same point.
-    [[nodiscard]] static Heading heading(engine::Vec2 from, engine::Vec2 to);
-    // The wait before a target's hit reaction in a flight of `flight` seconds (0.1 s plain lead).
-    [[nodiscard]] static float hitLead(float flight);
-
-    [[nodiscard]] ActionPtr attackActions(const Combatant& actor, const Targets& targets) override;
-    // The hit reaction on one target, its effects included; consumes its effect list.
-    [[nodiscard]] ActionPtr injuredAction(HeroShadowView& target);
-
-private:
-    [[nodiscard]] ActionPtr missile(HeroShadowView& actor, const Combatant& target);
+    // Frames 0.1 s plain, played once; 222 px per T(0.2); the reaction 0.1 s plain before arrival; 0.4 s plain last.
+    inline static const Row kRow{Path::CentreToCentre, "animation/skill_hqs_ani.plist",
+                                 0.1f, false, false, 1, {0.5f, 0.5f},
+                                 0.2f, 0.1f, false,
+                                 Reaction::Fireball, 0.4f, false, std::nullopt};
 };

@@ -24,13 +24,18 @@ namespace {
 constexpr float kMiddle = 375;                     // half the screen width
 }  // namespace
 
-ActionPtr HitBeat::beat(HeroShadowView& target, const std::shared_ptr<engine::Node>& flash, float flashDelay)
+ActionPtr HitBeat::recoil(HeroShadowView& target)
 {
     const float dx = target.getPosition().x <= kMiddle ? -20.0f : 20.0f;
     auto push = Spawn::create({engine::ScaleBy::create(Time(0.06f), 0.95f), engine::MoveBy::create(Time(0.06f), {dx, 0})});
     auto back = std::static_pointer_cast<engine::FiniteTimeAction>(push->reverse());
+    return Sequence::create({push, back});
+}
+
+ActionPtr HitBeat::beat(HeroShadowView& target, const std::shared_ptr<engine::Node>& flash, float flashDelay)
+{
     return Spawn::create({engine::Call::create([] { FightEventLog::playSound(display::SOUND_PATH_SHOUJI2); }),
-                          Sequence::create({push, back}),
+                          recoil(target),
                           ActOn::create(flash, display::newAnimation("animation/herteffect_1.plist", flashDelay))});
 }
 

@@ -4,12 +4,17 @@
 #include "app/skills/AddBloodSkill.h"
 #include "app/skills/BasicSkill.h"
 #include "app/skills/DeathSkill.h"
+#include "app/skills/FireballBlackSkill.h"
 #include "app/skills/FireballSkill.h"
+#include "app/skills/GhostMistGreenSkill.h"
+#include "app/skills/GhostMistSkill.h"
 #include "app/skills/MagicBlackKill.h"
 #include "app/skills/MagicKill.h"
 #include "app/skills/PetalSkill.h"
 #include "app/skills/ThunderStrikeBlackSkill.h"
 #include "app/skills/ThunderStrikeSkill.h"
+#include "app/skills/WhirlWindBlackSkill.h"
+#include "app/skills/WhirlWindSkill.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -109,6 +114,9 @@ SkillRegistry::Factory factory()
 SkillRegistry::SkillRegistry()
 {
     add("FireballSkill", factory<FireballSkill>());
+    add("FireballBlackSkill", factory<FireballBlackSkill>());
+    add("GhostMistSkill", factory<GhostMistSkill>());
+    add("GhostMistGreenSkill", factory<GhostMistGreenSkill>());
     add("SimpleSkill", factory<SimpleSkill>());
     add("BasicSkill", factory<BasicSkill>());
     add("AddBloodSkill", factory<AddBloodSkill>());
@@ -118,6 +126,8 @@ SkillRegistry::SkillRegistry()
     add("ThunderStrikeSkill", factory<ThunderStrikeSkill>());
     add("ThunderStrikeBlackSkill", factory<ThunderStrikeBlackSkill>());
     add("DeathSkill", factory<DeathSkill>());
+    add("WhirlWindSkill", factory<WhirlWindSkill>());
+    add("WhirlWindBlackSkill", factory<WhirlWindBlackSkill>());
 }
 
 SkillRegistry& SkillRegistry::shared()

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -20,14 +21,85 @@ TEST(SkillRegistry, TheTableGivesEachIdItsClass)
         EXPECT_EQ(classes.count(name), 0u) << name << " is selected by no id";
     EXPECT_EQ(SkillRegistry::unselectedClasses().size(), 13u);
 
-    const std::map<int, std::string> samples{
-        {1, "BasicSkill"},          {3, "AddBloodSkill"},     {1080, "AddBloodSkill"},
-        {4, "GhostMistGreenSkill"}, {1061, "FrostBurstSkill"}, {2010, "CometCollisionBlueSkill"},
-        {10010, "FireballSkill"},   {4080, "AbyssSkill"},     {3230, "PetalSkill"},
-        {2080, "ThunderStrikeSkill"}, {97, "MagicBlackKill"}, {4060, "DeathSkill"},
+    // The whole table, class by class.
+    const std::map<std::string, std::vector<int>> table{
+        {"BasicSkill", {1}},
+        {"FireballSkill", {2, 1030, 2100, 2110, 2120, 10010}},
+        {"AddBloodSkill", {3, 1080}},
+        {"GhostMistGreenSkill", {4}},
+        {"LightSkill", {7, 1150, 2060}},
+        {"MagicKill", {8, 1060}},
+        {"ElecticalDragonDrillSkill", {11}},
+        {"ElecticalDragonDrillOnVerticalSkill", {12}},
+        {"CometCollisionSkill", {21}},
+        {"CometCollisionOnVerticalSkill", {22}},
+        {"CometCollisionBlueSkill", {31, 2010}},
+        {"CometCollisionBlueOnVerticalSkill", {32}},
+        {"FireballBlackSkill", {91}},
+        {"WhirlWindBlackSkill", {92, 1090}},
+        {"DragonBlackSkill", {93}},
+        {"LightBlackSkill", {94}},
+        {"FlameBirdBlackSkill", {95}},
+        {"MagicBlackKill", {97}},
+        {"WhirlWindSkill", {1010, 1130, 2160}},
+        {"ThunderStrikeSkill", {1020, 1140, 2070, 2080}},
+        {"GhostMistSkill", {1040, 2140}},
+        {"TopazSkill", {1050}},
+        {"FrostBurstSkill", {1061}},
+        {"NeedleBarrageSkill", {1070, 3150}},
+        {"OnyxSkill", {1100, 1110}},
+        {"LapisSkill", {1120}},
+        {"PetalSkill", {2020, 3230}},
+        {"SnowSongSkill", {2030}},
+        {"BullChargeSkill", {2040, 2170}},
+        {"DragonSkill", {2050}},
+        {"StarBarrageSkill", {2130}},
+        {"HaloRainSkill", {2150}},
+        {"CoralSkill", {2180}},
+        {"JadeSkill", {3010}},
+        {"PeridotSkill", {3020}},
+        {"RubySkill", {3030}},
+        {"ThornSkill", {3040}},
+        {"MoonstoneSkill", {3050}},
+        {"SunstoneSkill", {3060}},
+        {"SapphireSkill", {3070}},
+        {"AmberSkill", {3080}},
+        {"MalachiteSkill", {3090}},
+        {"ObsidianSkill", {3110}},
+        {"CarnelianSkill", {3120}},
+        {"DragonGoldBeginSkill", {3130}},
+        {"ManyArrowSkill", {3170}},
+        {"FeijianSkill", {3190}},
+        {"IceRainSkill", {3210, 3380}},
+        {"AmethystSkill", {3250}},
+        {"CitrineSkill", {3260}},
+        {"QuartzSkill", {3270}},
+        {"GarnetSkill", {3290}},
+        {"EmeraldSkill", {3390}},
+        {"ZirconSkill", {3400}},
+        {"SpinelSkill", {3410}},
+        {"TravelCastSkill", {3420}},
+        {"StarBarrageGoldBeginSkill", {3430}},
+        {"JasperSkill", {3440}},
+        {"OpalSkill", {3450}},
+        {"FireRainSkill", {3460}},
+        {"JetSkill", {3470}},
+        {"BerylSkill", {4010}},
+        {"AgateSkill", {4020}},
+        {"PearlSkill", {4030}},
+        {"TurquoiseSkill", {4040}},
+        {"DeathSkill", {4060}},
+        {"SlumberSkill", {4070}},
+        {"AbyssSkill", {4080}},
     };
-    for (const auto& [id, name] : samples)
-        EXPECT_EQ(SkillRegistry::className(id), name) << id;
+    std::size_t listed = 0;
+    for (const auto& [name, classIds] : table)
+        for (const int id : classIds) {
+            EXPECT_EQ(SkillRegistry::className(id), name) << id;
+            ++listed;
+        }
+    EXPECT_EQ(listed, 90u);
+    EXPECT_EQ(table.size(), 68u);
     for (const int id : {9999, 0, -1})
         EXPECT_EQ(SkillRegistry::className(id), "FireballSkill") << id;
 }
@@ -57,8 +129,9 @@ TEST_F(SkillRegistryTest, AClassNotBuiltYetPlaysTheFallbackLoggedOncePerName)
 
 TEST_F(SkillRegistryTest, EveryBuiltClassIsRegisteredUnderItsName)
 {
-    for (const char* name : {"FireballSkill", "SimpleSkill", "BasicSkill", "AddBloodSkill", "MagicKill", "MagicBlackKill",
-                             "PetalSkill", "ThunderStrikeSkill", "ThunderStrikeBlackSkill", "DeathSkill"}) {
+    for (const char* name : {"FireballSkill", "FireballBlackSkill", "SimpleSkill", "BasicSkill", "AddBloodSkill", "MagicKill", "MagicBlackKill",
+                             "PetalSkill", "ThunderStrikeSkill", "ThunderStrikeBlackSkill", "DeathSkill",
+                             "WhirlWindSkill", "WhirlWindBlackSkill", "GhostMistSkill", "GhostMistGreenSkill"}) {
         ASSERT_TRUE(SkillRegistry::shared().has(name)) << name;
     }
     EXPECT_STREQ(SkillRegistry::shared().create(2, field().layerNode())->className(), "FireballSkill");
