@@ -6,6 +6,7 @@
 #include "engine/actions/Call.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/core/Runtime.h"
 #include "quillkit/display/DisplaySound.h"
 
 #include <algorithm>
@@ -146,7 +147,7 @@ void FightPlayback::jumpFight(const std::optional<FightLineup>& team)
         const auto rebuild = [this](const std::vector<HeroRecord>& side, bool isEnemy, bool sideHidden) {
             for (const HeroRecord& record : side) {
                 const engine::Vec2 at = m_stage.slotPoint(record.no.value_or("")).value_or(engine::Vec2{0, 0});
-                m_stage.placeCombatant(record, isEnemy, at, record.blood_hidden || sideHidden);
+                m_stage.placeCombatant(record, isEnemy, at, record.blood_hidden.value_or(sideHidden));
             }
         };
         rebuild(team->team_l, false, m_record.info.hidden_l);
@@ -174,6 +175,17 @@ void FightPlayback::contactTest()
             FightEventLog::playSound(display::SOUND_PATH_SHOUJI);
         }
     }
+}
+
+engine::Scheduler::Handle FightPlayback::scheduleContactTest(engine::Node& host)
+{
+    const std::weak_ptr<FightPlayback> weak = weak_from_this();
+    return engine::Runtime::instance()->getScheduler().scheduleUpdate(
+        [weak](float) {
+            if (const auto self = weak.lock())
+                self->contactTest();
+        },
+        0, &host, "contactTest");
 }
 
 void FightPlayback::hitMissedTargets()

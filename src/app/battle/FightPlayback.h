@@ -3,6 +3,8 @@
 #include "app/battle/FightRecord.h"
 #include "app/battle/FightStage.h"
 #include "engine/actions/FiniteTimeAction.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scheduler.h"
 
 #include <memory>
 #include <optional>
@@ -32,6 +34,8 @@ public:
     void jumpFight(const std::optional<FightLineup>& team);
     // The per-frame contact test of the ram skills.
     void contactTest();
+    // Runs the contact test every frame at priority 0, bound to `host` (the fight scene).
+    engine::Scheduler::Handle scheduleContactTest(engine::Node& host);
     // The ram's mend: every target not yet hit, other than the actor, gets its hit now.
     void hitMissedTargets();
 

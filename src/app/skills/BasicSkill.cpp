@@ -64,15 +64,17 @@ ActionPtr BasicSkill::attackActions(const Combatant& actor, const Targets& targe
 
     Spawn::Parts hurts, effects;
     for (const Combatant& target : targets) {
-        if (!target || target == actor)
+        if (!target)
             continue;
+        effects.push_back(efAction(*target));
+        if (target == actor)
+            continue;   // its own list plays, but it does not strike itself
         const engine::Vec2 at = target->getPosition();
         auto hurt = flash({at.x, at.y + 20}, 1.2f, right);
         if (auto* parent = target->getParent())
             parent->addChild(hurt, 100);
         hurts.push_back(playAndGo(hurt, "animation/ani_basic_hurt_skill.plist", Time(0.08f)));
         hurts.push_back(ActOn::create(target, Sequence::create({jolt(s), joltBack(s)})));
-        effects.push_back(efAction(*target));
     }
     return Sequence::create(
         {jolt(s),

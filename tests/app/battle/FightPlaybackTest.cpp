@@ -136,7 +136,8 @@ TEST_F(FightPlaybackTest, AJumpWithALineUpRebuildsTheField)
 {
     const Json extra = Json::parse(R"({"info":{"round_max":5,"hidden_r":1},
         "result":{"round":4,"team":{"team_l":[{"no":"l2","name":"a"}],
-                                    "team_r":[{"no":"r1","name":"b"},{"no":"x9","name":"c"}]}}})");
+                                    "team_r":[{"no":"r1","name":"b"},{"no":"x9","name":"c"},
+                                               {"no":"r2","name":"d","blood_hidden":0}]}}})");
     auto playback = start(Json::parse(R"([{"t":2,"do":{"no":"l1","atk":2},"tag":[{"no":"r1"}]}])"),
                           {{"l1", 0}, {"r1", 0}}, extra);
     playback->processAction();
@@ -148,18 +149,69 @@ TEST_F(FightPlaybackTest, AJumpWithALineUpRebuildsTheField)
     EXPECT_EQ(field().roundLabel, "回合数 4/5");
     EXPECT_TRUE(playback->contactTestStopped());
     EXPECT_EQ(field().layer().getChildrenCount(), 0u);
-    ASSERT_EQ(field().combatants().size(), 3u);
-    const std::vector<std::pair<std::string, bool>> expected{{"l2", false}, {"r1", true}, {"x9", true}};
+    ASSERT_EQ(field().combatants().size(), 4u);
+    const std::vector<std::pair<std::string, bool>> expected{{"l2", false}, {"r1", true}, {"x9", true}, {"r2", false}};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const auto& view = field().combatants()[i];
         EXPECT_EQ(view->heroId(), expected[i].first);
         EXPECT_EQ(view->getLocalZOrder(), 0);
-        EXPECT_EQ(view->getHero()->bloodIsHidden(), expected[i].second) << "the side's flag when the record has none";
+        EXPECT_EQ(view->getHero()->bloodIsHidden(), expected[i].second) << "the record's own flag, else its side's";
     }
     EXPECT_EQ(field().combatants()[0]->getPosition(), standInPoint("l2"));
     EXPECT_EQ(field().combatants()[2]->getPosition(), engine::Vec2(0, 0)) << "an unknown slot stands at the origin";
     engine().advance(3);
     EXPECT_EQ(field().endStages, 1);
+}
+
+TEST_F(FightPlaybackTest, EffectsStillRunningOnTheLayerAfterARebuildActOnNothing)
+{
+    const Json extra = Json::parse(R"({"result":{"team":{"team_l":[{"no":"l1","name":"a"}],"team_r":[]}}})");
+    auto playback = start(Json::parse(R"([{"t":3,"no":"l1","ef":[["sub",-30],["blood",10],["death",1]]}])"),
+                          {{"l1", 0}}, extra);
+    battletest::FightEvents events;
+    playback->processAction();
+    ASSERT_EQ(field().layer().getNumberOfRunningActions(), 1u) << "the effects run on the layer";
+    playback->jumpFight(FightRecordParser().parse(Json{{"result", extra["result"]}}).result.team);
+    ASSERT_EQ(field().combatants().size(), 1u);
+    const auto rebuilt = field().combatants()[0];
+    const std::size_t parts = rebuilt->getChildrenCount();
+    events.clear();
+    engine().advance(3);
+    // The list still runs its course on the layer, but its number and its death find no card.
+    EXPECT_EQ(events.lines({FightEvent::Kind::PairShown}).size(), 3u);
+    EXPECT_TRUE(events.lines({FightEvent::Kind::Death, FightEvent::Kind::Number}).empty());
+    EXPECT_TRUE(rebuilt->isVisible());
+    EXPECT_EQ(rebuilt->getOpacity(), 255) << "the new card does not fade out for the old one's death";
+    EXPECT_EQ(rebuilt->getChildrenCount(), parts);
+    EXPECT_EQ(field().endStages, 1);
+}
+
+TEST_F(FightPlaybackTest, AnActionPlaysTheClassOfItsSkillId)
+{
+    struct Case {
+        const char* name;
+        Json actor;
+        const char* played;
+    };
+    const std::vector<Case> cases{
+        {"atk absent", Json{{"no", "l1"}}, "FireballSkill"},
+        {"unknown id", Json{{"no", "l1"}, {"atk", 9999}}, "FireballSkill"},
+        {"class not built", Json{{"no", "l1"}, {"atk", 1150}}, "FireballSkill"},
+        {"the basic attack", Json{{"no", "l1"}, {"atk", 1}}, "BasicSkill"},
+        {"the heal", Json{{"no", "l1"}, {"atk", 1080}}, "AddBloodSkill"},
+    };
+    for (const Case& c : cases) {
+        field().clearCombatants();
+        battletest::FightEvents events;
+        auto playback = start(Json::array({{{"t", 2}, {"do", c.actor}, {"tag", Json::parse(R"([{"no":"r1"}])")}}}),
+                              {{"l1", 0}, {"r1", 0}});
+        playback->processAction();
+        ASSERT_TRUE(playToEnd()) << c.name;
+        const auto started = events.lines({FightEvent::Kind::SkillStarted});
+        ASSERT_EQ(started.size(), 1u) << c.name;
+        EXPECT_NE(started[0].find(c.played), std::string::npos) << c.name << ": " << started[0];
+        EXPECT_EQ(playback->currentSkillId(), c.actor.value("atk", 0)) << c.name;
+    }
 }
 
 // A ram for the tests: flies the actor along its row to the far edge and back,
@@ -202,7 +254,7 @@ TEST_F(FightPlaybackTest, TheContactTestHitsEachRamTargetOncePerStepAndTheCatchU
     for (const char* no : {"l1", "r1", "r3"})
         field().place(heroRecord(no), no[0] == 'r', standInPoint(no));
     m_playback = playback;
-    field().field().schedule([playback](float) { playback->contactTest(); }, 0);
+    playback->scheduleContactTest(field().field());
     std::map<std::string, std::vector<double>> hits;
     FightEventLog::setListener([&](const FightEvent& e) {
         if (e.kind == Kind::Hit)

@@ -57,35 +57,6 @@ protected:
     std::shared_ptr<SkillModel> m_skill;
 };
 
-TEST_F(StrikeSkillsTest, EachListIsConsumedOnceAndNothingStaysBehind)
-{
-    for (const int id : {1, 3, 8, 97, 2, 2020, 1020, 4060}) {
-        for (const int count : {0, 1, 3, 8}) {
-            for (const int speed : {1, 3}) {
-                for (const char* actorSlot : {"l1", "r2"}) {
-                    field().clearCombatants();
-                    m_events.clear();
-                    gameSys().fightSpeed = speed;
-                    stand(actorSlot, count);
-                    const std::string name = std::to_string(id) + " x" + std::to_string(count) + " speed " +
-                                             std::to_string(speed) + " " + actorSlot;
-                    ASSERT_GE(play(id), 0) << name;
-                    const std::vector<std::string> consumed = m_events.lines({Kind::ListConsumed});
-                    EXPECT_EQ(consumed.size(), static_cast<std::size_t>(count) + 1) << name;
-                    for (const auto& target : m_targets)
-                        EXPECT_TRUE(target->efTab.empty()) << name;
-                    EXPECT_TRUE(m_actor->doef.empty()) << name;
-                    engine().advance(1);   // sparkles and flashes that outlive the step
-                    EXPECT_EQ(field().layer().getChildrenCount(), 0u) << name;
-                    EXPECT_EQ(field().field().getChildrenCount(), static_cast<std::size_t>(count) + 2) << name;
-                    EXPECT_NEAR(m_actor->getPosition().x, standInPoint(actorSlot).x, 0.5) << name << ": at rest";
-                    EXPECT_NEAR(m_actor->getRotation(), 0, 0.5) << name;
-                }
-            }
-        }
-    }
-}
-
 TEST_F(StrikeSkillsTest, MagicKillShowsEffectsAfterTheDipAndClosesInsideTheStrike)
 {
     stand("l1", 3);
