@@ -110,7 +110,8 @@ TEST_F(StandinScreens, TheTitleScreenDrawsTheStartButtonAndTheServerBar)
 
 TEST_F(StandinScreens, TheMainFrameDrawsTheTopBarAndTheTabBar)
 {
-    run(10, "{\"t\": 4, \"tap\": [375, 180]}\n", "standin_main.png");   // the start button
+    // the notice board's OK, then the start button
+    run(10, "{\"t\": 3.8, \"tap\": [375, 302]}\n{\"t\": 4, \"tap\": [375, 180]}\n", "standin_main.png");
     expectDrawn("class", "HomeHeadView");
     expectDrawn("class", "TabBar");
 }
@@ -119,7 +120,7 @@ TEST_F(StandinScreens, TheMainFrameDrawsTheTopBarAndTheTabBar)
 // rows with the lock and the lit dots, the top icons and the two menu buttons.
 TEST_F(StandinScreens, TheHomeTabDrawsTheLineUpDeskRowsTopIconsAndTheOpenGearMenu)
 {
-    run(12, "{\"t\": 4, \"tap\": [375, 180]}\n{\"t\": 10, \"tap\": [705, 1010]}\n", "standin_home.png");
+    run(12, "{\"t\": 3.8, \"tap\": [375, 302]}\n{\"t\": 4, \"tap\": [375, 180]}\n{\"t\": 10, \"tap\": [705, 1010]}\n", "standin_home.png");
     for (const char* name : {"deskIcon1", "deskIcon6", "deskIcon12", "topIcon18", "topIcon110", "topIcon106",
                              "helpButton", "setupButton"})
         expectDrawn("name", name);
@@ -144,8 +145,9 @@ TEST_F(StandinScreens, TheHomeTabDrawsTheLineUpDeskRowsTopIconsAndTheOpenGearMen
 
 TEST_F(StandinScreens, TheChatPanelShowsItsHistoryAndCommentsFlyWithTheirMarks)
 {
-    // The start button, then the chat button at its first place (half its width, 324 below the top).
-    const std::string login = "{\"t\": 4, \"tap\": [375, 180]}\n{\"t\": 8, \"tap\": [45, 1010]}\n";
+    // The notice board's OK, the start button, then the chat button at its first place (half its
+    // width, 324 below the top).
+    const std::string login = "{\"t\": 3.8, \"tap\": [375, 302]}\n{\"t\": 4, \"tap\": [375, 180]}\n{\"t\": 8, \"tap\": [45, 1010]}\n";
     run(10, login, "standin_chat_panel.png");
     expectDrawn("name", "chatPanel");
     expectDrawn("class", "ChatCell");
@@ -165,3 +167,30 @@ TEST_F(StandinScreens, TheChatPanelShowsItsHistoryAndCommentsFlyWithTheirMarks)
 }
 
 }  // namespace
+
+// The settings screen and the mail list, reached by tapping where the home's
+// dump puts the settings button and the mail icon.
+TEST_F(StandinScreens, TheSettingsScreenAndTheMailListDrawTheirRows)
+{
+    const std::string login = "{\"t\": 3.8, \"tap\": [375, 302]}\n{\"t\": 4, \"tap\": [375, 180]}\n";
+    run(12, login + "{\"t\": 10, \"tap\": [705, 1010]}\n", "standin_home_gear.png");
+    const auto centre = [this](const char* name) {
+        const json* node = findNode(dump(), "name", name);
+        EXPECT_NE(node, nullptr) << name;
+        const Box box = node ? boxOf(*node) : Box{};
+        return "[" + std::to_string(box.x + box.w / 2) + ", " + std::to_string(box.y + box.h / 2) + "]";
+    };
+    const std::string setup = centre("setupButton");
+    const std::string mail = centre("deskIcon5");
+
+    run(13, login + "{\"t\": 10, \"tap\": [705, 1010]}\n{\"t\": 11, \"tap\": " + setup + "}\n",
+        "standin_settings.png");
+    for (const char* name : {"musicSwitch", "soundSwitch", "bossPushSwitch", "giftButton", "promoterButton"})
+        expectDrawn("name", name);
+    ASSERT_NE(findNode(dump(), "class", "setupCtrl"), nullptr);
+
+    run(13, login + "{\"t\": 10, \"tap\": " + mail + "}\n", "standin_mail.png");
+    ASSERT_NE(findNode(dump(), "class", "lettersCtrl"), nullptr);
+    expectDrawn("name", "mailTitle");
+    expectDrawn("name", "mailBody");
+}

@@ -65,7 +65,8 @@ AppHarness::Options AppHarness::withCases(const std::string& name, fakeserver::J
 }
 
 AppHarness::AppHarness(Options options)
-    : m_folder(newFolder()),
+    : EngineHarness(options.frameSize),
+      m_folder(newFolder()),
       m_dataDir(m_folder + "/data"),
       m_configPath(m_folder + "/client.json"),
       m_searchPaths(engine::Files::instance().searchPaths())

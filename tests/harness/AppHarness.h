@@ -23,6 +23,7 @@ public:
         std::string casesDir;                     // a case folder; with documents, where their files are
         std::vector<std::pair<std::string, fakeserver::Json>> caseDocuments;   // used when not empty
         fakeserver::Json settings = fakeserver::Json::object();   // extra settings keys, for both sides
+        engine::Size frameSize{750, 1334};        // the window, in design units at width 750
     };
 
     // Throws std::runtime_error when the server or the boot fails.

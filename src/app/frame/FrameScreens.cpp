@@ -2,10 +2,16 @@
 
 #include "app/core/channel/SDKManager.h"
 #include "app/core/screens/ScreenRegistry.h"
+#include "app/frame/GuideView.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/MainLogoutSteps.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/headView/HomeHeadView.h"
+#include "app/frame/mail/AnnouncementView.h"
+#include "app/frame/mail/FriendSharedCtrl.h"
+#include "app/frame/mail/WritePostView.h"
+#include "app/frame/mail/lettersCtrl.h"
+#include "app/frame/settings/setupCtrl.h"
 #include "app/core/state/AppGlobals.h"
 #include "data/JsonRead.h"
 
@@ -24,5 +30,32 @@ void FrameScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
         const engine::Size size = request.size.value_or(gameSys().contentSize1.value_or(engine::Size{750, 1334}));
         return std::static_pointer_cast<engine::Node>(BaseCtrl::create<HomeCtrl>(size));
     });
-    (void)resets;   // the frame's own modules have no entries yet
+
+    // Settings, mail and the message views.
+    const auto tabSize = [](const ScreenRegistry::Request& request) {
+        return request.size.value_or(gameSys().contentSize2.value_or(engine::Size{750, 1334}));
+    };
+    registry.add("setupCtrl", [tabSize](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<setupCtrl>(tabSize(request)));
+    });
+    registry.add("lettersCtrl", [tabSize](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<lettersCtrl>(tabSize(request)));
+    });
+    registry.add("FriendSharedCtrl", [](const ScreenRegistry::Request&) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<FriendSharedCtrl>());
+    });
+    registry.add("WritePostView", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<WritePostView>(readString(request.args, "url")));
+    });
+    registry.add("AnnouncementView", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(AnnouncementView::create(readString(request.args, "url")));
+    });
+    resets.add("setupCtrl", &setupCtrl::resetValues);
+    resets.add("lettersCtrl", &lettersCtrl::resetValues);
+    resets.add("FriendSharedCtrl", &FriendSharedCtrl::resetValues);
+    resets.add("WritePostView", &WritePostView::resetValues);
+    resets.add("AnnouncementView", &AnnouncementView::resetValues);
+    registry.add("GuideView", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<GuideView>(readInt(request.args, "id")));
+    });
 }

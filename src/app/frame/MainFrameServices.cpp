@@ -1,6 +1,7 @@
 #include "app/frame/MainFrameServices.h"
 
 #include "app/chat/BarrageCtrl.h"
+#include "app/frame/GuideView.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
@@ -58,7 +59,7 @@ void MainFrameServices::goPayCtrl()
 
 void MainFrameServices::netDataRequestFinish(const std::string& pathOrHook)
 {
-    m_logged.netDataRequestFinish(pathOrHook);
+    GuideView::netDataRequestFinish(pathOrHook);
 }
 
 void MainFrameServices::setLeftListData(const Json& channels)

@@ -4,10 +4,10 @@
 #include "app/core/FrameServicesPlaceholder.h"
 
 // The frame calls answered by the live main scene, its tab controller, the
-// home screen's features and the chat layers (channel list, broadcast lines),
-// and the pick-one view of server popups on its modal stack; the calls of later
-// subsystems (tutorial, sale buttons, quick-buy views) are only logged, as
-// before the main scene.
+// home screen's features, the chat layers (channel list, broadcast lines) and
+// the tutorial overlay, and the pick-one view of server popups on its modal
+// stack; the calls of later subsystems (sale buttons, quick-buy views) are only
+// logged, as before the main scene.
 class MainFrameServices : public FrameServices {
 public:
     void netDataRequestFinish(const std::string& pathOrHook) override;

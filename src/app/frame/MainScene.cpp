@@ -1,6 +1,7 @@
 #include "app/frame/MainScene.h"
 
 #include "app/core/AppContext.h"
+#include "app/frame/GuideView.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/FrameServicesPlaceholder.h"
 #include "data/JsonRead.h"
@@ -349,12 +350,7 @@ void MainScene::showBarrageMsgWithText(const Json& message, int kind)
 
 void MainScene::showGuide(int guideId)
 {
-    auto live = getInstance();
-    if (!live)
-        return;
-    auto guide = AppContext::get().screens().create("GuideView", {std::nullopt, Json{{"id", guideId}}});
-    guide->setTag(kGuideTag);
-    live->addChild(guide, kGuideDepth);
+    GuideView::showGuide(guideId);
 }
 
 void MainScene::countdownTick()

@@ -35,7 +35,8 @@ public:
     // Floats a chat message on the bullet-comment layer unless it is the
     // player's own or that kind is switched off.
     static void showBarrageMsgWithText(const Json& message, int kind);
-    // Starts tutorial `guideId`: the registry's "GuideView" at depth 120, tag 1401.
+    // Starts tutorial `guideId` (GuideView::showGuide): the registry's "GuideView" at
+    // depth 120, tag 1401, unless a guide runs already.
     static void showGuide(int guideId);
 
     void presenModelViewCtrl(std::shared_ptr<engine::Node> view);

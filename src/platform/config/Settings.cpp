@@ -60,7 +60,7 @@ bool Settings::loadText(const std::string& text, const std::string& source)
         {"gateway", &Settings::m_gateway},         {"socketHost", &Settings::m_socketHost},
         {"httpScheme", &Settings::m_httpScheme},   {"loginSalt", &Settings::m_loginSalt},
         {"requestSalt", &Settings::m_requestSalt}, {"RSValue", &Settings::m_rsValue},
-        {"buildVersion", &Settings::m_buildVersion},
+        {"buildVersion", &Settings::m_buildVersion}, {"logViewerWord", &Settings::m_logViewerWord},
     };
     for (const auto& item : parsed->items()) {
         const std::string& key = item.key();

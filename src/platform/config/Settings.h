@@ -27,6 +27,9 @@ public:
     [[nodiscard]] const std::string& requestSalt() const { return m_requestSalt; }
     [[nodiscard]] const std::string& rsValue() const { return m_rsValue; }
     [[nodiscard]] const std::string& buildVersion() const { return m_buildVersion; }
+    // The word that opens the error-log viewer of development builds; empty: none.
+    // Read by the settings screen alone, never sent to a server.
+    [[nodiscard]] const std::string& logViewerWord() const { return m_logViewerWord; }
     // Path name -> path; merged over the table that the code knows.
     [[nodiscard]] const std::map<std::string, std::string>& serverApi() const { return m_serverApi; }
 
@@ -39,6 +42,7 @@ private:
     std::string m_requestSalt;
     std::string m_rsValue;
     std::string m_buildVersion;
+    std::string m_logViewerWord;
     std::map<std::string, std::string> m_serverApi;
     std::set<std::string> m_reportedUnknown;
 };

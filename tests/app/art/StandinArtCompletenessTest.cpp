@@ -131,7 +131,7 @@ TEST(StandinArtHeadlessRun, TheScriptedDemoRunLogsNothingMissing)
 {
     frametest::ServerProcess server(CLIENT_BINARY_DIR "/fakeserver", CLIENT_SOURCE_DIR "/tools/fakeserver/cases/demo");
     frametest::ClientRun client("standin-run");
-    std::string input = R"({"t": 4, "tap": [375, 180]})" "\n";   // the start button
+    std::string input = R"({"t": 3.8, "tap": [375, 302]})" "\n" R"({"t": 4, "tap": [375, 180]})" "\n";   // the start button
     for (const int tab : {2, 3, 4, 5, 6, 1})
         input += R"({"t": )" + std::to_string(7 + tab) + R"(, "tap": [)" + std::to_string(62.5 + 127 * (tab - 1)) +
                  ", 70]}\n";

@@ -12,7 +12,7 @@ TEST(HeadlessFrameRun, TheDumpAfterLoginShowsTheBarsAndTheTabBar)
 {
     frametest::ServerProcess server(CLIENT_BINARY_DIR "/fakeserver", CLIENT_SOURCE_DIR "/tools/fakeserver/cases/demo");
     frametest::ClientRun client("frame-run");
-    ASSERT_TRUE(client.run(server, 10, R"({"t": 4, "tap": [375, 180]})" "\n", "--headless"))   // the start button
+    ASSERT_TRUE(client.run(server, 10, R"({"t": 3.8, "tap": [375, 302]})" "\n" R"({"t": 4, "tap": [375, 180]})" "\n", "--headless"))   // the start button
         << "see " << client.log();
     const json& dump = client.dump();
 

@@ -58,6 +58,18 @@ protected:
         return {"nothing", nullptr};
     }
 
+    // The name of what a tap opened: a placeholder's screen name, else a built screen's class.
+    [[nodiscard]] std::string openedName() const
+    {
+        if (const auto [where, screen] = opened(); screen)
+            return screen->screenName();
+        if (TabBarController::popCount() > 1)
+            return TabBarController::getTopCtrl()->className();
+        if (const int modals = static_cast<int>(main->modalCount()); modals > 0)
+            return main->getViewCtrlByIndex(modals)->className();
+        return "";
+    }
+
     AppHarness app{AppHarness::demoWorld()};
     logintest::LoginDriver driver{app};
     MainScene* main = nullptr;
@@ -117,9 +129,9 @@ TEST_F(HomeTabFlow, EveryDeskAndTopIconReachesItsScreen)
         const auto [where, screen] = opened();
         EXPECT_EQ(where, c.where);
         if (c.where != "nothing") {
-            ASSERT_NE(screen, nullptr);
-            EXPECT_EQ(screen->screenName(), c.screen);
+            EXPECT_EQ(openedName(), c.screen);
             if (!c.args.is_null()) {
+                ASSERT_NE(screen, nullptr);
                 EXPECT_EQ(screen->args(), c.args);
             }
         }

@@ -71,6 +71,11 @@ TEST_F(TabBarControllerTest, TutorialHintsOnTheBar)
     tabs().tabbar().setSelectedIndex(1);
     EXPECT_EQ(readInt(GUIDE_DATA(), "my_star"), 0);
     EXPECT_EQ(m_guides, (std::vector<Json>{{{"id", 3}}}));
+    EXPECT_TRUE(MUST_GUIDE_STATE());
+    // The stand-in overlay stays; the real guide 3 has no steps and ends at once.
+    if (auto* overlay = m_main->getChildByTag(MainScene::kGuideTag))
+        overlay->removeFromParent();
+    MUST_GUIDE_STATE() = false;
 
     // The stage hint blinks tab 3 on every other tab, once however often asked.
     GUIDE_DATA() = {{"warn_stage", 1}};

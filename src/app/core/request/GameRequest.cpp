@@ -159,10 +159,13 @@ void GameRequest::startSend(BaseCtrl& sender)
 void GameRequest::jsonDataCheck(int status, const std::string& body)
 {
     const auto ctrl = m_sender.lock();   // held for the whole reply: its callbacks may free it
-    if (!ctrl || ctrl->isFreed()) {      // the merge is the game's, not the screen's
+    if (!ctrl || ctrl->isFreed()) {      // the merge and the tutorial's notice are the game's, not the screen's
         if (status == errorCode::KNetSuccess)
-            if (const auto reply = decodeJson(body))
+            if (const auto reply = decodeJson(body)) {
                 BaseCtrl::updateCommondData(*reply);
+                if (reply->is_object() && has(USER_DATA(), "server"))
+                    AppContext::get().frame().netDataRequestFinish(m_path);   // else its guide waits forever
+            }
         return;
     }
     ctrl->stopIndicator();

@@ -16,18 +16,16 @@ constexpr const char* kPendingScreens[]{
     "FightCtrl", "EnemyFormationCtrl",
     // the tab roots
     "MarketCtrl", "TeamCtrl", "Team1Ctrl", "FBCtrl", "ActivityHallCtrl", "BagCtrl", "MallCtrl",
-    // the main frame's tutorial layer and the login screen's notice board
-    "GuideView", "AnnouncementView",
     // the screens of navigation codes
-    "TeamPositionCtrl", "ArenaCtrl", "RankingCtrl", "WordBossCtrl", "SanctuaryTreasureCtrl", "GetCollectCtrl",
+    "TeamPositionCtrl", "ArenaCtrl", "CosmosArenaCtrl", "RankingCtrl", "WordBossCtrl", "SanctuaryTreasureCtrl", "GetCollectCtrl",
     "ComposeStoneCtrl", "FBactivitiesCtrl", "GuiDonateCtrl", "ActChristmasUseCtrl",
     // payment, and the drawing view's paper row
     "PayCtrl", "StolePaperView",
     // the home tab's features, top icons and gear menu
-    "EquipListCtrl", "SkillDetailCtrl", "lettersCtrl", "StoleMakeCtrl", "ResolveEquipCtrl", "PurpleGoldCtrl",
+    "EquipListCtrl", "SkillDetailCtrl", "StoleMakeCtrl", "ResolveEquipCtrl", "PurpleGoldCtrl",
     "GuildHallCtrl", "GuiListCtrl", "CardAtlasCtrl", "ActivityOneDay", "VIPAwardCtrl", "LandingAwardCtrl",
     "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl", "YuekaCtrl", "PayActivityCtrl",
-    "LimitTimePayCtrl", "setupCtrl",
+    "LimitTimePayCtrl",
 };
 
 }  // namespace

@@ -36,12 +36,20 @@ public:
         auto* welcome = waitFor<WelcomeCtrl>("WelcomeCtrl");
         ASSERT_NE(welcome, nullptr);
         ASSERT_TRUE(m_app.runUntil([&] { return welcome->serverMenu->isTouchEnabled(); }, kBound));
+        closeNotice();
         tapAndSettle(*welcome->serverMenu);
         ASSERT_NE(welcome->tableView, nullptr);
         auto* cell = dynamic_cast<ServerCell*>(welcome->tableView->cellAtIndex(row));
         ASSERT_NE(cell, nullptr);
         tapAndSettle(left ? *cell->leftButton() : *cell->rightButton());
         tapAndSettle(*welcome->startMenu);
+    }
+
+    // The notice board of a server list with an announcement takes every touch until its OK.
+    void closeNotice()
+    {
+        if (engine::Node* ok = m_app.findByName("noticeOk"))
+            tapAndSettle(*ok);
     }
 
 private:

@@ -364,7 +364,7 @@ TEST_F(AppRoad, AFightIsPushedAndItsMessageHeldBack)
     EXPECT_EQ(BaseCtrl::currentCtrl(), m_ctrl);   // the fight's stand-in does not become current
 }
 
-TEST_F(AppRoad, AFreedControllersReplyIsOnlyMerged)
+TEST_F(AppRoad, AFreedControllersReplyIsMergedAndReportedToTheTutorial)
 {
     bool called = false;
     m_ctrl->sendRequest("/t/late", [&](const Json&) { called = true; }, std::nullopt, [&](const Json&) { called = true; });
@@ -376,7 +376,20 @@ TEST_F(AppRoad, AFreedControllersReplyIsOnlyMerged)
     ASSERT_TRUE(pumpUntil([&] { return readString(USER_DATA(), "nickname") == "late"; }));
     EXPECT_FALSE(called);
     EXPECT_TRUE(m_serverPopups->calls().empty());
-    EXPECT_TRUE(m_frame->notices().empty());
+    // else a step waiting for this path would hold its guide forever
+    EXPECT_EQ(m_frame->notices(), std::vector<std::string>{"/t/late"});
+}
+
+TEST_F(AppRoad, AFreedControllersUndecodableReplyGivesNoNotice)
+{
+    // The two undecodable replies come back before the delayed one, which shows they were taken.
+    for (const char* path : {"/t/list", "/t/junk", "/t/late"}) {
+        auto screen = BaseCtrl::create<apptest::TestCtrl>();
+        screen->sendRequest(path, [](const Json&) {});
+        screen->freeCustomData();
+    }
+    ASSERT_TRUE(pumpUntil([&] { return readString(USER_DATA(), "nickname") == "late"; }));
+    EXPECT_EQ(m_frame->notices(), std::vector<std::string>{"/t/late"});
 }
 
 // A screen whose reply handlers are its own members, bound weakly by sendRequest.

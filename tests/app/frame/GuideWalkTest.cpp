@@ -1,0 +1,243 @@
+// The demo world's new role walks guide 0 from the role creation to its end,
+// on a tall and on a short window, over stand-in screens that put a button
+// under each hole.
+#include "app/core/login/LoginDriver.h"
+#include "app/core/login/RegisterRoleCtrl.h"
+#include "app/core/state/AppGlobals.h"
+#include "app/frame/GuideView.h"
+#include "app/frame/MainScene.h"
+#include "app/frame/TabBarController.h"
+#include "support/GuideStandIn.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using logintest::kBound;
+
+// One row of a walk: the step, and what the player does there.
+enum class Do { TapAnywhere, TapHole };
+struct WalkRow {
+    int step;
+    Do what;
+};
+
+// Guide 0 as the player plays it: talk steps go on with a tap, hole steps
+// with a tap in the hole (the control reports or requests, or the guide acts).
+const std::vector<WalkRow> kGuide0Walk{
+    {1, Do::TapAnywhere}, {2, Do::TapHole},  {3, Do::TapHole},     {4, Do::TapHole},  {5, Do::TapAnywhere},
+    {6, Do::TapHole},     {7, Do::TapHole},  {8, Do::TapAnywhere}, {9, Do::TapHole},  {10, Do::TapHole},
+    {11, Do::TapAnywhere}, {12, Do::TapHole}, {13, Do::TapHole},   {14, Do::TapHole}, {15, Do::TapHole},
+    {16, Do::TapAnywhere}, {17, Do::TapHole}, {18, Do::TapHole},   {19, Do::TapHole}, {20, Do::TapHole},
+    {21, Do::TapAnywhere}, {22, Do::TapHole},
+};
+
+const std::vector<std::string> kStandIns{"FBCtrl", "TeamCtrl", "Team1Ctrl", "MarketCtrl", "SkillDetailCtrl"};
+
+class GuideWalk : public ::testing::TestWithParam<engine::Size> {
+protected:
+    static AppHarness::Options options()
+    {
+        AppHarness::Options o = AppHarness::demoWorld();
+        o.frameSize = GetParam();
+        return o;
+    }
+    ~GuideWalk() override { MainScene::removeMainSceneData(); }
+
+    void createRole()
+    {
+        frametest::GuideStandIn::registerOver(app.context().screens(), kStandIns, clicks);
+        driver.pick(1, false);                     // "New Dawn" has no role for this account
+        auto* role = driver.waitFor<RegisterRoleCtrl>("RegisterRoleCtrl");
+        ASSERT_NE(role, nullptr);
+        ASSERT_TRUE(app.runUntil([&] { return role->randomNickname().has_value(); }, kBound));
+        driver.tapAndSettle(*role->confirmButton());
+        driver.tapAndSettle(*role->confirmButton());
+        ASSERT_NE(driver.waitFor<MainScene>("MainScene"), nullptr);
+        app.advance(0.5);
+    }
+
+    AppHarness app{options()};
+    logintest::LoginDriver driver{app};
+    std::shared_ptr<int> clicks = std::make_shared<int>(0);
+};
+
+// Plays the running guide by `rows`; each hole step also checks its hole and
+// that a tap outside it is swallowed. Ends when the guide has ended.
+void walk(AppHarness& app, const std::vector<WalkRow>& rows, const std::shared_ptr<int>& clicks)
+{
+    GuideView* guide = GuideView::live();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_TRUE(MUST_GUIDE_STATE());
+    ASSERT_EQ(guide->steps().size(), rows.size());
+    const engine::Size window = guide->getContentSize();
+    for (const WalkRow& row : rows) {
+        SCOPED_TRACE("step " + std::to_string(row.step));
+        guide = GuideView::live();
+        ASSERT_NE(guide, nullptr);
+        ASSERT_EQ(guide->currentGuideIndex(), row.step);
+        const GuideStep& step = guide->steps()[static_cast<size_t>(row.step) - 1];
+        if (row.what == Do::TapAnywhere) {
+            ASSERT_TRUE(step.isTalk());
+            app.tap(engine::Vec2{window.width / 2, window.height - 100});
+        } else {
+            ASSERT_FALSE(step.isTalk());
+            ASSERT_TRUE(guide->holeShown());
+            const engine::Rect hole = step.holeRect();
+            const int before = *clicks;
+            const engine::Vec2 outside{hole.midX(), hole.minY() > 60 ? hole.minY() - 40 : hole.maxY() + 40};
+            app.tap(outside);
+            app.advance(0.2);
+            ASSERT_EQ(GuideView::live(), guide);
+            EXPECT_EQ(guide->currentGuideIndex(), row.step);
+            EXPECT_EQ(*clicks, before) << "a tap outside the hole reaches nothing";
+            app.tap(engine::Vec2{hole.midX(), hole.midY()});
+        }
+        const bool last = row.step == static_cast<int>(rows.size());
+        ASSERT_TRUE(app.runUntil(
+            [&] {
+                GuideView* now = GuideView::live();
+                return last ? now == nullptr : now && now->currentGuideIndex() == row.step + 1;
+            },
+            kBound));
+    }
+    EXPECT_EQ(GuideView::live(), nullptr);
+    EXPECT_FALSE(MUST_GUIDE_STATE());
+}
+
+TEST_P(GuideWalk, ANewRoleWalksGuide0ToItsEnd)
+{
+    createRole();
+    walk(app, kGuide0Walk, clicks);
+    ASSERT_NE(TabBarController::live(), nullptr);
+    EXPECT_EQ(TabBarController::live()->currentIndex(), 3);
+    EXPECT_EQ(TabBarController::getTopCtrl()->getName(), "FBCtrl");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GuideWalk, ::testing::Values(engine::Size{750, 1334}, engine::Size{750, 1000}),
+                         [](const ::testing::TestParamInfo<engine::Size>& info) {
+                             return "750x" + std::to_string(static_cast<int>(info.param.height));
+                         });
+
+}  // namespace
+
+// Guides 20 to 22 start from the chapter map; here they start over the real
+// home tab of the demo player, whose desk rows hold the holes' icons.
+class HomeGuideWalk : public ::testing::Test {
+protected:
+    ~HomeGuideWalk() override { MainScene::removeMainSceneData(); }
+    void logIn()
+    {
+        frametest::GuideStandIn::registerOver(app.context().screens(), kStandIns, clicks);
+        driver.pick(1, true);
+        main = driver.waitFor<MainScene>("MainScene");
+        ASSERT_NE(main, nullptr);
+        app.advance(0.5);
+    }
+    [[nodiscard]] static std::vector<WalkRow> rowsOf(int id)
+    {
+        std::vector<WalkRow> rows;
+        GuideView::showGuide(id);
+        const GuideView* guide = GuideView::live();
+        if (!guide)
+            return rows;
+        for (size_t i = 0; i < guide->steps().size(); ++i)
+            rows.push_back({static_cast<int>(i) + 1, guide->steps()[i].isTalk() ? Do::TapAnywhere : Do::TapHole});
+        return rows;
+    }
+
+    AppHarness app{AppHarness::demoWorld()};
+    logintest::LoginDriver driver{app};
+    std::shared_ptr<int> clicks = std::make_shared<int>(0);
+    MainScene* main = nullptr;
+};
+
+TEST_F(HomeGuideWalk, TheMarketAndSkillGuidesRunToTheirEnds)
+{
+    logIn();
+    struct Case {
+        int id;
+        size_t steps;
+        int tab;                                   // where the guide leaves the player
+        const char* topModal;                      // nullptr: none open
+    };
+    const Case cases[] = {{20, 13, 3, nullptr}, {21, 5, 2, nullptr}, {22, 5, 1, "SkillDetailCtrl"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("guide " + std::to_string(c.id));
+        main->dismissAllModelViewCtrl();
+        TabBarController::setSelectedIndex(1);
+        app.advance(0.3);
+        const auto rows = rowsOf(c.id);
+        ASSERT_EQ(rows.size(), c.steps);
+        walk(app, rows, clicks);
+        app.advance(0.3);
+        EXPECT_EQ(TabBarController::live()->currentIndex(), c.tab);
+        if (c.id == 21) {
+            auto* team = dynamic_cast<frametest::GuideStandIn*>(TabBarController::getTopCtrl().get());
+            ASSERT_NE(team, nullptr);
+            EXPECT_EQ(team->getName(), "TeamCtrl");
+            EXPECT_EQ(team->args, Json(0)) << "page 0";
+        }
+        const auto top = main->getViewCtrlByIndex(static_cast<int>(main->modalCount()));
+        if (c.topModal) {
+            ASSERT_NE(top, nullptr);
+            EXPECT_EQ(top->getName(), c.topModal);
+        } else {
+            EXPECT_EQ(top, nullptr);
+        }
+    }
+}
+
+namespace {
+
+// The skill guide's train step, completed through the real road: by a reply
+// whose sender closed first, and by a reply with a failure status.
+TEST(GuideRoad, AFreedSendersReplyAndAFailureReplyCompleteTheirStep)
+{
+    AppHarness::Options options = AppHarness::demoWorld();
+    options.settings = {{"serverApi", {{"doroleskilltrain", "/t/refused"}}}};   // no route: HTTP 404, ok 0
+    AppHarness app{options};
+    logintest::LoginDriver driver{app};
+    driver.pick(1, true);
+    auto* main = driver.waitFor<MainScene>("MainScene");
+    ASSERT_NE(main, nullptr);
+    app.advance(0.5);
+
+    struct Case {
+        const char* path;
+        bool freeSender;
+    };
+    for (const Case& c : {Case{"/card/do_upgrade", true}, Case{"/t/refused", false}}) {
+        SCOPED_TRACE(c.path);
+        if (GuideView* old = GuideView::live())
+            old->removeFromParent();
+        MUST_GUIDE_STATE() = false;
+        GuideView::showGuide(c.freeSender ? 0 : 22);
+        GuideView* guide = GuideView::live();
+        ASSERT_NE(guide, nullptr);
+        const int waiting = c.freeSender ? 20 : 4;     // guide 0's upgrade button, guide 22's train button
+        guide->startGuide(waiting);
+        ASSERT_EQ(*guide->currentStep()->waitApi, c.path);
+        auto sender = BaseCtrl::create<BaseCtrl>();
+        main->addChild(sender);
+        sender->sendRequest(c.path, [](const Json&) {});
+        if (c.freeSender) {
+            sender->freeCustomData();
+            sender->removeFromParent();
+            sender.reset();
+        }
+        ASSERT_TRUE(app.runUntil([&] { return GuideView::live() && GuideView::live()->currentGuideIndex() == waiting + 1; },
+                                 kBound));
+        if (sender)
+            sender->removeFromParent();
+    }
+    if (GuideView* old = GuideView::live())
+        old->removeFromParent();
+    MainScene::removeMainSceneData();
+}
+
+}  // namespace
