@@ -3,6 +3,7 @@
 #include "app/battle/FightRecordParser.h"
 #include "app/battle/support/BattleWorld.h"
 #include "app/battle/support/FightEvents.h"
+#include "app/battle/support/RowRamSkill.h"
 #include "engine/core/Runtime.h"
 #include "app/battle/SkillModel.h"
 #include "app/skills/SkillRegistry.h"
@@ -214,31 +215,6 @@ TEST_F(FightPlaybackTest, AnActionPlaysTheClassOfItsSkillId)
     }
 }
 
-// A ram for the tests: flies the actor along its row to the far edge and back,
-// calling the catch-up of missed targets when the flight out ends.
-class RowRamSkill : public SkillModel {
-public:
-    RowRamSkill(const std::shared_ptr<engine::Node>& layer, std::weak_ptr<FightPlayback> playback)
-        : SkillModel(layer), m_playback(std::move(playback))
-    {
-    }
-    [[nodiscard]] const char* className() const override { return "CometCollisionSkill"; }
-    ActionPtr attackActions(const Combatant& actor, const Targets&) override
-    {
-        const engine::Vec2 home = actor->getPosition();
-        const auto playback = m_playback;
-        return engine::Sequence::create({engine::MoveTo::create(1, {battletest::StandInField::kWidth, home.y}),
-                                         engine::Call::create([playback] {
-                                             if (const auto p = playback.lock())
-                                                 p->hitMissedTargets();
-                                         }),
-                                         engine::MoveTo::create(0.2f, home)});
-    }
-
-private:
-    std::weak_ptr<FightPlayback> m_playback;
-};
-
 TEST_F(FightPlaybackTest, TheContactTestHitsEachRamTargetOncePerStepAndTheCatchUpTheRest)
 {
     const Json ram = Json::parse(R"({"t":2,"do":{"no":"l1","atk":21},"tag":[{"no":"r1","ef":[["sub",-3]]},
@@ -248,9 +224,7 @@ TEST_F(FightPlaybackTest, TheContactTestHitsEachRamTargetOncePerStepAndTheCatchU
     auto playback = FightPlayback::create(field(), FightRecordParser().parse(
                                                        Json{{"process", Json::array({ram, ram, strike})}}),
                                           &registry);
-    const std::weak_ptr<FightPlayback> weak = playback;
-    registry.add("CometCollisionSkill",
-                 [weak](const auto& layer) { return std::make_shared<RowRamSkill>(layer, weak); });
+    battletest::RowRamSkill::addToRegistry(registry, playback);
     for (const char* no : {"l1", "r1", "r3"})
         field().place(heroRecord(no), no[0] == 'r', standInPoint(no));
     m_playback = playback;

@@ -99,6 +99,17 @@ TEST_F(StrikeSkillsTest, DeathSkillStandsItsBeamBehindTheTargetAndShowsTheEffect
     ASSERT_NE(beam, nullptr);
     EXPECT_NEAR(beam->getPosition().y - m_targets[0]->getPosition().y, 675, 1e-3);
     EXPECT_EQ(beam->getLocalZOrder(), m_targets[0]->getLocalZOrder() - 1);
+    // The darkening: as wide as the screen, behind the cards, its centre on the screen's centre.
+    engine::Node* dark = nullptr;
+    for (const auto& child : field().field().getChildren())
+        if (child->getLocalZOrder() == -2)
+            dark = child.get();
+    ASSERT_NE(dark, nullptr);
+    EXPECT_NEAR(dark->getContentSize().width * dark->getScaleX(), 750, 1e-3);
+    EXPECT_NEAR(dark->getScaleY(), dark->getScaleX(), 1e-6) << "scaled uniformly";
+    const engine::Vec2 centre = field().field().convertToWorldSpace(dark->getPosition());
+    EXPECT_NEAR(centre.x, 375, 1e-3);
+    EXPECT_NEAR(centre.y, 667, 1e-3);
     engine().advance(5);
     const double strike = firstTime(Kind::Sound, "sound/shandian.mp3");
     // T(1.2), one beat (the 5-frame flash at T(0.035) outlasts the recoil), T(0.1).
