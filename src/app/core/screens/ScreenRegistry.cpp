@@ -15,7 +15,7 @@ constexpr const char* kPendingScreens[]{
     // battle playback, and the lineup popup of the chat's player card
     "FightCtrl", "EnemyFormationCtrl",
     // the tab roots
-    "MarketCtrl", "TeamCtrl", "Team1Ctrl", "FBCtrl", "ActivityHallCtrl", "BagCtrl", "MallCtrl",
+    "MarketCtrl", "Team1Ctrl", "FBCtrl", "ActivityHallCtrl", "BagCtrl", "MallCtrl",
     // the screens of navigation codes
     "TeamPositionCtrl", "ArenaCtrl", "CosmosArenaCtrl", "RankingCtrl", "WordBossCtrl", "SanctuaryTreasureCtrl", "GetCollectCtrl",
     "ComposeStoneCtrl", "FBactivitiesCtrl", "GuiDonateCtrl", "ActChristmasUseCtrl",
@@ -26,6 +26,8 @@ constexpr const char* kPendingScreens[]{
     "GuildHallCtrl", "GuiListCtrl", "CardAtlasCtrl", "ActivityOneDay", "VIPAwardCtrl", "LandingAwardCtrl",
     "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl", "YuekaCtrl", "PayActivityCtrl",
     "LimitTimePayCtrl",
+    // the card screens of the team tab's pages, centre buttons and panel
+    "CardDetailCtrl", "UpgradeCtrl", "CardAdvancedCtrl", "CardRebornCtrl", "ReplaceEquipCtrl",
 };
 
 }  // namespace
