@@ -53,7 +53,7 @@ TEST_F(TeamPanel, SlotsShowTheirRecordsOrPlaceholders)
     EXPECT_EQ(pushed()->screenName(), "ReplaceEquipCtrl");
     EXPECT_EQ(pushed()->args(),
               (Json{{"showType", 3},
-                    {"parmter", {{"type", 3}, {"equip_type", 2}, {"position", 2}, {"cid", 313}}},
+                    {"parmter", {{"type", 3}, {"equip_type", 2}, {"position", 2}, {"cid", 305}}},
                     {"position", 2}}));
     clearStacks();
 
@@ -74,7 +74,7 @@ TEST_F(TeamPanel, SlotsShowTheirRecordsOrPlaceholders)
     app.advance(0.3);
     ASSERT_NE(pushed(), nullptr);
     EXPECT_EQ(field(pushed()->args(), "parmter"),
-              (Json{{"type", 4}, {"sub_position", 3}, {"position", 2}, {"cid", 313}}));
+              (Json{{"type", 4}, {"sub_position", 3}, {"position", 2}, {"cid", 305}}));
     clearStacks();
 }
 
