@@ -77,7 +77,9 @@ void TeamCtrl::init()
     setContentSize(m_size);
     setBackgroundView(engine::Vec2{m_size.width / 2, m_size.height / 2}, 4);
     s_live = std::static_pointer_cast<TeamCtrl>(shared_from_this());
-    m_short = TeamLayout::isShort(m_size);
+    // Short and tall are the window's, as the tutorial measures them and the panel scales its bars.
+    auto* runtime = engine::Runtime::instance();
+    m_short = TeamLayout::isShort(runtime ? runtime->getVisibleSize() : m_size);
     m_contentHeight = m_size.height;
     if (!m_short) {
         const display::CommonHead head = display::addCommonHead(this, langCN("langCN1001180"), {},
@@ -86,7 +88,7 @@ void TeamCtrl::init()
         m_contentHeight = m_size.height - head.size.height;
     }
     buildContent();
-    if (auto* runtime = engine::Runtime::instance())
+    if (runtime)
         m_teamListener = runtime->getEventDispatcher().addCustomEventListener(
             NEED_UPDATE_TEAM,
             [weak = std::weak_ptr<TeamCtrl>(s_live)](const engine::NamedEvent&) {
