@@ -150,10 +150,9 @@ void TeamCtrl::freePanel()
 
 void TeamCtrl::buildContent()
 {
-    if (m_content) {
-        freePanel();
-        m_content->removeFromParent();
-    }
+    // The old content goes once the new one stands, so the pictures both use stay loaded.
+    freePanel();
+    const auto oldContent = m_content;
     m_grid.clear();
     bottomFaces.clear();
     m_content = engine::Node::create<engine::Node>();
@@ -197,6 +196,8 @@ void TeamCtrl::buildContent()
     // The bottom band's build ends by bringing the page to show into view.
     if (s_pageToShow < TeamListView::getPageCount())
         pageView->scrollToPage(s_pageToShow, false);
+    if (oldContent)
+        oldContent->removeFromParent();
 }
 
 std::shared_ptr<engine::Node> TeamCtrl::createLevelNode(const std::string& text)
