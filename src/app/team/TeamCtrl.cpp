@@ -82,9 +82,10 @@ void TeamCtrl::init()
     m_short = TeamLayout::isShort(runtime ? runtime->getVisibleSize() : m_size);
     m_contentHeight = m_size.height;
     if (!m_short) {
+        // Below the content, so that an open bar's top bar shows over it.
         const display::CommonHead head = display::addCommonHead(this, langCN("langCN1001180"), {},
                                                                 engine::Vec2{m_size.width / 2, m_size.height}, false,
-                                                                2, 1);
+                                                                0, 1);
         m_contentHeight = m_size.height - head.size.height;
     }
     buildContent();
