@@ -8,6 +8,7 @@
 #include "app/shops/ShopsScreens.h"
 #include "app/raids/RaidsScreens.h"
 #include "app/stages/StageScreens.h"
+#include "app/team/TeamScreens.h"
 #include "app/widgets/WidgetsScreens.h"
 
 void registerAllScreens(ScreenRegistry& registry, ResetTable& resets)
@@ -21,4 +22,5 @@ void registerAllScreens(ScreenRegistry& registry, ResetTable& resets)
     ShopsScreens::registerScreens(registry, resets);
     RaidsScreens::registerScreens(registry, resets);
     StageScreens::registerScreens(registry, resets);
+    TeamScreens::registerScreens(registry, resets);
 }

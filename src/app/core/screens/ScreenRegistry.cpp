@@ -15,7 +15,7 @@ constexpr const char* kPendingScreens[]{
     // battle playback
     "FightCtrl",
     // the tab roots
-    "MarketCtrl", "TeamCtrl", "Team1Ctrl", "ActivityHallCtrl", "BagCtrl",
+    "MarketCtrl", "Team1Ctrl", "ActivityHallCtrl", "BagCtrl",
     // the screens of navigation codes
     "TeamPositionCtrl", "ArenaCtrl", "CosmosArenaCtrl", "RankingCtrl", "GetCollectCtrl",
     "ComposeStoneCtrl", "FBactivitiesCtrl", "GuiDonateCtrl", "ActChristmasUseCtrl",
@@ -27,7 +27,6 @@ constexpr const char* kPendingScreens[]{
     "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl", "YuekaCtrl", "PayActivityCtrl",
     "LimitTimePayCtrl",
     // the stage modals and the copy box of the stage-map tab and the chapter map
-    "StageDetailCtrl", "CopyDetailCtrl", "CopyAwardCtrl",
 };
 
 }  // namespace
