@@ -27,6 +27,9 @@ constexpr const char* kPendingScreens[]{
     "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl", "YuekaCtrl", "PayActivityCtrl",
     "LimitTimePayCtrl",
     // the stage modals and the copy box of the stage-map tab and the chapter map
+    "StageDetailCtrl", "CopyDetailCtrl", "CopyAwardCtrl",
+    // the card screens of the team tab's pages, centre buttons and panel
+    "CardDetailCtrl", "UpgradeCtrl", "CardAdvancedCtrl", "CardRebornCtrl", "ReplaceEquipCtrl",
 };
 
 }  // namespace
