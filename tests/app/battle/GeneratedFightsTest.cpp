@@ -23,7 +23,12 @@ using battletest::standInPoint;
 using Kind = FightEvent::Kind;
 
 constexpr std::uint32_t kShards = 30;
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer build plays a sample, each fight there costing several times as much.
+constexpr std::uint32_t kFightsPerShard = 2;
+#else
 constexpr std::uint32_t kFightsPerShard = 10;   // 300 fights in all
+#endif
 
 class GeneratedFightsTest : public battletest::BattleWorld {
 protected:
