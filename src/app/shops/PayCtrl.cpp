@@ -72,7 +72,7 @@ void PayCtrl::init()
 
     const display::CommonHead head = display::addCommonHead(this, Json(langCN("langCN1001117")),
                                                             [this](engine::PictureButton&) { goBack(); });
-    const float headHeight = m_size.height - head.size.height;
+    const float headHeight = head.size.height;
     m_centerContent = engine::Node::create<engine::Node>();
     m_centerContent->setName("centerContent");
     m_centerContent->setContentSize({m_size.width, std::max(0.0f, m_size.height - headHeight)});
@@ -139,6 +139,7 @@ void PayCtrl::buildContent(const Json& payload)
             context.frame().presenModelViewCtrl(context.screens().create("VIPAwardCtrl", {}));
         });
     m_bannerButton->setName("vipButton");
+    m_bannerButton->setTouchEnabled(bannerSize.width > 0 && bannerSize.height > 0);   // no area, no tap
     addChildToContent(m_bannerButton);
 
     const float titleTop = m_banner->getPositionY() - bannerSize.height - kTitleGap;

@@ -48,7 +48,7 @@ void PayWebView::init()
     addChild(content);
     const display::CommonHead head = display::addCommonHead(content.get(), Json(langCN("langCN1001117")),
                                                             [this](engine::PictureButton&) { closeCallback(); });
-    const float headHeight = size.height - head.size.height;
+    const float headHeight = head.size.height;
     auto board = display::scale9Bg({size.width, std::max(0.0f, size.height - headHeight)});
     board->setName("board");
     board->setPosition(size.width / 2, size.height - headHeight);   // hung by its top centre
