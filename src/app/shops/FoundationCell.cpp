@@ -243,7 +243,7 @@ void FoundationCell::createLimitPayAwardNode(const Json& awards, std::weak_ptr<e
     strip->setBounceable(true);
     strip->setPosition(kStripOrigin);
     const size_t count = awards.is_array() ? awards.size() : 0;
-    strip->setContentSize({kStripStep * static_cast<float>(count) + kStripExtra, kStripSize.height});
+    strip->setContainerSize({kStripStep * static_cast<float>(count) + kStripExtra, kStripSize.height});
     float left = 0;
     for (size_t i = 0; i < count; ++i) {
         const Json award = awards[i];
