@@ -7,6 +7,7 @@
 #include "app/shops/MallCtrl.h"
 #include "app/shops/PayCtrl.h"
 #include "app/shops/PayWebView.h"
+#include "app/shops/FoundationCtrl.h"
 #include "app/shops/LimitTimePayCtrl.h"
 #include "app/shops/YuekaCtrl.h"
 #include "data/JsonRead.h"
@@ -38,9 +39,15 @@ void ShopsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
     registry.add("LimitTimePayCtrl", [](const ScreenRegistry::Request& request) {
         return std::static_pointer_cast<engine::Node>(BaseCtrl::create<LimitTimePayCtrl>(request.args));
     });
+    // The fund page, a child node that the fund frame of the events builds inside its board.
+    registry.add("FoundationCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(
+            BaseCtrl::create<FoundationCtrl>(request.size.value_or(engine::Size{750, 1100})));
+    });
     resets.add("MallCtrl", &MallCtrl::resetValues);
     resets.add("PayCtrl", &PayCtrl::resetValues);
     resets.add("YuekaCtrl", &YuekaCtrl::resetValues);
     resets.add("LimitTimePayCtrl", &LimitTimePayCtrl::resetValues);
+    resets.add("FoundationCtrl", &FoundationCtrl::resetValues);
     resets.add("BuyPropTips", &BuyPropTips::resetValues);
 }
