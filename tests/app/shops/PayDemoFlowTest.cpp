@@ -24,7 +24,7 @@
 
 #include "app/core/login/LoginDriver.h"
 #include "app/frame/support/SignedClient.h"
-#include "app/shops/support/MallWorld.h"
+#include "app/shops/support/PayWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -70,15 +70,7 @@ protected:
         auto* host = dynamic_cast<IndicatorHost*>(app.runtime().getRunningScene());
         return host && host->isIndicatorShown();
     }
-    [[nodiscard]] AlertView* dialog()
-    {
-        for (auto* node : engine::NodeQuery::findAll(*app.runtime().getRunningScene(), [](const engine::Node& n) {
-                 return std::string_view(n.className()) == "AlertView";
-             }))
-            if (auto* view = static_cast<AlertView*>(node); view->type == AlertView::kDialog)
-                return view;
-        return nullptr;
-    }
+    [[nodiscard]] AlertView* dialog() { return paytest::openDialog(*app.runtime().getRunningScene()); }
 
     AppHarness app{AppHarness::demoWorld()};
     logintest::LoginDriver driver{app};

@@ -150,15 +150,7 @@ protected:
     {
         return dynamic_cast<FoundationCell*>(page.getTable()->cellAtIndex(index));
     }
-    [[nodiscard]] AlertView* dialog()
-    {
-        for (auto* node : engine::NodeQuery::findAll(*app.runtime().getRunningScene(), [](const engine::Node& n) {
-                 return std::string_view(n.className()) == "AlertView";
-             }))
-            if (auto* view = static_cast<AlertView*>(node); view->type == AlertView::kDialog)
-                return view;
-        return nullptr;
-    }
+    [[nodiscard]] AlertView* dialog() { return paytest::openDialog(*app.runtime().getRunningScene()); }
 };
 
 TEST_F(MonthlyWorld, ACardGoesThroughTheCheckThePaymentAndTheReload)

@@ -9,12 +9,24 @@
 #include "app/shops/support/MallWorld.h"
 #include "engine/core/NodeQuery.h"
 #include "engine/menu/PictureButton.h"
+#include "quillkit/alert/AlertView.h"
 #include "quillkit/ui/IndicatorHost.h"
 
 #include <memory>
 #include <string>
 
 namespace paytest {
+
+// The open dialog (a server popup with buttons) on the running scene; null when none.
+inline AlertView* openDialog(engine::Node& root)
+{
+    for (auto* node : engine::NodeQuery::findAll(root, [](const engine::Node& n) {
+             return std::string_view(n.className()) == "AlertView";
+         }))
+        if (auto* view = static_cast<AlertView*>(node); view->type == AlertView::kDialog)
+            return view;
+    return nullptr;
+}
 
 // The demo world's main scene with a fresh payment service; a test that
 // needs a channel's payment installs the recording one.
