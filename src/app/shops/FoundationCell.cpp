@@ -2,6 +2,7 @@
 
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
+#include "app/shops/PayProductRow.h"
 #include "app/shops/RewardState.h"
 #include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceButton.h"
@@ -210,10 +211,11 @@ void FoundationCell::limitPayData(const Json& offerRow, RecordCallback onTap, st
     if (!offerRow.is_object())
         return;
     removePieces();
-    setTexts(readString(offerRow, "title"), langCN("langCN1001229"), "", readString(offerRow, "text"));
-    createLimitPayAwardNode(field(offerRow, "award"), std::move(tipHost));
+    const PayProductRow offer(offerRow);
+    setTexts(offer.title(), langCN("langCN1001229"), "", offer.text());
+    createLimitPayAwardNode(offer.award(), std::move(tipHost));
     placeExtraButton(langCN("langCN1001231"), kOfferButtonY, onTap);
-    createStateNode(readInt(offerRow, "button"), [onTap](FoundationCell& row) {
+    createStateNode(offer.button(), [onTap](FoundationCell& row) {
         if (onTap)
             onTap(row.curCellData());
     });
@@ -225,11 +227,12 @@ void FoundationCell::setYuekaData(const Json& cardRow, RecordCallback onTap)
     if (!cardRow.is_object())
         return;
     removePieces();
-    setTexts(readString(cardRow, "title"), langCN("langCN1001232"), "", readString(cardRow, "text"));
-    createAwardNode(field(cardRow, "award"));
+    const PayProductRow card(cardRow);
+    setTexts(card.title(), langCN("langCN1001232"), "", card.text());
+    createAwardNode(card.award());
     placeExtraButton(langCN("langCN1001319"), kCardButtonY, onTap);
     // The state node is the card's purchase check too, so it hands the card row (with its price).
-    createStateNode(readInt(cardRow, "button"), [onTap](FoundationCell& row) {
+    createStateNode(card.button(), [onTap](FoundationCell& row) {
         if (onTap)
             onTap(row.curCellData());
     });

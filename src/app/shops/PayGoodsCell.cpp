@@ -2,6 +2,7 @@
 
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
+#include "app/shops/PayProductRow.h"
 #include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceCard.h"
 #include "data/JsonRead.h"
@@ -79,8 +80,9 @@ void PayGoodsCell::setData(const Json& row)
     m_faceImg->setAnchorPoint({0, 0});
     m_faceImg->setPosition(kFaceCorner);
     m_contentNode->addChild(m_faceImg, 1);
-    m_nickNameLabel->setString(readString(row, "title"));
-    m_desLabel->setString(readString(row, "desc"));
+    const PayProductRow product(row);
+    m_nickNameLabel->setString(product.title());
+    m_desLabel->setString(product.desc());
 }
 
 void PayGoodsCell::setRightButton(int tag, TagCallback onTap, const Json& row)
@@ -90,7 +92,7 @@ void PayGoodsCell::setRightButton(int tag, TagCallback onTap, const Json& row)
     if (m_rightButton)
         m_rightButton->removeFromParent();
     CaptionOptions caption;
-    caption.label = Json(display::subStitute(Json(langCN("langCN1001257")), toText(field(row, "price"))));
+    caption.label = Json(display::subStitute(Json(langCN("langCN1001257")), toText(PayProductRow(row).price())));
     UIButtonOptions options;
     options.ableBox = m_ableBox;
     m_rightButton = display::createLabelButton(

@@ -3,6 +3,7 @@
 #include "app/core/channel/SDKManager.h"
 #include "app/shops/FoundationCell.h"
 #include "app/shops/OfferPageHeader.h"
+#include "app/shops/PayProductRow.h"
 #include "data/JsonRead.h"
 #include "engine/views/TableView.h"
 #include "quillkit/display/RichTextHolder.h"
@@ -72,7 +73,7 @@ void YueKaNodeCtrl::buyCard(const Json& card)
     sendRequest("paymooncard_buy", [weak, card](const Json& payload) {
         if (auto self = weak.lock(); self && !self->isFreed())
             self->onCheck(card, payload);
-    }, Json{{"type", field(card, "price")}});
+    }, Json{{"type", PayProductRow(card).price()}});
 }
 
 void YueKaNodeCtrl::onCheck(const Json& card, const Json& payload)
