@@ -183,3 +183,20 @@ TEST_F(StandinScreens, TheMallDrawsTheDrawSegment)
     for (const char* name : {"boxButton2", "payButton", "segmentBar"})
         expectDrawn("name", name);
 }
+
+TEST_F(StandinScreens, TheRechargeScreenDrawsItsBannerAndPriceButtons)
+{
+    const std::string toMall = "{\"t\": 3.8, \"tap\": [375, 302]}\n{\"t\": 4, \"tap\": [375, 180]}\n"
+                               "{\"t\": 10, \"tap\": [697.5, 60]}\n";
+    run(12, toMall, "standin_mall_pay_button.png");
+    const json* button = findNode(dump(), "name", "payButton");
+    ASSERT_NE(button, nullptr);
+    const Box box = boxOf(*button);
+    const std::string tap = "{\"t\": 12, \"tap\": [" + std::to_string(box.x + box.w / 2) + ", " +
+                            std::to_string(box.y + box.h / 2) + "]}\n";
+    run(15, toMall + tap, "standin_recharge.png");
+    ASSERT_NE(findNode(dump(), "class", "PayCtrl"), nullptr);
+    ASSERT_NE(findNode(dump(), "class", "PayGoodsCell"), nullptr);
+    for (const char* name : {"vipBanner", "priceButton"})
+        expectDrawn("name", name);
+}

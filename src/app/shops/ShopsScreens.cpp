@@ -5,6 +5,12 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/shops/BuyPropTips.h"
 #include "app/shops/MallCtrl.h"
+#include "app/shops/PayCtrl.h"
+#include "app/shops/PayWebView.h"
+#include "app/shops/FoundationCtrl.h"
+#include "app/shops/LimitTimePayCtrl.h"
+#include "app/shops/YuekaCtrl.h"
+#include "data/JsonRead.h"
 
 void ShopsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
 {
@@ -16,6 +22,32 @@ void ShopsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
     registry.add("BuyPropTips", [](const ScreenRegistry::Request& request) {
         return std::static_pointer_cast<engine::Node>(BaseCtrl::create<BuyPropTips>(request.args));
     });
+    // The presented flag is the argument: true as a modal view, false pushed on the mall tab.
+    registry.add("PayCtrl", [](const ScreenRegistry::Request& request) {
+        const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(engine::Size{750, 1334}));
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<PayCtrl>(size, isTruthy(request.args)));
+    });
+    registry.add("PayWebView", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(
+            engine::Node::create<PayWebView>(readString(request.args, "url"), std::function<void()>{}));
+    });
+    // The home's codes 108 (no arguments) and 112 (the `activitylimitpay` payload).
+    registry.add("YuekaCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(
+            BaseCtrl::create<YuekaCtrl>(request.size.value_or(engine::Size{750, 1334})));
+    });
+    registry.add("LimitTimePayCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<LimitTimePayCtrl>(request.args));
+    });
+    // The fund page, a child node that the fund frame of the events builds inside its board.
+    registry.add("FoundationCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(
+            BaseCtrl::create<FoundationCtrl>(request.size.value_or(engine::Size{750, 1100})));
+    });
     resets.add("MallCtrl", &MallCtrl::resetValues);
+    resets.add("PayCtrl", &PayCtrl::resetValues);
+    resets.add("YuekaCtrl", &YuekaCtrl::resetValues);
+    resets.add("LimitTimePayCtrl", &LimitTimePayCtrl::resetValues);
+    resets.add("FoundationCtrl", &FoundationCtrl::resetValues);
     resets.add("BuyPropTips", &BuyPropTips::resetValues);
 }

@@ -13,6 +13,8 @@
 #include "engine/sprites/SpriteFrameCache.h"
 #include "app/frame/support/ClientRun.h"
 #include "app/frame/support/MainSceneFixture.h"
+#include "app/core/screens/ScreenRegistry.h"
+#include "data/JsonRead.h"
 
 #include <gtest/gtest.h>
 
@@ -207,6 +209,32 @@ TEST(StandinArtMissing, APictureOutsideTheSetIsCountedOnceByName)
     EXPECT_EQ(missing.list(), (std::vector<std::string>{"atlas: missing/none.plist", "frame: missing_frame.png",
                                                         "picture: missing/none.png"}));
     missing.clear();
+}
+
+TEST_F(StandinArtCompleteness, RechargeMonthlyCardsOffersAndTheFund)
+{
+    driver.pick(1, true);
+    auto* main = driver.waitFor<MainScene>("MainScene");
+    ASSERT_NE(main, nullptr);
+    app.advance(1);
+    const auto openAndClose = [&](const std::string& name, ScreenRegistry::Request request, const std::string& path) {
+        SCOPED_TRACE(name);
+        const size_t before = logintest::requestsTo(app, path).size();
+        main->presenModelViewCtrl(app.context().screens().create(name, std::move(request)));
+        EXPECT_TRUE(app.runUntil([&] { return logintest::requestsTo(app, path).size() > before; }, kBound));
+        app.advance(1);
+        main->dismissAllModelViewCtrl();
+        app.advance(0.3);
+    };
+    openAndClose("PayCtrl", {std::nullopt, Json(true)}, "/pay/product_list");
+    openAndClose("YuekaCtrl", {}, "/pay/mooncard");
+    openAndClose("FoundationCtrl", {engine::Size{750, 1100}, Json()}, "/activity/licai");
+    main->sendRequest("activitylimitpay", [&](const Json& payload) {
+        main->presenModelViewCtrl(app.context().screens().create("LimitTimePayCtrl", {std::nullopt, payload}));
+    });
+    EXPECT_TRUE(app.runUntil([&] { return main->modalCount() > 0; }, kBound));
+    app.advance(1);
+    expectNothingMissing();
 }
 
 }  // namespace

@@ -247,8 +247,8 @@ TEST_F(HomeIcons, TheGridIconHangsFromTheIconAndItsCodesOpenTheirScreens)
     auto icon = engine::Node::create<engine::Node>();
     icon->setTag(108);
     HomeCtrl::openPanel(*icon, Json());
-    ASSERT_NE(presented(), nullptr);
-    EXPECT_EQ(presented()->screenName(), "YuekaCtrl");
+    ASSERT_EQ(main->modalCount(), 1u);
+    EXPECT_STREQ(main->getViewCtrlByIndex(1)->className(), "YuekaCtrl");
     clearStacks();
 
     // 109: the ranking only when the reply has the player's lucky numbers (the second one does).

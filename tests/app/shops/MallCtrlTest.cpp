@@ -17,6 +17,8 @@
 
 #include "app/shops/support/MallWorld.h"
 
+#include "app/shops/PayCtrl.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -218,9 +220,9 @@ TEST_F(MallWorld, TheRechargeButtonPushesThePaymentScreen)
 {
     openMall();
     tapButton(mall().payButton());
-    auto* pay = dynamic_cast<PlaceholderScreen*>(TabBarController::getTopCtrl().get());
+    auto* pay = dynamic_cast<PayCtrl*>(TabBarController::getTopCtrl().get());
     ASSERT_NE(pay, nullptr);
-    EXPECT_EQ(pay->screenName(), "PayCtrl");
+    EXPECT_FALSE(pay->isPersent());
     EXPECT_EQ(TabBarController::popCount(), 2);
 }
 

@@ -22,6 +22,8 @@
 #include "app/frame/support/SignedClient.h"
 #include "app/shops/support/MallWorld.h"
 
+#include "app/shops/PayCtrl.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -133,9 +135,9 @@ TEST_F(MallFlow, DrawsPurchaseRechargeAndTheBuyOrUsePopup)
     // The recharge button pushes the payment screen.
     app.tap(*mall()->payButton());
     app.advance(0.5);
-    auto* pay = dynamic_cast<PlaceholderScreen*>(TabBarController::getTopCtrl().get());
+    auto* pay = dynamic_cast<PayCtrl*>(TabBarController::getTopCtrl().get());
     ASSERT_NE(pay, nullptr);
-    EXPECT_EQ(pay->screenName(), "PayCtrl");
+    EXPECT_FALSE(pay->isPersent());
 }
 
 }  // namespace

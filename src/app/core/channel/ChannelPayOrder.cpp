@@ -40,7 +40,6 @@ Json ChannelPayOrder::build(const Json& product, const std::string& pfid)
     order["price"] = price;
     order["ratio"] = kRatio;
     order["buyNum"] = 1;
-    order["pfid"] = pfid;
-    order["token"] = gameSys().token;
+    order["pfid"] = pfid;   // no login token: the order goes to third-party code
     return order;
 }

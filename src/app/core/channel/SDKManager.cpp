@@ -178,10 +178,30 @@ void SDKManager::enterForeground()
         m_native->enterForeground();
 }
 
+namespace {
+
+// Held by both handlers of one order request. When the request ends without
+// handing the order to the platform (a refusal, a declined retry, an
+// undecodable reply, a status the road handles itself, a freed main scene),
+// the last handler goes with it and the next payment may start.
+struct OrderGuard {
+    std::function<void()> release;
+    bool handedOn = false;
+    void end()
+    {
+        if (!handedOn && release)
+            release();
+        release = nullptr;
+    }
+    ~OrderGuard() { end(); }
+};
+
+}  // namespace
+
 void SDKManager::payProduct(const Json& product, TextCallback onResult, std::function<void()> onOrder)
 {
     if (m_paying) {
-        platform::cclog("SDKManager: an order is already under way");
+        platform::cclog("SDKManager: a payment is already under way");
         return;
     }
     const auto mainScene = AppContext::get().frame().liveMainScene();
@@ -190,40 +210,47 @@ void SDKManager::payProduct(const Json& product, TextCallback onResult, std::fun
         return;
     }
     m_paying = true;
+    const int attempt = ++m_payAttempt;
+    const auto weak = weak_from_this();
+    const auto finish = [weak, attempt] {   // an attempt that a logout already cleared touches nothing
+        if (const auto self = weak.lock(); self && self->m_payAttempt == attempt)
+            self->m_paying = false;
+    };
+    auto guard = std::make_shared<OrderGuard>();
+    guard->release = finish;
     auto order = std::make_shared<Json>(ChannelPayOrder::build(product, m_pfid));
     const Json params = {{"goods_id", field(product, "outorderid")},
                          {"pid", field(product, "pid")},
                          {"price", field(product, "price")}};
-    const auto weak = weak_from_this();
     mainScene->sendRequest(
         kCreateOrderPath,
-        [weak, order, onResult = std::move(onResult), onOrder = std::move(onOrder)](const Json& payload) {
+        [weak, guard, finish, order, onResult = std::move(onResult), onOrder = std::move(onOrder)](const Json& payload) {
             const auto self = weak.lock();
             if (!self)
                 return;
-            self->m_paying = false;
+            guard->handedOn = true;   // from here the platform's result ends the payment
             self->m_targetOrderID = readString(payload, "orderid");
             (*order)["orderID"] = self->m_targetOrderID;
             if (onOrder)
                 onOrder();
-            self->payOnPlatform(*order, onResult);
+            self->payOnPlatform(*order, [finish, onResult](const std::string& result) {
+                finish();
+                if (onResult)
+                    onResult(result);
+            });
         },
         params,
-        [weak](const Json&) {   // the road has shown the server's message; the player may try again
-            if (const auto self = weak.lock())
-                self->m_paying = false;
-        });
+        [guard](const Json&) { guard->end(); });   // the road has shown the server's message
 }
 
 void SDKManager::payOnPlatform(const Json& order, const TextCallback& onResult)
 {
     if (isOwnPlatform()) {
         ownPlatformMissing("payment");
-        if (onResult)
-            onResult("0");
+        onResult("0");
     } else if (m_native) {
         m_native->startGamePay(jsonText(order), onResult);
-    } else if (onResult) {
+    } else {
         onResult("");   // no payment platform
     }
 }

@@ -47,8 +47,9 @@ public:
     void openForum(TextCallback done);
     void enterForeground();
     void enterBackground() {}
-    // Makes the order on the game server, then pays on the platform. A second
-    // call while the order request is under way is ignored.
+    // Makes the order on the game server, then pays on the platform. One
+    // payment at a time: a call is ignored from another call until its result
+    // is reported or its order fails.
     void payProduct(const Json& product, TextCallback onResult, std::function<void()> onOrder);
     void submitUserInfo(int dataType) override;
     void SDKManagerSdklogout() override;
@@ -59,7 +60,11 @@ public:
     [[nodiscard]] const Json& sdkUserinfo() const { return m_sdkUserinfo; }
     [[nodiscard]] const std::string& targetOrderID() const { return m_targetOrderID; }
     [[nodiscard]] bool isPaying() const { return m_paying; }
-    void clearPaying() { m_paying = false; }
+    void clearPaying()
+    {
+        m_paying = false;
+        ++m_payAttempt;
+    }
 
 private:
     void init(BaseCtrl* host);
@@ -75,6 +80,7 @@ private:
     Json m_sdkUserinfo = Json::object();
     std::string m_targetOrderID;
     bool m_paying = false;
+    int m_payAttempt = 0;
 };
 
 // The way back to start-up: the logout frame, the state reset, the main

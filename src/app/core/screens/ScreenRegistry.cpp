@@ -19,13 +19,12 @@ constexpr const char* kPendingScreens[]{
     // the screens of navigation codes
     "TeamPositionCtrl", "ArenaCtrl", "CosmosArenaCtrl", "RankingCtrl", "GetCollectCtrl",
     "ComposeStoneCtrl", "FBactivitiesCtrl", "GuiDonateCtrl", "ActChristmasUseCtrl",
-    // payment, and the drawing view's paper row
-    "PayCtrl", "StolePaperView",
+    // the drawing view's paper row
+    "StolePaperView",
     // the home tab's features, top icons and gear menu
     "EquipListCtrl", "SkillDetailCtrl", "StoleMakeCtrl", "ResolveEquipCtrl", "PurpleGoldCtrl",
     "GuildHallCtrl", "GuiListCtrl", "CardAtlasCtrl", "ActivityOneDay", "VIPAwardCtrl", "LandingAwardCtrl",
-    "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl", "YuekaCtrl", "PayActivityCtrl",
-    "LimitTimePayCtrl",
+    "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl", "PayActivityCtrl",
     // the stage modals and the copy box of the stage-map tab and the chapter map
     "StageDetailCtrl", "CopyDetailCtrl", "CopyAwardCtrl",
     // the card screens of the team tab's pages, centre buttons and panel

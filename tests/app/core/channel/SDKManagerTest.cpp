@@ -14,6 +14,9 @@
 #include "app/core/socket/support/LiveServer.h"
 #include "harness/EngineHarness.h"
 #include "platform/http/HttpClient.h"
+#include "engine/core/NodeQuery.h"
+#include "quillkit/alert/AlertView.h"
+#include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>
 
@@ -195,7 +198,7 @@ TEST(SDKManagerPayOrder, FillsThePlayerAndTheProductWithTheirFallbacks)
         EXPECT_EQ(order["ratio"], 10);
         EXPECT_EQ(order["buyNum"], 1);
         EXPECT_EQ(order["pfid"], "vkdev");
-        EXPECT_EQ(order["token"], "TOK");
+        EXPECT_FALSE(order.contains("token")) << "no login token goes to third-party code";
     }
 }
 
@@ -235,7 +238,11 @@ protected:
         m_server = sockettest::LiveServer::start("pay.json", fakeserver::Json::parse(R"({
             "routes": [{"path": "/pay/createorderid", "replies": [
                 {"delay": 0.1, "body": {"ok": 1, "data": {"orderid": "ORD7"}}},
-                {"body": {"ok": 0, "msg": {"type": 1, "content": "sold out"}}}]}]})"));
+                {"body": {"ok": 0, "msg": {"type": 1, "content": "sold out"}}}]},
+                {"path": "/pay/createorderid", "params": {"goods_id": "refused"}, "reply": {"body": {"ok": 0}}},
+                {"path": "/pay/createorderid", "params": {"goods_id": "unanswered"}, "reply": {"close": true}},
+                {"path": "/pay/createorderid", "params": {"goods_id": "undecodable"}, "reply": {"raw": "{\"ok\":1,"}},
+                {"path": "/pay/createorderid", "params": {"goods_id": "opens"}, "reply": {"body": {"ok": -8}}}]})"));
         USER_DATA()["server"] = {{"host", "127.0.0.1:" + std::to_string(m_server->httpPort())}, {"id", 3}};
         gameSys().token = "TOK";
         m_mainScene = BaseCtrl::create<apptest::TestCtrl>();
@@ -252,6 +259,23 @@ protected:
     }
 
     bool pumpUntil(const std::function<bool()>& done) { return sockettest::LiveServer::pumpUntil(m_harness, done); }
+    [[nodiscard]] size_t ordersSent() const { return m_server->recorder().entries("request").size(); }
+    // The retry dialog of an order that got no answer; null when none is open.
+    [[nodiscard]] AlertView* retryDialog() const
+    {
+        for (auto* node : engine::NodeQuery::findAll(*m_harness.scene(), [](const engine::Node& n) {
+                 return std::string_view(n.className()) == "AlertView";
+             }))
+            if (auto* view = static_cast<AlertView*>(node); view->type == AlertView::kDialog)
+                return view;
+        return nullptr;
+    }
+    void decline(const AlertView& dialog)
+    {
+        const engine::Rect box = dialog.getButtons().at(1)->getWorldBoundingBox();
+        m_harness.runtime().handleTouch(engine::TouchPhase::Began, {box.midX(), box.midY()});
+        m_harness.runtime().handleTouch(engine::TouchPhase::Ended, {box.midX(), box.midY()});
+    }
 
     apptest::TestApp m_app;
     EngineHarness m_harness;
@@ -293,6 +317,75 @@ TEST_F(SDKManagerPay, MakesTheOrderOnceThenReportsNoPlatform)
     EXPECT_TRUE(SDKManager::getInstance()->isPaying());
     ASSERT_TRUE(pumpUntil([&] { return !SDKManager::getInstance()->isPaying(); }));
     EXPECT_EQ(requests(), 3u);
+}
+
+TEST_F(SDKManagerPay, AnOrderThatEndsWithoutPayingFreesTheNextPayment)
+{
+    struct Case {
+        const char* goods;
+        bool declineRetry;
+    };
+    const Case cases[] = {{"refused", false}, {"unanswered", true}, {"undecodable", false}, {"opens", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.goods);
+        const Json row = {{"outorderid", c.goods}, {"pid", "p1"}, {"price", 6}};
+        int calls = 0;
+        const auto pay = [&] {
+            SDKManager::getInstance()->payProduct(row, [&](const std::string&) { ++calls; }, [&] { ++calls; });
+        };
+        const size_t before = ordersSent();
+        pay();
+        pay();   // a second tap while the order is under way
+        if (c.declineRetry) {
+            ASSERT_TRUE(pumpUntil([&] { return retryDialog() != nullptr; }));
+            EXPECT_TRUE(SDKManager::getInstance()->isPaying()) << "the retry still belongs to this payment";
+            decline(*retryDialog());
+            ASSERT_TRUE(pumpUntil([&] { return retryDialog() == nullptr; })) << "the dialog closes";
+        }
+        ASSERT_TRUE(pumpUntil([&] { return !SDKManager::getInstance()->isPaying(); }));
+        EXPECT_EQ(ordersSent(), before + 1);
+        EXPECT_EQ(calls, 0) << "a failed order calls neither callback";
+        pay();
+        EXPECT_EQ(ordersSent(), before + 1);
+        ASSERT_TRUE(pumpUntil([&] { return ordersSent() == before + 2; })) << "a later tap sends";
+        if (c.declineRetry) {
+            ASSERT_TRUE(pumpUntil([&] { return retryDialog() != nullptr; }));
+            decline(*retryDialog());
+        }
+        ASSERT_TRUE(pumpUntil([&] { return !SDKManager::getInstance()->isPaying(); }));
+        m_harness.runtime().step(0.5);
+    }
+}
+
+TEST_F(SDKManagerPay, AChannelPaymentHoldsTheNextUntilItsResultAndGetsNoToken)
+{
+    auto native = std::make_shared<sdktest::FakeChannelNative>();
+    SDKManager::dealloc();
+    SDKManager::setNativeBridge(native);   // requests stay signed with the development channel
+    std::vector<std::string> results;
+    const Json row = {{"outorderid", "g1"}, {"pid", "p1"}};   // no price
+    const auto pay = [&] {
+        SDKManager::getInstance()->payProduct(row, [&](const std::string& r) { results.push_back(r); }, {});
+    };
+    pay();
+    ASSERT_TRUE(pumpUntil([&] { return native->payResult != nullptr; }));
+    const Json order = Json::parse(native->calls.back());
+    EXPECT_FALSE(order.contains("token"));
+    EXPECT_EQ(order["price"], 1) << "the platform gets 1 without a price";
+    EXPECT_EQ(order["orderID"], "ORD7");
+    const Json params = m_server->recorder().entries("request").front()["params"];
+    EXPECT_EQ(params[0], Json::array({"goods_id", "g1"}));
+    EXPECT_EQ(params[1], Json::array({"pid", "p1"}));
+    EXPECT_NE(params[2][0], "price") << "the order carries the row's own price, here none";
+
+    EXPECT_TRUE(SDKManager::getInstance()->isPaying()) << "the channel is still paying";
+    pay();
+    m_harness.runtime().step(0.5);
+    EXPECT_EQ(ordersSent(), 1u);
+    native->payResult("1");
+    EXPECT_EQ(results, std::vector<std::string>{"1"});
+    EXPECT_FALSE(SDKManager::getInstance()->isPaying());
+    SDKManager::setNativeBridge(nullptr);
 }
 
 }  // namespace

@@ -25,7 +25,11 @@ public:
     void showSdkExitUI(TextCallback /*answer*/) override {}
     void openForum() override { calls.push_back("openForum"); }
     void enterForeground() override { calls.push_back("enterForeground"); }
-    void startGamePay(const std::string& orderJson, TextCallback /*result*/) override { calls.push_back(orderJson); }
+    void startGamePay(const std::string& orderJson, TextCallback result) override
+    {
+        calls.push_back(orderJson);
+        payResult = std::move(result);   // the test answers for the channel
+    }
     void submitUserInfo(int dataType, const std::string& reportJson) override
     {
         calls.push_back("submitUserInfo " + std::to_string(dataType) + " " + reportJson);
@@ -33,6 +37,7 @@ public:
 
     std::string loginAnswer;
     std::vector<std::string> calls;
+    TextCallback payResult;
 };
 
 }  // namespace sdktest

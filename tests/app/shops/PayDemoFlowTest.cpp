@@ -1,0 +1,157 @@
+// The demo world through the real login: the recharge screen from the mall,
+// a price tap's one order and the desktop's "" result, code 10's second
+// recharge screen and its banner; from the home menu a monthly card through
+// the check, the order and the reload, its code-11 popup, and an offer row.
+#include "app/core/screens/PlaceholderScreen.h"
+#include "app/core/state/AppGlobals.h"
+#include "app/core/channel/SDKManager.h"
+#include "app/frame/HomeCtrl.h"
+#include "app/frame/MainScene.h"
+#include "app/frame/TabBar.h"
+#include "app/frame/TabBarController.h"
+#include "app/shops/FoundationCell.h"
+#include "app/shops/LimitTimePayCtrl.h"
+#include "app/shops/MallCtrl.h"
+#include "app/shops/PayCtrl.h"
+#include "app/shops/PayGoodsCell.h"
+#include "app/shops/YueKaNodeCtrl.h"
+#include "app/shops/YuekaCtrl.h"
+#include "engine/core/NodeQuery.h"
+#include "engine/views/TableView.h"
+#include "quillkit/alert/AlertView.h"
+#include "quillkit/ui/IndicatorHost.h"
+#include "quillkit/ui/UIButton.h"
+
+#include "app/core/login/LoginDriver.h"
+#include "app/frame/support/SignedClient.h"
+#include "app/shops/support/PayWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using logintest::kBound;
+
+class PayDemoFlow : public ::testing::Test {
+protected:
+    PayDemoFlow() { SDKManager::dealloc(); }
+    ~PayDemoFlow() override
+    {
+        MainScene::removeMainSceneData();
+        SDKManager::dealloc();
+    }
+
+    void login()
+    {
+        driver.pick(1, true);
+        main = driver.waitFor<MainScene>("MainScene");
+        ASSERT_NE(main, nullptr);
+        app.advance(0.5);
+    }
+    [[nodiscard]] size_t count(const std::string& path) const { return logintest::requestsTo(app, path).size(); }
+    bool waitFor(const std::string& path, size_t n)
+    {
+        const bool reached = app.runUntil([&] { return count(path) >= n; }, kBound);
+        app.advance(0.5);
+        return reached;
+    }
+    void press(const engine::Node& node)
+    {
+        app.tap(node);
+        app.advance(0.5);
+    }
+    template <class T>
+    [[nodiscard]] T* modal() const
+    {
+        return malltest::modalOf<T>(*main);
+    }
+    [[nodiscard]] bool indicatorShown()
+    {
+        auto* host = dynamic_cast<IndicatorHost*>(app.runtime().getRunningScene());
+        return host && host->isIndicatorShown();
+    }
+    [[nodiscard]] AlertView* dialog() { return paytest::openDialog(*app.runtime().getRunningScene()); }
+
+    AppHarness app{AppHarness::demoWorld()};
+    logintest::LoginDriver driver{app};
+    MainScene* main = nullptr;
+};
+
+TEST_F(PayDemoFlow, RechargeFromTheMallThenCodeTenAndTheBanner)
+{
+    login();
+    app.tap(*main->tabBarController()->tabbar().button(6));
+    auto mall = [] { return dynamic_cast<MallCtrl*>(TabBarController::getTopCtrl().get()); };
+    ASSERT_TRUE(app.runUntil([&] { return mall() != nullptr; }, kBound));
+    app.advance(0.5);
+    press(*mall()->payButton());
+    auto* pay = dynamic_cast<PayCtrl*>(TabBarController::getTopCtrl().get());
+    ASSERT_NE(pay, nullptr);
+    ASSERT_TRUE(app.runUntil([&] { return pay->getTable() && pay->getTable()->numberOfCells() == 4; }, kBound));
+    app.advance(0.2);
+
+    const size_t lists = count("/pay/product_list");
+    auto* row = dynamic_cast<PayGoodsCell*>(pay->getTable()->cellAtIndex(0));
+    ASSERT_NE(row, nullptr);
+    press(*row->rightButton());
+    ASSERT_TRUE(waitFor("/pay/createorderid", 1));
+    EXPECT_EQ(count("/pay/createorderid"), 1u);
+    EXPECT_EQ(frametest::param(logintest::requestsTo(app, "/pay/createorderid").back(), "goods_id"), "g6");
+    EXPECT_FALSE(indicatorShown()) << "the \"\" result stopped it";
+    EXPECT_FALSE(SDKManager::getInstance()->isPaying());
+    app.advance(1);
+    EXPECT_EQ(count("/pay/product_list"), lists) << "\"\" reloads nothing";
+
+    // Code 10: every modal view closes and a second recharge screen is presented over the pushed one.
+    pay->executeAction(Json{{"action", 2}, {"url", 10}});
+    app.advance(0.3);
+    auto* second = modal<PayCtrl>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->isPersent());
+    ASSERT_TRUE(app.runUntil([&] { return second->bannerButton() != nullptr; }, kBound));
+    app.advance(0.2);
+    press(*second->bannerButton());
+    auto* vip = modal<PlaceholderScreen>();
+    ASSERT_NE(vip, nullptr);
+    EXPECT_EQ(vip->screenName(), "VIPAwardCtrl");
+}
+
+TEST_F(PayDemoFlow, AMonthlyCardItsPopupAndAnOfferFromTheHomeMenu)
+{
+    login();
+    auto icon = engine::Node::create<engine::Node>();
+    icon->setTag(108);
+    HomeCtrl::openPanel(*icon, Json());
+    auto* frame = modal<YuekaCtrl>();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(app.runUntil([&] { return YueKaNodeCtrl::loads() > 0; }, kBound));
+    app.advance(0.2);
+    YueKaNodeCtrl& page = *frame->yuekaNode();
+    auto card = [&](size_t i) { return dynamic_cast<FoundationCell*>(page.getTable()->cellAtIndex(i)); };
+    ASSERT_NE(card(0), nullptr);
+
+    press(*card(0)->extraButton());
+    ASSERT_TRUE(waitFor("/pay/mooncard", 2));
+    EXPECT_EQ(count("/pay/mooncard_buy"), 1u);
+    EXPECT_EQ(count("/pay/createorderid"), 1u);
+
+    press(*card(1)->extraButton());   // refused, with a popup that pays
+    ASSERT_TRUE(waitFor("/pay/mooncard_buy", 2));
+    ASSERT_NE(dialog(), nullptr);
+    press(*dialog()->getButtons().at(0));
+    ASSERT_TRUE(waitFor("/pay/mooncard", 3));
+    EXPECT_EQ(count("/pay/createorderid"), 2u);
+
+    // An offer row, from the menu's code 112: every modal view closes, one recharge screen opens.
+    icon->setTag(112);
+    HomeCtrl::openPanel(*icon, Json());
+    ASSERT_TRUE(app.runUntil([&] { return modal<LimitTimePayCtrl>() != nullptr; }, kBound));
+    app.advance(0.3);
+    auto* offer = dynamic_cast<FoundationCell*>(modal<LimitTimePayCtrl>()->getTable()->cellAtIndex(1));
+    ASSERT_NE(offer, nullptr);
+    press(*offer->extraButton());   // its claimed mark takes no taps: the button below does
+    ASSERT_EQ(main->modalCount(), 1u);
+    EXPECT_NE(modal<PayCtrl>(), nullptr);
+}
+
+}  // namespace
