@@ -5,6 +5,7 @@
 #include "app/core/CoreScreens.h"
 #include "app/events/EventsScreens.h"
 #include "app/frame/FrameScreens.h"
+#include "app/guild/GuildScreens.h"
 #include "app/shops/ShopsScreens.h"
 #include "app/raids/RaidsScreens.h"
 #include "app/stages/StageScreens.h"
@@ -21,4 +22,5 @@ void registerAllScreens(ScreenRegistry& registry, ResetTable& resets)
     ShopsScreens::registerScreens(registry, resets);
     RaidsScreens::registerScreens(registry, resets);
     StageScreens::registerScreens(registry, resets);
+    GuildScreens::registerScreens(registry, resets);
 }

@@ -18,16 +18,18 @@ constexpr const char* kPendingScreens[]{
     "MarketCtrl", "TeamCtrl", "Team1Ctrl", "ActivityHallCtrl", "BagCtrl",
     // the screens of navigation codes
     "TeamPositionCtrl", "ArenaCtrl", "CosmosArenaCtrl", "RankingCtrl", "GetCollectCtrl",
-    "ComposeStoneCtrl", "FBactivitiesCtrl", "GuiDonateCtrl", "ActChristmasUseCtrl",
+    "ComposeStoneCtrl", "FBactivitiesCtrl", "ActChristmasUseCtrl",
     // payment, and the drawing view's paper row
     "PayCtrl", "StolePaperView",
     // the home tab's features, top icons and gear menu
     "EquipListCtrl", "SkillDetailCtrl", "StoleMakeCtrl", "ResolveEquipCtrl", "PurpleGoldCtrl",
-    "GuildHallCtrl", "GuiListCtrl", "CardAtlasCtrl", "ActivityOneDay", "VIPAwardCtrl", "LandingAwardCtrl",
+    "GuiListCtrl", "CardAtlasCtrl", "ActivityOneDay", "VIPAwardCtrl", "LandingAwardCtrl",
     "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl", "YuekaCtrl", "PayActivityCtrl",
     "LimitTimePayCtrl",
     // the stage modals and the copy box of the stage-map tab and the chapter map
     "StageDetailCtrl", "CopyDetailCtrl", "CopyAwardCtrl",
+    // the guild hall's dialogs and the guild war map
+    "GuiInfoCtrl", "GuiMemberCtrl", "GuiShenqing", "GuiPracticeCtrl", "GuiMallCtrl", "GuiFightCtrl",
 };
 
 }  // namespace
