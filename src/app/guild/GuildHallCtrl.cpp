@@ -2,6 +2,7 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
+#include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/socket/PacketType.h"
 #include "app/core/socket/SocketService.h"
@@ -154,6 +155,8 @@ GuildHallCtrl::GuildHallCtrl(Json record)
 
 void GuildHallCtrl::resetValues()
 {
+    static constexpr const char* kUsedModules[]{"EnemyFormationCtrl"};
+    AppContext::get().resets().run(kUsedModules);
     s_hall.reset();
     s_record = Json();
     s_size = {};
