@@ -5,6 +5,7 @@
 #include "app/core/CoreScreens.h"
 #include "app/events/EventsScreens.h"
 #include "app/frame/FrameScreens.h"
+#include "app/guild/GuildScreens.h"
 #include "app/shops/ShopsScreens.h"
 #include "app/raids/RaidsScreens.h"
 #include "app/stages/StageScreens.h"
@@ -23,4 +24,5 @@ void registerAllScreens(ScreenRegistry& registry, ResetTable& resets)
     RaidsScreens::registerScreens(registry, resets);
     StageScreens::registerScreens(registry, resets);
     TeamScreens::registerScreens(registry, resets);
+    GuildScreens::registerScreens(registry, resets);
 }

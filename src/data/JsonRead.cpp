@@ -216,3 +216,31 @@ const Json& readArray(const Json& record, std::string_view key)
     const Json& value = field(record, key);
     return value.is_array() ? value : emptyArray;
 }
+
+namespace {
+
+std::optional<std::string> idText(const Json& value)
+{
+    auto text = asText(value);
+    if (!text || text->empty())
+        return std::nullopt;
+    return text;
+}
+
+}  // namespace
+
+bool sameIdAsText(const Json& a, const Json& b)
+{
+    const auto left = idText(a);
+    const auto right = idText(b);
+    return left && right && *left == *right;
+}
+
+bool sameIdAsNumber(const Json& a, const Json& b)
+{
+    if (!idText(a) || !idText(b))
+        return false;
+    const auto left = asNumber(a);
+    const auto right = asNumber(b);
+    return left && right && *left == *right;
+}

@@ -47,3 +47,8 @@
 [[nodiscard]] int toInt(const Json& value, int fallback = 0);
 [[nodiscard]] double toNumber(const Json& value, double fallback = 0.0);
 [[nodiscard]] std::string toText(const Json& value, std::string_view fallback = {});
+
+// Ids of records (a uid, a guild id). An absent or empty id matches nothing,
+// not even another absent one.
+[[nodiscard]] bool sameIdAsText(const Json& a, const Json& b);     // 5 and "5" match; "05" and 5 do not
+[[nodiscard]] bool sameIdAsNumber(const Json& a, const Json& b);   // 5, "5" and "05" match

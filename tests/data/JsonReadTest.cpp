@@ -118,4 +118,25 @@ TEST(JsonRead, DecodingRefusesANulByteAnywhere)
     EXPECT_TRUE(decodeJson("{\"a\":\"x\\u0000y\"}").has_value()) << "an escaped NUL is ordinary text";
 }
 
+// Ids of records: by text and by number; an absent or empty id matches nothing.
+TEST(JsonRead, IdsMatchByTextOrByNumberAndAnAbsentOrEmptyIdMatchesNothing)
+{
+    struct Case {
+        Json a, b;
+        bool asText, asNumber;
+    };
+    const Case cases[]{
+        {5, "5", true, true},          {"5", "5", true, true},     {5, 5, true, true},
+        {"05", 5, false, true},        {5, 6, false, false},       {"abc", "abc", true, false},
+        {Json(), Json(), false, false}, {"", "", false, false},   {Json(), 0, false, false},
+        {"", 0, false, false},         {Json::object(), Json::object(), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a.dump() + " vs " + c.b.dump());
+        EXPECT_EQ(sameIdAsText(c.a, c.b), c.asText);
+        EXPECT_EQ(sameIdAsNumber(c.a, c.b), c.asNumber);
+        EXPECT_EQ(sameIdAsText(c.b, c.a), c.asText) << "either order";
+    }
+}
+
 }  // namespace

@@ -47,20 +47,8 @@ protected:
         return main;
     }
     // Frames the client sent of a type, as the server recorded them.
-    [[nodiscard]] std::vector<fakeserver::Json> sent(int type) const
-    {
-        std::vector<fakeserver::Json> frames;
-        for (const auto& frame : app.frames())
-            if (frame["dir"] == "in" && frame.value("type", -1) == type)
-                frames.push_back(frame);
-        return frames;
-    }
-    // A recorded frame's body, kept as text or as JSON.
-    [[nodiscard]] static fakeserver::Json bodyOf(const fakeserver::Json& frame)
-    {
-        const auto& body = frame["body"];
-        return body.is_string() ? fakeserver::Json::parse(body.get<std::string>()) : body;
-    }
+    [[nodiscard]] std::vector<fakeserver::Json> sent(int type) const { return logintest::sentFrames(app, type); }
+    [[nodiscard]] static fakeserver::Json bodyOf(const fakeserver::Json& frame) { return logintest::frameBody(frame); }
     bool waitForSent(int type, size_t count, double bound = kPushBound)
     {
         return app.runUntil([&] { return sent(type).size() >= count; }, bound);

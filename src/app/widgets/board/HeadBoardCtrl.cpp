@@ -1,19 +1,12 @@
 #include "app/widgets/board/HeadBoardCtrl.h"
 
 #include "app/core/AppContext.h"
-#include "app/core/state/AppGlobals.h"
 #include "app/core/FrameServices.h"
+#include "app/widgets/board/WorldGuildChannels.h"
 #include "data/JsonRead.h"
 #include "engine/core/ColorLayer.h"
 #include "quillkit/display/DisplayPanels.h"
 #include "quillkit/display/DisplayScreen.h"
-
-namespace {
-
-constexpr int kWorldChannel = 1;
-constexpr int kGuildChannel = 7;
-
-}  // namespace
 
 HeadBoardCtrl::HeadBoardCtrl(engine::Size size, Json title, CloseHandler onClose)
     : m_size(size), m_title(std::move(title)), m_onClose(std::move(onClose))
@@ -48,9 +41,5 @@ void HeadBoardCtrl::init()
 
 void HeadBoardCtrl::setDanmuData()
 {
-    Json channels = Json::array({
-        {{"chat_type", kWorldChannel}, {"title", "世界"}},
-        {{"chat_type", kGuildChannel}, {"title", "公会"}, {"subtype", field(USER_DATA(), "guild_id")}},
-    });
-    AppContext::get().frame().setLeftListData(channels);
+    setWorldGuildChannels();
 }

@@ -56,6 +56,23 @@ inline std::vector<fakeserver::Json> requestsTo(const AppHarness& app, const std
     return found;
 }
 
+// The frames the client sent of one type, as the server recorded them.
+inline std::vector<fakeserver::Json> sentFrames(const AppHarness& app, int type)
+{
+    std::vector<fakeserver::Json> frames;
+    for (const auto& frame : app.frames())
+        if (frame["dir"] == "in" && frame.value("type", -1) == type)
+            frames.push_back(frame);
+    return frames;
+}
+
+// A recorded frame's body, kept as text or as JSON.
+inline fakeserver::Json frameBody(const fakeserver::Json& frame)
+{
+    const auto& body = frame["body"];
+    return body.is_string() ? fakeserver::Json::parse(body.get<std::string>()) : body;
+}
+
 // The booted client with the login screen opened over a fresh scene (the title screen
 // is replaced before it asks anything), the server list answered.
 class LoginWorld {

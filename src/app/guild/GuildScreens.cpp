@@ -1,0 +1,25 @@
+#include "app/guild/GuildScreens.h"
+
+#include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenRegistry.h"
+#include "app/guild/GuiDonateCtrl.h"
+#include "app/guild/GuiUpgradeCtrl.h"
+#include "app/guild/GuildHallCtrl.h"
+
+void GuildScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
+{
+    // The home's guild entry pushes what it gets; the background lands once the stack has placed the hall.
+    registry.add("GuildHallCtrl", [](const ScreenRegistry::Request& request) {
+        auto hall = GuildHallCtrl::create(request.args);
+        hall->setBgPos(request.args);
+        return std::static_pointer_cast<engine::Node>(hall);
+    });
+    resets.add("GuildHallCtrl", &GuildHallCtrl::resetValues);
+    registry.add("GuiDonateCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(GuiDonateCtrl::create(request.args));
+    });
+    registry.add("GuiUpgradeCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(GuiUpgradeCtrl::create(request.args));
+    });
+    resets.add("GuiUpgradeCtrl", &GuiUpgradeCtrl::resetValues);
+}

@@ -1,0 +1,219 @@
+#include "app/core/AppContext.h"
+#include "app/core/login/LoginDriver.h"
+#include "app/core/screens/PlaceholderScreen.h"
+#include "app/frame/HomeCtrl.h"
+#include "app/frame/MainScene.h"
+#include "app/frame/TabBarController.h"
+#include "app/guild/GuiDonateCtrl.h"
+#include "app/guild/GuiUpgradeCtrl.h"
+#include "app/guild/GuildHallCtrl.h"
+#include "app/guild/HallFigure.h"
+#include "app/raids/GuiBossCtrl.h"
+#include "app/frame/support/SignedClient.h"
+#include "data/JsonRead.h"
+#include "engine/label/CharMapLabel.h"
+#include "engine/label/Label.h"
+#include "quillkit/ui/UIButton.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using logintest::kBound;
+constexpr double kPushBound = 3000;   // game seconds: the pushes come on the server's clock
+
+// The demo world from the title screen into the guild hall, with the real
+// push socket against the fake server.
+class GuildFlow : public ::testing::Test {
+protected:
+    ~GuildFlow() override
+    {
+        MainScene::removeMainSceneData();
+        GuildHallCtrl::resetValues();
+    }
+
+    MainScene* login()
+    {
+        driver.pick(1, true);
+        main = driver.waitFor<MainScene>("MainScene");
+        app.advance(0.5);
+        return main;
+    }
+    [[nodiscard]] std::vector<fakeserver::Json> sent(int type) const { return logintest::sentFrames(app, type); }
+    [[nodiscard]] size_t requestsTo(const std::string& path) const { return logintest::requestsTo(app, path).size(); }
+    bool waitForRequests(const std::string& path, size_t count)
+    {
+        const bool reached = app.runUntil([&] { return requestsTo(path) >= count; }, kBound);
+        app.advance(0.2);
+        return reached;
+    }
+    [[nodiscard]] fakeserver::Json lastRequest(const std::string& path) const
+    {
+        return logintest::requestsTo(app, path).back();
+    }
+    [[nodiscard]] engine::Node* topModal() const
+    {
+        return main->getViewCtrlByIndex(static_cast<int>(main->modalCount())).get();
+    }
+    [[nodiscard]] static size_t members(const GuildHallCtrl& hall)
+    {
+        size_t count = 0;
+        for (const auto& child : hall.getChildren())
+            if (auto* figure = dynamic_cast<HallFigure*>(child.get()); figure && figure->type == -1)
+                ++count;
+        return count;
+    }
+
+    // Figures overlap and comments fly over them: the others step aside (hidden
+    // nodes take no taps) and the figure stands mid-floor, a panel of it inside the window.
+    void standAlone(GuildHallCtrl& hall, HallFigure& figure)
+    {
+        m_hidden = {hall.content()};
+        if (auto* comments = app.findByClass("BarrageCtrl"))
+            m_hidden.push_back(comments);
+        for (const auto& child : hall.getChildren())
+            if (dynamic_cast<HallFigure*>(child.get()) && child.get() != &figure)
+                m_hidden.push_back(child.get());
+        for (auto* node : m_hidden)
+            node->setVisible(false);
+        figure.stopAllActions();
+        figure.setPosition(375, 400);
+    }
+    void restore()
+    {
+        for (auto* node : m_hidden)
+            node->setVisible(true);
+        m_hidden.clear();
+    }
+
+    AppHarness app{AppHarness::demoWorld()};
+    std::vector<engine::Node*> m_hidden;
+    logintest::LoginDriver driver{app};
+    MainScene* main = nullptr;
+};
+
+TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUpWork)
+{
+    ASSERT_NE(login(), nullptr);
+    HomeCtrl* home = HomeCtrl::live().get();
+    ASSERT_NE(home, nullptr);
+
+    // The first reply has no guild: the guild list.
+    app.tap(*home->deskButton(10));
+    ASSERT_TRUE(waitForRequests("/guild/index", 1));
+    ASSERT_EQ(main->modalCount(), 1u);
+    main->dismissAllModelViewCtrl();
+    app.advance(0.2);
+    app.tap(*home->deskButton(10));
+    ASSERT_TRUE(waitForRequests("/guild/index", 2));
+    auto hall = GuildHallCtrl::live();
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(TabBarController::getTopCtrl(), hall);
+
+    ASSERT_TRUE(app.runUntil([&] { return !sent(51).empty(); }, kBound));
+    EXPECT_EQ(logintest::frameBody(sent(51).front()).value("commid", fakeserver::Json()), 5);
+    ASSERT_TRUE(app.runUntil([&] { return members(*hall) >= 6; }, kBound)) << "the 52 fills the floor";
+    EXPECT_NE(hall->figure(100001), nullptr) << "the player among them";
+
+    // A tap walks the player.
+    HallFigure* player = hall->figure(100001);
+    const HallSlot target = GuildHallCtrl::slots().back();
+    app.tap(hall->convertToWorldSpace({target.p.x, target.p.y + 70}));
+    app.advance(0.5);
+    EXPECT_EQ(player->getPosition(), target.p);
+
+    // The boss comes with 160 and walks; its tap presents the room list.
+    ASSERT_TRUE(app.runUntil([&] { return hall->boss() != nullptr; }, kPushBound));
+    EXPECT_NE(hall->figure(200006), nullptr) << "the 151";
+    EXPECT_EQ(hall->figure(200005), nullptr) << "the 152";
+    app.advance(5);
+    EXPECT_TRUE(hall->boss()->getChildByName("bossArrow")->isVisible()) << "it walked";
+    standAlone(*hall, *hall->boss());
+    app.tap(*hall->boss()->tapTarget);
+    restore();
+    ASSERT_TRUE(waitForRequests("/guild/boss_list", 1));
+    EXPECT_NE(dynamic_cast<GuiBossCtrl*>(topModal()), nullptr);
+    main->dismissAllModelViewCtrl();
+    app.advance(0.2);
+
+    // A member's panel: the lineup, then the fight request.
+    standAlone(*hall, *hall->figure(200002));
+    app.tap(*hall->figure(200002)->tapTarget);
+    ASSERT_NE(hall->userPanel(), nullptr);
+    app.tap(*app.findByName("panelLineup"));
+    app.advance(0.5);
+    ASSERT_NE(topModal(), nullptr);
+    EXPECT_STREQ(topModal()->className(), "EnemyFormationCtrl");
+    main->dismissAllModelViewCtrl();
+    app.advance(0.2);
+    app.tap(*app.findByName("panelFight"));
+    ASSERT_TRUE(waitForRequests("/fight/combat", 1));
+    EXPECT_EQ(frametest::param(lastRequest("/fight/combat"), "ruid"), "200002");
+    app.tap(engine::Vec2{375, 900});
+    app.advance(0.2);
+    EXPECT_EQ(hall->userPanel(), nullptr);
+    restore();
+    main->dismissAllModelViewCtrl();
+    while (TabBarController::getTopCtrl() != hall && TabBarController::popCount() > 2) {
+        TabBarController::popCtrl();
+        app.advance(0.3);
+    }
+
+    // Donating 2 with diamonds.
+    app.tap(*hall->button(13));
+    ASSERT_TRUE(waitForRequests("/guild/contribution", 1));
+    auto* donate = dynamic_cast<GuiDonateCtrl*>(topModal());
+    ASSERT_NE(donate, nullptr);
+    app.tap(*donate->contentNode->getChildByName("donatePlus"));
+    app.advance(0.2);
+    app.tap(*donate->contentNode->getChildByName("donateDiamond"));
+    ASSERT_TRUE(waitForRequests("/guild/contribution", 2));
+    const auto params = lastRequest("/guild/contribution");
+    EXPECT_EQ(frametest::param(params, "is_post"), "1");
+    EXPECT_EQ(frametest::param(params, "num"), "2");
+    EXPECT_EQ(frametest::param(params, "money_consume"), "1");
+    EXPECT_EQ(donate->leftLabel()->getString(), "3");
+    EXPECT_EQ(donate->diamondsLabel()->getString(), "460");
+    EXPECT_EQ(donate->countLabel()->getString(), "2");
+    main->dismissAllModelViewCtrl();
+    app.advance(0.2);
+
+    // A confirmed level-up redraws the panels.
+    app.tap(*hall->button(116));
+    ASSERT_TRUE(waitForRequests("/guild/levelup", 1));
+    auto* upgrade = dynamic_cast<GuiUpgradeCtrl*>(topModal());
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(upgrade->panel(0).level->getString(), "3");
+    app.tap(*upgrade->contentNode->getChildByName("upgradeButton"));
+    ASSERT_TRUE(waitForRequests("/guild/levelup", 2));
+    auto* confirm = app.findByText("确定");
+    ASSERT_NE(confirm, nullptr) << "the server's confirm popup";
+    app.tap(*confirm);
+    ASSERT_TRUE(waitForRequests("/guild/levelup", 3));
+    EXPECT_EQ(frametest::param(lastRequest("/guild/levelup"), "sure"), "1");
+    EXPECT_EQ(upgrade->panel(0).level->getString(), "4");
+    EXPECT_EQ(upgrade->ownedLabel()->getString(), "200");
+    main->dismissAllModelViewCtrl();
+    app.advance(0.2);
+
+    // Back returns home; a socket restart then sends no 51.
+    app.tap(*hall->getChildByName("hallBack"));
+    app.advance(0.5);
+    EXPECT_EQ(TabBarController::getTopCtrl().get(), HomeCtrl::live().get());
+    const size_t lobbies = sent(51).size();
+    const size_t logins = sent(1).size();
+    app.server().pushServer().control({.closeAll = true});
+    ASSERT_TRUE(app.runUntil([&] { return sent(1).size() > logins; }, 3000)) << "the socket logs in again";
+    app.advance(2);
+    EXPECT_EQ(sent(51).size(), lobbies);
+
+    // A popup's navigation code 81 presents the donation.
+    main->executeAction({{"action", 2}, {"url", 81}});
+    ASSERT_TRUE(waitForRequests("/guild/contribution", 3));
+    EXPECT_NE(dynamic_cast<GuiDonateCtrl*>(topModal()), nullptr);
+}
+
+}  // namespace
