@@ -3,16 +3,28 @@
 #include "app/battle/SimpleSkill.h"
 #include "app/skills/AddBloodSkill.h"
 #include "app/skills/BasicSkill.h"
+#include "app/skills/CometCollisionBlueOnVerticalSkill.h"
+#include "app/skills/CometCollisionBlueSkill.h"
+#include "app/skills/CometCollisionOnVerticalSkill.h"
+#include "app/skills/CometCollisionSkill.h"
 #include "app/skills/DeathSkill.h"
+#include "app/skills/ElecticalDragonDrillOnVerticalSkill.h"
+#include "app/skills/ElecticalDragonDrillSkill.h"
 #include "app/skills/FireballBlackSkill.h"
 #include "app/skills/FireballSkill.h"
 #include "app/skills/GhostMistGreenSkill.h"
 #include "app/skills/GhostMistSkill.h"
+#include "app/skills/HorizontallySkill.h"
 #include "app/skills/MagicBlackKill.h"
 #include "app/skills/MagicKill.h"
+#include "app/skills/NeedleBarrageSkill.h"
 #include "app/skills/PetalSkill.h"
+#include "app/skills/StarBarrageGoldBeginSkill.h"
+#include "app/skills/StarBarrageSkill.h"
+#include "app/skills/ThornSkill.h"
 #include "app/skills/ThunderStrikeBlackSkill.h"
 #include "app/skills/ThunderStrikeSkill.h"
+#include "app/skills/VerticalSkill.h"
 #include "app/skills/WhirlWindBlackSkill.h"
 #include "app/skills/WhirlWindSkill.h"
 #include "platform/log/Log.h"
@@ -128,6 +140,18 @@ SkillRegistry::SkillRegistry()
     add("DeathSkill", factory<DeathSkill>());
     add("WhirlWindSkill", factory<WhirlWindSkill>());
     add("WhirlWindBlackSkill", factory<WhirlWindBlackSkill>());
+    add("CometCollisionSkill", factory<CometCollisionSkill>());
+    add("CometCollisionBlueSkill", factory<CometCollisionBlueSkill>());
+    add("ElecticalDragonDrillSkill", factory<ElecticalDragonDrillSkill>());
+    add("CometCollisionOnVerticalSkill", factory<CometCollisionOnVerticalSkill>());
+    add("CometCollisionBlueOnVerticalSkill", factory<CometCollisionBlueOnVerticalSkill>());
+    add("ElecticalDragonDrillOnVerticalSkill", factory<ElecticalDragonDrillOnVerticalSkill>());
+    add("HorizontallySkill", factory<HorizontallySkill>());
+    add("VerticalSkill", factory<VerticalSkill>());
+    add("ThornSkill", factory<ThornSkill>());
+    add("NeedleBarrageSkill", factory<NeedleBarrageSkill>());
+    add("StarBarrageGoldBeginSkill", factory<StarBarrageGoldBeginSkill>());
+    add("StarBarrageSkill", factory<StarBarrageSkill>());
 }
 
 SkillRegistry& SkillRegistry::shared()
