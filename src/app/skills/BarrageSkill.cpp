@@ -36,6 +36,11 @@ namespace {
 constexpr float kMiddle = 375;                     // half the screen width
 constexpr float kStarScaleX = 0.8f;
 constexpr float kStarReach = 130 * kStarScaleX;
+const char* const kMeteorAtlas = "animation/skill_star_barrage_hurt_ani.plist";
+const char* const kStingAtlas = "animation/skill_needle_barrage_ani.plist";
+const char* const kThornStar = "animation/thorn/gp.png";
+const char* const kThornBurst = "animation/thorn/thorn_skill_gd.plist";
+const char* const kThornWave = "animation/thorn/thorn_skill_xb.plist";
 
 // One shot of a series: when it leaves, where it starts and aims, and where it hits.
 struct Shot {
@@ -70,6 +75,15 @@ ActionPtr playOnce(const std::shared_ptr<engine::Node>& sprite, const char* atla
 }
 
 }  // namespace
+
+std::vector<std::string> BarrageSkill::assets() const
+{
+    const Row& r = row();
+    std::vector<std::string> all{r.shot, r.sting ? kStingAtlas : kMeteorAtlas};
+    if (r.begin == Begin::ThornCast)
+        all.insert(all.end(), {kThornStar, kThornBurst, kThornWave});
+    return all;
+}
 
 ActionPtr BarrageSkill::attackActions(const Combatant& actor, const Targets& targets)
 {
@@ -146,8 +160,7 @@ ActionPtr BarrageSkill::injuredAction(HeroShadowView& target, engine::Vec2 at, b
     flash->setScale(r.sting ? 2.5f : 1.5f);
     flash->setPosition(at);
     addChild(flash, 0);
-    const char* atlas =
-        r.sting ? "animation/skill_needle_barrage_ani.plist" : "animation/skill_star_barrage_hurt_ani.plist";
+    const char* atlas = r.sting ? kStingAtlas : kMeteorAtlas;
     Sequence::Parts parts{Spawn::create({sound(display::SOUND_PATH_SHOUJI), recoil,
                                          ActOn::create(flash, display::newAnimation(atlas, 0.04f))}),
                           ActOn::create(flash, RemoveSelf::create())};
@@ -167,7 +180,7 @@ ActionPtr BarrageSkill::thornCast(HeroShadowView& actor)
     container->setPosition({x, x});
     addChild(container, 0);
     const engine::Vec2 at = actor.getPosition();
-    auto star = engine::Sprite::create("animation/thorn/gp.png");
+    auto star = engine::Sprite::create(kThornStar);
     star->setPosition(at);
     star->setVisible(false);
     auto burst = engine::Sprite::create();
@@ -191,9 +204,9 @@ ActionPtr BarrageSkill::thornCast(HeroShadowView& actor)
                                 RemoveSelf::create()}));
     auto wavePart = ActOn::create(
         wave, Sequence::create({Delay::create(Time(0.24f)),
-                                display::newAnimation("animation/thorn/thorn_skill_xb.plist", Time(0.06f)),
+                                display::newAnimation(kThornWave, Time(0.06f)),
                                 RemoveSelf::create()}));
-    return Sequence::create({Spawn::create({playOnce(burst, "animation/thorn/thorn_skill_gd.plist", Time(0.048f)),
+    return Sequence::create({Spawn::create({playOnce(burst, kThornBurst, Time(0.048f)),
                                             starPart, wavePart}),
                              ActOn::create(container, RemoveSelf::create())});
 }

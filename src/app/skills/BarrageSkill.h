@@ -23,6 +23,7 @@ public:
 
     using SkillModel::SkillModel;
     [[nodiscard]] virtual const Row& row() const = 0;
+    [[nodiscard]] std::vector<std::string> assets() const override;
     [[nodiscard]] ActionPtr attackActions(const Combatant& actor, const Targets& targets) override;
     // One shot's hit reaction at `at` on the target, with its effects on the last shot.
     [[nodiscard]] ActionPtr injuredAction(HeroShadowView& target, engine::Vec2 at, bool last);

@@ -54,13 +54,17 @@ RamSkill::Span RamSkill::span(const Row& row, float scale, bool leftward, float 
     return leftward ? Span{width + k * a, -k * (1 - a)} : Span{-k * (1 - a), width + k * (1 - a)};
 }
 
+std::vector<std::string> RamSkill::assets() const
+{
+    if (const char* atlas = row().atlas)
+        return {atlas};
+    return {};
+}
+
 ActionPtr RamSkill::attackActions(const Combatant& actor, const Targets& targets)
 {
     const Row& r = row();
-    const Combatant* first = nullptr;
-    for (const Combatant& target : targets)
-        if (target && !first)
-            first = &target;
+    const Combatant* first = firstTarget(targets);
     const engine::Vec2 home = actor->getPosition();
     const float ownScale = actor->getScale();
     const bool column = r.path == Path::Column;

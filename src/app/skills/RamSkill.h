@@ -39,6 +39,7 @@ public:
     using SkillModel::SkillModel;
     [[nodiscard]] virtual const Row& row() const = 0;
     [[nodiscard]] bool needsTarget() const override { return true; }
+    [[nodiscard]] std::vector<std::string> assets() const override;
 
     // The jump points for an actor of own scale `scale`; `height` is the screen height.
     [[nodiscard]] static Span span(const Row& row, float scale, bool leftward, float height);

@@ -104,8 +104,8 @@ TEST_F(RamSkillsTest, TheRowComesFromTheNearestTargetAndTheDirectionFromTheFirst
     };
     for (const Case& c : cases) {
         stand(c.actor, c.targets, c.revolt);
-        // No id selects the bare row: it is made by its class.
-        auto skill = c.id == 1 ? std::make_shared<HorizontallySkill>(field().layerNode())
+        // No id selects the bare row: it is made by its name.
+        auto skill = c.id == 1 ? SkillRegistry::shared().create(std::string("HorizontallySkill"), field().layerNode())
                                : SkillRegistry::shared().create(c.id, field().layerNode());
         const Flight flight = fly(skill, c.start, false);
         EXPECT_NEAR(flight.start.x, c.start, 0.5) << c.name;
