@@ -5,6 +5,7 @@
 #include "app/battle/HeroShadowView.h"
 #include "app/battle/Time.h"
 #include "app/skills/HitBeat.h"
+#include "app/skills/ShotFlight.h"
 #include "engine/actions/ActOn.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
@@ -23,7 +24,6 @@
 #include "quillkit/display/DisplaySound.h"
 
 #include <algorithm>
-#include <cmath>
 
 using engine::ActOn;
 using engine::Call;
@@ -284,8 +284,7 @@ DashSkill::Script DashSkill::chains(const Stage& at, const Targets& targets)
         chain->setScale(2.2f);
         chain->setAnchorPoint({(at.right ? 215.0f : 35.0f) / 250, 0.5f});
         chain->setFlippedX(at.right);
-        const float dx = to.x - at.dash.x;
-        chain->setRotation(dx == 0 ? 0 : std::atan(-(to.y - at.dash.y) / dx) * 180 / kPi);
+        chain->setRotation(-ShotFlight::slope(at.dash, to) * 180 / kPi);   // points from the dash point to the target
         chain->setVisible(false);
         addChild(chain, 0);
         const float begin = f * static_cast<float>(8 + 4 * i);

@@ -165,8 +165,11 @@ TEST_F(RamPlaybackTest, TheRowIsHitNearestFirstAsTheBoxesMeetAndTheRestAtTheFlig
     for (const auto& view : field().combatants())
         views[view->heroId()] = view;
     std::map<std::string, double> met, hit;
+    std::map<std::string, int> hits;
     double ownShown = -1;
     FightEventLog::setListener([&](const FightEvent& e) {
+        if (e.kind == Kind::Hit)
+            ++hits[e.who];
         if (e.kind == Kind::Hit && !hit.count(e.who))
             hit[e.who] = e.time;
         if (e.kind == Kind::PairShown && e.who == "l1" && ownShown < 0)
@@ -193,6 +196,9 @@ TEST_F(RamPlaybackTest, TheRowIsHitNearestFirstAsTheBoxesMeetAndTheRestAtTheFlig
     EXPECT_LT(hit["r1"], hit["r2"]) << "nearest to the start first";
     EXPECT_GT(hit["r5"], hit["r2"]) << "the catch-up at the flight's end";
     EXPECT_LT(hit["r5"], ownShown) << "before the actor's own list";
+    // The column of the second ram, r5's x, meets r5 and r1; r2 is not a target of it.
+    const std::map<std::string, int> once{{"r1", 2}, {"r2", 1}, {"r5", 2}};
+    EXPECT_EQ(hits, once) << "each target once a step, the actor never";
     const std::map<std::string, float> lastBlood{{"r1", 65}, {"r2", 80}, {"r5", 85}};
     for (const auto& [no, blood] : lastBlood)
         EXPECT_NEAR(views[no]->getHeroSprite()->bloodBar()->getPercentage(), blood, 1e-3) << no;
