@@ -190,10 +190,13 @@ engine::Scheduler::Handle FightPlayback::scheduleContactTest(engine::Node& host)
 
 void FightPlayback::hitMissedTargets()
 {
-    const auto layer = m_stage.animationLayer();
-    if (!layer)
-        return;
-    for (const Combatant& target : m_targets)
-        if (target && target != m_actor && !target->showHurt)
-            EFAction::injuredAnimation(*target, *layer);
+    if (const auto layer = m_stage.animationLayer())
+        hitMissedTargets(m_actor, m_targets, *layer);
+}
+
+void FightPlayback::hitMissedTargets(const Combatant& actor, const std::vector<Combatant>& targets, engine::Node& layer)
+{
+    for (const Combatant& target : targets)
+        if (target && target != actor && !target->showHurt)
+            EFAction::injuredAnimation(*target, layer);
 }

@@ -38,6 +38,8 @@ public:
     engine::Scheduler::Handle scheduleContactTest(engine::Node& host);
     // The ram's mend: every target not yet hit, other than the actor, gets its hit now.
     void hitMissedTargets();
+    // The same for a skill that knows its own actor and targets, on its layer.
+    static void hitMissedTargets(const Combatant& actor, const std::vector<Combatant>& targets, engine::Node& layer);
 
     [[nodiscard]] int fightIndex() const { return m_fightIndex; }
     [[nodiscard]] bool ended() const { return m_ended; }

@@ -31,6 +31,8 @@ public:
     [[nodiscard]] virtual const char* className() const { return "SkillModel"; }
     // A class that reads its first target says so; given none it plays only the actor part.
     [[nodiscard]] virtual bool needsTarget() const { return false; }
+    // The pictures and atlases of the class's own, for the fight scene to load before the fight.
+    [[nodiscard]] virtual std::vector<std::string> assets() const { return {}; }
 
     void addChild(const std::shared_ptr<engine::Node>& node, int z = 0);
     [[nodiscard]] ActionPtr createEfAni(const EffectList* ef, HeroShadowView& combatant);
@@ -45,6 +47,14 @@ public:
     [[nodiscard]] ActionPtr getCustom1BeginEffectAction(HeroShadowView& actor, bool alternate);
     [[nodiscard]] virtual ActionPtr attackActions(const Combatant& actor, const Targets& targets);
     [[nodiscard]] ActionPtr createSuperSkill(HeroShadowView& actor);
+    // The first target of the list that is there; none when it names none.
+    [[nodiscard]] static const Combatant* firstTarget(const Targets& targets)
+    {
+        for (const Combatant& target : targets)
+            if (target)
+                return &target;
+        return nullptr;
+    }
     [[nodiscard]] engine::Vec2 doSpriteMoveAniPos(const HeroShadowView& actor, const Targets& targets) const;
     [[nodiscard]] ActionPtr doSpriteEndMoveAction(HeroShadowView& actor, engine::Vec2 position);
     [[nodiscard]] ActionPtr doSpriteMoveAction(HeroShadowView& actor, engine::Vec2 position);

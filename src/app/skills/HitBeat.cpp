@@ -13,7 +13,6 @@
 #include "engine/actions/Spawn.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayAnimation.h"
-#include "quillkit/display/DisplaySound.h"
 
 using engine::ActOn;
 using engine::Sequence;
@@ -32,21 +31,28 @@ ActionPtr HitBeat::recoil(HeroShadowView& target)
     return Sequence::create({push, back});
 }
 
-ActionPtr HitBeat::beat(HeroShadowView& target, const std::shared_ptr<engine::Node>& flash, float flashDelay)
+ActionPtr HitBeat::beat(HeroShadowView& target, const std::shared_ptr<engine::Node>& flash, const Options& options)
 {
-    return Spawn::create({engine::Call::create([] { FightEventLog::playSound(display::SOUND_PATH_SHOUJI2); }),
-                          recoil(target),
-                          ActOn::create(flash, display::newAnimation("animation/herteffect_1.plist", flashDelay))});
+    Spawn::Parts together;
+    if (const char* sound = options.sound)
+        together.push_back(engine::Call::create([sound] { FightEventLog::playSound(sound); }));
+    together.push_back(recoil(target));
+    together.push_back(ActOn::create(flash, display::newAnimation(options.flashAtlas, options.flashDelay)));
+    ActionPtr beat = Spawn::create(std::move(together));
+    if (options.wait > 0)
+        return Sequence::create({engine::Delay::create(options.wait), beat});
+    return beat;
 }
 
 ActionPtr HitBeat::run(SkillModel& skill, HeroShadowView& target, const Options& options)
 {
     auto flash = engine::Sprite::create();
     flash->setPosition(target.getPosition());
+    flash->setScale(options.flashScale);
     skill.addChild(flash, 0);
     Sequence::Parts parts;
     for (int i = 0; i < options.beats; ++i)
-        parts.push_back(beat(target, flash, options.flashDelay));
+        parts.push_back(beat(target, flash, options));
     if (options.pauseBeforeEffects > 0) {
         parts.push_back(ActOn::create(flash, engine::RemoveSelf::create()));
         parts.push_back(engine::Delay::create(options.pauseBeforeEffects));

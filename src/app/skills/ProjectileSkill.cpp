@@ -5,6 +5,7 @@
 #include "app/battle/HeroShadowView.h"
 #include "app/battle/Time.h"
 #include "app/skills/HitBeat.h"
+#include "app/skills/ShotFlight.h"
 #include "engine/actions/ActOn.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
@@ -33,7 +34,6 @@ using ActionPtr = SkillModel::ActionPtr;
 
 namespace {
 
-constexpr float kSpeedUnit = 222;              // px per T(row.speedTime)
 constexpr float kPi = 3.14f;                   // the headings' own value of pi
 constexpr float kMiddle = 375;
 constexpr float kBeyond = 50;                  // a whirlwind runs on past its target
@@ -66,15 +66,6 @@ engine::Vec2 lowerEdge(const HeroShadowView& view)
 {
     const engine::Vec2 at = view.getPosition();
     return {at.x, at.y - view.getContentSize().height * view.getScaleY() / 2};
-}
-
-// The signed slope angle from `from` to `to`, in radians; 0 at the same point.
-float slope(engine::Vec2 from, engine::Vec2 to)
-{
-    const float dx = to.x - from.x, dy = to.y - from.y;
-    if (dx == 0)
-        return dy == 0 ? 0.0f : std::copysign(std::acos(0.0f), dy);
-    return std::atan(dy / dx);
 }
 
 // A sprite under the target's card, or over every standing card, on the target's parent (the field).
@@ -112,10 +103,7 @@ float ProjectileSkill::hitWait(float flight, float lead)
 
 engine::Vec2 ProjectileSkill::waveEnd(engine::Vec2 from, engine::Vec2 to)
 {
-    const float a = slope(from, to);
-    const bool leftward = !(from.x < to.x);
-    const float s = kMistShort * std::fabs(std::sin(a)), c = kMistShort * std::fabs(std::cos(a));
-    return {leftward ? to.x + c : to.x - c, to.y > from.y ? to.y - s : to.y + s};
+    return ShotFlight::plan({from, to, from, kMistShort}).stop;
 }
 
 ActionPtr ProjectileSkill::getBeginEffectAction(HeroShadowView& actor)
@@ -185,9 +173,10 @@ ActionPtr ProjectileSkill::missile(HeroShadowView& actor, const Combatant& targe
     case Path::ShortOfTarget: {
         from = from + engine::Vec2{0, kMistRise};
         const engine::Vec2 aim = to + engine::Vec2{0, kMistRise};
-        sprite->setFlippedX(!(from.x < aim.x));
-        sprite->setRotation(-slope(from, aim) * 180 / kPi);
-        to = waveEnd(from, aim);
+        const ShotFlight::Plan wave = ShotFlight::plan({from, aim, from, kMistShort});
+        sprite->setFlippedX(wave.mirrored);
+        sprite->setRotation(wave.rotation);
+        to = wave.stop;
         break;
     }
     }
@@ -200,7 +189,7 @@ ActionPtr ProjectileSkill::missile(HeroShadowView& actor, const Combatant& targe
     addChild(sprite, 0);
 
     const float frameDelay = seconds(r.frameDelay, r.frameInFightTime);
-    const float flight = std::hypot(to.x - from.x, to.y - from.y) / (kSpeedUnit / Time(r.speedTime));
+    const float flight = ShotFlight::plan({from, to, from, 0, r.speedTime}).time;
     ActionPtr flyAndGo = Sequence::create({engine::MoveTo::create(flight, to), RemoveSelf::create()});
     ActionPtr fly;
     if (r.looped) {

@@ -2,17 +2,37 @@
 
 #include "app/battle/SimpleSkill.h"
 #include "app/skills/AddBloodSkill.h"
+#include "app/skills/ArrowSkill.h"
 #include "app/skills/BasicSkill.h"
+#include "app/skills/BullChargeSkill.h"
+#include "app/skills/CometCollisionBlueOnVerticalSkill.h"
+#include "app/skills/CometCollisionBlueSkill.h"
+#include "app/skills/CometCollisionOnVerticalSkill.h"
+#include "app/skills/CometCollisionSkill.h"
 #include "app/skills/DeathSkill.h"
+#include "app/skills/ElecticalDragonDrillOnVerticalSkill.h"
+#include "app/skills/ElecticalDragonDrillSkill.h"
+#include "app/skills/FeijianSkill.h"
 #include "app/skills/FireballBlackSkill.h"
 #include "app/skills/FireballSkill.h"
 #include "app/skills/GhostMistGreenSkill.h"
 #include "app/skills/GhostMistSkill.h"
+#include "app/skills/HorizontallySkill.h"
+#include "app/skills/LightBlackSkill.h"
+#include "app/skills/LightSkill.h"
 #include "app/skills/MagicBlackKill.h"
 #include "app/skills/MagicKill.h"
+#include "app/skills/ManyArrowSkill.h"
+#include "app/skills/NeedleBarrageSkill.h"
+#include "app/skills/OnyxSkill.h"
 #include "app/skills/PetalSkill.h"
+#include "app/skills/StarBarrageGoldBeginSkill.h"
+#include "app/skills/StarBarrageSkill.h"
+#include "app/skills/ThornSkill.h"
 #include "app/skills/ThunderStrikeBlackSkill.h"
 #include "app/skills/ThunderStrikeSkill.h"
+#include "app/skills/TourmalineSkill.h"
+#include "app/skills/VerticalSkill.h"
 #include "app/skills/WhirlWindBlackSkill.h"
 #include "app/skills/WhirlWindSkill.h"
 #include "platform/log/Log.h"
@@ -128,6 +148,26 @@ SkillRegistry::SkillRegistry()
     add("DeathSkill", factory<DeathSkill>());
     add("WhirlWindSkill", factory<WhirlWindSkill>());
     add("WhirlWindBlackSkill", factory<WhirlWindBlackSkill>());
+    add("CometCollisionSkill", factory<CometCollisionSkill>());
+    add("CometCollisionBlueSkill", factory<CometCollisionBlueSkill>());
+    add("ElecticalDragonDrillSkill", factory<ElecticalDragonDrillSkill>());
+    add("CometCollisionOnVerticalSkill", factory<CometCollisionOnVerticalSkill>());
+    add("CometCollisionBlueOnVerticalSkill", factory<CometCollisionBlueOnVerticalSkill>());
+    add("ElecticalDragonDrillOnVerticalSkill", factory<ElecticalDragonDrillOnVerticalSkill>());
+    add("HorizontallySkill", factory<HorizontallySkill>());
+    add("VerticalSkill", factory<VerticalSkill>());
+    add("ThornSkill", factory<ThornSkill>());
+    add("BullChargeSkill", factory<BullChargeSkill>());
+    add("ArrowSkill", factory<ArrowSkill>());
+    add("FeijianSkill", factory<FeijianSkill>());
+    add("TourmalineSkill", factory<TourmalineSkill>());
+    add("OnyxSkill", factory<OnyxSkill>());
+    add("LightBlackSkill", factory<LightBlackSkill>());
+    add("LightSkill", factory<LightSkill>());
+    add("ManyArrowSkill", factory<ManyArrowSkill>());
+    add("NeedleBarrageSkill", factory<NeedleBarrageSkill>());
+    add("StarBarrageGoldBeginSkill", factory<StarBarrageGoldBeginSkill>());
+    add("StarBarrageSkill", factory<StarBarrageSkill>());
 }
 
 SkillRegistry& SkillRegistry::shared()
@@ -170,6 +210,13 @@ bool SkillRegistry::isRam(int id)
 void SkillRegistry::add(const std::string& name, Factory factory)
 {
     m_factories[name] = std::move(factory);
+}
+
+std::shared_ptr<SkillModel> SkillRegistry::create(const std::string& name,
+                                                  const std::shared_ptr<engine::Node>& layer) const
+{
+    const auto found = m_factories.find(name);
+    return found == m_factories.end() ? nullptr : found->second(layer);
 }
 
 std::shared_ptr<SkillModel> SkillRegistry::create(int id, const std::shared_ptr<engine::Node>& layer)

@@ -37,6 +37,9 @@ public:
     [[nodiscard]] bool has(const std::string& name) const { return m_factories.count(name) > 0; }
     // A new skill for the id on the layer, its skillId set.
     [[nodiscard]] std::shared_ptr<SkillModel> create(int id, const std::shared_ptr<engine::Node>& layer);
+    // A new skill of the named class on the layer (the classes no id selects are made so); none without a factory.
+    [[nodiscard]] std::shared_ptr<SkillModel> create(const std::string& name,
+                                                     const std::shared_ptr<engine::Node>& layer) const;
     // The class names that have played the fallback so far.
     [[nodiscard]] const std::set<std::string>& fallbacksLogged() const { return m_logged; }
 

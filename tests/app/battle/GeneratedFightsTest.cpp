@@ -1,14 +1,13 @@
 // Whole fights, headless on the stand-in field and the virtual clock: generated
 // realistic battles, eight a side, over every skill id of the registry, play to the
 // end stage with each step applying exactly the effect lists the generator
-// expected (half of them with flying rams, hit by the contact test and the
-// catch-up); the hostile records end without a crash, played out or skipped.
+// expected (the rams' hits given by the contact test and the catch-up); the
+// hostile records end without a crash, played out or skipped.
 #include "FightGenerator.h"
 #include "app/battle/FightPlayback.h"
 #include "app/battle/FightRecordParser.h"
 #include "app/battle/support/BattleWorld.h"
 #include "app/battle/support/FightEvents.h"
-#include "app/battle/support/RowRamSkill.h"
 #include "app/skills/SkillRegistry.h"
 
 #include <algorithm>
@@ -33,9 +32,8 @@ constexpr std::uint32_t kFightsPerShard = 10;   // 300 fights in all
 class GeneratedFightsTest : public battletest::BattleWorld {
 protected:
     // Stands both teams on their slots (the field's origin for a slot id that names none)
-    // and starts the contact test as the fight scene does. With `rams` the ram ids fly
-    // the test ram, else they play the fallback as they do until the rams are built.
-    std::shared_ptr<FightPlayback> start(const FightRecord& record, bool rams = false)
+    // and starts the contact test as the fight scene does.
+    std::shared_ptr<FightPlayback> start(const FightRecord& record)
     {
         field().clearCombatants();
         field().endStages = 0;
@@ -47,8 +45,6 @@ protected:
                               field().slotPoint(hero.no.value_or("")).value_or(engine::Vec2{0, 0}));
         m_registry = std::make_unique<SkillRegistry>();
         auto playback = FightPlayback::create(field(), record, m_registry.get());
-        if (rams)
-            battletest::RowRamSkill::addToRegistry(*m_registry, playback);
         playback->scheduleContactTest(field().field());   // replaces the last fight's
         return playback;
     }
@@ -84,8 +80,7 @@ TEST_P(GeneratedFightShard, EachStepAppliesTheListsTheGeneratorExpected)
         ASSERT_EQ(record.team_l.size() + record.team_r.size(), 16u);
         gameSys().fightSpeed = static_cast<int>(seed % 3) + 1;
 
-        // Every other fight flies its rams, so the contact test and the catch-up give their hits.
-        auto playback = start(record, seed % 2 == 0);
+        auto playback = start(record);
         std::map<int, std::vector<std::string>> shown;
         std::vector<std::string> skipped;
         FightEventLog::setListener([&](const FightEvent& e) {
@@ -123,7 +118,7 @@ TEST_F(GeneratedFightsTest, HostileRecordsPlayOutOrSkipWithoutACrash)
             const std::string name = generated.name + (skip ? ", skipped" : ", played out");
             FightRecordParser parser;
             const FightRecord record = parser.parse(generated.fight);
-            auto playback = start(record, !skip);   // played out with flying rams
+            auto playback = start(record);
             playback->processAction();
             if (skip) {
                 engine().advance(0.5);

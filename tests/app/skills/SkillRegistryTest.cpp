@@ -1,5 +1,7 @@
 #include "app/battle/support/BattleWorld.h"
 #include "app/skills/SkillRegistry.h"
+#include "engine/sprites/Sprite.h"
+#include "quillkit/display/DisplayAnimation.h"
 
 #include <map>
 #include <set>
@@ -116,25 +118,57 @@ class SkillRegistryTest : public battletest::BattleWorld {};
 TEST_F(SkillRegistryTest, AClassNotBuiltYetPlaysTheFallbackLoggedOncePerName)
 {
     SkillRegistry registry;
-    for (const int id : {1150, 7, 2060, 1150}) {
+    for (const int id : {3210, 3380, 3210}) {
         const auto skill = registry.create(id, field().layerNode());
         EXPECT_STREQ(skill->className(), "FireballSkill") << id;
         EXPECT_EQ(skill->skillId, id);
     }
-    EXPECT_EQ(registry.fallbacksLogged(), std::set<std::string>{"LightSkill"});
+    EXPECT_EQ(registry.fallbacksLogged(), std::set<std::string>{"IceRainSkill"});
     for (const int id : {9999, 0})
         EXPECT_STREQ(registry.create(id, field().layerNode())->className(), "FireballSkill");
-    EXPECT_EQ(registry.fallbacksLogged(), std::set<std::string>{"LightSkill"}) << "the fallback's own ids log nothing";
+    EXPECT_EQ(registry.fallbacksLogged(), std::set<std::string>{"IceRainSkill"})
+        << "the fallback's own ids log nothing";
 }
 
 TEST_F(SkillRegistryTest, EveryBuiltClassIsRegisteredUnderItsName)
 {
     for (const char* name : {"FireballSkill", "FireballBlackSkill", "SimpleSkill", "BasicSkill", "AddBloodSkill", "MagicKill", "MagicBlackKill",
                              "PetalSkill", "ThunderStrikeSkill", "ThunderStrikeBlackSkill", "DeathSkill",
-                             "WhirlWindSkill", "WhirlWindBlackSkill", "GhostMistSkill", "GhostMistGreenSkill"}) {
+                             "WhirlWindSkill", "WhirlWindBlackSkill", "GhostMistSkill", "GhostMistGreenSkill",
+                             "StarBarrageSkill", "StarBarrageGoldBeginSkill", "NeedleBarrageSkill", "ThornSkill",
+                             "ManyArrowSkill", "LightSkill", "LightBlackSkill", "OnyxSkill", "TourmalineSkill",
+                             "FeijianSkill", "ArrowSkill", "BullChargeSkill", "CometCollisionSkill",
+                             "CometCollisionBlueSkill", "ElecticalDragonDrillSkill", "CometCollisionOnVerticalSkill",
+                             "CometCollisionBlueOnVerticalSkill", "ElecticalDragonDrillOnVerticalSkill",
+                             "HorizontallySkill", "VerticalSkill"}) {
         ASSERT_TRUE(SkillRegistry::shared().has(name)) << name;
+        const auto skill = SkillRegistry::shared().create(name, field().layerNode());
+        ASSERT_TRUE(skill) << name;
+        EXPECT_STREQ(skill->className(), name);
     }
     EXPECT_STREQ(SkillRegistry::shared().create(2, field().layerNode())->className(), "FireballSkill");
+    EXPECT_FALSE(SkillRegistry::shared().create(std::string("DragonSkill"), field().layerNode())) << "not built";
+}
+
+TEST_F(SkillRegistryTest, EveryAssetAClassListsIsDrawnByTheStandIns)
+{
+    std::set<std::string> names(SkillRegistry::unselectedClasses().begin(), SkillRegistry::unselectedClasses().end());
+    for (const int id : SkillRegistry::ids())
+        names.insert(SkillRegistry::className(id));
+    int listed = 0;
+    for (const std::string& name : names) {
+        const auto skill = SkillRegistry::shared().create(name, field().layerNode());
+        if (!skill)
+            continue;
+        for (const std::string& path : skill->assets()) {
+            ++listed;
+            if (path.ends_with(".plist"))
+                EXPECT_GT(display::newAnimation(path, 0.1f)->getFrameCount(), 0u) << name << ": " << path;
+            else
+                EXPECT_GT(engine::Sprite::create(path)->getContentSize().width, 0) << name << ": " << path;
+        }
+    }
+    EXPECT_GE(listed, 30);
 }
 
 }  // namespace

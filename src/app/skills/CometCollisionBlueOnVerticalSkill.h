@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/skills/RamSkill.h"
+
+// The blue comet down the first target's column, the actor upside down.
+class CometCollisionBlueOnVerticalSkill : public RamSkill {
+public:
+    using RamSkill::RamSkill;
+    [[nodiscard]] const char* className() const override { return "CometCollisionBlueOnVerticalSkill"; }
+    [[nodiscard]] const Row& row() const override { return kRow; }
+
+    static constexpr Row kRow{Path::Column, "animation/skill_comet_collision_blue_ani.plist",
+                              1.8f, {300, 200}, {0.6f, 0.5f}, -90, Turn::UpsideDown, true};
+};
