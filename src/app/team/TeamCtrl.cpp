@@ -352,9 +352,9 @@ void TeamCtrl::addGridFace(engine::Node& band, int slot, float bandTop)
     const Json& record = TeamSlot::slot(slot);
     const int status = TeamSlot::status(record);
     const int column = (slot - 1) / 2, row = (slot - 1) % 2;
-    const Json shown = status == TeamSlot::kFilled ? record
-                       : status == TeamSlot::kOpen ? Json{{"ico", 10}, {"type", 100}}
-                                                   : Json{{"ico", 11}, {"type", 100}};
+    static const Json openFace{{"ico", 10}, {"type", 100}};
+    static const Json lockedFace{{"ico", 11}, {"type", 100}};
+    const Json& shown = status == TeamSlot::kFilled ? record : status == TeamSlot::kOpen ? openFace : lockedFace;
     UIButtonOptions options;
     options.scaleAble = 0;
     auto button = UIButton::create({0, 0, kGridFace, kGridFace}, [this, slot](UIButton&) { onGridTap(slot); }, options);

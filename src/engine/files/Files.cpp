@@ -125,6 +125,7 @@ std::string Files::hotUpdatePath()
 void Files::setSearchPaths(const std::vector<std::string>& paths)
 {
     m_searchPaths.clear();
+    forgetResolvedPaths();
     for (const auto& path : paths)
         addSearchPath(path);
 }
@@ -134,6 +135,7 @@ void Files::addSearchPath(const std::string& path, bool front)
     if (path.empty())
         return;
     std::string entry = withTrailingSlash(path);
+    forgetResolvedPaths();
     if (front)
         m_searchPaths.insert(m_searchPaths.begin(), std::move(entry));
     else
@@ -143,6 +145,7 @@ void Files::addSearchPath(const std::string& path, bool front)
 void Files::setArtPath(const std::string& path)
 {
     m_artPath = path.empty() ? std::string() : withTrailingSlash(path);
+    forgetResolvedPaths();
 }
 
 std::string Files::defaultArtPath()
@@ -162,6 +165,16 @@ std::string Files::fullPathForFilename(std::string_view file) const
         std::string path(file);
         return isRegularFile(path) ? path : std::string();
     }
+    if (const auto found = m_resolved.find(file); found != m_resolved.end())
+        return found->second;
+    std::string path = searchFor(file);
+    if (!path.empty())
+        m_resolved.emplace(std::string(file), path);
+    return path;
+}
+
+std::string Files::searchFor(std::string_view file) const
+{
     for (const auto& dir : m_searchPaths) {
         std::string candidate = dir;
         candidate.append(file);
@@ -229,6 +242,7 @@ bool Files::createDirectory(std::string_view dir)
     const std::string target = writeTarget(dir);
     std::error_code ec;
     fs::create_directories(target, ec);
+    forgetResolvedPaths();
     return isDirectory(target);
 }
 
@@ -248,6 +262,7 @@ bool Files::removeInside(std::string_view path, bool directory)
 {
     if (!isInsideWritablePath(path))
         return false;
+    forgetResolvedPaths();
     const std::string target = writeTarget(path);
     std::error_code ec;
     const auto status = fs::symlink_status(target, ec);

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -10,6 +11,13 @@ namespace engine {
 // resolve through the search paths in order, the first match winning, so the
 // hot-update folder (searched first) shadows the packaged "res". A missing file
 // is an empty result, never an error. Used from the engine thread.
+//
+// A relative name, once found, is remembered, since sprites ask for the same
+// few pictures over and over. Only finds are kept, so a file that appears where
+// nothing matched is seen at once. What is kept is forgotten whenever the search
+// paths or the art path change and whenever Files creates or removes anything;
+// code that puts files below a search path by other means (the hot-update
+// install) calls forgetResolvedPaths() once it is done.
 class Files {
 public:
     Files() = default;
@@ -43,6 +51,7 @@ public:
     // A file that another file names (an atlas its texture): in the namer's folder
     // first; a name that already carries its folder is kept when only it exists.
     [[nodiscard]] std::string siblingPath(std::string_view namer, std::string_view name) const;
+    void forgetResolvedPaths() { m_resolved.clear(); }
 
     [[nodiscard]] std::optional<std::vector<unsigned char>> readBytes(std::string_view file) const;
     [[nodiscard]] std::optional<std::string> readText(std::string_view file) const;
@@ -58,6 +67,12 @@ public:
     [[nodiscard]] bool isInsideWritablePath(std::string_view path);
 
 private:
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
+    [[nodiscard]] std::string searchFor(std::string_view file) const;
     [[nodiscard]] std::string writeTarget(std::string_view path);
     bool removeInside(std::string_view path, bool directory);
 
@@ -66,6 +81,7 @@ private:
     bool m_writableReady = false;
     std::vector<std::string> m_searchPaths;
     std::string m_artPath = defaultArtPath();
+    mutable std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> m_resolved;   // name -> path found
 };
 
 } // namespace engine

@@ -100,6 +100,43 @@ TEST_F(FilesSearchPaths, AddedInFrontAreSearchedFirst)
     EXPECT_EQ(files.searchPaths(), (std::vector<std::string>{hot + "/", res + "/"}));
 }
 
+// Found names are remembered; each change below must still be seen by the next lookup.
+TEST_F(FilesSearchPaths, RememberedPathsFollowChangesOnDisk)
+{
+    // Misses are not kept: a file that appears where nothing matched is found at once.
+    EXPECT_EQ(files.fullPathForFilename("later.png"), "");
+    dir.write("res/later.png");
+    EXPECT_EQ(files.fullPathForFilename("later.png"), res + "/later.png");
+
+    // A copy that lands in a higher search path (a hot-update install, which then
+    // tells Files) shadows the one found before.
+    EXPECT_EQ(files.readText("only_res.png").value_or(""), "res");
+    dir.write("hotupdate/only_res.png", "hot");
+    files.forgetResolvedPaths();
+    EXPECT_EQ(files.readText("only_res.png").value_or(""), "hot");
+
+    // Files removed through Files: the next copy down, then nothing.
+    files.setWritablePath(dir.path());
+    EXPECT_EQ(files.readText("ui/both.png").value_or(""), "hot");
+    ASSERT_TRUE(files.removeFile("hotupdate/ui/both.png"));
+    EXPECT_EQ(files.readText("ui/both.png").value_or(""), "res");
+    ASSERT_TRUE(files.removeDirectory("res/ui"));
+    EXPECT_FALSE(files.isFileExist("ui/both.png"));
+}
+
+TEST_F(FilesSearchPaths, RememberedPathsFollowNewSearchPaths)
+{
+    dir.write("art/only_hot.png", "art");
+    files.setArtPath(dir / "art");
+    EXPECT_EQ(files.readText("only_hot.png").value_or(""), "hot");
+    files.setSearchPaths({res});
+    EXPECT_EQ(files.readText("only_hot.png").value_or(""), "art");
+    files.setArtPath("");
+    EXPECT_EQ(files.fullPathForFilename("only_hot.png"), "");
+    files.addSearchPath(hot);
+    EXPECT_EQ(files.readText("only_hot.png").value_or(""), "hot");
+}
+
 TEST(FilesWritablePath, FollowsDataDirThenXdgThenHome)
 {
     TempDir dir;

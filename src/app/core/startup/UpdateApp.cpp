@@ -15,6 +15,7 @@
 #include "engine/actions/ActOn.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/ColorLayer.h"
+#include "engine/files/Files.h"
 #include "engine/label/Label.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/sprites/Sprite.h"
@@ -410,7 +411,9 @@ void UpdateApp::downloadZip(const std::string& url, Done done)
         if (auto self = weak.lock())
             self->onProgress(percent);
     };
+    // A package that reports, done or failed part way, may have put files in place.
     listener.onSuccess = [weak, done] {
+        engine::Files::instance().forgetResolvedPaths();
         if (auto self = weak.lock()) {
             self->updateLocalVersion();
             if (AppContext::get().store().lastFlushFailed()) {
@@ -422,6 +425,7 @@ void UpdateApp::downloadZip(const std::string& url, Done done)
         }
     };
     listener.onError = [weak, done](platform::UpdateError code) {
+        engine::Files::instance().forgetResolvedPaths();
         if (auto self = weak.lock())
             self->onError(code, done);
     };
