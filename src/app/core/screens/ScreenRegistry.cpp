@@ -18,7 +18,7 @@ constexpr const char* kPendingScreens[]{
     "MarketCtrl", "TeamCtrl", "Team1Ctrl", "ActivityHallCtrl", "BagCtrl",
     // the screens of navigation codes
     "TeamPositionCtrl", "ArenaCtrl", "CosmosArenaCtrl", "RankingCtrl", "GetCollectCtrl",
-    "ComposeStoneCtrl", "FBactivitiesCtrl", "GuiDonateCtrl", "ActChristmasUseCtrl",
+    "ComposeStoneCtrl", "GuiDonateCtrl", "ActChristmasUseCtrl",
     // payment, and the drawing view's paper row
     "PayCtrl", "StolePaperView",
     // the home tab's features, top icons and gear menu
@@ -26,8 +26,6 @@ constexpr const char* kPendingScreens[]{
     "GuildHallCtrl", "GuiListCtrl", "CardAtlasCtrl", "ActivityOneDay", "VIPAwardCtrl", "LandingAwardCtrl",
     "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl", "YuekaCtrl", "PayActivityCtrl",
     "LimitTimePayCtrl",
-    // the stage modals and the copy box of the stage-map tab and the chapter map
-    "StageDetailCtrl", "CopyDetailCtrl", "CopyAwardCtrl",
 };
 
 }  // namespace
