@@ -61,6 +61,7 @@ void FBactivitiesCell::setData(Json& row)
     auto bg = engine::Sprite::create("uiStage/list_ac_bg_" + std::to_string(backgroundIndex(row)) + ".png",
                                      {m_size.width, m_size.height - 20});
     bg->setName("rowBackground");
+    bg->setTag(backgroundIndex(row));
     bg->setPosition(m_size.width / 2, m_size.height / 2 - kBgDrop);
     m_content->addChild(bg, 0);
     setLeftFace(row);
