@@ -30,6 +30,7 @@ public:
     void freeCustomData() override;
     static void resetValues();
 
+    void onInfo(const Json& payload);             // the information reply
     void reloadData();
     void updateData();                            // the ticket label, from USER_DATA
 
@@ -49,7 +50,6 @@ protected:
     [[nodiscard]] bool restoresSweep() const override;
 
 private:
-    void onInfo(const Json& payload);
     void showFace(const Json& record);
 
     static std::weak_ptr<StageDetailCtrl> s_live;

@@ -2,6 +2,7 @@
 // modal stack: chapter 1's first stage fought (the road pushes the fight scene,
 // whose pop brings the map back with the modal gone), a sweep with its board and
 // tickets, a copy swept, fought and its box claimed, and code 421's activity list.
+#include "StageFlowWorld.h"
 #include "app/battle/result/FightSweepView.h"
 #include "app/core/login/LoginDriver.h"
 #include "app/core/screens/PlaceholderScreen.h"
@@ -28,24 +29,8 @@ namespace {
 
 using logintest::kBound;
 
-class StageModalsFlow : public ::testing::Test {
+class StageModalsFlow : public stagetest::StageFlowBase {
 protected:
-    ~StageModalsFlow() override { MainScene::removeMainSceneData(); }
-
-    FBCtrl* openTab()
-    {
-        driver.pick(1, true);
-        main = driver.waitFor<MainScene>("MainScene");
-        EXPECT_NE(main, nullptr);
-        if (!main)
-            return nullptr;
-        app.advance(0.5);
-        app.tap(*main->tabBarController()->tabbar().button(3));
-        app.advance(0.5);
-        auto* tab = driver.waitFor<FBCtrl>("FBCtrl");
-        EXPECT_TRUE(app.runUntil([&] { return tab && tab->tableView()->numberOfCells() > 0; }, kBound));
-        return tab;
-    }
     // Closing the fight's result: the fight scene pops and the main scene enters again.
     void closeFight()
     {
@@ -56,11 +41,6 @@ protected:
         app.runtime().popScene();
         app.advance(0.5);
     }
-    [[nodiscard]] size_t requests(const std::string& path) const { return logintest::requestsTo(app, path).size(); }
-
-    AppHarness app{AppHarness::demoWorld()};
-    logintest::LoginDriver driver{app};
-    MainScene* main = nullptr;
 };
 
 TEST_F(StageModalsFlow, StageOneIsFoughtAndAnotherSweptOnChapterOne)
@@ -123,9 +103,15 @@ TEST_F(StageModalsFlow, ACopyIsSweptFoughtAndItsBoxClaimedAndCode421OpensTheActi
     ASSERT_NE(dynamic_cast<FightSweepView*>(main->getViewCtrlByIndex(2).get()), nullptr);
     main->dismissModelViewCtrl();                 // the board
     app.advance(0.6);
+    auto timesLeft = [tab] {
+        auto* cell = dynamic_cast<FBListCell*>(tab->tableView()->cellAtIndex(0));
+        return cell && cell->numberLabel() ? cell->numberLabel()->getString() : std::string();
+    };
+    const std::string afterSweep = timesLeft();
     app.tap(*copy->fightButton());
     closeFight();
     EXPECT_EQ(copy->getParent(), nullptr) << "a won copy fight closes the modal";
+    EXPECT_NE(timesLeft(), afterSweep) << "the copy list shows the new fights left";
     EXPECT_NE(main->getViewCtrlByIndex(1), nullptr) << "the fight's envelope reward stays";
     main->dismissAllModelViewCtrl();
     app.advance(0.5);

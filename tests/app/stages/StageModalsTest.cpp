@@ -39,6 +39,16 @@ Json withId(Json route, int id)
     return route;
 }
 
+Json copySweep(int id, Json sweep)
+{
+    Json data{{"skip_fight", 2}};
+    if (!sweep.is_null())
+        data["sweep"] = std::move(sweep);
+    Json route = reply("/game/sweep_copy", {{"ok", 1}, {"data", data}});
+    route["params"] = {{"stage_id", std::to_string(id)}};
+    return route;
+}
+
 const Json kFight{{"info", {{"stage_id", 1}}}};
 
 Json stageRecord(Json sweep)
@@ -60,6 +70,7 @@ protected:
               info(8, stageRecord(2)),
               withId(reply("/game/sweep_normal", {{"ok", -8}, {"data", {{"url", "http://127.0.0.1/help"}}}}), 8),
               withId(reply("/fight/stage_normal", {{"ok", -8}, {"data", {{"url", "http://127.0.0.1/fight"}}}}), 8),
+              copySweep(21, 1), copySweep(22, 0), copySweep(23, 2), copySweep(24, Json()),
               reply("/game/sweep_act", {{"ok", 0}, {"msg", {{"type", 1}, {"content", "closed"}}}}),
               reply("/game/sweep_copy", {{"ok", 1}, {"data", {{"skip_fight", 3}, {"sweep", 2}}}}),
               reply("/fight/stage_copy", {{"ok", 1}, {"fight", kFight}, {"award", {{"type", 2}, {"list", Json::array()}}},
@@ -280,6 +291,30 @@ TEST_F(StageModalsTest, CopyCountersAfterASweepFollowTheModeAndAreNotClamped)
     EXPECT_EQ(CopyDetailCtrl::fightCounters(true, "9"), (std::pair<int, int>{2, 4}));
     STAGEDATA() = {{"copy_times", {{"9", 1}}}};
     EXPECT_EQ(CopyDetailCtrl::fightCounters(false, "9"), (std::pair<int, int>{5, 1}));
+}
+
+TEST_F(StageModalsTest, TheCopySweepsReplyLaysTheButtonsOutAgainAndTheHoldEndsAfterHalfASecond)
+{
+    const float centre = 375, right = 750.0f * 3 / 4 - 30;
+    const Layout cases[] = {
+        {"1: greyed for good", 1, true, right, true, false, true},
+        {"0: the fight alone", 0, true, centre, false, false, false},
+        {"2: live again", 2, true, right, true, true, true},
+        {"absent: the record's 2", Json(), true, right, true, true, true},
+    };
+    int id = 21;
+    for (const Layout& c : cases) {
+        Json record = stageRecord(2);
+        record["id"] = id++;
+        auto modal = openCopy(record);
+        app.tap(*modal->sweepButton());
+        ASSERT_TRUE(app.runUntil([&] { return modal->ticketLabel()->getString() == "1/2"; }, kBound)) << c.name;
+        EXPECT_TRUE(modal->sweepInFlight()) << c.name;
+        app.advance(0.6);
+        EXPECT_FALSE(modal->sweepInFlight()) << c.name;
+        expectLayout(*modal, c);
+        AppContext::get().frame().dismissAllModelViewCtrl();
+    }
 }
 
 TEST_F(StageModalsTest, TheCopyModalShowsItsRecordAndClosesAfterAFightWithAnEnvelopeReward)
