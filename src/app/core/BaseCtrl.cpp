@@ -157,9 +157,18 @@ std::vector<BaseCtrl::Field> BaseCtrl::appendExtParamter(const Json& params)
 }
 
 void BaseCtrl::sendRequest(const std::string& path, SuccessCallback onSuccess, const std::optional<Json>& params,
-                           FailureCallback onFailure)
+                           FailureCallback onFailure, DoneCallback onDone)
 {
-    GameRequest::sendRequest(*this, path, std::move(onSuccess), params, std::move(onFailure));
+    GameRequest::sendRequest(*this, path, std::move(onSuccess), params, std::move(onFailure), std::move(onDone));
+}
+
+void BaseCtrl::sendThroughMainScene(const std::string& path, SuccessCallback onSuccess, const Json& params,
+                                    FailureCallback onFailure)
+{
+    std::shared_ptr<BaseCtrl> sender = AppContext::get().frame().liveMainScene();
+    if (!sender)
+        sender = std::static_pointer_cast<BaseCtrl>(shared_from_this());
+    sender->sendRequest(path, std::move(onSuccess), params, std::move(onFailure));
 }
 
 void BaseCtrl::sendCustomRequest(const std::string& address, SuccessCallback onSuccess,

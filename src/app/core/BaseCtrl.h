@@ -24,6 +24,7 @@ class BaseCtrl : public engine::Layer {
 public:
     using SuccessCallback = GameRequest::SuccessCallback;
     using FailureCallback = GameRequest::FailureCallback;
+    using DoneCallback = GameRequest::DoneCallback;
     using Field = GameRequest::Field;
     template <class T>
     using ReplyHandler = void (T::*)(const Json&);
@@ -74,8 +75,9 @@ public:
     // A request to the chosen game server: `path` is a serverApi name or a
     // literal path ("/..."). Without `params` the body is the common
     // parameters alone.
+    // `onDone` runs once when the request ends (GameRequest::DoneCallback).
     void sendRequest(const std::string& path, SuccessCallback onSuccess, const std::optional<Json>& params = {},
-                     FailureCallback onFailure = {});
+                     FailureCallback onFailure = {}, DoneCallback onDone = {});
     // The same with the handlers bound weakly to this screen: `sendRequest(path, &MyCtrl::onReply, params)`.
     // A reply for a screen that is gone is still merged into the game state; only its handlers are dropped.
     template <class T>
@@ -84,6 +86,10 @@ public:
     {
         sendRequest(path, boundWeakly(onReply), params, boundWeakly(onFailure));
     }
+    // The same sent by the live main scene (by this screen when none lives): its reply's
+    // messages and rewards belong to the main scene and outlive this screen.
+    void sendThroughMainScene(const std::string& path, SuccessCallback onSuccess, const Json& params,
+                              FailureCallback onFailure);
     // A request to a full address with the caller's parameters alone.
     void sendCustomRequest(const std::string& address, SuccessCallback onSuccess,
                            const std::optional<Json>& params = {}, FailureCallback onFailure = {});

@@ -161,11 +161,7 @@ void FBAwardCtrl::claim()
         if (auto self = weak.lock(); self && !self->isFreed())
             self->m_button->setTouchEnabled(true);
     };
-    // Sent through the main scene: the reply's rewards belong to it and outlive the dialog.
-    std::shared_ptr<BaseCtrl> sender = AppContext::get().frame().liveMainScene();
-    if (!sender)
-        sender = std::static_pointer_cast<BaseCtrl>(shared_from_this());
-    sender->sendRequest("getstaraward", onSuccess, requestParmter, onFailure);
+    sendThroughMainScene("getstaraward", onSuccess, requestParmter, onFailure);
 }
 
 void FBAwardCtrl::close()

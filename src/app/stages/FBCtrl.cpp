@@ -10,7 +10,10 @@
 #include "app/frame/TabBarController.h"
 #include "app/frame/headView/HeadView1.h"
 #include "app/frame/headView/UserInfoView.h"
+#include "app/stages/CopyAwardCtrl.h"
+#include "app/stages/CopyDetailCtrl.h"
 #include "app/stages/FBAwardCtrl.h"
+#include "app/stages/FBactivitiesCtrl.h"
 #include "app/stages/StageCtrl.h"
 #include "app/widgets/tooltip/PropsDetialView.h"
 #include "data/JsonRead.h"
@@ -57,8 +60,9 @@ void FBCtrl::resetValues()
     display::resetValues({&FBListCell::resetValues, &StageCtrl::resetValues, &UserInfoView::resetValues,
                           &PropsDetialView::resetValues});
     // The copy modal, the activity stages and the copy box belong to other screens' modules.
-    for (const char* module : {"CopyDetailCtrl", "FBactivitiesCtrl", "CopyAwardCtrl"})
-        AppContext::get().resets().run(module);
+    CopyDetailCtrl::resetValues();
+    FBactivitiesCtrl::resetValues();
+    CopyAwardCtrl::resetValues();
 }
 
 VersionedCache FBCtrl::normalCache()
@@ -345,11 +349,9 @@ void FBCtrl::showTip(FBListCell& cell, engine::Node& face)
 void FBCtrl::openCopyBox(FBListCell& cell)
 {
     const ChapterRecord& row = cell.row();
-    ScreenRegistry::Request request;
-    request.args = Json{{"id", row.id},
-                        {"status", readInt(readObject(STAGEDATA(), "copy_award_once"), row.idText())}};
-    if (auto box = AppContext::get().screens().create("CopyAwardCtrl", request))
-        AppContext::get().frame().presenModelViewCtrl(box);
+    const int state = readInt(readObject(STAGEDATA(), "copy_award_once"), row.idText());
+    AppContext::get().frame().presenModelViewCtrl(
+        CopyAwardCtrl::create(Json{{"id", row.id}}, copyClaimCallback(cell), state));
 }
 
 std::function<void(const Json&)> FBCtrl::copyClaimCallback(FBListCell& cell)
@@ -372,11 +374,11 @@ std::function<void(const Json&)> FBCtrl::copyClaimCallback(FBListCell& cell)
 void FBCtrl::openCopy(const ChapterRecord& row)
 {
     sendRequest("stagecopyinfo", [](const Json& reply) {
-        ScreenRegistry::Request request;
-        request.args = reply;
-        auto modal = AppContext::get().screens().create("CopyDetailCtrl", request);
-        if (!modal)
-            return;
+        // After a sweep the copy list shows the new fights left.
+        auto modal = CopyDetailCtrl::create(reply, false, [] {
+            if (auto tab = live(); tab && s_mode == 2)
+                tab->m_table->reloadData(true);
+        });
         modal->setTag(kStageModalTag);
         AppContext::get().frame().presenModelViewCtrl(modal);
     }, Json{{"id", isAbsent(row.id) ? Json("") : row.id}});

@@ -1,4 +1,5 @@
 #include "app/stages/StageCtrl.h"
+#include "app/stages/StageDetailCtrl.h"
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
@@ -98,7 +99,7 @@ std::weak_ptr<StageCtrl> StageCtrl::weakMap()
 
 void StageCtrl::resetValues()
 {
-    AppContext::get().resets().run("StageDetailCtrl");
+    StageDetailCtrl::resetValues();
     FBAwardCtrl::resetValues();
     StoryView::resetValues();
 }
@@ -371,13 +372,18 @@ void StageCtrl::tapFace(int position)
         return;
     if (auto* pointer = arrow())
         pointer->setVisible(false);
-    ScreenRegistry::Request request;
-    request.args = face->stageData;
-    auto modal = AppContext::get().screens().create("StageDetailCtrl", request);
-    if (modal) {
-        modal->setTag(kStageModalTag);
-        AppContext::get().frame().presenModelViewCtrl(modal);
-    }
+    std::weak_ptr<StageCtrl> weak = weakMap();
+    auto modal = StageDetailCtrl::create(face->stageData, [weak](bool fight) {
+        // A fight removes the newcomer arrow; a close shows it again.
+        auto map = weak.lock();
+        auto* pointer = map ? map->arrow() : nullptr;
+        if (pointer && fight)
+            pointer->removeFromParent();
+        else if (pointer)
+            pointer->setVisible(true);
+    });
+    modal->setTag(kStageModalTag);
+    AppContext::get().frame().presenModelViewCtrl(modal);
     AppContext::get().frame().netDataRequestFinish("guanka" + std::to_string(position));
 }
 

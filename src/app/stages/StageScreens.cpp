@@ -3,8 +3,12 @@
 #include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
+#include "app/stages/CopyAwardCtrl.h"
+#include "app/stages/CopyDetailCtrl.h"
 #include "app/stages/FBAwardCtrl.h"
 #include "app/stages/FBCtrl.h"
+#include "app/stages/FBactivitiesCtrl.h"
+#include "app/stages/StageDetailCtrl.h"
 #include "app/stages/StageCtrl.h"
 #include "data/JsonRead.h"
 
@@ -20,7 +24,31 @@ void StageScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
         map->initStageCtrlWithData(request.args);
         return std::static_pointer_cast<engine::Node>(map);
     });
+    // The modals by name carry no callbacks; the stage tab and the map build them directly.
+    registry.add("StageDetailCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(StageDetailCtrl::create(request.args, {}));
+    });
+    registry.add("CopyDetailCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(CopyDetailCtrl::create(request.args, false, {}));
+    });
+    // Args: {`id`, `status`}, the copy and its box state.
+    registry.add("CopyAwardCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(CopyAwardCtrl::create(
+            Json{{"id", field(request.args, "id")}}, {}, readInt(request.args, "status")));
+    });
+    // Args: the sub-list's parameters; none leaves the list for setContentData.
+    registry.add("FBactivitiesCtrl", [](const ScreenRegistry::Request& request) {
+        const engine::Size size = request.size.value_or(gameSys().contentSize3.value_or(engine::Size{750, 1334}));
+        std::optional<Json> params;
+        if (request.args.is_object())
+            params = request.args;
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<FBactivitiesCtrl>(size, params));
+    });
     resets.add("FBCtrl", &FBCtrl::resetValues);
     resets.add("StageCtrl", &StageCtrl::resetValues);
     resets.add("FBAwardCtrl", &FBAwardCtrl::resetValues);
+    resets.add("StageDetailCtrl", &StageDetailCtrl::resetValues);
+    resets.add("CopyDetailCtrl", &CopyDetailCtrl::resetValues);
+    resets.add("CopyAwardCtrl", &CopyAwardCtrl::resetValues);
+    resets.add("FBactivitiesCtrl", &FBactivitiesCtrl::resetValues);
 }

@@ -1,6 +1,7 @@
 // The stage-map tab's rows: which rows show for the progress in STAGEDATA, the
 // state each is drawn in, its numbers, its box or tip face, and the taps.
 #include "StageTabWorld.h"
+#include "app/stages/CopyAwardCtrl.h"
 
 #include "engine/label/Label.h"
 #include "quillkit/ui/UIButton.h"
@@ -191,18 +192,17 @@ TEST_F(FBListCellRows, ATipFaceShowsItsItemBesideItOverTheTab)
 TEST_F(FBListCellRows, InATutorialThatDisablesBoxesABoxTapIsARowTap)
 {
     show(2, {{"copy_limit", 1}, {"copy_disable", 1}, {"copy_award_once", {{"201", 2}}}});
-    ScreenRegistry& screens = app.context().screens();
-    std::vector<std::string> opened;
-    for (const char* name : {"CopyAwardCtrl", "CopyDetailCtrl"})
-        screens.add(name, [&opened, name](const ScreenRegistry::Request&) {
-            opened.emplace_back(name);
-            return engine::Node::create<engine::Node>();
-        });
     FBListCell* row = cell(0);
     ASSERT_NE(row, nullptr);
     app.tap(*row->boxNode());
     app.advance(0.5);
-    EXPECT_EQ(opened, (std::vector<std::string>{"CopyAwardCtrl"}));
+    ASSERT_EQ(requestsTo("/game/copy_award_once_info").size(), 1u) << "the box asks what it holds";
+    EXPECT_EQ(frametest::param(requestsTo("/game/copy_award_once_info").back(), "id"), "201");
+    EXPECT_TRUE(requestsTo("/game/stage_copy_info").empty());
+    if (auto box = CopyAwardCtrl::live()) {       // it swallows every touch
+        box->freeCustomData();
+        box->removeFromParent();
+    }
 
     MUST_GUIDE_STATE() = true;
     BOXDISABLE() = true;

@@ -1,5 +1,6 @@
-// The tutorial on the real stage tab and chapter map: guide 0's first steps from
-// a new role's start, and guide 1's box, claim, back and copy-title steps, each
+// The tutorial on the real stage tab, chapter map and stage modal: guide 0's steps 1
+// to 11 from a new role's start (three stage fights, each handed to the fight scene
+// and back), and guide 1's box, claim, back and copy-title steps, each
 // hole over the control it points at, on a tall and a short window.
 #include "app/core/login/LoginDriver.h"
 #include "app/core/login/RegisterRoleCtrl.h"
@@ -12,6 +13,7 @@
 #include "app/stages/FBAwardCtrl.h"
 #include "app/stages/FBCtrl.h"
 #include "app/stages/StageCtrl.h"
+#include "app/stages/StageDetailCtrl.h"
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
 
@@ -29,6 +31,7 @@ using logintest::kBound;
 struct Step {
     int index;
     std::function<engine::Node*()> control;
+    std::function<void()> after = {};   // what the player does next, before the step can end
 };
 
 class StageGuideWalk : public ::testing::TestWithParam<engine::Size> {
@@ -67,6 +70,8 @@ protected:
                     << "; control centre " << box.midX() << "," << box.midY();
                 app.tap(engine::Vec2{box.midX(), box.midY()});
             }
+            if (s.after)
+                s.after();
             ASSERT_TRUE(app.runUntil(
                 [&] {
                     GuideView* now = GuideView::live();
@@ -105,13 +110,27 @@ TEST_P(StageGuideWalk, TheFirstGuidesFindTheirControlsOnTheRealTabAndMap)
                                                                             : nullptr;
         };
     };
-    walk({{1, nullptr}, {2, firstRow}, {3, face(1)}});
+    const auto fightButton = []() -> engine::Node* {
+        auto modal = StageDetailCtrl::live();
+        return modal && modal->fightButton()->isVisible() ? modal->fightButton() : nullptr;
+    };
+    // The fight scene comes up over the map; closing its result pops it.
+    const auto closeFight = [this] {
+        ASSERT_TRUE(app.runUntil([&] { return app.runtime().getSceneStackDepth() == 2; }, kBound));
+        app.runtime().popScene();
+        app.advance(0.3);
+        MainScene::getInstance()->dismissAllModelViewCtrl();   // a fight's reward
+    };
+    walk({{1, nullptr}, {2, firstRow}, {3, face(1)}, {4, fightButton, closeFight}, {5, nullptr}, {6, face(2)},
+          {7, fightButton, closeFight}, {8, nullptr}, {9, face(3)}, {10, fightButton, closeFight}, {11, nullptr}});
+    EXPECT_EQ(GuideView::live()->currentGuideIndex(), 12);
+    EXPECT_EQ(logintest::requestsTo(app, "/fight/stage_normal").size(), 3u);
     ASSERT_NE(map(), nullptr);
 
     // Guide 1 from the chapter map, once guide 0 is put aside and its stage modal closed.
     stopGuide();
     MainScene::getInstance()->dismissAllModelViewCtrl();
-    app.advance(0.3);
+    app.advance(3);                               // the next-chapter notice fades
     GuideView::showGuide(1);
     app.advance(0.3);
     const auto box = []() -> engine::Node* { return map() ? map()->boxItem(1) : nullptr; };

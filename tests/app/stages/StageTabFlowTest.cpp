@@ -2,6 +2,7 @@
 // modal stack: the stored chapter list across two runs on one data folder, the
 // two lists, a chapter map with its star box claimed, and a fight's record
 // applied across a pushed and popped scene up to the next chapter.
+#include "StageFlowWorld.h"
 #include "app/core/login/LoginDriver.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
@@ -26,25 +27,8 @@ namespace {
 
 using logintest::kBound;
 
-class StageTabFlow : public ::testing::Test {
+class StageTabFlow : public stagetest::StageFlowBase {
 protected:
-    explicit StageTabFlow(AppHarness::Options options = AppHarness::demoWorld()) : app(std::move(options)) {}
-    ~StageTabFlow() override { MainScene::removeMainSceneData(); }
-
-    FBCtrl* openTab()
-    {
-        driver.pick(1, true);
-        main = driver.waitFor<MainScene>("MainScene");
-        EXPECT_NE(main, nullptr);
-        if (!main)
-            return nullptr;
-        app.advance(0.5);
-        app.tap(*main->tabBarController()->tabbar().button(3));
-        app.advance(0.5);
-        auto* tab = driver.waitFor<FBCtrl>("FBCtrl");
-        EXPECT_TRUE(app.runUntil([&] { return tab && tab->tableView()->numberOfCells() > 0; }, kBound));
-        return tab;
-    }
     void tapTitle(const char* id)
     {
         engine::Node* title = app.findByText(langCN(id));
@@ -61,11 +45,6 @@ protected:
         app.tap(*row->rowButton());
         return driver.waitFor<StageCtrl>("StageCtrl");
     }
-    [[nodiscard]] size_t requests(const std::string& path) const { return logintest::requestsTo(app, path).size(); }
-
-    AppHarness app;
-    logintest::LoginDriver driver{app};
-    MainScene* main = nullptr;
 };
 
 std::string freshFolder()

@@ -73,14 +73,23 @@ GameRequest::FailureCallback stoppingIndicator(const std::weak_ptr<BaseCtrl>& se
 }  // namespace
 
 GameRequest::GameRequest(BaseCtrl& sender, std::string address, std::string path, std::string body,
-                         SuccessCallback onSuccess, FailureCallback onFailure)
+                         SuccessCallback onSuccess, FailureCallback onFailure, DoneCallback onDone)
     : m_sender(sharedOf(sender)),
       m_address(std::move(address)),
       m_path(std::move(path)),
       m_body(std::move(body)),
       m_onSuccess(std::move(onSuccess)),
-      m_onFailure(stoppingIndicator(m_sender, std::move(onFailure)))
+      m_onFailure(stoppingIndicator(m_sender, std::move(onFailure))),
+      m_onDone(std::move(onDone))
 {
+}
+
+void GameRequest::finish()
+{
+    if (auto done = std::move(m_onDone)) {
+        m_onDone = nullptr;
+        done();
+    }
 }
 
 std::vector<GameRequest::Field> GameRequest::appendExtParamter(const Json& params)
@@ -123,18 +132,20 @@ std::string GameRequest::requestBody(const std::string& path, const std::optiona
 }
 
 void GameRequest::sendRequest(BaseCtrl& sender, const std::string& path, SuccessCallback onSuccess,
-                              const std::optional<Json>& params, FailureCallback onFailure)
+                              const std::optional<Json>& params, FailureCallback onFailure, DoneCallback onDone)
 {
     const auto resolved = serverApi().resolve(path);
     if (!resolved) {   // a configuration error, logged once by the table
         if (onFailure)
             onFailure(Json());
+        if (onDone)
+            onDone();
         return;
     }
     const std::string host = readString(chosenServer(), "host");
     const std::string address = AppContext::get().settings().httpScheme() + "://" + host + *resolved;
     std::make_shared<GameRequest>(sender, address, *resolved, requestBody(*resolved, params), std::move(onSuccess),
-                                  std::move(onFailure))
+                                  std::move(onFailure), std::move(onDone))
         ->startSend(sender);
 }
 
@@ -183,12 +194,14 @@ void GameRequest::requestFinishProcess(BaseCtrl& ctrl, int status, const std::st
     if (!decoded || !decoded->is_object()) {
         AppContext::get().popups().toast(ctrl, langCN("langCN1001030"), kToastStyle);
         m_onFailure(decoded ? *decoded : Json());
+        finish();
         return;
     }
     const Json& reply = *decoded;
     BaseCtrl::updateCommondData(reply);
     if (!ctrl.isFreed()) {
         okStateFilterProcess(ctrl, reply, m_onSuccess, m_onFailure);
+        finish();
     } else if (auto mainScene = AppContext::get().frame().liveMainScene(); mainScene && has(reply, "msg")) {
         mainScene->showAlert(field(reply, "msg"));   // a merge listener freed this controller
     }
@@ -205,9 +218,10 @@ void GameRequest::showRetryDialog(BaseCtrl& ctrl)
                                       {langCN("langCN1001014"), langCN("langCN1001033")},
                                       [self = shared_from_this()](int index, engine::Node& dialog) {
                                           dialog.removeFromParent();
-                                          if (index != 0)
+                                          if (index != 0) {
                                               self->m_onFailure(Json());
-                                          else if (auto sender = self->m_sender.lock())
+                                              self->finish();
+                                          } else if (auto sender = self->m_sender.lock())
                                               self->startSend(*sender);   // the same body, once more
                                       });
 }

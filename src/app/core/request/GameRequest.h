@@ -20,6 +20,10 @@ class GameRequest : public std::enable_shared_from_this<GameRequest> {
 public:
     using SuccessCallback = std::function<void(const Json& payload)>;   // `data`, or the whole reply
     using FailureCallback = std::function<void(const Json& reply)>;     // null: nothing to hand over
+    // Runs once, last, when the request ends: after the success or failure callback, in
+    // their place when the road handles the status itself, after a declined retry. Not
+    // while a retry is offered, nor for a sender freed before its reply.
+    using DoneCallback = std::function<void()>;
     using Field = platform::FormEncoder::Field;
 
     // The form fields of a parameter table, in the table's order: text as it
@@ -35,7 +39,7 @@ public:
 
     // A request to the chosen game server: `path` is a serverApi name or a literal path.
     static void sendRequest(BaseCtrl& sender, const std::string& path, SuccessCallback onSuccess,
-                            const std::optional<Json>& params, FailureCallback onFailure);
+                            const std::optional<Json>& params, FailureCallback onFailure, DoneCallback onDone = {});
     // A request to a full address with the caller's parameters alone.
     static void sendCustomRequest(BaseCtrl& sender, const std::string& address, SuccessCallback onSuccess,
                                   const std::optional<Json>& params, FailureCallback onFailure);
@@ -45,9 +49,10 @@ public:
                                      const FailureCallback& onFailure);
 
     GameRequest(BaseCtrl& sender, std::string address, std::string path, std::string body,
-                SuccessCallback onSuccess, FailureCallback onFailure);
+                SuccessCallback onSuccess, FailureCallback onFailure, DoneCallback onDone = {});
 
 private:
+    void finish();
     void startSend(BaseCtrl& sender);
     void jsonDataCheck(int status, const std::string& body);
     void requestFinishProcess(BaseCtrl& ctrl, int status, const std::string& body);
@@ -61,4 +66,5 @@ private:
     std::string m_body;
     SuccessCallback m_onSuccess;
     FailureCallback m_onFailure;   // stops the sender's indicator first
+    DoneCallback m_onDone;
 };

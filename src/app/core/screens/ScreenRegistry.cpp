@@ -18,15 +18,13 @@ constexpr const char* kPendingScreens[]{
     "MarketCtrl", "Team1Ctrl", "ActivityHallCtrl", "BagCtrl",
     // the screens of navigation codes
     "TeamPositionCtrl", "ArenaCtrl", "CosmosArenaCtrl", "RankingCtrl", "GetCollectCtrl",
-    "ComposeStoneCtrl", "FBactivitiesCtrl", "ActChristmasUseCtrl",
+    "ComposeStoneCtrl", "ActChristmasUseCtrl",
     // the drawing view's paper row
     "StolePaperView",
     // the home tab's features, top icons and gear menu
     "EquipListCtrl", "SkillDetailCtrl", "StoleMakeCtrl", "ResolveEquipCtrl", "PurpleGoldCtrl",
     "GuiListCtrl", "CardAtlasCtrl", "ActivityOneDay", "VIPAwardCtrl", "LandingAwardCtrl",
     "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl", "PayActivityCtrl",
-    // the stage modals and the copy box of the stage-map tab and the chapter map
-    "StageDetailCtrl", "CopyDetailCtrl", "CopyAwardCtrl",
     // the card screens of the team tab's pages, centre buttons and panel
     "CardDetailCtrl", "UpgradeCtrl", "CardAdvancedCtrl", "CardRebornCtrl", "ReplaceEquipCtrl",
     // the guild hall's dialogs and the guild war map

@@ -88,7 +88,7 @@ TEST_F(Navigation, EachCodeOpensItsDestination)
         {{{"action", 2}, {"url", 80}}, true, {tab(1), feature(10, Json::object())}},
         {{{"action", 2}, {"url", 80}, {"parm", parm}}, true, {tab(1), feature(10, parm)}},
         {{{"action", 2}, {"url", 421}}, false,
-         {call("presenModelViewCtrl", screen("FBactivitiesCtrl", Json::object()))}},
+         {call("presenModelViewCtrl", Json{{"screen", "FBactivitiesCtrl"}})}},   // a built screen, no stand-in
         {{{"action", 2}, {"url", 999}}, false, {}},
     };
     for (const auto& c : cases) {

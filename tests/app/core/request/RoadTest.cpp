@@ -579,3 +579,54 @@ TEST_F(AppRoad, TheChannelListAddsTheGuildOnlyWithOne)
 }
 
 }  // namespace
+
+namespace {
+
+// The completion runs once and last: after either callback, in their place for a
+// status the road handles itself, after a declined retry; never while the retry is
+// offered, nor for a screen freed before its reply.
+TEST_F(AppRoad, TheCompletionRunsOnceLastWhateverTheRoadDid)
+{
+    struct Case {
+        const char* path;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {"/t/okdata", {"success", "done"}},
+        {"/t/fail3", {"failure", "done"}},
+        {"/t/junk", {"failure", "done"}},
+        {"/t/url", {"done"}},
+        {"/t/update", {"done"}},
+        {"/t/m7", {"done"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto order = std::make_shared<std::vector<std::string>>();
+        m_ctrl->sendRequest(
+            c.path, [order](const Json&) { order->push_back("success"); }, std::nullopt,
+            [order](const Json&) { order->push_back("failure"); }, [order] { order->push_back("done"); });
+        ASSERT_TRUE(pumpUntil([&] { return !order->empty() && order->back() == "done"; }));
+        advance(0.1f);
+        EXPECT_EQ(*order, c.order);
+    }
+}
+
+TEST_F(AppRoad, TheCompletionWaitsForTheRetryAndSkipsAFreedScreen)
+{
+    auto order = std::make_shared<std::vector<std::string>>();
+    m_ctrl->sendRequest(
+        "/t/500empty", {}, std::nullopt, [order](const Json&) { order->push_back("failure"); },
+        [order] { order->push_back("done"); });
+    ASSERT_TRUE(pumpUntil([&] { return !openDialogs().empty(); }));
+    EXPECT_TRUE(order->empty()) << "nothing while the retry is offered";
+    press(*openDialogs().back(), 1);
+    EXPECT_EQ(*order, (std::vector<std::string>{"failure", "done"}));
+
+    bool done = false;
+    m_ctrl->sendRequest("/t/late", {}, std::nullopt, {}, [&done] { done = true; });
+    m_ctrl->freeCustomData();
+    ASSERT_TRUE(pumpUntil([&] { return readString(USER_DATA(), "nickname") == "late"; }));
+    EXPECT_FALSE(done);
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include "app/stages/FBactivitiesCtrl.h"
+
+#include "app/core/AppContext.h"
+#include "app/core/FrameServices.h"
+#include "app/core/state/AppGlobals.h"
+#include "app/core/state/LangCN.h"
+#include "app/frame/headView/UserInfoView.h"
+#include "app/stages/CopyDetailCtrl.h"
+#include "app/stages/FBactivitiesCell.h"
+#include "data/JsonRead.h"
+#include "engine/core/ColorLayer.h"
+#include "engine/label/Label.h"
+#include "engine/sprites/NineSliceSprite.h"
+#include "engine/views/TableView.h"
+#include "quillkit/display/DisplayPanels.h"
+#include "quillkit/display/DisplayScreen.h"
+#include "quillkit/display/DisplayText.h"
+
+namespace {
+constexpr unsigned char kDimAlpha = 180;
+constexpr float kBoardTop = 82;
+constexpr float kBoardBottom = 120;
+constexpr float kInfoDrop = 110;
+}  // namespace
+
+Json FBactivitiesCtrl::s_rows = Json::array();
+std::weak_ptr<FBactivitiesCtrl> FBactivitiesCtrl::s_live;
+bool FBactivitiesCtrl::s_connecting = false;
+
+FBactivitiesCtrl::FBactivitiesCtrl(engine::Size size, std::optional<Json> params)
+    : m_size(size), m_params(std::move(params))
+{
+}
+
+void FBactivitiesCtrl::resetValues()
+{
+    s_rows = Json::array();
+    s_live.reset();
+    s_connecting = false;
+    CopyDetailCtrl::resetValues();
+    FBactivitiesCell::resetValues();
+    UserInfoView::resetValues();
+}
+
+void FBactivitiesCtrl::init()
+{
+    BaseCtrl::init();
+    s_rows = Json::array();
+    s_connecting = false;
+    s_live = std::static_pointer_cast<FBactivitiesCtrl>(shared_from_this());
+    setName("FBactivitiesCtrl");
+    setContentSize(m_size);
+    setTouchOneByOne();
+    const engine::Size screen = display::size();
+    auto dim = Node::create<engine::ColorLayer>(engine::Color4B{0, 0, 0, kDimAlpha},
+                                                engine::Size{screen.width, screen.height * 2});
+    dim->setPosition(m_size.width / 2 - screen.width / 2, m_size.height / 2 - screen.height);
+    addChild(dim, -2);
+    display::addNewCommonHead(this, Json(langCN("langCN1001066")), [this](engine::MenuItem&) {
+        AppContext::get().frame().dismissModelViewCtrl(shared_from_this());
+    });
+
+    const engine::Size board{m_size.width, m_size.height - kBoardTop - kBoardBottom};
+    auto bg = display::scale9Bg(board);
+    bg->setPosition(m_size.width / 2, m_size.height - kBoardTop);   // anchored at its top centre
+    addChild(bg, -1);
+    m_table = engine::TableView::create(std::static_pointer_cast<FBactivitiesCtrl>(shared_from_this()),
+                                        engine::Size{board.width - 40, board.height - 22});
+    m_table->setName("activityTable");
+    m_table->setDirection(engine::ScrollView::Direction::Vertical);
+    m_table->setVerticalFillOrder(engine::TableView::FillOrder::TopDown);
+    m_table->setDelegate(std::static_pointer_cast<FBactivitiesCtrl>(shared_from_this()));
+    m_table->setPosition(20, kBoardBottom + 11);
+    addChild(m_table, 1);
+
+    m_info = display::newNickNameLabel(Json(""), infoLableTextSize);
+    m_info->setName("infoLabel");
+    m_info->setColor(gameSys().yellowColor);
+    m_info->setDimensions({m_size.width - 60, 0});
+    m_info->setPosition(m_size.width / 2, m_size.height - kBoardTop - kInfoDrop);
+    addChild(m_info, 2);
+
+    if (m_params)
+        sendRequest("stage_act_sublist", &FBactivitiesCtrl::setContentData, *m_params);
+}
+
+void FBactivitiesCtrl::onEnter()
+{
+    BaseCtrl::onEnter();
+    reload();
+}
+
+void FBactivitiesCtrl::reload()
+{
+    if (m_table)
+        m_table->reloadData(true);
+}
+
+void FBactivitiesCtrl::setContentData(const Json& payload)
+{
+    s_rows = readArray(payload, "list");
+    reload();
+    if (s_rows.empty())
+        m_info->setString(readString(payload, "info"));
+}
+
+size_t FBactivitiesCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
+{
+    return s_rows.size();
+}
+
+engine::Size FBactivitiesCtrl::cellSizeForTable(engine::TableView& table, size_t /*idx*/)
+{
+    return {table.getViewSize().width, kRowHeight};
+}
+
+std::shared_ptr<engine::TableViewCell> FBactivitiesCtrl::tableCellAtIndex(engine::TableView& table, size_t idx)
+{
+    auto cell = std::dynamic_pointer_cast<FBactivitiesCell>(table.dequeueCell());
+    if (!cell)
+        cell = engine::Node::create<FBactivitiesCell>(engine::Size{table.getViewSize().width, kRowHeight}, s_live);
+    if (idx < s_rows.size())
+        cell->setData(s_rows[idx]);
+    return cell;
+}
+
+void FBactivitiesCtrl::tableCellTouched(engine::TableView& /*table*/, engine::TableViewCell& cell)
+{
+    auto* row = dynamic_cast<FBactivitiesCell*>(&cell);
+    if (s_connecting || !row)
+        return;
+    s_connecting = true;
+    std::weak_ptr<FBactivitiesCtrl> weak = std::static_pointer_cast<FBactivitiesCtrl>(shared_from_this());
+    auto clear = [] { s_connecting = false; };
+    sendRequest(
+        "stage_act_info",
+        [weak](const Json& payload) {
+            s_connecting = false;
+            auto modal = CopyDetailCtrl::create(payload, true, [weak] {
+                if (auto list = weak.lock())
+                    list->reload();
+            });
+            modal->isAct = true;
+            modal->setTag(kStageModalTag);
+            AppContext::get().frame().presenModelViewCtrl(modal);
+        },
+        Json{{"id", field(row->row(), "id")}}, [clear](const Json&) { clear(); }, clear);
+}
+
+void FBactivitiesCtrl::freeCustomData()
+{
+    if (s_live.lock().get() == this)
+        resetValues();
+    BaseCtrl::freeCustomData();
+}

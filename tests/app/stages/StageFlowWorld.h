@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/core/login/LoginDriver.h"
+#include "app/frame/MainScene.h"
+#include "app/frame/TabBar.h"
+#include "app/frame/TabBarController.h"
+#include "app/stages/FBCtrl.h"
+#include "engine/views/TableView.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+namespace stagetest {
+
+// The returning player of the demo world signed in on the real main scene, with
+// bottom tab 3 open on demand.
+class StageFlowBase : public ::testing::Test {
+protected:
+    explicit StageFlowBase(AppHarness::Options options = AppHarness::demoWorld()) : app(std::move(options)) {}
+    ~StageFlowBase() override { MainScene::removeMainSceneData(); }
+
+    FBCtrl* openTab()
+    {
+        driver.pick(1, true);
+        main = driver.waitFor<MainScene>("MainScene");
+        EXPECT_NE(main, nullptr);
+        if (!main)
+            return nullptr;
+        app.advance(0.5);
+        app.tap(*main->tabBarController()->tabbar().button(3));
+        app.advance(0.5);
+        auto* tab = driver.waitFor<FBCtrl>("FBCtrl");
+        EXPECT_TRUE(app.runUntil([&] { return tab && tab->tableView()->numberOfCells() > 0; }, logintest::kBound));
+        return tab;
+    }
+    [[nodiscard]] size_t requests(const std::string& path) const { return logintest::requestsTo(app, path).size(); }
+
+    AppHarness app;
+    logintest::LoginDriver driver{app};
+    MainScene* main = nullptr;
+};
+
+}  // namespace stagetest
