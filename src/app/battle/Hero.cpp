@@ -1,7 +1,7 @@
 #include "app/battle/Hero.h"
 
 Hero::Hero(HeroRecord record, bool isEnemy, std::optional<bool> bloodHidden)
-    : m_record(std::move(record)), m_bloodHidden(bloodHidden.value_or(m_record.blood_hidden)), m_isEnemy(isEnemy)
+    : m_record(std::move(record)), m_bloodHidden(bloodHidden.value_or(m_record.blood_hidden.value_or(false))), m_isEnemy(isEnemy)
 {
 }
 

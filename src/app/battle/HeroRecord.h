@@ -22,5 +22,5 @@ struct HeroRecord {
     Json skill = Json::array();                 // CardRecord entries, drawn by the tips panel
     std::string attack_name;
     int attack_sort = 1;
-    bool blood_hidden = false;                  // the record's own flag; the scene may override it
+    std::optional<bool> blood_hidden;           // the record's own flag, when it has one; the scene may override it
 };

@@ -75,7 +75,7 @@ TEST(FightRecordParser, TablesKeepTheirDefaultsAndThePresenceThatMatters)
     EXPECT_EQ(hero.attack_sort, 1);
     EXPECT_EQ(hero.scale, 0);
     EXPECT_TRUE(hero.skill.is_array() && hero.skill.empty());
-    EXPECT_FALSE(hero.blood_hidden);
+    EXPECT_FALSE(hero.blood_hidden.has_value());
 
     ASSERT_EQ(record.process.size(), 4u);
     EXPECT_EQ(record.process[0].t, FightStep::kRound) << "a step without t is a round marker";
@@ -226,7 +226,7 @@ TEST(FightRecordParser, ResultTeamsReadLikeTheLineUps)
     ASSERT_TRUE(record.result.team);
     ASSERT_EQ(record.result.team->team_l.size(), 1u);
     EXPECT_EQ(record.result.team->team_l[0].rage, 4);
-    EXPECT_TRUE(record.result.team->team_l[0].blood_hidden);
+    EXPECT_EQ(record.result.team->team_l[0].blood_hidden, true);
     EXPECT_TRUE(record.result.team->team_r.empty());
     EXPECT_EQ(record.result.round, 7);
 }

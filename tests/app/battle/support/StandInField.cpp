@@ -1,8 +1,10 @@
 #include "app/battle/support/StandInField.h"
 
+#include <algorithm>
+
 namespace battletest {
 
-StandInField::StandInField(engine::Node& parent)
+StandInField::StandInField(engine::Node& parent) : m_scene(parent)
 {
     const engine::Vec2 middle{375, 1334.0f / 2 - 68};
     for (auto* node : {&m_field, &m_layer}) {
@@ -12,6 +14,47 @@ StandInField::StandInField(engine::Node& parent)
         (*node)->setPosition(middle);
         parent.addChild(*node);
     }
+    m_marker = engine::Node::create<engine::Node>();
+    m_marker->setVisible(false);
+    m_field->addChild(m_marker, -5);
+}
+
+std::shared_ptr<HeroShadowView> StandInField::combatant(const std::string& no)
+{
+    for (const auto& view : m_combatants)
+        if (view->getParent() && view->heroId() == no)
+            return view;
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<HeroShadowView>> StandInField::combatantsInDrawingOrder()
+{
+    std::vector<std::shared_ptr<HeroShadowView>> order;
+    for (const auto& view : m_combatants)
+        if (view->getParent())
+            order.push_back(view);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
+    return order;
+}
+
+std::optional<engine::Vec2> StandInField::slotPoint(const std::string& no)
+{
+    if (no.size() != 2 || (no[0] != 'l' && no[0] != 'r') || no[1] < '1' || no[1] > '8')
+        return std::nullopt;
+    return standInPoint(no);
+}
+
+void StandInField::clearCombatants()
+{
+    for (const auto& view : m_combatants)
+        view->removeFromParent();
+    m_combatants.clear();
+}
+
+void StandInField::placeCombatant(const HeroRecord& record, bool isEnemy, engine::Vec2 at, bool bloodHidden)
+{
+    place(record, isEnemy, at, 0, {}, bloodHidden);
 }
 
 std::shared_ptr<HeroShadowView> StandInField::place(const HeroRecord& record, bool isEnemy, engine::Vec2 at, int z,

@@ -1,0 +1,88 @@
+#include "app/skills/DeathSkill.h"
+
+#include "app/battle/FightEventLog.h"
+#include "app/battle/HeroShadowView.h"
+#include "app/battle/Time.h"
+#include "app/skills/HitBeat.h"
+#include "engine/actions/ActOn.h"
+#include "engine/actions/Call.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/FadeIn.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/RemoveSelf.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/sprites/Sprite.h"
+#include "quillkit/display/DisplayAnimation.h"
+#include "quillkit/display/DisplayScreen.h"
+#include "quillkit/display/DisplaySound.h"
+
+using engine::ActOn;
+using engine::Delay;
+using engine::RemoveSelf;
+using engine::Sequence;
+using engine::Spawn;
+using ActionPtr = SkillModel::ActionPtr;
+
+namespace {
+
+ActionPtr playAndGo(const std::shared_ptr<engine::Node>& sprite, const char* atlas)
+{
+    return ActOn::create(sprite, Sequence::create({display::newAnimation(atlas, Time(0.1f)), RemoveSelf::create()}));
+}
+
+}  // namespace
+
+ActionPtr DeathSkill::getBeginEffectAction(HeroShadowView& actor)
+{
+    return getCustom2BeginEffectAction(actor, true);
+}
+
+ActionPtr DeathSkill::attackActions(const Combatant& actor, const Targets& targets)
+{
+    auto scale = getBeginAction(*actor).first;
+    auto back = std::static_pointer_cast<engine::FiniteTimeAction>(scale->reverse());
+
+    // The darkening covers the screen's width, centred on the screen's centre.
+    auto dark = engine::Sprite::create("animation/hd.png");
+    const engine::Size screen = display::screenSize();
+    const float width = dark->getContentSize().width;
+    dark->setScale(width > 0 ? screen.width / width : 1);
+    dark->setOpacity(0);
+    engine::Node* field = actor->getParent();
+    if (field) {
+        dark->setPosition(field->convertToNodeSpace({screen.width / 2, screen.height / 2}));
+        field->addChild(dark, -2);
+    }
+
+    Spawn::Parts strike;
+    for (const Combatant& target : targets) {
+        if (!target)
+            continue;
+        const engine::Vec2 at = target->getPosition();
+        const float h = target->getContentSize().height * target->getScaleY();
+        auto sky = engine::Sprite::create();
+        sky->setScale(4);
+        sky->setPosition({at.x, at.y + 440 - h / 2 - 30});
+        addChild(sky, 0);
+        auto beam = engine::Sprite::create();
+        beam->setScale(4, 9);
+        beam->setPosition({at.x, at.y + 180 * 9 / 2.0f - h / 2 - 35});
+        if (auto* parent = target->getParent())
+            parent->addChild(beam, target->getLocalZOrder() - 1);
+        strike.push_back(playAndGo(sky, "animation/skill_ss_sj1.plist"));
+        strike.push_back(Sequence::create({Delay::create(Time(0.5f)), playAndGo(beam, "animation/skill_ss_sj2.plist")}));
+        strike.push_back(ActOn::create(target, injuredAction(*target)));
+    }
+    strike.push_back(Sequence::create({Delay::create(Time(0.3f)), doEfAction(*actor, back)}));
+    return Sequence::create(
+        {scale, Spawn::create({ActOn::create(dark, engine::FadeIn::create(Time(0.2f))), getBeginEffectAction(*actor)}),
+         engine::Call::create([] { FightEventLog::playSound(display::SOUND_PATH_SHANDIAN); }),
+         Spawn::create(std::move(strike)),
+         ActOn::create(dark, Sequence::create({engine::FadeOut::create(Time(0.2f)), RemoveSelf::create()}))});
+}
+
+ActionPtr DeathSkill::injuredAction(HeroShadowView& target)
+{
+    return Sequence::create({Delay::create(Time(1.2f)), HitBeat::run(*this, target, {1, Time(0.035f), Time(0.1f)})});
+}

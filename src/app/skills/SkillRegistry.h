@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/battle/SkillModel.h"
+#include "engine/core/Node.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Skill id to skill animation class. The id table is fixed data; each built class
+// adds a factory under its name. An id without an entry, or whose class has no
+// factory yet, plays FireballSkill (a missing factory is logged once per name).
+class SkillRegistry {
+public:
+    using Factory = std::function<std::shared_ptr<SkillModel>(const std::shared_ptr<engine::Node>& layer)>;
+    static constexpr const char* kFallback = "FireballSkill";
+
+    // Every built class registered.
+    SkillRegistry();
+    // The registry that playback uses.
+    [[nodiscard]] static SkillRegistry& shared();
+
+    // The class name the table gives the id; FireballSkill when it lists none.
+    [[nodiscard]] static std::string className(int id);
+    // Every id of the table, in table order.
+    [[nodiscard]] static std::vector<int> ids();
+    // The classes that no id selects.
+    [[nodiscard]] static const std::vector<std::string>& unselectedClasses();
+    // The ids whose animation flies the actor and leaves the hits to the contact test.
+    [[nodiscard]] static bool isRam(int id);
+
+    void add(const std::string& name, Factory factory);
+    [[nodiscard]] bool has(const std::string& name) const { return m_factories.count(name) > 0; }
+    // A new skill for the id on the layer, its skillId set.
+    [[nodiscard]] std::shared_ptr<SkillModel> create(int id, const std::shared_ptr<engine::Node>& layer);
+    // The class names that have played the fallback so far.
+    [[nodiscard]] const std::set<std::string>& fallbacksLogged() const { return m_logged; }
+
+private:
+    std::map<std::string, Factory, std::less<>> m_factories;
+    std::set<std::string> m_logged;
+};

@@ -1,0 +1,140 @@
+#include "app/battle/support/BattleWorld.h"
+#include "app/skills/SkillRegistry.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(SkillRegistry, TheTableGivesEachIdItsClass)
+{
+    const std::vector<int> ids = SkillRegistry::ids();
+    EXPECT_EQ(ids.size(), 90u);
+    EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), 90u) << "no id twice";
+    std::set<std::string> classes;
+    for (const int id : ids)
+        classes.insert(SkillRegistry::className(id));
+    EXPECT_EQ(classes.size(), 68u);
+    for (const auto& name : SkillRegistry::unselectedClasses())
+        EXPECT_EQ(classes.count(name), 0u) << name << " is selected by no id";
+    EXPECT_EQ(SkillRegistry::unselectedClasses().size(), 13u);
+
+    // The whole table, class by class.
+    const std::map<std::string, std::vector<int>> table{
+        {"BasicSkill", {1}},
+        {"FireballSkill", {2, 1030, 2100, 2110, 2120, 10010}},
+        {"AddBloodSkill", {3, 1080}},
+        {"GhostMistGreenSkill", {4}},
+        {"LightSkill", {7, 1150, 2060}},
+        {"MagicKill", {8, 1060}},
+        {"ElecticalDragonDrillSkill", {11}},
+        {"ElecticalDragonDrillOnVerticalSkill", {12}},
+        {"CometCollisionSkill", {21}},
+        {"CometCollisionOnVerticalSkill", {22}},
+        {"CometCollisionBlueSkill", {31, 2010}},
+        {"CometCollisionBlueOnVerticalSkill", {32}},
+        {"FireballBlackSkill", {91}},
+        {"WhirlWindBlackSkill", {92, 1090}},
+        {"DragonBlackSkill", {93}},
+        {"LightBlackSkill", {94}},
+        {"FlameBirdBlackSkill", {95}},
+        {"MagicBlackKill", {97}},
+        {"WhirlWindSkill", {1010, 1130, 2160}},
+        {"ThunderStrikeSkill", {1020, 1140, 2070, 2080}},
+        {"GhostMistSkill", {1040, 2140}},
+        {"TopazSkill", {1050}},
+        {"FrostBurstSkill", {1061}},
+        {"NeedleBarrageSkill", {1070, 3150}},
+        {"OnyxSkill", {1100, 1110}},
+        {"LapisSkill", {1120}},
+        {"PetalSkill", {2020, 3230}},
+        {"SnowSongSkill", {2030}},
+        {"BullChargeSkill", {2040, 2170}},
+        {"DragonSkill", {2050}},
+        {"StarBarrageSkill", {2130}},
+        {"HaloRainSkill", {2150}},
+        {"CoralSkill", {2180}},
+        {"JadeSkill", {3010}},
+        {"PeridotSkill", {3020}},
+        {"RubySkill", {3030}},
+        {"ThornSkill", {3040}},
+        {"MoonstoneSkill", {3050}},
+        {"SunstoneSkill", {3060}},
+        {"SapphireSkill", {3070}},
+        {"AmberSkill", {3080}},
+        {"MalachiteSkill", {3090}},
+        {"ObsidianSkill", {3110}},
+        {"CarnelianSkill", {3120}},
+        {"DragonGoldBeginSkill", {3130}},
+        {"ManyArrowSkill", {3170}},
+        {"FeijianSkill", {3190}},
+        {"IceRainSkill", {3210, 3380}},
+        {"AmethystSkill", {3250}},
+        {"CitrineSkill", {3260}},
+        {"QuartzSkill", {3270}},
+        {"GarnetSkill", {3290}},
+        {"EmeraldSkill", {3390}},
+        {"ZirconSkill", {3400}},
+        {"SpinelSkill", {3410}},
+        {"TravelCastSkill", {3420}},
+        {"StarBarrageGoldBeginSkill", {3430}},
+        {"JasperSkill", {3440}},
+        {"OpalSkill", {3450}},
+        {"FireRainSkill", {3460}},
+        {"JetSkill", {3470}},
+        {"BerylSkill", {4010}},
+        {"AgateSkill", {4020}},
+        {"PearlSkill", {4030}},
+        {"TurquoiseSkill", {4040}},
+        {"DeathSkill", {4060}},
+        {"SlumberSkill", {4070}},
+        {"AbyssSkill", {4080}},
+    };
+    std::size_t listed = 0;
+    for (const auto& [name, classIds] : table)
+        for (const int id : classIds) {
+            EXPECT_EQ(SkillRegistry::className(id), name) << id;
+            ++listed;
+        }
+    EXPECT_EQ(listed, 90u);
+    EXPECT_EQ(table.size(), 68u);
+    for (const int id : {9999, 0, -1})
+        EXPECT_EQ(SkillRegistry::className(id), "FireballSkill") << id;
+}
+
+TEST(SkillRegistry, OnlyTheRamIdsAreRams)
+{
+    const std::set<int> rams{11, 12, 21, 22, 31, 32, 2010};
+    for (const int id : SkillRegistry::ids())
+        EXPECT_EQ(SkillRegistry::isRam(id), rams.count(id) > 0) << id;
+}
+
+class SkillRegistryTest : public battletest::BattleWorld {};
+
+TEST_F(SkillRegistryTest, AClassNotBuiltYetPlaysTheFallbackLoggedOncePerName)
+{
+    SkillRegistry registry;
+    for (const int id : {1150, 7, 2060, 1150}) {
+        const auto skill = registry.create(id, field().layerNode());
+        EXPECT_STREQ(skill->className(), "FireballSkill") << id;
+        EXPECT_EQ(skill->skillId, id);
+    }
+    EXPECT_EQ(registry.fallbacksLogged(), std::set<std::string>{"LightSkill"});
+    for (const int id : {9999, 0})
+        EXPECT_STREQ(registry.create(id, field().layerNode())->className(), "FireballSkill");
+    EXPECT_EQ(registry.fallbacksLogged(), std::set<std::string>{"LightSkill"}) << "the fallback's own ids log nothing";
+}
+
+TEST_F(SkillRegistryTest, EveryBuiltClassIsRegisteredUnderItsName)
+{
+    for (const char* name : {"FireballSkill", "FireballBlackSkill", "SimpleSkill", "BasicSkill", "AddBloodSkill", "MagicKill", "MagicBlackKill",
+                             "PetalSkill", "ThunderStrikeSkill", "ThunderStrikeBlackSkill", "DeathSkill",
+                             "WhirlWindSkill", "WhirlWindBlackSkill", "GhostMistSkill", "GhostMistGreenSkill"}) {
+        ASSERT_TRUE(SkillRegistry::shared().has(name)) << name;
+    }
+    EXPECT_STREQ(SkillRegistry::shared().create(2, field().layerNode())->className(), "FireballSkill");
+}
+
+}  // namespace
