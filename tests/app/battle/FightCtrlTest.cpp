@@ -6,6 +6,7 @@
 #include "app/battle/HeroShadowView.h"
 #include "app/battle/support/FightEvents.h"
 #include "app/chat/BarrageCtrl.h"
+#include "app/chat/DanmuSwitches.h"
 #include "app/core/AppScene.h"
 #include "app/core/channel/ChannelServicePlaceholder.h"
 #include "app/core/state/AppGlobals.h"
@@ -361,6 +362,17 @@ TEST_F(FightScene, ChatComesWithAStageIdAndTheChannelListAlways)
     EXPECT_EQ(params["stage_id"], "77");
     EXPECT_EQ(params["type"], "3");
     EXPECT_EQ(mainLayer->leftListData()->at(0)["chat_type"], 3);
+    m_harness.advance(1);
+    EXPECT_NE(m_harness.findByText("gg"), nullptr);   // the stage's comments fly
+    m_harness.runtime().popScene();
+    m_harness.stepFrame();
+
+    DanmuSwitches::setDanmuCloseState(FightCtrl::kFightDanmuSwitch, true);
+    open(duel({{"stage", 3}, {"stage_id", 78}}));
+    settleRequests();
+    m_harness.advance(1);
+    EXPECT_EQ(requestsTo("/room/fightdanmu_list").size(), 2u);
+    EXPECT_EQ(m_harness.findByText("gg"), nullptr);   // switched off
 }
 
 TEST_F(FightScene, TheOpeningRunsItsPausesAndAnEmptyReplyEndsOnTheBoard)
