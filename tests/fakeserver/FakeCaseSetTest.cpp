@@ -113,6 +113,9 @@ TEST(FakeCaseSet, RefusesBrokenCaseFiles)
         R"({"files": [{"url": "/x.zip", "file": "{{standins}}/../x.zip"}]})",
         R"({"files": [{"url": "/x.zip", "file": "{{standins}}//etc/passwd"}]})",
         R"({"checks": {"verr": 7}})",
+        R"({"routes": [{"path": "/a", "reply": {"bodyFile": "../x.json"}}]})",
+        R"({"routes": [{"path": "/a", "reply": {"bodyFile": "/etc/passwd"}}]})",
+        R"({"routes": [{"path": "/a", "reply": {"bodyFile": "missing.json"}}]})",
     };
     for (const char* doc : broken)
         EXPECT_THROW(casesOf(Json::parse(doc)), std::runtime_error) << doc;
@@ -131,6 +134,24 @@ TEST(FakeCaseSet, LoadsAFolderInNameOrderWithLaterSectionsWinning)
     EXPECT_EQ(cases.routeCount(), 2u);
     EXPECT_EQ(cases.checks().verr, "9");
     EXPECT_EQ(cases.checks().verison, "1.0.6_7");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(FakeCaseSet, AReplyBodyComesFromAFileOfASubfolderThatIsNoCase)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("fake_body_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "fights");
+    std::ofstream(dir / "a.json") << R"({"routes": [{"path": "/f", "reply": {"bodyFile": "fights/f.json"}}]})";
+    std::ofstream(dir / "fights" / "f.json") << R"({"ok": 4, "fight": {"info": {}}})";
+    std::ofstream(dir / "fights" / "bad.json") << "{";
+    CaseSet cases = CaseSet::loadDirectory(dir.string(), Placeholders());
+    EXPECT_EQ(cases.routeCount(), 1u);   // the subfolder's documents are bodies, not cases
+    EXPECT_EQ(okOf(cases.take("POST", "/f", FormBody::parse(""))), 4);
+    for (const char* reply : {R"({"bodyFile": "fights/bad.json"})", R"({"bodyFile": "fights/f.json", "body": {}})"})
+        EXPECT_THROW(casesOf(Json{{"routes", Json::array({{{"path", "/a"}, {"reply", Json::parse(reply)}}})}},
+                             dir.string()),
+                     std::runtime_error)
+            << reply;
     std::filesystem::remove_all(dir);
 }
 

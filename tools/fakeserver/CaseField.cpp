@@ -1,5 +1,7 @@
 #include "CaseField.h"
 
+#include <filesystem>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -72,6 +74,21 @@ const Json* CaseField::list(const Json& object, const char* key, std::string_vie
     if (!it->is_array())
         fail(where, std::string("\"") + key + "\" must be a list");
     return &*it;
+}
+
+std::string CaseField::fileInside(const std::string& root, const std::string& name, const char* key,
+                                  std::string_view where)
+{
+    const std::filesystem::path relative(name);
+    if (relative.is_absolute())
+        fail(where, "\"" + std::string(key) + "\" must be relative to its folder");
+    for (const auto& part : relative)
+        if (part == "..")
+            fail(where, "\"" + std::string(key) + "\" must stay inside its folder");
+    const std::filesystem::path full = std::filesystem::path(root) / relative;
+    if (!std::filesystem::is_regular_file(full))
+        fail(where, "no file " + full.string());
+    return full.string();
 }
 
 } // namespace fakeserver

@@ -20,6 +20,9 @@ public:
     [[nodiscard]] static bool flag(const Json& object, const char* key, std::string_view where);        // absent: false
     [[nodiscard]] static std::optional<std::string> text(const Json& object, const char* key, std::string_view where);
     [[nodiscard]] static const Json* list(const Json& object, const char* key, std::string_view where);  // absent: null
+    // The full path of `name`, a file that must lie inside `root` (relative, without "..").
+    [[nodiscard]] static std::string fileInside(const std::string& root, const std::string& name, const char* key,
+                                                std::string_view where);
     [[noreturn]] static void fail(std::string_view where, std::string_view what);
 };
 

@@ -56,7 +56,7 @@ CaseSet CaseSet::fromDocuments(const std::vector<std::pair<std::string, Json>>& 
         CaseField::expectKeys(doc, {"comment", "routes", "files", "socket", "checks"}, name);
         if (const Json* routes = CaseField::list(doc, "routes", name))
             for (size_t i = 0; i < routes->size(); ++i)
-                set.m_routes.push_back(Route::fromJson((*routes)[i], name + ".routes[" + std::to_string(i) + "]"));
+                set.m_routes.push_back(Route::fromJson((*routes)[i], name + ".routes[" + std::to_string(i) + "]", baseDir));
         if (const Json* files = CaseField::list(doc, "files", name))
             for (size_t i = 0; i < files->size(); ++i)
                 set.m_files.push_back(

@@ -2,8 +2,6 @@
 
 #include "CaseField.h"
 
-#include <filesystem>
-
 namespace fakeserver {
 
 FileEntry FileEntry::fromJson(const Json& value, const std::string& baseDir, std::string_view where,
@@ -21,16 +19,7 @@ FileEntry FileEntry::fromJson(const Json& value, const std::string& baseDir, std
     const auto [root, inside] = placeholders.fileRoot(baseDir, *name);
     if (inside != *name && root.empty())   // a "{{standins}}/" name in a build without the folder
         CaseField::fail(where, "this build has no stand-in folder for " + *name);
-    const std::filesystem::path relative(inside);
-    if (relative.is_absolute())
-        CaseField::fail(where, "\"file\" must be relative to its folder");
-    for (const auto& part : relative)
-        if (part == "..")
-            CaseField::fail(where, "\"file\" must stay inside its folder");
-    const std::filesystem::path full = std::filesystem::path(root) / relative;
-    if (!std::filesystem::is_regular_file(full))
-        CaseField::fail(where, "no file " + full.string());
-    entry.file = full.string();
+    entry.file = CaseField::fileInside(root, inside, "file", where);
     if (const auto truncate = CaseField::integer(value, "truncate", where)) {
         if (*truncate < 0)
             CaseField::fail(where, "\"truncate\" is a byte count");

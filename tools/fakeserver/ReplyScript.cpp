@@ -2,11 +2,15 @@
 
 #include "CaseField.h"
 
+#include <fstream>
+
 namespace fakeserver {
 
-ReplyScript ReplyScript::fromJson(const Json& value, std::string_view where)
+ReplyScript ReplyScript::fromJson(const Json& value, std::string_view where, const std::string& baseDir)
 {
-    CaseField::expectKeys(value, {"status", "delay", "close", "body", "raw", "contentType", "push", "socket"}, where);
+    CaseField::expectKeys(value,
+                          {"status", "delay", "close", "body", "bodyFile", "raw", "contentType", "push", "socket"},
+                          where);
     ReplyScript reply;
     if (const auto status = CaseField::integer(value, "status", where)) {
         if (*status < 100 || *status > 599)
@@ -15,8 +19,16 @@ ReplyScript ReplyScript::fromJson(const Json& value, std::string_view where)
     }
     reply.delay = CaseField::seconds(value, "delay", where);
     reply.close = CaseField::flag(value, "close", where);
-    if (value.contains("body") && value.contains("raw"))
-        CaseField::fail(where, "give \"body\" or \"raw\", not both");
+    if (value.contains("body") + value.contains("raw") + value.contains("bodyFile") > 1)
+        CaseField::fail(where, "give one of \"body\", \"bodyFile\" and \"raw\"");
+    if (const auto name = CaseField::text(value, "bodyFile", where)) {
+        std::ifstream in(CaseField::fileInside(baseDir, *name, "bodyFile", where), std::ios::binary);
+        const Json body = Json::parse(in, nullptr, false);
+        if (body.is_discarded())
+            CaseField::fail(where, "\"bodyFile\" " + *name + " is no JSON");
+        reply.json = body;
+        reply.body = body.dump();
+    }
     if (const auto it = value.find("body"); it != value.end()) {
         reply.json = *it;
         reply.body = it->dump();

@@ -23,7 +23,9 @@ struct ReplyScript {
     std::vector<FrameScript> push;
     SocketControl socket;
 
-    [[nodiscard]] static ReplyScript fromJson(const Json& value, std::string_view where);
+    // A "bodyFile" is read from `baseDir`, the case folder.
+    [[nodiscard]] static ReplyScript fromJson(const Json& value, std::string_view where,
+                                              const std::string& baseDir = {});
     [[nodiscard]] static ReplyScript ofJson(int status, Json body);
 };
 

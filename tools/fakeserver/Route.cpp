@@ -5,7 +5,7 @@
 
 namespace fakeserver {
 
-Route Route::fromJson(const Json& value, std::string_view where)
+Route Route::fromJson(const Json& value, std::string_view where, const std::string& baseDir)
 {
     CaseField::expectKeys(value, {"path", "method", "params", "reply", "replies", "onCheckFailure"}, where);
     Route route;
@@ -29,16 +29,16 @@ Route Route::fromJson(const Json& value, std::string_view where)
     if (value.contains("reply") == value.contains("replies"))
         CaseField::fail(where, "give exactly one of \"reply\" and \"replies\"");
     if (const auto it = value.find("reply"); it != value.end())
-        route.replies.push_back(ReplyScript::fromJson(*it, std::string(where) + ".reply"));
+        route.replies.push_back(ReplyScript::fromJson(*it, std::string(where) + ".reply", baseDir));
     if (const Json* replies = CaseField::list(value, "replies", where)) {
         if (replies->empty())
             CaseField::fail(where, "\"replies\" needs at least one reply");
         for (size_t i = 0; i < replies->size(); ++i)
             route.replies.push_back(
-                ReplyScript::fromJson((*replies)[i], std::string(where) + ".replies[" + std::to_string(i) + "]"));
+                ReplyScript::fromJson((*replies)[i], std::string(where) + ".replies[" + std::to_string(i) + "]", baseDir));
     }
     if (const auto it = value.find("onCheckFailure"); it != value.end())
-        route.onCheckFailure = ReplyScript::fromJson(*it, std::string(where) + ".onCheckFailure");
+        route.onCheckFailure = ReplyScript::fromJson(*it, std::string(where) + ".onCheckFailure", baseDir);
     return route;
 }
 

@@ -23,7 +23,7 @@ struct Route {
     std::optional<ReplyScript> onCheckFailure;
     size_t served = 0;
 
-    [[nodiscard]] static Route fromJson(const Json& value, std::string_view where);
+    [[nodiscard]] static Route fromJson(const Json& value, std::string_view where, const std::string& baseDir = {});
 
     [[nodiscard]] bool matches(std::string_view method, std::string_view path, const FormBody& form) const;
     // Higher wins: an exact path over a prefix, then more parameters.

@@ -1,6 +1,8 @@
 #include "app/battle/BattleScreens.h"
 
+#include "app/battle/FightCtrl.h"
 #include "app/battle/lineup/EnemyFormationCtrl.h"
+#include "engine/core/Scene.h"
 #include "app/battle/result/FightSweepView.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/screens/ResetTable.h"
@@ -10,6 +12,11 @@
 
 void BattleScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
 {
+    // The whole reply of a request that brought a fight; the pipeline pushes the scene.
+    registry.add("FightCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(FightCtrl::scene(request.args));
+    });
+    resets.add("FightCtrl", &FightCtrl::resetValues);
     // {target: the player's row, needRemove}: with needRemove the caller's own layer holds it.
     registry.add("EnemyFormationCtrl", [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(display::size()));

@@ -1,9 +1,11 @@
 // The demo world through the real login, on the real main scene, modal stack
-// and tab stack: a won fight claims its award once, reveals it and lands back
+// and tab stack: the recorded fight plays from its reply to the claim; a won fight claims its award once, reveals it and lands back
 // on the main scene; a lost fight's suggestion opens its screen under the
 // fight; a sweep board closes to the drawing; a lineup popup fills from the
 // server's profile, and the chat card's one closes off the chat layer alone.
+#include "app/battle/FightCtrl.h"
 #include "app/battle/FightRecordParser.h"
+#include "app/battle/support/FightEvents.h"
 #include "app/battle/lineup/EnemyFormationCtrl.h"
 #include "app/battle/result/FightResultView.h"
 #include "app/chat/BarrageCtrl.h"
@@ -19,12 +21,15 @@
 #include "engine/audio/FakeAudioBackend.h"
 #include "engine/core/NodeQuery.h"
 #include "engine/core/Runtime.h"
+#include "engine/label/Label.h"
 #include "engine/views/TableView.h"
 #include "quillkit/display/ToolkitAudio.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -90,6 +95,41 @@ TEST_F(BattleFlow, AWonFightClaimsItsAwardOnceRevealsItAndLandsOnTheMainScene)
     EXPECT_NE(app.scene(), mainScene) << "the reveal replaced the fight scene";
     EXPECT_TRUE(tapUntil([&] { return app.scene() == mainScene; }, 4));
     EXPECT_EQ(requestsTo("/award/get_award_fight"), 1u);
+}
+
+TEST_F(BattleFlow, TheRecordedFightPlaysStepByStepToItsBoardAndTheClaimLandsOnTheMainScene)
+{
+    logIn();
+    std::ifstream in(CLIENT_SOURCE_DIR "/tools/fakeserver/cases/demo/fights/fight_8v8.json");
+    const Json recorded = Json::parse(in);
+    std::vector<std::string> expected;   // actor and skill id of each action step
+    int lastRound = 1;
+    for (const Json& step : recorded["fight"]["process"])
+        if (step["t"] == 1)
+            lastRound = step["round"].get<int>();
+        else if (step["t"] == 2)
+            expected.push_back(step["do"]["no"].get<std::string>() + " " + std::to_string(step["do"]["atk"].get<int>()));
+
+    battletest::FightEvents events;
+    main->sendRequest("fightcombat", [](const Json&) {}, Json{{"ruid", 200001}});
+    FightCtrl* fight = nullptr;
+    ASSERT_TRUE(app.runUntil(
+        [&] { return (fight = dynamic_cast<FightCtrl*>(app.findByClass("FightCtrl"))) != nullptr; }, kBound));
+    EXPECT_EQ(fight->heroSprites().size(), 16u);
+    EXPECT_NE(fight->barrage(), nullptr);   // the record names its stage
+    ASSERT_TRUE(app.runUntil([&] { return app.findByName(FightCtrl::kResultName) != nullptr; }, 300));
+    EXPECT_TRUE(fight->openingDone());
+    std::vector<std::string> played;
+    for (const FightEvent& e : events.all())
+        if (e.kind == FightEvent::Kind::SkillStarted)
+            played.push_back(e.who + " " + e.text);
+    EXPECT_EQ(played, expected);
+    EXPECT_EQ(events.lines({FightEvent::Kind::Death}).size(), 9u);   // r1 twice, the revive between
+    EXPECT_EQ(fight->roundLabel()->getString(), "回合数 " + std::to_string(lastRound) + "/3");
+
+    EXPECT_TRUE(tapUntil([&] { return app.scene() == mainScene; }, 12));
+    EXPECT_EQ(requestsTo("/award/get_award_fight"), 1u);
+    EXPECT_EQ(requestsTo("/room/fightdanmu_list"), 1u);
 }
 
 TEST_F(BattleFlow, ALostFightsSuggestionOpensItsScreenUnderTheFight)

@@ -390,6 +390,10 @@ TEST_F(BarrageCtrlTest, ThePlayerCardOffersProfileBlockAndChallenge)
     const size_t before = requestsTo("/fight/combat");
     press(*button("cardChallenge"));
     EXPECT_EQ(waitForRequest("/fight/combat", before), (Params{{"ruid", "200001"}}));
+    // The demo world answers with its recorded fight; leave it at once.
+    ASSERT_TRUE(app.runUntil([&] { return app.findByClass("FightCtrl") != nullptr; }, 5));
+    app.runtime().popScene();
+    app.stepFrame();
 
     press(*button("cardProfile"));
     ASSERT_EQ(profiles.size(), 1u);

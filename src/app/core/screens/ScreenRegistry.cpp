@@ -12,8 +12,6 @@ namespace {
 // What the code opens that no subsystem has built yet; a subsystem that builds
 // one registers it and takes it off this list.
 constexpr const char* kPendingScreens[]{
-    // battle playback
-    "FightCtrl",
     // the tab roots
     "MarketCtrl", "Team1Ctrl", "ActivityHallCtrl", "BagCtrl",
     // the screens of navigation codes

@@ -1,9 +1,11 @@
+#include "app/battle/FightCtrl.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/AppScene.h"
 #include "app/core/channel/ChannelServicePlaceholder.h"
 #include "app/core/support/RecordingFrameServices.h"
 #include "data/JsonRead.h"
 #include "app/core/state/LangCN.h"
+#include "app/battle/FightCtrl.h"
 #include "app/core/screens/PlaceholderScreen.h"
 #include "app/core/support/RecordingServerPopups.h"
 #include "app/core/socket/SocketServicePlaceholder.h"
@@ -346,10 +348,9 @@ TEST_F(AppRoad, AFightIsPushedAndItsMessageHeldBack)
     const Outcome outcome = send("/t/fight");
     EXPECT_EQ(outcome.success, (Json{{"f", 1}}));
     ASSERT_EQ(m_runtime->getSceneStackDepth(), 2u);
-    auto* fight = dynamic_cast<PlaceholderScreen*>(m_runtime->getRunningScene()->getChildByName("FightCtrl"));
+    auto* fight = dynamic_cast<FightCtrl*>(m_runtime->getRunningScene()->getChildByName("FightCtrl"));
     ASSERT_NE(fight, nullptr);
-    EXPECT_EQ(fight->screenName(), "FightCtrl");
-    EXPECT_TRUE(has(fight->args(), "fight"));   // built from the whole reply
+    EXPECT_TRUE(has(fight->reply(), "fight"));   // built from the whole reply
     EXPECT_EQ(m_serverPopups->callNames(), (std::vector<std::string>{"showAwardData"}));
     EXPECT_EQ(MSG_NEW_POSITION(), (Json{{"type", 1}}));
     EXPECT_EQ(BaseCtrl::currentCtrl(), m_ctrl);   // the fight's stand-in does not become current

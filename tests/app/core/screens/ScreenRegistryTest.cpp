@@ -18,14 +18,14 @@ TEST(ScreenRegistry, PendingAndUnknownNamesOpenThePlaceholderAndOnlyUnknownOnesA
     ScreenRegistry registry;
     std::vector<std::string> reported;
     registry.setUnknownHandler([&reported](const std::string& name) { reported.push_back(name); });
-    for (const char* name : {"FightCtrl", "FigthCtrl"}) {
+    for (const char* name : {"TeamCtrl", "TeamCrtl"}) {
         auto screen = registry.create(name, {engine::Size{100, 200}, Json{{"id", 3}}});
         auto* placeholder = dynamic_cast<PlaceholderScreen*>(screen.get());
         ASSERT_NE(placeholder, nullptr) << name;
         EXPECT_EQ(placeholder->screenName(), name);
         EXPECT_EQ(placeholder->args(), (Json{{"id", 3}}));
     }
-    EXPECT_EQ(reported, std::vector<std::string>{"FigthCtrl"});
+    EXPECT_EQ(reported, std::vector<std::string>{"TeamCrtl"});
 }
 
 TEST(ScreenRegistry, UnderTheHarnessAnUnknownNameFailsTheTestWithTheName)
