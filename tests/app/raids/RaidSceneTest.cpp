@@ -160,6 +160,18 @@ TEST_F(RaidScene, TheTopTenKeepsItsPlayersAvatarsAndLeavesPlacesBeyondAShorterLi
         << "the world raid takes the top ten out of the crowd";
 }
 
+TEST_F(RaidScene, TheGuildRaidLeavesTheTopTenInTheCrowd)
+{
+    auto guild = openGuild();
+    app.advance(0.2);
+    auto* top10 = dynamic_cast<Top10RolesGroup*>(guild->top10RoleNode.get());
+    ASSERT_NE(top10, nullptr);
+    RaidNodeStandIn::log().clear();
+    top10->setData(topRecord(4));
+    EXPECT_EQ(top10->getTop10Array()[3]->uid(), "203");
+    EXPECT_TRUE(raidtest::callsSince(0).empty()) << "no call to the crowd";
+}
+
 TEST_F(RaidScene, TheKillBadgeGreysTheBossOnlyForAKill)
 {
     auto world = raid();
