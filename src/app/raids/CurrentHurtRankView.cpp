@@ -79,10 +79,13 @@ void CurrentHurtRankView::show(const Json& summary)
         m_height = 0;
         if (auto* runtime = engine::Runtime::instance()) {
             const std::weak_ptr<Node> weak = shared_from_this();
+            const std::weak_ptr<Node> factory = m_views.shared_from_this();
             m_views.currentHurtRecordHandle = runtime->getScheduler().schedule(
-                [weak, this](float) {
+                [weak, factory, this](float) {
                     if (weak.lock())
                         tick();
+                    else if (const auto views = std::static_pointer_cast<WorldBossViews>(factory.lock()))
+                        views->stopUnroll();          // the panel went on its own
                 },
                 kTick);
         }
