@@ -4,7 +4,6 @@
 #include "engine/core/Node.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
 class BigFace;
