@@ -153,7 +153,7 @@ std::pair<ActionPtr, ActionPtr> SkillModel::getBeginAction(HeroShadowView& actor
             engine::RotateBy::create(Time(0.2f), actor.isRight() ? 16.0f : -16.0f)};
 }
 
-ActionPtr SkillModel::getBeginEffectAction(HeroShadowView& actor)
+ActionPtr SkillModel::getBeginEffectAction(engine::Node& actor)
 {
     auto sprite = emptySprite(centreOf(actor), 0.95f);
     actor.addChild(sprite, MAX_POS_Z);
@@ -454,6 +454,18 @@ void SkillModel::displaySubBlood(engine::Node& node, int index)
     label->setVisible(false);
     layer->addChild(label, 200);
     label->runAction(Sequence::create({Show::create(), Delay::create(Time(0.4f)), RemoveSelf::create()}));
+}
+
+ActionPtr SkillModel::displaySubBloodAction(const std::shared_ptr<engine::Node>& node, int index)
+{
+    const std::weak_ptr<engine::Node> weak = node;
+    const std::weak_ptr<SkillModel> self = shared_from_this();
+    return Spawn::create({Call::create([weak, self, index] {
+                              const auto n = weak.lock();
+                              if (const auto skill = self.lock(); skill && n)
+                                  skill->displaySubBlood(*n, index);
+                          }),
+                          Delay::create(Time(0.4f))});
 }
 
 void SkillModel::playOnWB(const std::vector<std::shared_ptr<engine::Node>>& attackers,

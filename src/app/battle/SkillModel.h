@@ -41,7 +41,7 @@ public:
     [[nodiscard]] ActionPtr efAction(HeroShadowView& target);
     // The scale by 1.2 and the turn; the actor's z is raised at once.
     [[nodiscard]] std::pair<ActionPtr, ActionPtr> getBeginAction(HeroShadowView& actor);
-    [[nodiscard]] virtual ActionPtr getBeginEffectAction(HeroShadowView& actor);
+    [[nodiscard]] virtual ActionPtr getBeginEffectAction(engine::Node& actor);
     [[nodiscard]] virtual ActionPtr getCustom2BeginEffectAction(HeroShadowView& actor, bool withBase);
     [[nodiscard]] ActionPtr getCustom3BeginEffectAction(HeroShadowView& actor, float frameDelay = 0.1f);
     [[nodiscard]] ActionPtr getCustom1BeginEffectAction(HeroShadowView& actor, bool alternate);
@@ -65,6 +65,8 @@ public:
                                                       const std::vector<std::shared_ptr<engine::Node>>& targets,
                                                       const std::vector<double>& hurtArray);
     void displaySubBlood(engine::Node& node, int index = 1);
+    // displaySubBlood as a step of an action tree: it lasts as long as the number shows.
+    [[nodiscard]] ActionPtr displaySubBloodAction(const std::shared_ptr<engine::Node>& node, int index);
     void playOnWB(const std::vector<std::shared_ptr<engine::Node>>& attackers,
                   const std::vector<std::shared_ptr<engine::Node>>& targets, ActionPtr done,
                   std::vector<double> hurtArray);

@@ -4,6 +4,11 @@
 #include "data/Json.h"
 #include "engine/math/Vec2.h"
 
+#include <memory>
+#include <vector>
+
+class RaidRole;
+
 // The crowd of the other players in the raid's room, and their attacks.
 class OtherRolesNode : public virtual RaidNode {
 public:
@@ -13,4 +18,6 @@ public:
     // Another player's attack, from the record's `atk_user`.
     virtual void play(const Json& record) = 0;
     virtual bool isOpenTips(engine::Vec2 point) = 0;
+    // The players of the top ten leave the crowd.
+    virtual void checkUserInTop10(const std::vector<std::shared_ptr<RaidRole>>& top10) = 0;
 };

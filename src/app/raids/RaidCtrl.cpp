@@ -6,6 +6,11 @@
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
 #include "app/raids/BossNode.h"
+#include "app/raids/BossSceneNode.h"
+#include "app/raids/KillerRoleNode.h"
+#include "app/raids/TeamRolesGroup.h"
+#include "app/raids/Top10RolesGroup.h"
+#include "app/raids/UserInfoTips.h"
 #include "app/raids/BossStateRecord.h"
 #include "app/raids/BottomMenuNode.h"
 #include "app/raids/KillerNode.h"
@@ -25,6 +30,7 @@
 #include "quillkit/ui/UIButton.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -149,17 +155,17 @@ void RaidCtrl::buildNodes()
 
 std::shared_ptr<BossNode> RaidCtrl::createBossNode()
 {
-    return standIn<BossNode>("bossNode", visibleSize);
+    return Node::create<BossSceneNode>(*this);
 }
 
 std::shared_ptr<Top10RoleNode> RaidCtrl::createTop10RoleNode()
 {
-    return standIn<Top10RoleNode>("top10RoleNode", visibleSize);
+    return Node::create<Top10RolesGroup>(*this);
 }
 
 std::shared_ptr<TeamRolesNode> RaidCtrl::createTeamRolesNode()
 {
-    return standIn<TeamRolesNode>("teamRolesNode", visibleSize);
+    return Node::create<TeamRolesGroup>(*this);
 }
 
 std::shared_ptr<OtherRolesNode> RaidCtrl::createOtherRolesNode()
@@ -184,7 +190,46 @@ std::shared_ptr<TitleInfoNode> RaidCtrl::createTitleInfoNode()
 
 std::shared_ptr<KillerNode> RaidCtrl::createKillerNode()
 {
-    return standIn<KillerNode>("killerNode", visibleSize);
+    return Node::create<KillerRoleNode>(*this);
+}
+
+std::shared_ptr<RaidRole> RaidCtrl::createRole(const Json& record, std::optional<float> delay, bool withLabels,
+                                               RaidRole::Options options)
+{
+    return Node::create<RaidRole>(record, delay.value_or(RaidRole::randomDelay()), withLabels, options);
+}
+
+void RaidCtrl::showUserInfoTips(engine::Vec2 point, const Json& record)
+{
+    removeChildByName("userInfoTips");
+    addChild(Node::create<UserInfoTips>(visibleSize, point, record), kTipsDepth);
+}
+
+std::optional<size_t> RaidCtrl::checkBox(const std::vector<RoleTouchEntry>& entries, engine::Vec2 point)
+{
+    for (size_t key = 0; key < entries.size(); ++key) {
+        const RoleTouchEntry& entry = entries[key];
+        if (std::hypot(entry.pos.x - point.x, entry.pos.y - point.y) < kTouchRadius * entry.scale)
+            return key;
+    }
+    return std::nullopt;
+}
+
+bool RaidCtrl::selectedIndex(const std::vector<RoleTouchEntry>& entries, size_t key)
+{
+    if (key >= entries.size() || isAbsent(entries[key].userData))
+        return false;
+    showUserInfoTips(entries[key].pos, entries[key].userData);
+    return true;
+}
+
+void RaidCtrl::placeSceneFrame(engine::Node& frame) const
+{
+    frame.setContentSize({visibleSize.width, kFrameHeight});
+    frame.setAnchorPoint({0.5f, 1});
+    frame.setPosition(engine::Vec2{visibleSize.width / 2, K_BACKGROUND_CIRCLE_POINTY * m_backgroundScale} +
+                      getBackgroundOffPoint());
+    frame.setScale(isNeedOffPoint() ? K_SCALEVALUE : 1);
 }
 
 std::shared_ptr<RemoteNode> RaidCtrl::createRemoteNode()

@@ -3,7 +3,9 @@
 #include "app/core/BaseCtrl.h"
 #include "app/raids/AttackPushOrder.h"
 #include "app/raids/RaidModuleState.h"
+#include "app/raids/RaidRole.h"
 #include "app/raids/RaidVariant.h"
+#include "app/raids/RoleTouchEntry.h"
 #include "data/Json.h"
 #include "engine/core/Scheduler.h"
 #include "engine/math/Size.h"
@@ -13,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class BossNode;
 class BottomMenuNode;
@@ -82,6 +85,22 @@ public:
     [[nodiscard]] const RaidModuleState& moduleState() const { return m_module; }
     [[nodiscard]] const AttackPushOrder& pushOrder() const { return m_pushOrder; }
     [[nodiscard]] float backgroundScale() const { return m_backgroundScale; }
+
+    // The scene's avatars: with no delay a random one; labels by default.
+    [[nodiscard]] std::shared_ptr<RaidRole> createRole(const Json& record, std::optional<float> delay = {},
+                                                       bool withLabels = true, RaidRole::Options options = {});
+    // Opens the info bubble of a player over everything, 140 above the point (screen space).
+    void showUserInfoTips(engine::Vec2 point, const Json& record);
+    // The first entry whose centre lies closer than 120 times its scale to the point.
+    [[nodiscard]] static std::optional<size_t> checkBox(const std::vector<RoleTouchEntry>& entries, engine::Vec2 point);
+    // Opens the bubble of the entry when it shows a player.
+    bool selectedIndex(const std::vector<RoleTouchEntry>& entries, size_t key);
+    // A frame of the scene, the width of the screen and 300 high, hung by its top
+    // centre on the circle point; a short screen moves it by the offset and shrinks it.
+    void placeSceneFrame(engine::Node& frame) const;
+    static constexpr float kTouchRadius = 120;
+    static constexpr float kFrameHeight = 300;
+    static constexpr int kTipsDepth = 200;
 
     std::shared_ptr<BossNode> bossNode;
     std::shared_ptr<Top10RoleNode> top10RoleNode;

@@ -79,3 +79,56 @@ void RaidNodeStandIn::disappearLabeltime()
 {
     record("disappearLabeltime");
 }
+
+void RaidNodeStandIn::showTop10Roles(std::function<void()> done)
+{
+    record("showTop10Roles");
+    if (done)
+        done();
+}
+
+void RaidNodeStandIn::hideTop10Roles(std::function<void()> done)
+{
+    record("hideTop10Roles");
+    if (done)
+        done();
+}
+
+void RaidNodeStandIn::showTeamRoles(std::function<void()> done)
+{
+    record("showTeamRoles");
+    if (done)
+        done();
+}
+
+void RaidNodeStandIn::hideTeamRoles(std::function<void()> done, bool fadeOnly)
+{
+    record("hideTeamRoles", fadeOnly);
+    if (done)
+        done();
+}
+
+void RaidNodeStandIn::createRoleSkillNode(const std::shared_ptr<engine::Node>&, const std::vector<double>& damages,
+                                          std::function<void()> done)
+{
+    record("createRoleSkillNode", damages);
+    if (done)
+        done();
+}
+
+void RaidNodeStandIn::createBossSkillNode(const std::shared_ptr<engine::Node>&, std::function<void()> done)
+{
+    record("createBossSkillNode");
+    if (done)
+        done();
+}
+
+void RaidNodeStandIn::setAtkData(const Json& myAtk)
+{
+    record("setAtkData", myAtk);
+}
+
+void RaidNodeStandIn::checkUserInTop10(const std::vector<std::shared_ptr<RaidRole>>& top10)
+{
+    record("checkUserInTop10", static_cast<int>(top10.size()));
+}

@@ -55,6 +55,17 @@ public:
     void clearContentNode() override;
     void appearLabeltime() override;
     void disappearLabeltime() override;
+    void showTop10Roles(std::function<void()> done) override;
+    void hideTop10Roles(std::function<void()> done) override;
+    bool getTop10RoleNodeVisible() override { return true; }
+    std::vector<std::shared_ptr<RaidRole>> getTop10Array() override { return {}; }
+    void showTeamRoles(std::function<void()> done) override;
+    void hideTeamRoles(std::function<void()> done, bool fadeOnly) override;
+    void createRoleSkillNode(const std::shared_ptr<engine::Node>& boss, const std::vector<double>& damages,
+                             std::function<void()> done) override;
+    void createBossSkillNode(const std::shared_ptr<engine::Node>& boss, std::function<void()> done) override;
+    void setAtkData(const Json& myAtk) override;
+    void checkUserInTop10(const std::vector<std::shared_ptr<RaidRole>>& top10) override;
 
     // The calls of every stand-in, oldest first; at most kMostCalls are kept.
     [[nodiscard]] static std::vector<Call>& log();

@@ -21,6 +21,7 @@ constexpr RaidVariant kWorld{
     .attackPushPacket = P::PK_PushWBB,
     .drawsKillAtOnce = false,
     .stopsTimersBeforeReset = true,
+    .excludesTop10FromCrowd = true,
 };
 
 constexpr RaidVariant kGuild{
@@ -38,6 +39,7 @@ constexpr RaidVariant kGuild{
     .attackPushPacket = P::PK_PushGuildActBossAtk,
     .drawsKillAtOnce = true,
     .stopsTimersBeforeReset = false,
+    .excludesTop10FromCrowd = false,
 };
 
 }  // namespace

@@ -17,6 +17,7 @@ struct RaidVariant {
     int attackPushPacket;
     bool drawsKillAtOnce;             // a kill push during the own attack is drawn as well as held
     bool stopsTimersBeforeReset;      // release order
+    bool excludesTop10FromCrowd;      // a player of the top ten leaves the crowd
 
     static const RaidVariant& world();
     static const RaidVariant& guild();

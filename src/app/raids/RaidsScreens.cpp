@@ -4,8 +4,11 @@
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/raids/GuiBossCell.h"
 #include "app/raids/GuiBossCtrl.h"
+#include "app/raids/FireBallSkillOnWb.h"
 #include "app/raids/GuiBossViewCtrl.h"
+#include "app/raids/LightSkillOnWb.h"
 #include "app/raids/WordBossCtrl.h"
+#include "app/raids/WorldBossViews.h"
 
 void RaidsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
 {
@@ -17,4 +20,7 @@ void RaidsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
     resets.add("GuiBossViewCtrl", &GuiBossViewCtrl::resetValues);
     resets.add("GuiBossCtrl", &GuiBossCtrl::resetValues);
     resets.add("GuiBossCell", &GuiBossCell::resetValues);
+    resets.add("WorldBossViews", &WorldBossViews::resetValues);
+    resets.add("FireBallSkillOnWb", &FireBallSkillOnWb::resetValues);
+    resets.add("LightSkillOnWb", &LightSkillOnWb::resetValues);
 }

@@ -7,4 +7,6 @@
 class TopMenuNode : public virtual RaidNode {
 public:
     virtual void setData(const Json& record) = 0;
+    // The summary of the player's latest attack, at the end of its animation.
+    virtual void setAtkData(const Json& myAtk) = 0;
 };

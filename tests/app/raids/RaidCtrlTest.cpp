@@ -57,6 +57,7 @@ TEST_F(RaidCtrlTest, UpdateDataRedrawsTheNodesOfTheState)
 {
     auto raid = openWorld();
     ASSERT_TRUE(app.runUntil([&] { return raid->wbb_state_value.has_value(); }, hometest::kBound));
+    raidtest::standInScene(*raid);
     const Calls every{"bossNode.setData", "remoteNode.clearContentNode"};
     auto with = [&](Calls more) {
         Calls calls = every;
@@ -228,6 +229,7 @@ TEST_F(RaidCtrlTest, TheOwnAttackRowsAndAPopupsReplyGoToTheirNodes)
 TEST_F(RaidCtrlTest, ATouchIsClaimedAndOfferedToTheAvatarsInTurnAndTheChannelsFollowTheVariant)
 {
     auto raid = openWorld();
+    raidtest::standInScene(*raid);
     RaidNodeStandIn::log().clear();
     app.tap(engine::Vec2{375, 600});
     EXPECT_EQ(raidtest::callsSince(0),

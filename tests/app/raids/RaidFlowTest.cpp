@@ -78,10 +78,10 @@ TEST_F(RaidFlow, CodeSixteenOpensTheWorldRaidWhichDrawsTheFightAndTheStreamInOrd
     const auto state = logintest::requestsTo(app, "/worldboss/index");
     ASSERT_EQ(state.size(), 1u);
     EXPECT_LT(state.front()["seq"].get<long>(), sent(31).front()["seq"].get<long>()) << "31 follows the reply";
-    const std::vector<std::string> fighting{"bossNode.setData",       "remoteNode.clearContentNode",
-                                            "top10RoleNode.setData",  "otherRolesNode.play",
-                                            "bottomMenuNode.setData", "topMenuNode.setData",
-                                            "titleInfoNode.appearLabeltime", "titleInfoNode.setData"};
+    const std::vector<std::string> fighting{"remoteNode.clearContentNode", "otherRolesNode.checkUserInTop10",
+                                            "otherRolesNode.play",         "bottomMenuNode.setData",
+                                            "topMenuNode.setData",         "titleInfoNode.appearLabeltime",
+                                            "titleInfoNode.setData"};
     const auto drawn = raidtest::callsSince();
     ASSERT_GE(drawn.size(), fighting.size());
     EXPECT_EQ(std::vector<std::string>(drawn.begin(), drawn.begin() + fighting.size()), fighting)

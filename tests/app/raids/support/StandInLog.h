@@ -18,12 +18,12 @@ inline std::vector<std::string> callsSince(size_t from = 0)
     return calls;
 }
 
-// `atk_num` of every record the boss node drew, in order.
+// `atk_num` of every record drawn (the title is redrawn from each), in order.
 inline std::vector<std::string> drawnNumbers()
 {
     std::vector<std::string> numbers;
     for (const auto& call : RaidNodeStandIn::log())
-        if (call.node == "bossNode" && call.operation == "setData" && has(call.argument, "atk_num"))
+        if (call.node == "titleInfoNode" && call.operation == "setData" && has(call.argument, "atk_num"))
             numbers.push_back(toText(field(call.argument, "atk_num")));
     return numbers;
 }

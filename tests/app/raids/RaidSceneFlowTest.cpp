@@ -1,0 +1,136 @@
+#include "app/core/login/LoginDriver.h"
+#include "app/frame/MainScene.h"
+#include "app/frame/TabBarController.h"
+#include "app/raids/BossSceneNode.h"
+#include "app/raids/FightRecordView.h"
+#include "app/raids/KillerRoleNode.h"
+#include "app/raids/RaidNodeStandIn.h"
+#include "app/raids/TeamRolesGroup.h"
+#include "app/raids/Top10RolesGroup.h"
+#include "app/raids/WordBossCtrl.h"
+#include "app/raids/WorldBossViews.h"
+#include "app/raids/support/StandInLog.h"
+#include "data/JsonRead.h"
+#include "engine/label/Label.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using logintest::kBound;
+
+constexpr double kPushBound = 3000;   // game seconds: the pushes come on the server's clock
+
+// The demo world from the title screen into the world raid with its real scene.
+class RaidSceneFlow : public ::testing::Test {
+protected:
+    RaidSceneFlow() { RaidNodeStandIn::log().clear(); }
+    ~RaidSceneFlow() override
+    {
+        MainScene::removeMainSceneData();
+        RaidNodeStandIn::log().clear();
+    }
+
+    std::shared_ptr<WordBossCtrl> openWorldRaid()
+    {
+        driver.pick(1, true);
+        main = driver.waitFor<MainScene>("MainScene");
+        if (!main)
+            return nullptr;
+        app.advance(0.2);
+        main->executeAction({{"action", 2}, {"url", 16}});
+        app.advance(0.2);
+        return std::dynamic_pointer_cast<WordBossCtrl>(TabBarController::getTopCtrl());
+    }
+    [[nodiscard]] std::vector<std::string> lines(const FightRecordView& record) const
+    {
+        std::vector<std::string> shown;
+        for (size_t i = 0; i < FightRecordView::kSlots; ++i)
+            shown.push_back(record.slot(i).getString());
+        return shown;
+    }
+
+    AppHarness app{AppHarness::demoWorld()};
+    logintest::LoginDriver driver{app};
+    MainScene* main = nullptr;
+};
+
+TEST_F(RaidSceneFlow, TheWorldRaidDrawsItsSceneFollowsTheStreamPlaysTheOwnAttackAndEndsWithTheKill)
+{
+    auto raid = openWorldRaid();
+    ASSERT_NE(raid, nullptr);
+    auto* boss = dynamic_cast<BossSceneNode*>(raid->bossNode.get());
+    auto* top10 = dynamic_cast<Top10RolesGroup*>(raid->top10RoleNode.get());
+    auto* team = dynamic_cast<TeamRolesGroup*>(raid->teamRolesNode.get());
+    auto* killer = dynamic_cast<KillerRoleNode*>(raid->killerNode.get());
+    ASSERT_TRUE(boss && top10 && team && killer) << "the real scene";
+    ASSERT_TRUE(app.runUntil([&] { return boss->getBossRole() != nullptr; }, kBound));
+    ASSERT_EQ(top10->getTop10Array().size(), 10u) << "ten avatars in the pyramid";
+    EXPECT_EQ(top10->getTop10Array()[0]->atkLabel()->getString(), "90000");
+    const auto first = top10->getTop10Array();
+    auto record = boss->fightRecord();
+    EXPECT_EQ(lines(*record)[0], "The Ashen Wyrm wakes.") << "a repeated line shown once";
+    EXPECT_EQ(lines(*record)[1], "Rook hits the Ashen Wyrm for 51000.");
+
+    // The stream: new totals on the same avatars, and new record lines.
+    ASSERT_TRUE(app.runUntil([&] { return top10->getTop10Array()[0]->atkLabel()->getString() == "95000"; },
+                             kPushBound));
+    EXPECT_EQ(top10->getTop10Array(), first) << "the players who stay keep their avatars";
+    const auto shown = lines(*record);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "The Ashen Wyrm wakes."), 1);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Rook strikes for 5500."), shown.end());
+
+    // The own attack through the own-team node, then the strike back.
+    ASSERT_FALSE(team->roles().empty()) << "the demo team's cards";
+    bool thrown = false;
+    bool struck = false;
+    team->showTeamRoles([&] {
+        team->createRoleSkillNode(boss->getBossRole(), {12000, 9000, 15000}, [&] {
+            thrown = true;
+            team->createBossSkillNode(boss->getBossRole(), [&] { team->hideTeamRoles([&] { struck = true; }, false); });
+        });
+    });
+    ASSERT_TRUE(app.runUntil([&] { return struck; }, 20));
+    EXPECT_TRUE(thrown);
+    bool handed = false;
+    for (const auto& call : RaidNodeStandIn::log())
+        handed |= call.node == "topMenuNode" && call.operation == "setAtkData" &&
+                  call.argument == raid->moduleState().lastMyAtk && !isAbsent(call.argument);
+    EXPECT_TRUE(handed) << "the top menu gets the last own attack";
+    EXPECT_EQ(raid->getChildByName("raidSkillLayer"), nullptr) << "the skill layers go at the end";
+
+    // A top-ten avatar's bubble, and its button's lineup.
+    const engine::Vec2 at = top10->entries()[0].pos;
+    app.tap(raid->convertToWorldSpace(at));
+    app.advance(0.3);
+    auto* tips = raid->getChildByName("userInfoTips");
+    ASSERT_NE(tips, nullptr) << "the bubble opens";
+    const size_t before = logintest::requestsTo(app, "/user/info").size();
+    auto* lineup = app.findByName("tipsLineup");
+    ASSERT_NE(lineup, nullptr);
+    app.tap(*lineup);
+    ASSERT_TRUE(app.runUntil([&] { return logintest::requestsTo(app, "/user/info").size() > before; }, kBound));
+    std::string uid;
+    const auto asked = logintest::requestsTo(app, "/user/info").back();
+    for (const auto& pair : asked["params"])
+        if (pair[0] == "uid")
+            uid = pair[1];
+    EXPECT_EQ(uid, "200001") << "the player of the first place";
+    EXPECT_EQ(main->modalCount(), 1u) << "the lineup popup";
+    EXPECT_NE(raid->getChildByName("userInfoTips"), nullptr) << "the bubble stays beneath it";
+
+    // The end: the kill push draws the badge, the grey boss, the killer and the kill lines.
+    ASSERT_TRUE(app.runUntil([&] { return killer->role() != nullptr; }, kPushBound));
+    ASSERT_NE(boss->killBadge(), nullptr);
+    EXPECT_TRUE(boss->getBossRole()->isGrey());
+    EXPECT_EQ(killer->role()->uid(), "200005");
+    const auto end = lines(*record);
+    const std::string kill = "Tess" + WorldBossViews::BOSS_DEAD();
+    EXPECT_EQ(std::count(end.begin(), end.end(), kill), 3);
+}
+
+}  // namespace
