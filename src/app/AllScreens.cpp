@@ -6,6 +6,7 @@
 #include "app/events/EventsScreens.h"
 #include "app/frame/FrameScreens.h"
 #include "app/shops/ShopsScreens.h"
+#include "app/team/TeamScreens.h"
 #include "app/widgets/WidgetsScreens.h"
 
 void registerAllScreens(ScreenRegistry& registry, ResetTable& resets)
@@ -17,4 +18,5 @@ void registerAllScreens(ScreenRegistry& registry, ResetTable& resets)
     BattleScreens::registerScreens(registry, resets);
     EventsScreens::registerScreens(registry, resets);
     ShopsScreens::registerScreens(registry, resets);
+    TeamScreens::registerScreens(registry, resets);
 }

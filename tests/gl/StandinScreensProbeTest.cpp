@@ -1,6 +1,7 @@
 // The built client in a window under Xvfb, against the demo world, with the
 // stand-in art of the build: the title screen and the main frame draw their
 // pictures where their controls are, and the server bar's two labels keep apart.
+#include "DumpProbe.h"
 #include "GLPixelProbe.h"
 #include "app/frame/support/ClientRun.h"
 #include "engine/render/Image.h"
@@ -15,37 +16,13 @@ namespace {
 using frametest::findNode;
 using nlohmann::json;
 
-struct Box {
-    double x, y, w, h;
-};
-
-Box boxOf(const json& node)
-{
-    const json& b = node["bounds"];
-    return {b[0].get<double>(), b[1].get<double>(), b[2].get<double>(), b[3].get<double>()};
-}
+using dumpprobe::Box;
+using dumpprobe::boxOf;
+using dumpprobe::drawnShare;
 
 bool disjoint(const Box& a, const Box& b)
 {
     return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
-}
-
-// The share of the box's pixels (design units, the shot at the design width) that
-// are not the clear colour, black.
-double drawnShare(const engine::Image& shot, const Box& box)
-{
-    const double scale = shot.width() / 750.0;
-    int drawn = 0;
-    int all = 0;
-    for (int y = static_cast<int>(box.y * scale); y < static_cast<int>((box.y + box.h) * scale); y += 2)
-        for (int x = static_cast<int>(box.x * scale); x < static_cast<int>((box.x + box.w) * scale); x += 2) {
-            if (x < 0 || y < 0 || x >= shot.width() || y >= shot.height())
-                continue;
-            const engine::Color4B c = pixelFromBottom(shot, x, y);
-            ++all;
-            drawn += c.r > 4 || c.g > 4 || c.b > 4;
-        }
-    return all ? static_cast<double>(drawn) / all : 0;
 }
 
 // One run of the client in a window: the scene dump and the screenshot after `seconds` of game time.

@@ -15,7 +15,7 @@ constexpr const char* kPendingScreens[]{
     // battle playback
     "FightCtrl",
     // the tab roots
-    "MarketCtrl", "TeamCtrl", "Team1Ctrl", "FBCtrl", "ActivityHallCtrl", "BagCtrl",
+    "MarketCtrl", "Team1Ctrl", "FBCtrl", "ActivityHallCtrl", "BagCtrl",
     // the screens of navigation codes
     "TeamPositionCtrl", "ArenaCtrl", "CosmosArenaCtrl", "RankingCtrl", "WordBossCtrl", "GetCollectCtrl",
     "ComposeStoneCtrl", "FBactivitiesCtrl", "GuiDonateCtrl", "ActChristmasUseCtrl",
@@ -26,6 +26,8 @@ constexpr const char* kPendingScreens[]{
     "GuildHallCtrl", "GuiListCtrl", "CardAtlasCtrl", "ActivityOneDay", "VIPAwardCtrl", "LandingAwardCtrl",
     "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl", "YuekaCtrl", "PayActivityCtrl",
     "LimitTimePayCtrl",
+    // the card screens of the team tab's pages, centre buttons and panel
+    "CardDetailCtrl", "UpgradeCtrl", "CardAdvancedCtrl", "CardRebornCtrl", "ReplaceEquipCtrl",
 };
 
 }  // namespace

@@ -15,6 +15,8 @@ public:
     static constexpr float kSide = 121;
 
     static std::shared_ptr<FaceButton> create(const Json& record, Callback callback, UIButtonOptions options = {});
+    // Gives a new button (of this class or a derived one) its size, anchor and the record's face.
+    static void dress(FaceButton& button, const Json& record);
 
     using UIButton::UIButton;
     [[nodiscard]] const char* className() const override { return "FaceButton"; }

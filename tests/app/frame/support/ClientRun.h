@@ -55,6 +55,13 @@ public:
         return !m_dump.is_discarded();
     }
 
+    // Seeds the key-value store the next run starts from.
+    void writeStore(const nlohmann::json& values)
+    {
+        std::filesystem::create_directories(m_dir / "data");
+        std::ofstream(m_dir / "data" / "store.json") << values.dump();
+    }
+
     [[nodiscard]] const nlohmann::json& dump() const { return m_dump; }
     [[nodiscard]] std::string log() const { return (m_dir / "log.txt").string(); }
 

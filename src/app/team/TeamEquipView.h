@@ -1,0 +1,79 @@
+#pragma once
+
+#include "data/Json.h"
+#include "engine/core/Node.h"
+#include "engine/math/Size.h"
+#include "engine/math/Vec2.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Label;
+}
+class FaceCard;
+class TeamActionBar;
+class TeamSlotButton;
+class UIButton;
+
+// The equipment and stone panel over a team page: four equipment slots on the
+// right, four stone slots on the left (folded into one tile when the slot says
+// so), the description box, the info plate above the page, and the action bar
+// of the slot tapped last. It only draws and dispatches: its owner's two
+// handlers open the screens and send the requests. Module state (one panel at a
+// time): the slot positions, the slot buttons, the tile's small faces and the
+// open bar, held weakly. The stones-expanded flag beside it outlives every panel.
+class TeamEquipView : public engine::Node {
+public:
+    using SlotHandler = std::function<void(TeamSlotButton& slot)>;
+    using BarActionHandler = std::function<void(int tag, const Json& record, TeamSlotButton& slot)>;
+    static constexpr int kTileKey = 10;
+
+    TeamEquipView(engine::Size size, Json slot, SlotHandler emptySlot, BarActionHandler barAction);
+    void init() override;
+    [[nodiscard]] const char* className() const override { return "TeamEquipView"; }
+
+    static void resetValues();                   // forgets the module state, never the stones flag
+    void freeCustomData();                       // frees the open bar, then the modules' resets
+    void updateEquipTableState();
+    static void initItemPosiiton(engine::Size size);
+    void createEquipView(const Json& slot);
+    [[nodiscard]] std::shared_ptr<engine::Node> createDesView(const Json& slot);
+    [[nodiscard]] std::shared_ptr<engine::Node> bottomDesView(const Json& slot);
+
+    // The top-left corner of slot `key` in the panel, as the last initItemPosiiton computed it.
+    [[nodiscard]] static engine::Vec2 slotTopLeft(int key);
+    [[nodiscard]] static bool stonesExpanded() { return s_expanded; }
+    [[nodiscard]] static std::shared_ptr<TeamActionBar> openBar() { return s_openBar.lock(); }
+    [[nodiscard]] static FaceCard* tileFace(int key);   // the tile's small face of stone key 5-8
+    [[nodiscard]] engine::Node* tileBetter() const { return m_tileBetter.get(); }
+    void unfold();
+    void fold();
+    // A tap on a slot: the tutorial hook, then its bar, the slide-out or the empty-slot handler.
+    void onSlotTap(TeamSlotButton& slot);
+
+    std::map<int, std::shared_ptr<engine::Node>> guideEquip;          // by equipment index 1-8
+    Json teamData;
+    std::map<std::string, std::shared_ptr<engine::Node>> stoneEquips;  // "openBT", "1BT" .. "4BT"
+    std::shared_ptr<engine::Node> leftDesNode;
+    std::shared_ptr<UIButton> openArrowBt;
+    SlotHandler equipCallback;
+    std::shared_ptr<engine::Label> zzLabelValue;
+
+private:
+    void openBarOn(TeamSlotButton& slot, bool stone);
+    [[nodiscard]] std::shared_ptr<engine::Node> createTile(const Json& stones);
+    [[nodiscard]] bool cardSlotOpen() const;
+
+    static std::map<int, engine::Vec2> s_positions;
+    static std::map<int, std::weak_ptr<TeamSlotButton>> s_slots;
+    static std::map<int, std::weak_ptr<FaceCard>> s_tileFaces;
+    static std::weak_ptr<TeamActionBar> s_openBar;
+    static bool s_expanded;
+
+    engine::Size m_size;
+    BarActionHandler m_barAction;
+    std::shared_ptr<engine::Node> m_tileBetter;
+};
