@@ -1,6 +1,7 @@
 #include "app/AllScreens.h"
 
 #include "app/battle/BattleScreens.h"
+#include "app/cards/CardsScreens.h"
 #include "app/chat/ChatScreens.h"
 #include "app/core/CoreScreens.h"
 #include "app/events/EventsScreens.h"
@@ -19,4 +20,5 @@ void registerAllScreens(ScreenRegistry& registry, ResetTable& resets)
     EventsScreens::registerScreens(registry, resets);
     ShopsScreens::registerScreens(registry, resets);
     TeamScreens::registerScreens(registry, resets);
+    CardsScreens::registerScreens(registry, resets);
 }

@@ -27,7 +27,9 @@ constexpr const char* kPendingScreens[]{
     "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl", "YuekaCtrl", "PayActivityCtrl",
     "LimitTimePayCtrl",
     // the card screens of the team tab's pages, centre buttons and panel
-    "CardDetailCtrl", "UpgradeCtrl", "CardAdvancedCtrl", "CardRebornCtrl", "ReplaceEquipCtrl",
+    "CardAdvancedCtrl", "CardRebornCtrl", "ReplaceEquipCtrl",
+    // the detail page's other buttons
+    "PzUpgradeCtrl", "EquipDetailCtrl",
 };
 
 }  // namespace
