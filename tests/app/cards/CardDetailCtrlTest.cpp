@@ -129,6 +129,11 @@ TEST_F(CardDetail, TheTeamPageOpensItWithTheCardsKeyAndItDrawsEverySection)
     EXPECT_EQ(row(5).refreshBtn, nullptr);
     EXPECT_NE(child(*row(5).desNode, "skillFace1"), nullptr);
     EXPECT_TRUE(child(*row(5).desNode, "trainButton")->isVisible());
+
+    // The corner button runs navigation code 90 with the card key's bid.
+    detail.onCornerButton(1);
+    ASSERT_TRUE(waitForRequests("/card/role_skin_info", 1));
+    EXPECT_EQ(param(app.requests().back(), "bid"), "6001");
 }
 
 TEST_F(CardDetail, TheTooltipStandsAtARoleSkillsRightEdgeAndAtAnyOtherFacesCentre)

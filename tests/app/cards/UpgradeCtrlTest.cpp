@@ -174,7 +174,7 @@ TEST_F(ExampleLevelUp, TheUpgradeSendsThePicksInOrderAndTheReplyResetsThemAndTel
     tapMaterial(screen, 3);
     app.tap(*screen.upgradeButton);
     ASSERT_TRUE(waitForRequests("/card/do_upgrade", 1));
-    const auto request = app.requests().back();
+    const auto request = cardtest::lastTo(app.requests(), "/card/do_upgrade");
     EXPECT_EQ(param(request, "stuff"), "11,7,30");
     EXPECT_EQ(param(request, "type"), "1");
     EXPECT_EQ(param(request, "bid"), "6001");

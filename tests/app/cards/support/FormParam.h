@@ -15,4 +15,14 @@ inline std::string param(const fakeserver::Json& request, const std::string& key
     return "<none>";
 }
 
+// The last recorded request to `path`; null when there is none.
+template <class Entries>
+fakeserver::Json lastTo(const Entries& requests, const std::string& path)
+{
+    for (auto it = requests.rbegin(); it != requests.rend(); ++it)
+        if ((*it)["path"] == path)
+            return *it;
+    return fakeserver::Json();
+}
+
 }  // namespace cardtest
