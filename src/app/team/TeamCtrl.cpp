@@ -78,16 +78,19 @@ void TeamCtrl::init()
     setContentSize(m_size);
     setBackgroundView(engine::Vec2{m_size.width / 2, m_size.height / 2}, 4);
     s_live = std::static_pointer_cast<TeamCtrl>(shared_from_this());
-    m_short = TeamLayout::isShort(m_size);
+    // Short and tall are the window's, as the tutorial measures them and the panel scales its bars.
+    auto* runtime = engine::Runtime::instance();
+    m_short = TeamLayout::isShort(runtime ? runtime->getVisibleSize() : m_size);
     m_contentHeight = m_size.height;
     if (!m_short) {
+        // Below the content, so that an open bar's top bar shows over it.
         const display::CommonHead head = display::addCommonHead(this, langCN("langCN1001180"), {},
                                                                 engine::Vec2{m_size.width / 2, m_size.height}, false,
-                                                                2, 1);
+                                                                0, 1);
         m_contentHeight = m_size.height - head.size.height;
     }
     buildContent();
-    if (auto* runtime = engine::Runtime::instance())
+    if (runtime)
         m_teamListener = runtime->getEventDispatcher().addCustomEventListener(
             NEED_UPDATE_TEAM,
             [weak = std::weak_ptr<TeamCtrl>(s_live)](const engine::NamedEvent&) {
@@ -149,10 +152,9 @@ void TeamCtrl::freePanel()
 
 void TeamCtrl::buildContent()
 {
-    if (m_content) {
-        freePanel();
-        m_content->removeFromParent();
-    }
+    // The old content goes once the new one stands, so the pictures both use stay loaded.
+    freePanel();
+    const auto oldContent = m_content;
     m_grid.clear();
     bottomFaces.clear();
     m_content = engine::Node::create<engine::Node>();
@@ -196,6 +198,8 @@ void TeamCtrl::buildContent()
     // The bottom band's build ends by bringing the page to show into view.
     if (s_pageToShow < TeamListView::getPageCount())
         pageView->scrollToPage(s_pageToShow, false);
+    if (oldContent)
+        oldContent->removeFromParent();
 }
 
 std::shared_ptr<engine::Node> TeamCtrl::createLevelNode(const std::string& text)

@@ -2,11 +2,14 @@
 // on a tall and on a short window, over stand-in screens that put a button
 // under each hole.
 #include "app/core/login/LoginDriver.h"
+#include "app/core/login/LoginWorld.h"
 #include "app/core/login/RegisterRoleCtrl.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/GuideView.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
+#include "app/team/TeamCtrl.h"
+#include "app/team/TeamListView.h"
 #include "support/GuideStandIn.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +39,16 @@ const std::vector<WalkRow> kGuide0Walk{
     {21, Do::TapAnywhere}, {22, Do::TapHole},
 };
 
-const std::vector<std::string> kStandIns{"FBCtrl", "TeamCtrl", "Team1Ctrl", "MarketCtrl", "SkillDetailCtrl"};
+const std::vector<std::string> kStandIns{"FBCtrl", "Team1Ctrl", "MarketCtrl", "SkillDetailCtrl"};
+
+// The team tab is the real one; the pickers and the level-up screen it opens ask for their
+// lists as they open, and the picker goes back once it has equipped.
+void registerStandIns(ScreenRegistry& screens, const std::shared_ptr<int>& clicks)
+{
+    frametest::GuideStandIn::registerOver(screens, kStandIns, clicks);
+    frametest::GuideStandIn::registerOver(screens, {"ReplaceEquipCtrl"}, clicks, {"chooseCardList", "cardDoActive"});
+    frametest::GuideStandIn::registerOver(screens, {"UpgradeCtrl"}, clicks, {"cardUpdateInfo", ""});
+}
 
 class GuideWalk : public ::testing::TestWithParam<engine::Size> {
 protected:
@@ -50,7 +62,7 @@ protected:
 
     void createRole()
     {
-        frametest::GuideStandIn::registerOver(app.context().screens(), kStandIns, clicks);
+        registerStandIns(app.context().screens(), clicks);
         driver.pick(1, false);                     // "New Dawn" has no role for this account
         auto* role = driver.waitFor<RegisterRoleCtrl>("RegisterRoleCtrl");
         ASSERT_NE(role, nullptr);
@@ -66,14 +78,17 @@ protected:
     std::shared_ptr<int> clicks = std::make_shared<int>(0);
 };
 
-// Plays the running guide by `rows`; each hole step also checks its hole and
-// that a tap outside it is swallowed. Ends when the guide has ended.
+// Plays the running guide by `rows`, from the step it stands at; each hole step also checks
+// its hole and that a tap outside it is swallowed. When the rows reach the guide's last step,
+// ends when the guide has ended.
 void walk(AppHarness& app, const std::vector<WalkRow>& rows, const std::shared_ptr<int>& clicks)
 {
     GuideView* guide = GuideView::live();
     ASSERT_NE(guide, nullptr);
     ASSERT_TRUE(MUST_GUIDE_STATE());
-    ASSERT_EQ(guide->steps().size(), rows.size());
+    const int stepCount = static_cast<int>(guide->steps().size());
+    if (rows.front().step == 1)
+        ASSERT_EQ(guide->steps().size(), rows.size());
     const engine::Size window = guide->getContentSize();
     for (const WalkRow& row : rows) {
         SCOPED_TRACE("step " + std::to_string(row.step));
@@ -97,7 +112,7 @@ void walk(AppHarness& app, const std::vector<WalkRow>& rows, const std::shared_p
             EXPECT_EQ(*clicks, before) << "a tap outside the hole reaches nothing";
             app.tap(engine::Vec2{hole.midX(), hole.midY()});
         }
-        const bool last = row.step == static_cast<int>(rows.size());
+        const bool last = row.step == stepCount;
         ASSERT_TRUE(app.runUntil(
             [&] {
                 GuideView* now = GuideView::live();
@@ -105,8 +120,10 @@ void walk(AppHarness& app, const std::vector<WalkRow>& rows, const std::shared_p
             },
             kBound));
     }
-    EXPECT_EQ(GuideView::live(), nullptr);
-    EXPECT_FALSE(MUST_GUIDE_STATE());
+    if (rows.back().step == stepCount) {
+        EXPECT_EQ(GuideView::live(), nullptr);
+        EXPECT_FALSE(MUST_GUIDE_STATE());
+    }
 }
 
 TEST_P(GuideWalk, ANewRoleWalksGuide0ToItsEnd)
@@ -118,6 +135,26 @@ TEST_P(GuideWalk, ANewRoleWalksGuide0ToItsEnd)
     EXPECT_EQ(TabBarController::getTopCtrl()->getName(), "FBCtrl");
 }
 
+// Guide 1's team steps on the real team tab: the tab opened on slot 3's page, its empty
+// equipment slot 3 to the picker, then the equipped slot's bar and its strengthen button.
+TEST_P(GuideWalk, ANewRoleEquipsAndStrengthensOnTheRealTeamTab)
+{
+    createRole();
+    walk(app, kGuide0Walk, clicks);
+    EXPECT_EQ(readInt(element(readArray(USER_DATA(), "team"), 2), "status"), 0) << "slot 3 was filled";
+    MUST_GUIDE_STATE() = false;
+    GuideView::showGuide(1);
+    ASSERT_NE(GuideView::live(), nullptr);
+    GuideView::live()->startGuide(11);
+    const std::vector<WalkRow> rows{{11, Do::TapAnywhere}, {12, Do::TapHole}, {13, Do::TapHole},
+                                    {14, Do::TapAnywhere}, {15, Do::TapHole}, {16, Do::TapHole}};
+    walk(app, rows, clicks);
+    EXPECT_EQ(logintest::requestsTo(app, "/card/do_upequip").size(), 1u);
+    auto* team = dynamic_cast<TeamCtrl*>(TabBarController::getTopCtrl().get());
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(TeamListView::slotOfPage(team->pageView->getCurPageIndex()), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, GuideWalk, ::testing::Values(engine::Size{750, 1334}, engine::Size{750, 1000}),
                          [](const ::testing::TestParamInfo<engine::Size>& info) {
                              return "750x" + std::to_string(static_cast<int>(info.param.height));
@@ -127,12 +164,18 @@ INSTANTIATE_TEST_SUITE_P(Windows, GuideWalk, ::testing::Values(engine::Size{750,
 
 // Guides 20 to 22 start from the chapter map; here they start over the real
 // home tab of the demo player, whose desk rows hold the holes' icons.
-class HomeGuideWalk : public ::testing::Test {
+class HomeGuideWalk : public ::testing::TestWithParam<engine::Size> {
 protected:
+    static AppHarness::Options options()
+    {
+        AppHarness::Options o = AppHarness::demoWorld();
+        o.frameSize = GetParam();
+        return o;
+    }
     ~HomeGuideWalk() override { MainScene::removeMainSceneData(); }
     void logIn()
     {
-        frametest::GuideStandIn::registerOver(app.context().screens(), kStandIns, clicks);
+        registerStandIns(app.context().screens(), clicks);
         driver.pick(1, true);
         main = driver.waitFor<MainScene>("MainScene");
         ASSERT_NE(main, nullptr);
@@ -150,13 +193,13 @@ protected:
         return rows;
     }
 
-    AppHarness app{AppHarness::demoWorld()};
+    AppHarness app{options()};
     logintest::LoginDriver driver{app};
     std::shared_ptr<int> clicks = std::make_shared<int>(0);
     MainScene* main = nullptr;
 };
 
-TEST_F(HomeGuideWalk, TheMarketAndSkillGuidesRunToTheirEnds)
+TEST_P(HomeGuideWalk, TheMarketAndSkillGuidesRunToTheirEnds)
 {
     logIn();
     struct Case {
@@ -177,10 +220,9 @@ TEST_F(HomeGuideWalk, TheMarketAndSkillGuidesRunToTheirEnds)
         app.advance(0.3);
         EXPECT_EQ(TabBarController::live()->currentIndex(), c.tab);
         if (c.id == 21) {
-            auto* team = dynamic_cast<frametest::GuideStandIn*>(TabBarController::getTopCtrl().get());
+            auto* team = dynamic_cast<TeamCtrl*>(TabBarController::getTopCtrl().get());
             ASSERT_NE(team, nullptr);
-            EXPECT_EQ(team->getName(), "TeamCtrl");
-            EXPECT_EQ(team->args, Json(0)) << "page 0";
+            EXPECT_EQ(team->pageView->getCurPageIndex(), 0);
         }
         const auto top = main->getViewCtrlByIndex(static_cast<int>(main->modalCount()));
         if (c.topModal) {
@@ -191,6 +233,11 @@ TEST_F(HomeGuideWalk, TheMarketAndSkillGuidesRunToTheirEnds)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, HomeGuideWalk, ::testing::Values(engine::Size{750, 1334}, engine::Size{750, 1000}),
+                         [](const ::testing::TestParamInfo<engine::Size>& info) {
+                             return "750x" + std::to_string(static_cast<int>(info.param.height));
+                         });
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "app/core/FrameServices.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/frame/GuideView.h"
+#include "app/frame/TabBarController.h"
 #include "quillkit/ui/UIButton.h"
 
 #include <memory>
@@ -33,16 +34,26 @@ public:
         follow();
     }
 
+    // What a stand-in does beyond its button: the request its screen sends when it opens,
+    // and the awaited request after which it goes back, as the real screen would (serverApi names).
+    struct Script {
+        std::string onOpen;
+        std::string popAfter;
+    };
+
     static void registerOver(ScreenRegistry& registry, const std::vector<std::string>& names,
-                             std::shared_ptr<int> clicks)
+                             std::shared_ptr<int> clicks, Script script = {})
     {
         for (const std::string& name : names)
-            registry.add(name, [name, clicks](const ScreenRegistry::Request& request) {
+            registry.add(name, [name, clicks, script](const ScreenRegistry::Request& request) {
                 auto screen = BaseCtrl::create<GuideStandIn>(name);
                 screen->m_clicks = clicks;
+                screen->m_script = script;
                 screen->args = request.args;
                 if (request.size)
                     screen->setContentSize(*request.size);
+                if (!script.onOpen.empty())
+                    screen->sendRequest(script.onOpen, [](const Json&) {});
                 return std::static_pointer_cast<engine::Node>(screen);
             });
     }
@@ -75,11 +86,14 @@ private:
             sendRequest(*step->waitApi, [](const Json&) {});
         else
             AppContext::get().frame().netDataRequestFinish(*step->waitApi);
+        if (!m_script.popAfter.empty() && *step->waitApi == AppContext::get().serverApi()[m_script.popAfter])
+            TabBarController::popCtrl();
     }
 
     std::string m_name;
     std::shared_ptr<UIButton> m_button;
     std::shared_ptr<int> m_clicks;
+    Script m_script;
 };
 
 }  // namespace frametest
