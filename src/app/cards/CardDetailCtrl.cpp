@@ -107,6 +107,7 @@ void CardDetailCtrl::resetValues()
     s_hideTraining = 0;
     s_cardKey = Json();
     s_skinChanged = false;
+    DetailInfoCell::resetValues();                // the section cells are this page's module
 }
 
 int CardDetailCtrl::levelCap(const Json& card)

@@ -1,7 +1,6 @@
 #include "app/cards/CardsScreens.h"
 
 #include "app/cards/CardDetailCtrl.h"
-#include "app/cards/DetailInfoCell.h"
 #include "app/cards/UpgradeCtrl.h"
 #include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
@@ -33,10 +32,7 @@ void CardsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
         return std::static_pointer_cast<engine::Node>(BaseCtrl::create<CardDetailCtrl>(
             screenSize(request), field(request.args, "card"), buttons, readInt(request.args, "hideTraining", 0)));
     });
-    resets.add("CardDetailCtrl", [] {
-        CardDetailCtrl::resetValues();
-        DetailInfoCell::resetValues();
-    });
+    resets.add("CardDetailCtrl", &CardDetailCtrl::resetValues);
     // The card key {type, bid}.
     registry.add("UpgradeCtrl", [](const ScreenRegistry::Request& request) {
         return std::static_pointer_cast<engine::Node>(BaseCtrl::create<UpgradeCtrl>(screenSize(request), request.args));
