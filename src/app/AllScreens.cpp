@@ -1,6 +1,7 @@
 #include "app/AllScreens.h"
 
 #include "app/battle/BattleScreens.h"
+#include "app/cards/CardsScreens.h"
 #include "app/chat/ChatScreens.h"
 #include "app/core/CoreScreens.h"
 #include "app/events/EventsScreens.h"
@@ -9,6 +10,7 @@
 #include "app/shops/ShopsScreens.h"
 #include "app/raids/RaidsScreens.h"
 #include "app/stages/StageScreens.h"
+#include "app/shops/ShopsScreens.h"
 #include "app/team/TeamScreens.h"
 #include "app/widgets/WidgetsScreens.h"
 
@@ -25,4 +27,5 @@ void registerAllScreens(ScreenRegistry& registry, ResetTable& resets)
     StageScreens::registerScreens(registry, resets);
     TeamScreens::registerScreens(registry, resets);
     GuildScreens::registerScreens(registry, resets);
+    CardsScreens::registerScreens(registry, resets);
 }

@@ -17,6 +17,7 @@
 #include "app/team/TeamSlotButton.h"
 #include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceCard.h"
+#include "app/widgets/level/ButtonLevelLine.h"
 #include "data/JsonRead.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
@@ -203,24 +204,9 @@ void TeamCtrl::buildContent()
 
 std::shared_ptr<engine::Node> TeamCtrl::createLevelNode(const std::string& text)
 {
-    auto node = engine::Node::create<engine::Node>();
-    node->setName("levelNode");
-    auto caption = display::newLabel(langCN("langCN100107"), 21);
-    caption->setTextColor({gameSys().red1Color, 255});
-    btLevelLabel = display::newLabel(text, 21);
-    btLevelLabel->setTextColor({gameSys().blackColor, 255});
-    btLevelLabel->setName("btLevelLabel");
-    const float cw = caption->getContentSize().width, lw = btLevelLabel->getContentSize().width;
-    const float width = cw + 10 + lw;
-    node->setContentSize({width, 24});
-    caption->setAnchorPoint({0, 0.5f});
-    caption->setPosition(0, 12);
-    btLevelLabel->setAnchorPoint({0, 0.5f});
-    btLevelLabel->setPosition(cw + 10, 12);
-    node->addChild(caption);
-    node->addChild(btLevelLabel);
-    node->setAnchorPoint({0.5f, 0});
-    return node;
+    auto line = ButtonLevelLine::create(text);
+    btLevelLabel = line->valueLabel;
+    return line;
 }
 
 void TeamCtrl::updatesjButtonLevel(const std::string& text, const std::string& bid)

@@ -1,6 +1,6 @@
 // The demo world's new role walks guide 0 from the role creation to its end,
-// on a tall and on a short window, over stand-in screens that put a button
-// under each hole.
+// on a tall and on a short window, on the real team tab and level-up screen and
+// over stand-in screens that put a button under each hole for the rest.
 #include "app/core/login/LoginDriver.h"
 #include "app/core/login/LoginWorld.h"
 #include "app/core/login/RegisterRoleCtrl.h"
@@ -14,6 +14,8 @@
 #include "support/NewRole.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <memory>
 #include <string>
@@ -42,13 +44,12 @@ const std::vector<WalkRow> kGuide0Walk{
 
 const std::vector<std::string> kStandIns{"FBCtrl", "Team1Ctrl", "MarketCtrl", "SkillDetailCtrl"};
 
-// The team tab is the real one; the pickers and the level-up screen it opens ask for their
-// lists as they open, and the picker goes back once it has equipped.
+// The team tab and the level-up screen are the real ones; the picker asks for its list as it
+// opens, and goes back once it has equipped.
 void registerStandIns(ScreenRegistry& screens, const std::shared_ptr<int>& clicks)
 {
     frametest::GuideStandIn::registerOver(screens, kStandIns, clicks);
     frametest::GuideStandIn::registerOver(screens, {"ReplaceEquipCtrl"}, clicks, {"chooseCardList", "cardDoActive"});
-    frametest::GuideStandIn::registerOver(screens, {"UpgradeCtrl"}, clicks, {"cardUpdateInfo", ""});
 }
 
 class GuideWalk : public ::testing::TestWithParam<engine::Size> {
@@ -127,6 +128,13 @@ TEST_P(GuideWalk, ANewRoleWalksGuide0ToItsEnd)
     ASSERT_NE(TabBarController::live(), nullptr);
     EXPECT_EQ(TabBarController::live()->currentIndex(), 3);
     EXPECT_EQ(TabBarController::getTopCtrl()->getName(), "FBCtrl");
+    // The level-up ran on the real screen: its first material picked and fed.
+    const auto upgrades = logintest::requestsTo(app, "/card/do_upgrade");
+    ASSERT_EQ(upgrades.size(), 1u);
+    EXPECT_NE(std::find(upgrades[0]["params"].begin(), upgrades[0]["params"].end(),
+                        fakeserver::Json::array({"stuff", "9101"})),
+              upgrades[0]["params"].end())
+        << upgrades[0]["params"].dump();
 }
 
 // Guide 1's team steps on the real team tab: the tab opened on slot 3's page, its empty

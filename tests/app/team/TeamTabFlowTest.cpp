@@ -8,6 +8,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
+#include "app/team/support/CardScreenStandIns.h"
 #include "app/team/TeamActionBar.h"
 #include "app/team/TeamCtrl.h"
 #include "app/team/TeamEquipView.h"
@@ -27,6 +28,7 @@ using logintest::kBound;
 
 class TeamTabFlow : public ::testing::Test {
 protected:
+    TeamTabFlow() { teamtest::standInCardScreens(app.context().screens()); }
     ~TeamTabFlow() override
     {
         if (TeamEquipView::stonesExpanded() && TeamCtrl::live() && TeamCtrl::live()->teamEquipView)

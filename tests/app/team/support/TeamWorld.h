@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/support/HomeWorld.h"
+#include "app/team/support/CardScreenStandIns.h"
 #include "app/frame/headView/CompactHeadBar.h"
 #include "app/team/TeamActionBar.h"
 #include "app/team/TeamCtrl.h"
@@ -33,16 +34,22 @@ inline Json teamRoleLogin()
 // with tab 2 opened on its real team screen.
 class TeamWorld : public hometest::HomeWorld {
 protected:
-    explicit TeamWorld(engine::Size frame = {750, 1334}) : HomeWorld(options(frame))
+    // `extra`: case documents over the demo world, whose routes win; `standIns`: the card
+    // screens as recording stand-ins.
+    explicit TeamWorld(engine::Size frame = {750, 1334}, bool standIns = true,
+                       fakeserver::Json extra = fakeserver::Json())
+        : HomeWorld(options(frame, std::move(extra)))
     {
         gameState().updateCommondData(teamRoleLogin());
         USER_DATA()["server"] = {{"host", app.gameHost()}, {"id", 2}, {"pfid", "demo"}};
         gameSys().token = "demo-token-100003";
+        if (standIns)
+            standInCardScreens(app.context().screens());
     }
 
-    static AppHarness::Options options(engine::Size frame)
+    static AppHarness::Options options(engine::Size frame, fakeserver::Json extra = fakeserver::Json())
     {
-        AppHarness::Options o = AppHarness::demoWorld();
+        AppHarness::Options o = extra.is_null() ? AppHarness::demoWorld() : hometest::demoWith(std::move(extra));
         o.frameSize = frame;
         return o;
     }

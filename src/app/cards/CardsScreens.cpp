@@ -1,0 +1,41 @@
+#include "app/cards/CardsScreens.h"
+
+#include "app/cards/CardDetailCtrl.h"
+#include "app/cards/UpgradeCtrl.h"
+#include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenRegistry.h"
+#include "data/JsonRead.h"
+#include "engine/core/Runtime.h"
+
+#include <vector>
+
+namespace {
+
+engine::Size screenSize(const ScreenRegistry::Request& request)
+{
+    if (request.size)
+        return *request.size;
+    if (auto* runtime = engine::Runtime::instance())
+        return runtime->getVisibleSize();
+    return {750, 1334};
+}
+
+}  // namespace
+
+void CardsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
+{
+    // {card, buttons, hideTraining}: the card key, the bar's button ids, and 1 to hide training.
+    registry.add("CardDetailCtrl", [](const ScreenRegistry::Request& request) {
+        std::vector<int> buttons;
+        for (const Json& id : readArray(request.args, "buttons"))
+            buttons.push_back(toInt(id));
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<CardDetailCtrl>(
+            screenSize(request), field(request.args, "card"), buttons, readInt(request.args, "hideTraining", 0)));
+    });
+    resets.add("CardDetailCtrl", &CardDetailCtrl::resetValues);
+    // The card key {type, bid}.
+    registry.add("UpgradeCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<UpgradeCtrl>(screenSize(request), request.args));
+    });
+    resets.add("UpgradeCtrl", &UpgradeCtrl::resetValues);
+}
