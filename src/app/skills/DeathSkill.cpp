@@ -33,9 +33,12 @@ ActionPtr playAndGo(const std::shared_ptr<engine::Node>& sprite, const char* atl
 
 }  // namespace
 
-ActionPtr DeathSkill::getBeginEffectAction(HeroShadowView& actor)
+ActionPtr DeathSkill::getBeginEffectAction(engine::Node& actor)
 {
-    return getCustom2BeginEffectAction(actor, true);
+    // Its own begin effect is a combatant's; any other node gets the common one.
+    if (auto* hero = dynamic_cast<HeroShadowView*>(&actor))
+        return getCustom2BeginEffectAction(*hero, true);
+    return SkillModel::getBeginEffectAction(actor);
 }
 
 ActionPtr DeathSkill::attackActions(const Combatant& actor, const Targets& targets)

@@ -9,7 +9,7 @@ public:
     using SkillModel::SkillModel;
     [[nodiscard]] const char* className() const override { return "DeathSkill"; }
 
-    [[nodiscard]] ActionPtr getBeginEffectAction(HeroShadowView& actor) override;
+    [[nodiscard]] ActionPtr getBeginEffectAction(engine::Node& actor) override;
     [[nodiscard]] ActionPtr attackActions(const Combatant& actor, const Targets& targets) override;
     // The target's hit run after the beam; consumes its effect list.
     [[nodiscard]] ActionPtr injuredAction(HeroShadowView& target);

@@ -106,7 +106,7 @@ engine::Vec2 ProjectileSkill::waveEnd(engine::Vec2 from, engine::Vec2 to)
     return ShotFlight::plan({from, to, from, kMistShort}).stop;
 }
 
-ActionPtr ProjectileSkill::getBeginEffectAction(HeroShadowView& actor)
+ActionPtr ProjectileSkill::getBeginEffectAction(engine::Node& actor)
 {
     const Row& r = row();
     if (r.path != Path::ShortOfTarget)

@@ -56,7 +56,7 @@ public:
 
     [[nodiscard]] ActionPtr attackActions(const Combatant& actor, const Targets& targets) override;
     // The ghost-mist start-up for the rows that stop short; the base flourish for the others.
-    [[nodiscard]] ActionPtr getBeginEffectAction(HeroShadowView& actor) override;
+    [[nodiscard]] ActionPtr getBeginEffectAction(engine::Node& actor) override;
     // The hit reaction of the fireball and whirlwind rows, effects included; consumes the effect list.
     [[nodiscard]] ActionPtr injuredAction(HeroShadowView& target);
 

@@ -127,7 +127,7 @@ TEST_F(StoryViewTest, TapsDuringTheTintShowTheLineOnceAndFinishItOnTheSecondTick
 TEST_F(StoryViewTest, TheSpeakersFollowTheTable)
 {
     play(Json::array({line("a", speaker(101, 0, "Left")), line("b", speaker(101, 0, "Left"), speaker(202, 1, "Right")),
-                      line("c", nullptr, speaker(202, 0, "Right")), line("d", speaker(304, 0, "New"))}));
+                      line("c", nullptr, speaker(202, 0, "Right")), line("d", speaker(9304, 0, "New"))}));
     timeToFinish();
     engine::Node* left = m_view->leftRole();
     ASSERT_NE(left, nullptr);

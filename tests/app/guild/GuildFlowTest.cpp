@@ -131,10 +131,16 @@ TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUp
     EXPECT_EQ(hall->figure(200005), nullptr) << "the 152";
     app.advance(5);
     EXPECT_TRUE(hall->boss()->getChildByName("bossArrow")->isVisible()) << "it walked";
-    standAlone(*hall, *hall->boss());
-    app.tap(*hall->boss()->tapTarget);
-    restore();
-    ASSERT_TRUE(waitForRequests("/guild/boss_list", 1));
+    // The hall's timer may start its next walk between the press and the release, so a
+    // tap that the walk carried away is tried again.
+    bool asked = false;
+    for (int attempt = 0; attempt < 4 && !asked; ++attempt) {
+        standAlone(*hall, *hall->boss());
+        app.tap(*hall->boss()->tapTarget);
+        asked = waitForRequests("/guild/boss_list", 1);
+        restore();
+    }
+    ASSERT_TRUE(asked);
     EXPECT_NE(dynamic_cast<GuiBossCtrl*>(topModal()), nullptr);
     main->dismissAllModelViewCtrl();
     app.advance(0.2);
@@ -152,6 +158,10 @@ TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUp
     app.tap(*app.findByName("panelFight"));
     ASSERT_TRUE(waitForRequests("/fight/combat", 1));
     EXPECT_EQ(frametest::param(lastRequest("/fight/combat"), "ruid"), "200002");
+    ASSERT_TRUE(app.runUntil([&] { return app.findByClass("FightCtrl") != nullptr; }, kBound))
+        << "the member's fight plays";
+    app.runtime().popScene();
+    app.advance(0.3);
     app.tap(engine::Vec2{375, 900});
     app.advance(0.2);
     EXPECT_EQ(hall->userPanel(), nullptr);

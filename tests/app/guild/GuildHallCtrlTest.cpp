@@ -3,6 +3,7 @@
 #include "app/core/state/LangCN.h"
 #include "app/guild/GuildHallCtrl.h"
 #include "app/guild/HallFigure.h"
+#include "app/core/login/LoginWorld.h"
 #include "app/guild/support/GuildWorld.h"
 #include "app/raids/GuiBossCtrl.h"
 #include "engine/actions/Action.h"
@@ -306,8 +307,11 @@ TEST_F(GuildHall, AMemberPanelOpensTheLineupAndAsksForTheFightAndStaysOpen)
     const size_t before = requestsTo("/fight/combat");
     app.tap(*app.findByName("panelFight"));
     ASSERT_TRUE(waitForRequests("/fight/combat", before + 1));
-    EXPECT_EQ(frametest::param(app.requests().back(), "ruid"), "200002");
+    EXPECT_EQ(frametest::param(logintest::requestsTo(app, "/fight/combat").back(), "ruid"), "200002");
     EXPECT_NE(hall.userPanel(), nullptr);
+    ASSERT_TRUE(app.runUntil([&] { return app.findByClass("FightCtrl") != nullptr; }, hometest::kBound));
+    app.runtime().popScene();
+    app.advance(0.3);
 
     app.tap(engine::Vec2{375, 900});
     EXPECT_EQ(hall.userPanel(), nullptr) << "a tap outside its buttons closes it";

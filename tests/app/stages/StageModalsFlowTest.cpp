@@ -3,6 +3,7 @@
 // whose pop brings the map back with the modal gone), a sweep with its board and
 // tickets, a copy swept, fought and its box claimed, and code 421's activity list.
 #include "StageFlowWorld.h"
+#include "app/battle/FightCtrl.h"
 #include "app/battle/result/FightSweepView.h"
 #include "app/core/login/LoginDriver.h"
 #include "app/core/screens/PlaceholderScreen.h"
@@ -31,14 +32,22 @@ using logintest::kBound;
 
 class StageModalsFlow : public stagetest::StageFlowBase {
 protected:
-    // Closing the fight's result: the fight scene pops and the main scene enters again.
+    // The fight plays to its board and the board's go-on closes it: the fight scene pops and
+    // the main scene enters again.
     void closeFight()
     {
-        ASSERT_TRUE(app.runUntil([&] { return app.runtime().getSceneStackDepth() == 2; }, kBound));
-        auto* fight = app.runtime().getRunningScene()->getChildByName("FightCtrl");
-        ASSERT_NE(fight, nullptr) << "the road's hand-over to the fight scene";
-        EXPECT_TRUE(has(dynamic_cast<PlaceholderScreen*>(fight)->args(), "fight"));
-        app.runtime().popScene();
+        FightCtrl* fight = nullptr;
+        ASSERT_TRUE(app.runUntil(
+            [&] { return (fight = dynamic_cast<FightCtrl*>(app.findByClass("FightCtrl"))) != nullptr; }, kBound))
+            << "the road's hand-over to the fight scene";
+        EXPECT_TRUE(has(fight->reply(), "fight"));
+        ASSERT_TRUE(app.runUntil([&] { return app.findByName(FightCtrl::kResultName) != nullptr; }, 300))
+            << "the fight plays to its board";
+        for (int tap = 0; tap < 12 && app.runtime().getSceneStackDepth() > 1; ++tap) {
+            app.tap(engine::Vec2{375, 600});
+            app.runUntil([&] { return app.runtime().getSceneStackDepth() == 1; }, 1.0);
+        }
+        ASSERT_EQ(app.runtime().getSceneStackDepth(), 1u) << "the board's go-on pops the fight";
         app.advance(0.5);
     }
 };

@@ -1,6 +1,7 @@
 // The normal stage modal and the copy/activity modal on the placeholder modal
 // stack: their buttons by `sweep`, the in-flight guards (also after a status the
 // road handles itself), the fight's hand-over to the fight scene and the counters.
+#include "app/battle/FightCtrl.h"
 #include "StageTabWorld.h"
 
 #include "app/core/FrameServices.h"
@@ -189,9 +190,9 @@ TEST_F(StageModalsTest, AFightIsSentOnceAndPushesTheFightSceneBeforeItsCallback)
     EXPECT_EQ(frametest::param(requestsTo("/fight/stage_normal")[0], "id"), "3");
     EXPECT_EQ(frametest::param(requestsTo("/fight/stage_normal")[0], "diff"), "0");
     EXPECT_EQ(app.runtime().getSceneStackDepth(), 2u) << "the fight scene, pushed by the road";
-    auto* fight = dynamic_cast<PlaceholderScreen*>(app.runtime().getRunningScene()->getChildByName("FightCtrl"));
+    auto* fight = dynamic_cast<FightCtrl*>(app.findByClass("FightCtrl"));
     ASSERT_NE(fight, nullptr);
-    EXPECT_TRUE(has(fight->args(), "fight")) << "built from the whole reply";
+    EXPECT_TRUE(has(fight->reply(), "fight")) << "built from the whole reply";
     EXPECT_EQ(NEED_UPDATE_STAGE(), (Json{{"close", 1}}));
     app.runtime().popScene();
     app.advance(0.2);
