@@ -25,7 +25,8 @@ using cardtest::param;
 // later afterwards, so that what a refresh shows while it waits can be seen.
 fakeserver::Json slowRefresh()
 {
-    for (const Json& route : readArray(hometest::readCaseFile("cards.json"), "routes"))
+    const Json cases = hometest::readCaseFile("cards.json");
+    for (const Json& route : readArray(cases, "routes"))
         if (readString(route, "path") == "/card/card_info" && readString(field(route, "params"), "bid") == "6001") {
             auto reply = fakeserver::Json::parse(field(route, "reply").dump());
             auto slow = reply;

@@ -198,7 +198,9 @@ TEST_F(LevelUp, TheEleventhPickIsRefusedAndTheAutoAddStopsAtTen)
     EXPECT_EQ(UpgradeCtrl::picks().size(), 10u);
     EXPECT_FALSE(readBool(element(UpgradeCtrl::materials(), 10), "selectedState"));
 
-    auto* cell = dynamic_cast<UpgradeCell*>(screen.tableCellAtIndex(*screen.tableView, 5).get());
+    const auto held = screen.tableCellAtIndex(*screen.tableView, 5);
+    auto* cell = dynamic_cast<UpgradeCell*>(held.get());
+    ASSERT_NE(cell, nullptr);
     UpgradeCtrl::itemClick(*cell->leftItem);      // the eleventh
     app.advance(0.3);
     EXPECT_EQ(UpgradeCtrl::picks().size(), 10u);
