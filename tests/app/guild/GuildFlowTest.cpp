@@ -150,21 +150,37 @@ TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUp
     main->dismissAllModelViewCtrl();
     app.advance(0.2);
 
-    // A member's panel: the lineup, then the fight request.
-    standAlone(*hall, *hall->figure(200002));
-    app.tap(*hall->figure(200002)->tapTarget);
-    ASSERT_NE(hall->userPanel(), nullptr);
-    app.tap(*app.findByName("panelLineup"));
-    app.advance(0.5);
-    ASSERT_NE(topModal(), nullptr);
-    EXPECT_STREQ(topModal()->className(), "EnemyFormationCtrl");
-    main->dismissAllModelViewCtrl();
-    app.advance(0.2);
-    if (!app.findByName("panelFight")) {          // a push may have closed it meanwhile
+    // A member's panel: the lineup, then the fight request. Members that pushes bring in
+    // meanwhile may stand where the tap lands, so a panel that is not 200002's is closed
+    // and the tap tried again; the lineup's request tells whose it is.
+    bool opened = false;
+    for (int attempt = 0; attempt < 4 && !opened; ++attempt) {
         standAlone(*hall, *hall->figure(200002));
         app.tap(*hall->figure(200002)->tapTarget);
         app.advance(0.2);
+        if (hall->userPanel() && app.findByName("panelLineup")) {
+            const size_t asked = requestsTo("/user/info");
+            app.tap(*app.findByName("panelLineup"));
+            waitForRequests("/user/info", asked + 1);
+            app.advance(0.3);
+            opened = requestsTo("/user/info") > asked
+                     && frametest::param(lastRequest("/user/info"), "uid") == "200002" && topModal()
+                     && std::string(topModal()->className()) == "EnemyFormationCtrl";
+            main->dismissAllModelViewCtrl();
+            app.advance(0.2);
+        }
+        if (opened && !app.findByName("panelFight")) {   // a push may have closed it meanwhile
+            app.tap(*hall->figure(200002)->tapTarget);
+            app.advance(0.2);
+        }
+        if (!opened && hall->userPanel()) {
+            app.tap(engine::Vec2{375, 900});
+            app.advance(0.2);
+        }
+        restore();
     }
+    ASSERT_TRUE(opened) << "200002's panel and its lineup";
+    standAlone(*hall, *hall->figure(200002));
     ASSERT_NE(app.findByName("panelFight"), nullptr);
     app.tap(*app.findByName("panelFight"));
     ASSERT_TRUE(waitForRequests("/fight/combat", 1));
