@@ -45,7 +45,7 @@ TEST_F(CardScreenShots, TheDetailPageWithEverySectionKindAndAnOpenTooltip)
 
 TEST_F(CardScreenShots, TheLevelUpScreenWithAPreview)
 {
-    run(10, kToTeamTab, "standin_card_team.png");
+    run(10, kToTeamTab, "standin_card_levelup_team.png");
     const std::string toLevelUp = tapOn("centreButton1", 10);
     run(12, std::string(kToTeamTab) + toLevelUp, "standin_card_levelup.png");
     const json* screen = node("class", "UpgradeCtrl");
