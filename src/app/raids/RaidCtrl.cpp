@@ -15,6 +15,7 @@
 #include "app/raids/BottomMenuNode.h"
 #include "app/raids/KillerNode.h"
 #include "app/raids/OtherRolesNode.h"
+#include "app/raids/OtherRolesGroup.h"
 #include "app/raids/RaidNodeStandIn.h"
 #include "app/raids/RemoteNode.h"
 #include "app/raids/TeamRolesNode.h"
@@ -170,7 +171,7 @@ std::shared_ptr<TeamRolesNode> RaidCtrl::createTeamRolesNode()
 
 std::shared_ptr<OtherRolesNode> RaidCtrl::createOtherRolesNode()
 {
-    return standIn<OtherRolesNode>("otherRolesNode", visibleSize);
+    return Node::create<OtherRolesGroup>(*this);
 }
 
 std::shared_ptr<BottomMenuNode> RaidCtrl::createBottomMenuNode()
@@ -493,6 +494,31 @@ Json RaidCtrl::getOthersAtkRecordArray() const
     return isAbsent(damage) ? Json() : damage;
 }
 
+std::vector<double> RaidCtrl::damageValues(const Json& list)
+{
+    std::vector<double> values;
+    if (!list.is_array())
+        return values;
+    for (const Json& value : list)
+        if (const auto number = asNumber(value))
+            values.push_back(*number);
+    return values;
+}
+
+void RaidCtrl::roleArrayRetain(const std::vector<std::shared_ptr<engine::Node>>& roles)
+{
+    m_heldRoles.insert(m_heldRoles.end(), roles.begin(), roles.end());
+}
+
+void RaidCtrl::roleArrayRelease(const std::vector<std::shared_ptr<engine::Node>>& roles)
+{
+    for (const auto& role : roles) {
+        const auto found = std::find(m_heldRoles.begin(), m_heldRoles.end(), role);
+        if (found != m_heldRoles.end())
+            m_heldRoles.erase(found);
+    }
+}
+
 void RaidCtrl::stopTimers()
 {
     if (auto* scheduler = globalScheduler())
@@ -516,5 +542,6 @@ void RaidCtrl::freeCustomData()
     if (!m_variant.stopsTimersBeforeReset)
         stopTimers();
     leaveRoom();
+    m_heldRoles.clear();
     BaseCtrl::freeCustomData();
 }

@@ -79,6 +79,12 @@ public:
     // The damage of each own hit, in row order; null without a record, `my_atk` or `atk_record`.
     [[nodiscard]] Json getMyTeamAtkRecordArray() const;
     [[nodiscard]] Json getOthersAtkRecordArray() const;
+    // The numbers of a damage list, in order; anything else is passed over.
+    [[nodiscard]] static std::vector<double> damageValues(const Json& list);
+    // An attack holds the avatars it uses, so one that leaves meanwhile lives until the attack ends.
+    void roleArrayRetain(const std::vector<std::shared_ptr<engine::Node>>& roles);
+    void roleArrayRelease(const std::vector<std::shared_ptr<engine::Node>>& roles);
+    [[nodiscard]] size_t heldRoleCount() const { return m_heldRoles.size(); }
 
     void backButtonCallback();
     [[nodiscard]] const RaidVariant& variant() const { return m_variant; }
@@ -163,4 +169,5 @@ private:
     bool m_announced = false;
     bool m_leftRoom = false;
     std::shared_ptr<engine::TouchListener> m_touches;
+    std::vector<std::shared_ptr<engine::Node>> m_heldRoles;
 };

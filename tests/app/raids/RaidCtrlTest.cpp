@@ -185,6 +185,7 @@ TEST_F(RaidCtrlTest, PacketsAreDispatchedByTheVariantsIds)
             raid = openGuild();
         else
             raid = openWorld();
+        raid->otherRolesNode = RaidNodeStandIn::create("otherRolesNode", raid->visibleSize);
         RaidNodeStandIn::log().clear();
         socket->deliver(v.room, players);
         socket->deliver(v.in, player);

@@ -6,6 +6,7 @@
 #include "app/raids/GuiBossCell.h"
 #include "app/raids/GuiBossCtrl.h"
 #include "app/raids/GuiBossViewCtrl.h"
+#include "app/raids/OtherRolesGroup.h"
 #include "app/raids/RaidNodeStandIn.h"
 #include "app/raids/WordBossCtrl.h"
 #include "app/raids/support/StandInLog.h"
@@ -78,9 +79,8 @@ TEST_F(RaidFlow, CodeSixteenOpensTheWorldRaidWhichDrawsTheFightAndTheStreamInOrd
     const auto state = logintest::requestsTo(app, "/worldboss/index");
     ASSERT_EQ(state.size(), 1u);
     EXPECT_LT(state.front()["seq"].get<long>(), sent(31).front()["seq"].get<long>()) << "31 follows the reply";
-    const std::vector<std::string> fighting{"remoteNode.clearContentNode", "otherRolesNode.checkUserInTop10",
-                                            "otherRolesNode.play",         "bottomMenuNode.setData",
-                                            "topMenuNode.setData",         "titleInfoNode.appearLabeltime",
+    const std::vector<std::string> fighting{"remoteNode.clearContentNode", "bottomMenuNode.setData",
+                                            "topMenuNode.setData", "titleInfoNode.appearLabeltime",
                                             "titleInfoNode.setData"};
     const auto drawn = raidtest::callsSince();
     ASSERT_GE(drawn.size(), fighting.size());
@@ -94,14 +94,13 @@ TEST_F(RaidFlow, CodeSixteenOpensTheWorldRaidWhichDrawsTheFightAndTheStreamInOrd
     EXPECT_EQ(drawnNumbers(), kStreamOrder) << "in order, reversed, across the gap, without the repeat";
     EXPECT_EQ(raid->wbb_state_value, "3") << "the killing blow ends the raid";
     EXPECT_TRUE(raid->isBossDead());
-    const auto all = raidtest::callsSince();
-    EXPECT_EQ(std::count(all.begin(), all.end(), "otherRolesNode.pushLogin"), 1);
-    EXPECT_EQ(std::count(all.begin(), all.end(), "otherRolesNode.pushLogout"), 1);
-    ASSERT_FALSE(RaidNodeStandIn::log().empty());
-    bool roomShown = false;
-    for (const auto& call : RaidNodeStandIn::log())
-        roomShown |= call.node == "otherRolesNode" && call.operation == "setData" && call.argument.size() == 20;
-    EXPECT_TRUE(roomShown) << "the twenty players of the room";
+    // The room's twenty players less the top ten, and the one who joined; the top-ten
+    // player who left was never in the crowd.
+    auto* crowd = dynamic_cast<OtherRolesGroup*>(raid->otherRolesNode.get());
+    ASSERT_NE(crowd, nullptr);
+    EXPECT_EQ(crowd->shownCount(), 11u);
+    for (int uid = 200001; uid <= 200021; ++uid)
+        EXPECT_EQ(crowd->roleOf(std::to_string(uid)) != nullptr, uid > 200010) << uid;
 
     app.tap(*raid->getChildByName("raidBack"));
     ASSERT_TRUE(waitForSent(33, 1, kBound));

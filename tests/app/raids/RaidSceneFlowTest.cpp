@@ -3,7 +3,9 @@
 #include "app/frame/TabBarController.h"
 #include "app/raids/BossSceneNode.h"
 #include "app/raids/FightRecordView.h"
+#include "app/raids/BossRoleRecord.h"
 #include "app/raids/KillerRoleNode.h"
+#include "app/raids/OtherRolesGroup.h"
 #include "app/raids/RaidNodeStandIn.h"
 #include "app/raids/TeamRolesGroup.h"
 #include "app/raids/Top10RolesGroup.h"
@@ -103,8 +105,19 @@ TEST_F(RaidSceneFlow, TheWorldRaidDrawsItsSceneFollowsTheStreamPlaysTheOwnAttack
     EXPECT_TRUE(handed) << "the top menu gets the last own attack";
     EXPECT_EQ(raid->getChildByName("raidSkillLayer"), nullptr) << "the skill layers go at the end";
 
-    // A top-ten avatar's bubble, and its button's lineup.
-    const engine::Vec2 at = top10->entries()[0].pos;
+    // A top-ten avatar's bubble, and its button's lineup: the first place whose
+    // point no crowd player covers (the crowd answers a touch first).
+    auto* crowd = dynamic_cast<OtherRolesGroup*>(raid->otherRolesNode.get());
+    ASSERT_NE(crowd, nullptr);
+    size_t place = 0;
+    while (place < top10->entries().size()) {
+        const auto slot = RaidCtrl::checkBox(crowd->entries(), top10->entries()[place].pos);
+        if (!slot || isAbsent(crowd->entries()[*slot].userData))
+            break;
+        ++place;
+    }
+    ASSERT_LT(place, top10->entries().size());
+    const engine::Vec2 at = top10->entries()[place].pos;
     app.tap(raid->convertToWorldSpace(at));
     app.advance(0.3);
     auto* tips = raid->getChildByName("userInfoTips");
@@ -119,7 +132,7 @@ TEST_F(RaidSceneFlow, TheWorldRaidDrawsItsSceneFollowsTheStreamPlaysTheOwnAttack
     for (const auto& pair : asked["params"])
         if (pair[0] == "uid")
             uid = pair[1];
-    EXPECT_EQ(uid, "200001") << "the player of the first place";
+    EXPECT_EQ(uid, BossRoleRecord::uid(top10->entries()[place].userData)) << "the player of that place";
     EXPECT_EQ(main->modalCount(), 1u) << "the lineup popup";
     EXPECT_NE(raid->getChildByName("userInfoTips"), nullptr) << "the bubble stays beneath it";
 

@@ -2,6 +2,7 @@
 #include "app/raids/BossSceneNode.h"
 #include "app/raids/FightRecordView.h"
 #include "app/raids/KillerRoleNode.h"
+#include "app/raids/OtherRolesGroup.h"
 #include "app/raids/BossRoleRecord.h"
 #include "app/raids/TeamRolesGroup.h"
 #include "app/raids/Top10RolesGroup.h"
@@ -142,6 +143,10 @@ TEST_F(RaidScene, TheTopTenKeepsItsPlayersAvatarsAndLeavesPlacesBeyondAShorterLi
     EXPECT_EQ(top10->getTop10Array(), before) << "the same players keep their avatars";
     EXPECT_EQ(before[0]->atkLabel()->getString(), "10007");
 
+    auto* crowd = dynamic_cast<OtherRolesGroup*>(world->otherRolesNode.get());
+    ASSERT_NE(crowd, nullptr);
+    crowd->pushLogin(player(999, 0));
+    ASSERT_NE(crowd->roleOf("999"), nullptr) << "not in the top ten yet";
     Json shorter = topRecord(3, 9);
     shorter["top_record"][1] = player(999, 42);
     shorter["top_record"][2]["uid"] = "";
@@ -155,9 +160,7 @@ TEST_F(RaidScene, TheTopTenKeepsItsPlayersAvatarsAndLeavesPlacesBeyondAShorterLi
     EXPECT_EQ(after[2], before[2]) << "a row without uid is skipped";
     EXPECT_EQ(after[9], before[9]) << "the places beyond stay";
     EXPECT_EQ(top10->entries()[1].userData, shorter["top_record"][1]);
-    const auto calls = raidtest::callsSince(0);
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "otherRolesNode.checkUserInTop10"), calls.end())
-        << "the world raid takes the top ten out of the crowd";
+    EXPECT_EQ(crowd->roleOf("999"), nullptr) << "the world raid takes the top ten out of the crowd";
 }
 
 TEST_F(RaidScene, TheGuildRaidLeavesTheTopTenInTheCrowd)

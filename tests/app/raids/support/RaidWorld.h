@@ -31,7 +31,7 @@ inline Json attackPush(const Json& number, const Json& step, bool withBoss = tru
     return Json{{"ok", 1}, {"data", data}};
 }
 
-// Hands the scene's four drawn nodes over to stand-ins, so that a test of the
+// Hands the scene's five drawn nodes over to stand-ins, so that a test of the
 // protocol sees every call the controller makes to them.
 inline void standInScene(RaidCtrl& raid)
 {
@@ -39,6 +39,7 @@ inline void standInScene(RaidCtrl& raid)
     raid.top10RoleNode = RaidNodeStandIn::create("top10RoleNode", raid.visibleSize);
     raid.teamRolesNode = RaidNodeStandIn::create("teamRolesNode", raid.visibleSize);
     raid.killerNode = RaidNodeStandIn::create("killerNode", raid.visibleSize);
+    raid.otherRolesNode = RaidNodeStandIn::create("otherRolesNode", raid.visibleSize);
 }
 
 // The real main scene and home tab over the demo world's state, with the push
