@@ -16,6 +16,8 @@
 #include "app/raids/KillerNode.h"
 #include "app/raids/OtherRolesNode.h"
 #include "app/raids/OtherRolesGroup.h"
+#include "app/raids/RaidBanner.h"
+#include "app/raids/RaidTitle.h"
 #include "app/raids/RaidNodeStandIn.h"
 #include "app/raids/RemoteNode.h"
 #include "app/raids/TeamRolesNode.h"
@@ -186,7 +188,7 @@ std::shared_ptr<TopMenuNode> RaidCtrl::createTopMenuNode()
 
 std::shared_ptr<TitleInfoNode> RaidCtrl::createTitleInfoNode()
 {
-    return standIn<TitleInfoNode>("titleInfoNode", visibleSize);
+    return Node::create<RaidTitle>(*this);
 }
 
 std::shared_ptr<KillerNode> RaidCtrl::createKillerNode()
@@ -235,7 +237,7 @@ void RaidCtrl::placeSceneFrame(engine::Node& frame) const
 
 std::shared_ptr<RemoteNode> RaidCtrl::createRemoteNode()
 {
-    return standIn<RemoteNode>("remoteNode", visibleSize);
+    return Node::create<RaidBanner>(*this);
 }
 
 void RaidCtrl::listenForTouches()
@@ -519,13 +521,31 @@ void RaidCtrl::roleArrayRelease(const std::vector<std::shared_ptr<engine::Node>>
     }
 }
 
+engine::Scheduler::Handle RaidCtrl::everySecond(std::function<void()> tick)
+{
+    auto* scheduler = globalScheduler();
+    if (!scheduler)
+        return 0;
+    return scheduler->schedule(
+        [weak = weakRaid(), tick = std::move(tick)](float) {
+            if (const auto self = weak.lock(); self && !self->isFreed())
+                tick();
+        },
+        1);
+}
+
+void RaidCtrl::stopTimer(engine::Scheduler::Handle& handle)
+{
+    if (handle)
+        if (auto* scheduler = globalScheduler())
+            scheduler->unschedule(handle);
+    handle = 0;
+}
+
 void RaidCtrl::stopTimers()
 {
-    if (auto* scheduler = globalScheduler())
-        for (auto* handle : {&atk_countdownHandle, &boss_countdownHandle, &wbb_countdownHandle, &ap_countdownHandle})
-            if (*handle)
-                scheduler->unschedule(*handle);
-    atk_countdownHandle = boss_countdownHandle = wbb_countdownHandle = ap_countdownHandle = 0;
+    for (auto* handle : {&atk_countdownHandle, &boss_countdownHandle, &wbb_countdownHandle, &ap_countdownHandle})
+        stopTimer(*handle);
 }
 
 void RaidCtrl::freeCustomData()

@@ -82,6 +82,10 @@ public:
     // The numbers of a damage list, in order; anything else is passed over.
     [[nodiscard]] static std::vector<double> damageValues(const Json& list);
     // An attack holds the avatars it uses, so one that leaves meanwhile lives until the attack ends.
+    // A timer of the raid's nodes on the global scheduler, every second while the raid lives.
+    [[nodiscard]] engine::Scheduler::Handle everySecond(std::function<void()> tick);
+    // Stops a timer of the raid and clears its handle.
+    void stopTimer(engine::Scheduler::Handle& handle);
     void roleArrayRetain(const std::vector<std::shared_ptr<engine::Node>>& roles);
     void roleArrayRelease(const std::vector<std::shared_ptr<engine::Node>>& roles);
     [[nodiscard]] size_t heldRoleCount() const { return m_heldRoles.size(); }

@@ -22,6 +22,10 @@ constexpr RaidVariant kWorld{
     .drawsKillAtOnce = false,
     .stopsTimersBeforeReset = true,
     .excludesTop10FromCrowd = true,
+    .closedBannerText = "langCN1001193",
+    .asksStateAfterCountdowns = true,
+    .rulesKind = 2,
+    .attackRequest = "wbbfight",
 };
 
 constexpr RaidVariant kGuild{
@@ -40,6 +44,10 @@ constexpr RaidVariant kGuild{
     .drawsKillAtOnce = true,
     .stopsTimersBeforeReset = false,
     .excludesTop10FromCrowd = false,
+    .closedBannerText = "langCN10055",
+    .asksStateAfterCountdowns = false,
+    .rulesKind = 4,
+    .attackRequest = "guild_act_boss_fight",
 };
 
 }  // namespace

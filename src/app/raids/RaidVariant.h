@@ -18,6 +18,10 @@ struct RaidVariant {
     bool drawsKillAtOnce;             // a kill push during the own attack is drawn as well as held
     bool stopsTimersBeforeReset;      // release order
     bool excludesTop10FromCrowd;      // a player of the top ten leaves the crowd
+    const char* closedBannerText;     // the banner's line while the raid is not open
+    bool asksStateAfterCountdowns;    // the ends of the start and fight countdowns ask for the state
+    int rulesKind;                    // the kind of the rules dialog
+    const char* attackRequest;        // the serverApi name of the attack request
 
     static const RaidVariant& world();
     static const RaidVariant& guild();

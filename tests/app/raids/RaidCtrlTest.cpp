@@ -121,6 +121,7 @@ TEST_F(RaidCtrlTest, HeldPushesAreFlushedEverySystemParmSecondsUntilNoneIsLeft)
     for (const auto& c : std::vector<Case>{{Json(), 1}, {3, 3}, {"3", 3}, {"soon", 1}}) {
         USER_DATA()["wbb_system_parm"] = c.parm;
         auto raid = openWorld();
+        raidtest::standInScene(*raid);
         RaidNodeStandIn::log().clear();
         socket->deliver(110, attackPush(10, 1));
         socket->deliver(110, attackPush(12, 1));
@@ -149,11 +150,8 @@ TEST_F(RaidCtrlTest, AKillPushDuringTheOwnAttackIsHeldAndOnlyTheGuildRaidDrawsIt
     Json kill = attackPush(2, 1);
     kill["data"]["boss"]["killer"] = {{"uid", 200004}, {"nickname", "Tess"}};
     for (const bool guild : {false, true}) {
-        std::shared_ptr<RaidCtrl> raid;
-        if (guild)
-            raid = openGuild();
-        else
-            raid = openWorld();
+        auto raid = openRaid(guild);
+        raidtest::standInScene(*raid);
         const int push = guild ? 164 : 110;
         socket->deliver(push, attackPush(1, 1));
         RaidNodeStandIn::log().clear();
@@ -180,11 +178,7 @@ TEST_F(RaidCtrlTest, PacketsAreDispatchedByTheVariantsIds)
         int otherRoom, otherIn;
     };
     for (const auto& v : std::vector<Variant>{{false, 32, 111, 112, 56, 162}, {true, 56, 162, 163, 32, 111}}) {
-        std::shared_ptr<RaidCtrl> raid;
-        if (v.guild)
-            raid = openGuild();
-        else
-            raid = openWorld();
+        auto raid = openRaid(v.guild);
         raid->otherRolesNode = RaidNodeStandIn::create("otherRolesNode", raid->visibleSize);
         RaidNodeStandIn::log().clear();
         socket->deliver(v.room, players);

@@ -7,6 +7,7 @@
 #include "app/raids/GuiBossCtrl.h"
 #include "app/raids/GuiBossViewCtrl.h"
 #include "app/raids/OtherRolesGroup.h"
+#include "app/raids/RaidBanner.h"
 #include "app/raids/RaidNodeStandIn.h"
 #include "app/raids/WordBossCtrl.h"
 #include "app/raids/support/StandInLog.h"
@@ -58,8 +59,16 @@ protected:
     std::shared_ptr<WordBossCtrl> openWorldRaid(MainScene& main)
     {
         main.executeAction({{"action", 2}, {"url", 16}});
+        if (auto raid = std::dynamic_pointer_cast<RaidCtrl>(TabBarController::getTopCtrl()))
+            recordTitle(*raid);
         app.advance(0.2);
         return std::dynamic_pointer_cast<WordBossCtrl>(TabBarController::getTopCtrl());
+    }
+    // The order of the drawn records is read from the title's calls: a stand-in
+    // takes them, put in before the first reply can arrive.
+    static void recordTitle(RaidCtrl& raid)
+    {
+        raid.titleInfoNode = RaidNodeStandIn::create("titleInfoNode", raid.visibleSize);
     }
 
     AppHarness app{AppHarness::demoWorld()};
@@ -79,14 +88,16 @@ TEST_F(RaidFlow, CodeSixteenOpensTheWorldRaidWhichDrawsTheFightAndTheStreamInOrd
     const auto state = logintest::requestsTo(app, "/worldboss/index");
     ASSERT_EQ(state.size(), 1u);
     EXPECT_LT(state.front()["seq"].get<long>(), sent(31).front()["seq"].get<long>()) << "31 follows the reply";
-    const std::vector<std::string> fighting{"remoteNode.clearContentNode", "bottomMenuNode.setData",
-                                            "topMenuNode.setData", "titleInfoNode.appearLabeltime",
-                                            "titleInfoNode.setData"};
+    const std::vector<std::string> fighting{"bottomMenuNode.setData", "topMenuNode.setData",
+                                            "titleInfoNode.appearLabeltime", "titleInfoNode.setData"};
     const auto drawn = raidtest::callsSince();
     ASSERT_GE(drawn.size(), fighting.size());
     EXPECT_EQ(std::vector<std::string>(drawn.begin(), drawn.begin() + fighting.size()), fighting)
         << "the state reply is drawn as a running fight";
     EXPECT_EQ(raid->wbb_state_value, "2");
+    auto* banner = dynamic_cast<RaidBanner*>(raid->remoteNode.get());
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->box(), nullptr) << "no banner while the fight runs";
 
     ASSERT_TRUE(app.runUntil([] { return drawnNumbers().size() >= kStreamOrder.size(); }, kPushBound))
         << ::testing::PrintToString(drawnNumbers());
@@ -165,9 +176,11 @@ TEST_F(RaidFlow, TheRoomListFollowsItsPushesAndARoomIsEnteredAndLeftWithTheListR
     auto* row = dynamic_cast<GuiBossCell*>(list->table()->cellAtIndex(0));
     ASSERT_NE(row, nullptr);
     app.tap(*row->challengeButton());
+    const auto pushed = [] { return std::dynamic_pointer_cast<GuiBossViewCtrl>(TabBarController::getTopCtrl()); };
+    ASSERT_TRUE(app.runUntil([&] { return pushed() != nullptr; }, kBound));
+    auto raid = pushed();
+    recordTitle(*raid);
     app.advance(0.3);
-    auto raid = std::dynamic_pointer_cast<GuiBossViewCtrl>(TabBarController::getTopCtrl());
-    ASSERT_NE(raid, nullptr);
     EXPECT_EQ(main->modalCount(), 0u);
     ASSERT_TRUE(waitForSent(55, 1));
     const auto join = bodyOf(sent(55).front());

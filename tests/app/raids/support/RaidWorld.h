@@ -31,7 +31,7 @@ inline Json attackPush(const Json& number, const Json& step, bool withBoss = tru
     return Json{{"ok", 1}, {"data", data}};
 }
 
-// Hands the scene's five drawn nodes over to stand-ins, so that a test of the
+// Hands the scene's drawn nodes over to stand-ins, so that a test of the
 // protocol sees every call the controller makes to them.
 inline void standInScene(RaidCtrl& raid)
 {
@@ -40,6 +40,8 @@ inline void standInScene(RaidCtrl& raid)
     raid.teamRolesNode = RaidNodeStandIn::create("teamRolesNode", raid.visibleSize);
     raid.killerNode = RaidNodeStandIn::create("killerNode", raid.visibleSize);
     raid.otherRolesNode = RaidNodeStandIn::create("otherRolesNode", raid.visibleSize);
+    raid.remoteNode = RaidNodeStandIn::create("remoteNode", raid.visibleSize);
+    raid.titleInfoNode = RaidNodeStandIn::create("titleInfoNode", raid.visibleSize);
 }
 
 // The real main scene and home tab over the demo world's state, with the push
@@ -82,6 +84,14 @@ protected:
                 return GuiBossViewCtrl::create(kRoom, [this](int operateType) { reopened.push_back(operateType); });
             },
             "/guild/boss_index");
+    }
+
+    // The guild raid or the world raid.
+    std::shared_ptr<RaidCtrl> openRaid(bool guild)
+    {
+        if (guild)
+            return openGuild();
+        return openWorld();
     }
 
     void foreground()
