@@ -17,8 +17,9 @@
 #include "app/raids/OtherRolesNode.h"
 #include "app/raids/OtherRolesGroup.h"
 #include "app/raids/RaidBanner.h"
+#include "app/raids/RaidBottomMenu.h"
+#include "app/raids/RaidTopMenu.h"
 #include "app/raids/RaidTitle.h"
-#include "app/raids/RaidNodeStandIn.h"
 #include "app/raids/RemoteNode.h"
 #include "app/raids/TeamRolesNode.h"
 #include "app/raids/TitleInfoNode.h"
@@ -68,12 +69,6 @@ float flushInterval()
 {
     const auto seconds = asNumber(field(USER_DATA(), "wbb_system_parm"));
     return seconds && *seconds > 0 ? static_cast<float>(*seconds) : 1.0f;
-}
-
-template <class T>
-std::shared_ptr<T> standIn(const char* role, engine::Size size)
-{
-    return RaidNodeStandIn::create(role, size);
 }
 
 }  // namespace
@@ -178,12 +173,12 @@ std::shared_ptr<OtherRolesNode> RaidCtrl::createOtherRolesNode()
 
 std::shared_ptr<BottomMenuNode> RaidCtrl::createBottomMenuNode()
 {
-    return standIn<BottomMenuNode>("bottomMenuNode", visibleSize);
+    return Node::create<RaidBottomMenu>(*this);
 }
 
 std::shared_ptr<TopMenuNode> RaidCtrl::createTopMenuNode()
 {
-    return standIn<TopMenuNode>("topMenuNode", visibleSize);
+    return Node::create<RaidTopMenu>(*this);
 }
 
 std::shared_ptr<TitleInfoNode> RaidCtrl::createTitleInfoNode()
@@ -494,6 +489,22 @@ Json RaidCtrl::getOthersAtkRecordArray() const
 {
     const Json& damage = field(field(m_module.currentBossData, "atk_user"), "t_atk");
     return isAbsent(damage) ? Json() : damage;
+}
+
+Json RaidCtrl::attackParams(int type) const
+{
+    Json params = stateParams().value_or(Json::object());
+    params["type"] = type;
+    return params;
+}
+
+void RaidCtrl::drawDeferredBossData()
+{
+    if (isAbsent(m_module.deferredBossData))
+        return;
+    const Json held = std::move(m_module.deferredBossData);
+    m_module.deferredBossData = Json();
+    updateData(held);
 }
 
 std::vector<double> RaidCtrl::damageValues(const Json& list)

@@ -79,6 +79,10 @@ public:
     // The damage of each own hit, in row order; null without a record, `my_atk` or `atk_record`.
     [[nodiscard]] Json getMyTeamAtkRecordArray() const;
     [[nodiscard]] Json getOthersAtkRecordArray() const;
+    // The own attack's request: {type}, and the guild raid's room as {no}.
+    [[nodiscard]] Json attackParams(int type) const;
+    // A kill record held back during the own attack is drawn, and no longer held.
+    void drawDeferredBossData();
     // The numbers of a damage list, in order; anything else is passed over.
     [[nodiscard]] static std::vector<double> damageValues(const Json& list);
     // An attack holds the avatars it uses, so one that leaves meanwhile lives until the attack ends.

@@ -88,8 +88,10 @@ bool UIButton::hits(engine::Vec2 worldPoint) const
         if (!box->getBoundingBox().containsPoint(inBoxParent))
             return false;
     }
-    if (!isVisible())
-        return false;
+    // A button of a hidden panel takes no touch, though it is itself visible.
+    for (const engine::Node* node = this; node; node = node->getParent())
+        if (!node->isVisible())
+            return false;
     const engine::Vec2 inParent = getParent() ? getParent()->convertToNodeSpace(worldPoint) : worldPoint;
     return getBoundingBox().containsPoint(inParent);
 }

@@ -206,6 +206,7 @@ TEST_F(RaidCtrlTest, PacketsAreDispatchedByTheVariantsIds)
 TEST_F(RaidCtrlTest, TheOwnAttackRowsAndAPopupsReplyGoToTheirNodes)
 {
     auto raid = openWorld();
+    raidtest::standInScene(*raid);
     raid->updateData({{"my_atk", {{"atk_record", {{1200, "a", "ff0000"}, Json::array(), {800, "b", "00ff00"}}}}},
                       {"atk_user", {{"t_atk", {5, 6}}}}});
     EXPECT_EQ(raid->getMyTeamAtkRecordArray(), Json::array({1200, 800})) << "a row without a first entry is skipped";

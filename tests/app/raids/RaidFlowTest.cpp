@@ -8,6 +8,7 @@
 #include "app/raids/GuiBossViewCtrl.h"
 #include "app/raids/OtherRolesGroup.h"
 #include "app/raids/RaidBanner.h"
+#include "app/raids/RaidBottomMenu.h"
 #include "app/raids/RaidNodeStandIn.h"
 #include "app/raids/WordBossCtrl.h"
 #include "app/raids/support/StandInLog.h"
@@ -88,8 +89,7 @@ TEST_F(RaidFlow, CodeSixteenOpensTheWorldRaidWhichDrawsTheFightAndTheStreamInOrd
     const auto state = logintest::requestsTo(app, "/worldboss/index");
     ASSERT_EQ(state.size(), 1u);
     EXPECT_LT(state.front()["seq"].get<long>(), sent(31).front()["seq"].get<long>()) << "31 follows the reply";
-    const std::vector<std::string> fighting{"bottomMenuNode.setData", "topMenuNode.setData",
-                                            "titleInfoNode.appearLabeltime", "titleInfoNode.setData"};
+    const std::vector<std::string> fighting{"titleInfoNode.appearLabeltime", "titleInfoNode.setData"};
     const auto drawn = raidtest::callsSince();
     ASSERT_GE(drawn.size(), fighting.size());
     EXPECT_EQ(std::vector<std::string>(drawn.begin(), drawn.begin() + fighting.size()), fighting)
@@ -98,6 +98,9 @@ TEST_F(RaidFlow, CodeSixteenOpensTheWorldRaidWhichDrawsTheFightAndTheStreamInOrd
     auto* banner = dynamic_cast<RaidBanner*>(raid->remoteNode.get());
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->box(), nullptr) << "no banner while the fight runs";
+    auto* bottom = dynamic_cast<RaidBottomMenu*>(raid->bottomMenuNode.get());
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_EQ(bottom->counterLabel().getString(), "6/10") << "the reply's action points";
 
     ASSERT_TRUE(app.runUntil([] { return drawnNumbers().size() >= kStreamOrder.size(); }, kPushBound))
         << ::testing::PrintToString(drawnNumbers());

@@ -1,10 +1,14 @@
 #include "app/core/login/LoginDriver.h"
+#include "app/core/login/LoginWorld.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
 #include "app/raids/BossSceneNode.h"
 #include "app/raids/FightRecordView.h"
 #include "app/raids/BossRoleRecord.h"
 #include "app/raids/KillerRoleNode.h"
+#include "app/raids/RaidBottomMenu.h"
+#include "app/raids/CurrentHurtRankView.h"
+#include "app/raids/RaidTopMenu.h"
 #include "app/raids/OtherRolesGroup.h"
 #include "app/raids/RaidNodeStandIn.h"
 #include "app/raids/TeamRolesGroup.h"
@@ -14,6 +18,8 @@
 #include "app/raids/support/StandInLog.h"
 #include "data/JsonRead.h"
 #include "engine/label/Label.h"
+#include "engine/menu/MenuItemImage.h"
+#include "engine/sprites/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -86,23 +92,30 @@ TEST_F(RaidSceneFlow, TheWorldRaidDrawsItsSceneFollowsTheStreamPlaysTheOwnAttack
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "The Ashen Wyrm wakes."), 1);
     EXPECT_NE(std::find(shown.begin(), shown.end(), "Rook strikes for 5500."), shown.end());
 
-    // The own attack through the own-team node, then the strike back.
+    // The own x3 attack from the bottom menu: the request, the team's fireballs,
+    // the strike back, and the summary in the top menu.
     ASSERT_FALSE(team->roles().empty()) << "the demo team's cards";
-    bool thrown = false;
-    bool struck = false;
-    team->showTeamRoles([&] {
-        team->createRoleSkillNode(boss->getBossRole(), {12000, 9000, 15000}, [&] {
-            thrown = true;
-            team->createBossSkillNode(boss->getBossRole(), [&] { team->hideTeamRoles([&] { struck = true; }, false); });
-        });
-    });
-    ASSERT_TRUE(app.runUntil([&] { return struck; }, 20));
-    EXPECT_TRUE(thrown);
-    bool handed = false;
-    for (const auto& call : RaidNodeStandIn::log())
-        handed |= call.node == "topMenuNode" && call.operation == "setAtkData" &&
-                  call.argument == raid->moduleState().lastMyAtk && !isAbsent(call.argument);
-    EXPECT_TRUE(handed) << "the top menu gets the last own attack";
+    auto* bottom = dynamic_cast<RaidBottomMenu*>(raid->bottomMenuNode.get());
+    auto* top = dynamic_cast<RaidTopMenu*>(raid->topMenuNode.get());
+    ASSERT_TRUE(bottom && top) << "the real menus";
+    const size_t attacks = logintest::requestsTo(app, "/worldboss/fight").size();
+    const auto centreOf = [](const engine::Node& node) {
+        return node.convertToWorldSpace({node.getContentSize().width / 2, node.getContentSize().height / 2});
+    };
+    app.tap(centreOf(bottom->threeButton()));
+    EXPECT_TRUE(raid->isConnecting);
+    app.tap(centreOf(bottom->oneButton()));
+    ASSERT_TRUE(app.runUntil([&] { return raid->isPlayerHiting; }, kBound)) << "the reply starts the attack";
+    const auto sentAttacks = logintest::requestsTo(app, "/worldboss/fight");
+    ASSERT_EQ(sentAttacks.size(), attacks + 1) << "a tap while requesting does nothing";
+    EXPECT_FALSE(bottom->threeButton().isEnabled()) << "off while the attack plays";
+    EXPECT_TRUE(bottom->oneGrey().isVisible());
+    EXPECT_EQ(bottom->counterLabel().getString(), "3/10");
+    ASSERT_TRUE(app.runUntil([&] { return !raid->isConnecting; }, 20)) << "the attack ends";
+    EXPECT_FALSE(raid->isPlayerHiting);
+    EXPECT_TRUE(bottom->threeButton().isEnabled());
+    EXPECT_FALSE(bottom->oneGrey().isVisible());
+    EXPECT_NE(top->currentAttack().panel(), nullptr) << "the top menu shows the last own attack";
     EXPECT_EQ(raid->getChildByName("raidSkillLayer"), nullptr) << "the skill layers go at the end";
 
     // A top-ten avatar's bubble, and its button's lineup: the first place whose

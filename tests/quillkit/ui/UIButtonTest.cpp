@@ -172,4 +172,26 @@ TEST_F(UIButtonTest, SwallowsOnlyWhenAsked)
     EXPECT_EQ(below, 1);
 }
 
+TEST_F(UIButtonTest, AButtonOfAHiddenParentLetsTheTouchThrough)
+{
+    int below = 0;
+    auto under = engine::Node::create<engine::Node>();
+    scene().addChild(under, -1);
+    auto listener = engine::TouchListener::create();
+    listener->onTouchBegan = [&](const engine::Touch&) { return ++below > 0; };
+    h().runtime().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, under.get());
+    build(1, false, false);
+    button->setNextResponse(true);
+    parent->setVisible(false);
+    h().tap(at(0, 0));
+    h().advance(0.2);
+    EXPECT_EQ(below, 1) << "the touch reaches what lies below";
+    EXPECT_EQ(clicks, 0);
+    parent->setVisible(true);
+    h().tap(at(0, 0));
+    h().advance(0.2);
+    EXPECT_EQ(below, 1) << "swallowed once the parent shows";
+    EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace

@@ -42,6 +42,8 @@ inline void standInScene(RaidCtrl& raid)
     raid.otherRolesNode = RaidNodeStandIn::create("otherRolesNode", raid.visibleSize);
     raid.remoteNode = RaidNodeStandIn::create("remoteNode", raid.visibleSize);
     raid.titleInfoNode = RaidNodeStandIn::create("titleInfoNode", raid.visibleSize);
+    raid.topMenuNode = RaidNodeStandIn::create("topMenuNode", raid.visibleSize);
+    raid.bottomMenuNode = RaidNodeStandIn::create("bottomMenuNode", raid.visibleSize);
 }
 
 // The real main scene and home tab over the demo world's state, with the push
