@@ -42,7 +42,6 @@ constexpr float kCardScale = 0.8f;
 constexpr float kShortScale = 0.82f;
 constexpr float kRaise = 230;
 constexpr float kShortRaise = 180;
-constexpr float kShortScreen = 1.34f;
 constexpr float kFirstSlotX = 130;
 constexpr float kSecondSlotX = 258;
 constexpr float kSlotShift = 128;
@@ -223,7 +222,7 @@ void CardAdvancedCtrl::build(const Json& data)
     topContent->setName("topContent");
     topContent->setContentSize({w, kContentHeight});
     topContent->setAnchorPoint({0.5f, 0.5f});
-    const bool shortScreen = m_size.height <= kShortScreen * m_size.width;
+    const bool shortScreen = GrowthScreenParts::shortScreen();
     topContent->setScale(shortScreen ? kShortScale : 1.f);
     topContent->setPosition(w / 2, ctSize.height / 2 + (shortScreen ? kShortRaise : kRaise));
     centerContent->addChild(topContent);

@@ -18,6 +18,7 @@ namespace {
 
 constexpr engine::Size kCloseSize{70, 70};
 constexpr float kSlideSeconds = 0.5f;
+constexpr float kShortScreen = 1.34f;
 
 }  // namespace
 
@@ -70,4 +71,11 @@ void GrowthScreenParts::leave(const std::shared_ptr<HeadView>& topBar, bool* cha
         *changed = false;
         sendRefreshEvents();
     }
+}
+
+bool GrowthScreenParts::shortScreen()
+{
+    auto* runtime = engine::Runtime::instance();
+    const engine::Size window = runtime ? runtime->getVisibleSize() : engine::Size{750, 1334};
+    return window.height <= kShortScreen * window.width;
 }

@@ -27,6 +27,9 @@ public:
     // {type, bid} of a record, or {type, cid} when it has no bid.
     [[nodiscard]] static Json keyOf(const Json& record);
 
+    // Whether the window is at most 1.34 times as high as it is wide.
+    [[nodiscard]] static bool shortScreen();
+
     // need_refresh_detail, then need_refresh_equipList with "1".
     static void sendRefreshEvents();
     // The leaving screen's part: frees the currency bar and, when `changed` is set, clears it

@@ -27,7 +27,6 @@ bool PzUpgradeCtrl::s_changed = false;
 
 namespace {
 
-constexpr float kShortScreen = 1.34f;
 constexpr engine::Size kListPanel{330, 270};
 constexpr engine::Size kQualityPlate{330, 120};
 constexpr float kFrameHeight = 388;
@@ -81,7 +80,7 @@ void PzUpgradeCtrl::init()
     contentView->setContentSize(area);
     addChild(contentView, 10);
     sendRequest("card_upapt_info", &PzUpgradeCtrl::onInfo, GrowthScreenParts::keyOf(m_card));
-    if (m_size.height <= kShortScreen * m_size.width) {
+    if (GrowthScreenParts::shortScreen()) {
         contentView->setScale(0.8f);
         contentView->setAnchorPoint({0.5f, 1});
         contentView->setPosition(area.width / 2, area.height - 80);

@@ -8,6 +8,7 @@
 #include "app/core/state/LangCN.h"
 #include "data/JsonRead.h"
 #include "engine/core/ColorLayer.h"
+#include "engine/core/Runtime.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/NineSliceSprite.h"
 #include "engine/views/TableView.h"
@@ -15,7 +16,6 @@
 #include "quillkit/display/CaptionOptions.h"
 #include "quillkit/display/DisplayButtons.h"
 #include "quillkit/display/DisplayPanels.h"
-#include "quillkit/display/DisplayScreen.h"
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 
@@ -96,7 +96,8 @@ void selectCardCtrl::init()
     s_picks.clear();
     s_live = std::static_pointer_cast<selectCardCtrl>(shared_from_this());
     setName("selectCardCtrl");
-    m_size = display::size();
+    auto* runtime = engine::Runtime::instance();
+    m_size = runtime ? runtime->getVisibleSize() : engine::Size{750, 1334};
     setContentSize(m_size);
     const GameSys& sys = gameSys();
 

@@ -148,4 +148,27 @@ TEST_F(Advance, ALicenceCardAdvancesWithItsKeyAndNoSlotsLeaveTheLockedFace)
     EXPECT_NE(screen->topContent->getChildByName("lockedMaterial"), nullptr);
 }
 
+// The content's place on a tall and on a short window.
+class AdvanceOnAShortWindow : public cardtest::GrowthWorld {
+protected:
+    AdvanceOnAShortWindow() : GrowthWorld(fakeserver::Json(), {750, 1000}) {}
+};
+
+TEST_F(Advance, TheContentStands230AboveTheMiddle)
+{
+    CardAdvancedCtrl* screen = open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->topContent->getScale(), 1.f);
+    EXPECT_EQ(screen->topContent->getPosition().y, screen->ctSize.height / 2 + 230);
+}
+
+TEST_F(AdvanceOnAShortWindow, TheContentShrinksTo082And180AboveTheMiddle)
+{
+    CardAdvancedCtrl* screen = pushGrowth<CardAdvancedCtrl>("CardAdvancedCtrl", {{"type", 1}, {"bid", 6001}},
+                                                            "/card/evolve_info");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FLOAT_EQ(screen->topContent->getScale(), 0.82f);
+    EXPECT_EQ(screen->topContent->getPosition().y, screen->ctSize.height / 2 + 180);
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 // a choice sends, the busy flag, the material counts and the events on closing.
 #include "app/cards/RebornSkillView.h"
 #include "engine/label/Label.h"
+#include "quillkit/display/DisplayText.h"
+#include "quillkit/display/MoneyNode.h"
 #include "quillkit/ui/UIButton.h"
 #include "app/cards/support/GrowthWorld.h"
 
@@ -102,6 +104,9 @@ TEST_F(Reset, RollsChoosesAndClosesWithTheEvents)
     EXPECT_EQ(param(last("/card/equip_reset"), "cid"), "101");
     EXPECT_EQ(choice(), nullptr) << "no pending roll: no choice";
     EXPECT_EQ(shownSkill(*modal), "锋锐");
+    auto* balance = dynamic_cast<MoneyNode*>(modal->currentMaterialNode->getChildByName("balanceNode"));
+    ASSERT_NE(balance, nullptr);
+    EXPECT_EQ(balance->valueLabel->getString(), display::valueText(field(USER_DATA(), "v_money1")));
     engine::Color4B colour;
     EXPECT_EQ(count(*modal, 1, &colour), "2/3");
     EXPECT_EQ(colour, kRed);
@@ -112,6 +117,9 @@ TEST_F(Reset, RollsChoosesAndClosesWithTheEvents)
     roll(*modal, 1);
     ASSERT_NE(choice(), nullptr);
     EXPECT_EQ(choice()->panels.size(), 2u);
+    app.tap(engine::Vec2{375, 60});               // outside the board: the layer stays
+    app.advance(0.3);
+    EXPECT_NE(choice(), nullptr) << "only confirming leaves the choice";
     choose(1);
     EXPECT_EQ(requestsTo("/card/equip_reset_opt"), 0u);
     EXPECT_EQ(choice(), nullptr);
@@ -132,8 +140,7 @@ TEST_F(Reset, RollsChoosesAndClosesWithTheEvents)
     EXPECT_TRUE(CardRebornCtrl::changed());
 
     EXPECT_TRUE(events.empty());
-    modal->close();
-    app.advance(0.3);
+    tapCloseOf(*modal);
     EXPECT_EQ(events, (std::vector<std::string>{"need_refresh_detail:", "need_refresh_equipList:1"}));
     EXPECT_EQ(main->modalCount(), 0u);
 }

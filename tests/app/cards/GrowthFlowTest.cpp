@@ -48,8 +48,7 @@ protected:
         const size_t taken = requestsTo("/card/equip_reset_opt");
         app.tap(*view->confirmButton);
         ASSERT_TRUE(waitForRequests("/card/equip_reset_opt", taken + 1));
-        modal.close();
-        app.advance(0.3);
+        tapCloseOf(modal);
     }
 };
 

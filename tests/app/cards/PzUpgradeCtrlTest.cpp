@@ -1,5 +1,6 @@
 // The quality screen on the real main scene against the demo world: the two paths,
 // what a raise rewrites, a card without a path, and the events on leaving.
+#include "app/cards/UpgradePzCell.h"
 #include "app/core/state/LangCN.h"
 #include "engine/label/Label.h"
 #include "quillkit/display/MoneyNode.h"
@@ -97,6 +98,17 @@ TEST_F(QualityWithoutLeft, AMissingPathShowsEmptyTextsAndARefusedRaiseSendsNoEve
     TabBarController::popCtrl();
     app.advance(0.3);
     EXPECT_TRUE(events.empty());
+}
+
+TEST(UpgradePzCellTest, HangsTwoPanelsTwentyBelowItsTop)
+{
+    auto cell = UpgradePzCell::create({600, 300});
+    for (const char* name : {"panel1", "panel2"}) {
+        const engine::Node* panel = cell->getChildByName(name);
+        ASSERT_NE(panel, nullptr) << name;
+        EXPECT_EQ(panel->getContentSize(), UpgradePzCell::kPanelSize);
+        EXPECT_EQ(panel->getPosition().y + UpgradePzCell::kPanelSize.height, 280) << name;
+    }
 }
 
 }  // namespace

@@ -138,8 +138,8 @@ TEST_F(Picker, AnEmptyListShowsItsTextAndTheCloseButtonHandsNothingBack)
     selectCardCtrl& picker = present(10, {{"info", "nothing here"}}, Json::array({{{"bid", 101}}}));
     EXPECT_EQ(picker.infoLabel->getString(), "nothing here");
     EXPECT_EQ(picker.tableView->numberOfCells(), 0u);
-    main->dismissModelViewCtrl();                 // what the board's close button does
-    app.advance(0.2);
+    tapCloseOf(picker);
+    EXPECT_EQ(main->modalCount(), 0u);
     EXPECT_TRUE(handed.is_null()) << "closing hands nothing back";
 
     selectCardCtrl& again = present(10, {{"list", Json::array()}, {"info", "none"}}, Json::array({{{"bid", 101}}}));

@@ -64,6 +64,24 @@ protected:
         app.advance(0.2);
         return CardRebornCtrl::live().get();
     }
+    // The board's close item of a modal (the first menu item image under it), tapped.
+    void tapCloseOf(engine::Node& modal)
+    {
+        engine::Node* item = firstOfClass(modal, "MenuItemImage");
+        ASSERT_NE(item, nullptr) << "no close item";
+        app.tap(*item);
+        app.advance(0.3);
+    }
+    [[nodiscard]] static engine::Node* firstOfClass(engine::Node& root, const std::string& name)
+    {
+        for (const auto& child : root.getChildren()) {
+            if (name == child->className())
+                return child.get();
+            if (engine::Node* found = firstOfClass(*child, name))
+                return found;
+        }
+        return nullptr;
+    }
     void dispatch(const char* name) { app.runtime().getEventDispatcher().dispatchCustomEvent(name); }
     [[nodiscard]] fakeserver::Json last(const std::string& path) const { return lastTo(app.requests(), path); }
 
