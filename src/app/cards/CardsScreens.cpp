@@ -1,6 +1,10 @@
 #include "app/cards/CardsScreens.h"
 
+#include "app/cards/CardAdvancedCtrl.h"
 #include "app/cards/CardDetailCtrl.h"
+#include "app/cards/CardRebornCtrl.h"
+#include "app/cards/PzUpgradeCtrl.h"
+#include "app/cards/selectCardCtrl.h"
 #include "app/cards/UpgradeCtrl.h"
 #include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
@@ -38,4 +42,23 @@ void CardsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
         return std::static_pointer_cast<engine::Node>(BaseCtrl::create<UpgradeCtrl>(screenSize(request), request.args));
     });
     resets.add("UpgradeCtrl", &UpgradeCtrl::resetValues);
+    // The record key {type, bid}, or {type, cid}.
+    registry.add("CardAdvancedCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(
+            BaseCtrl::create<CardAdvancedCtrl>(screenSize(request), request.args));
+    });
+    resets.add("CardAdvancedCtrl", &CardAdvancedCtrl::resetValues);
+    // The whole card record.
+    registry.add("PzUpgradeCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<PzUpgradeCtrl>(screenSize(request), request.args));
+    });
+    resets.add("PzUpgradeCtrl", &PzUpgradeCtrl::resetValues);
+    // {cid, bid, title}: the team panel passes the equipment's picture id as cid.
+    registry.add("CardRebornCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<CardRebornCtrl>(
+            screenSize(request), field(request.args, "cid"), field(request.args, "bid"),
+            readString(request.args, "title")));
+    });
+    resets.add("CardRebornCtrl", &CardRebornCtrl::resetValues);
+    resets.add("selectCardCtrl", &selectCardCtrl::resetValues);
 }

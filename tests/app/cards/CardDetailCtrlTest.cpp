@@ -216,6 +216,10 @@ TEST_F(CardDetail, TheRefreshGoesToThePageConstructedLast)
 TEST_F(CardDetail, TheBarActsOnlyAfterTheReplyAndTheResetWantsBothIds)
 {
     const Json sword{{"type", 3}, {"bid", 7011}};
+    app.context().screens().add("CardRebornCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(
+            BaseCtrl::create<PlaceholderScreen>("CardRebornCtrl", request.args, request.size));
+    });
     CardDetailCtrl& detail = openWith(sword, Json{4, 2, 6, 5});
     EXPECT_EQ(detail.sjbt, nullptr);
     EXPECT_EQ(detail.getChildByName("buttonBar")->getChildByTag(5)->getPosition().x, 643.2f);

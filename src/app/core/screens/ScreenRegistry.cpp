@@ -24,11 +24,11 @@ constexpr const char* kPendingScreens[]{
     "GuiListCtrl", "CardAtlasCtrl", "ActivityOneDay", "VIPAwardCtrl", "LandingAwardCtrl",
     "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl", "PayActivityCtrl",
     // the card screens of the team tab's pages, centre buttons and panel
-    "CardAdvancedCtrl", "CardRebornCtrl", "ReplaceEquipCtrl",
+    "ReplaceEquipCtrl",
     // the guild hall's dialogs and the guild war map
     "GuiInfoCtrl", "GuiMemberCtrl", "GuiShenqing", "GuiPracticeCtrl", "GuiMallCtrl", "GuiFightCtrl",
     // the detail page's other buttons
-    "PzUpgradeCtrl", "EquipDetailCtrl",
+    "EquipDetailCtrl",
 };
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace teamtest {
 // open the real ones from the team tab.
 inline void standInCardScreens(ScreenRegistry& registry)
 {
-    for (const char* name : {"CardDetailCtrl", "UpgradeCtrl"})
+    for (const char* name : {"CardDetailCtrl", "UpgradeCtrl", "CardAdvancedCtrl", "CardRebornCtrl", "PzUpgradeCtrl"})
         registry.add(name, [name](const ScreenRegistry::Request& request) {
             return std::static_pointer_cast<engine::Node>(
                 BaseCtrl::create<PlaceholderScreen>(name, request.args, request.size));

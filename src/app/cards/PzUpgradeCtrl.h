@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/core/BaseCtrl.h"
+#include "data/Json.h"
+#include "engine/math/Size.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Label;
+}  // namespace engine
+class HeadView;
+class MoneyNode;
+class UIButton;
+
+// The quality screen: raises a card's quality by one of the two paths the server
+// offers side by side, each with its description, title and price. A raise rewrites
+// the quality, the stat values and the prices in place; the rest stays as first built.
+class PzUpgradeCtrl : public BaseCtrl {
+public:
+    static constexpr int kLeftPath = 1;
+    static constexpr int kRightPath = 2;
+
+    // `card`: {type, bid}, or {type, cid} when there is no bid.
+    PzUpgradeCtrl(engine::Size size, Json card);
+
+    void init() override;
+    [[nodiscard]] const char* className() const override { return "PzUpgradeCtrl"; }
+    void freeCustomData() override;
+    static void resetValues();
+    [[nodiscard]] static std::shared_ptr<PzUpgradeCtrl> live() { return s_live.lock(); }
+    [[nodiscard]] static const std::vector<std::shared_ptr<engine::Label>>& valueLabels() { return s_valueLabels; }
+
+    void refreshData(const Json& card);
+    void initPzUpgrade(engine::Size size, const Json& card);
+    void upgrade(int upType);
+
+    std::shared_ptr<engine::Node> contentView;
+    std::shared_ptr<HeadView> topBar;
+    std::shared_ptr<engine::Label> pzLabel;
+    std::shared_ptr<MoneyNode> leftMoneyNode;
+    std::shared_ptr<MoneyNode> rightMoneyNode;
+
+private:
+    void onInfo(const Json& data);
+    void onRaised(const Json& data);
+    std::shared_ptr<MoneyNode> addPath(const Json& path, int tag, float x, float frameTop, bool right);
+
+    static std::weak_ptr<PzUpgradeCtrl> s_live;
+    static Json s_card;                           // card_info of the first reply
+    static engine::Size s_size;
+    static std::vector<std::shared_ptr<engine::Label>> s_valueLabels;
+    static bool s_changed;
+
+    engine::Size m_size;
+    Json m_card;
+};

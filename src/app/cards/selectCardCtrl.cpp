@@ -1,0 +1,239 @@
+#include "app/cards/selectCardCtrl.h"
+
+#include "app/cards/PickerListReply.h"
+#include "app/cards/SaleCardCell.h"
+#include "app/core/AppContext.h"
+#include "app/core/FrameServices.h"
+#include "app/core/state/AppGlobals.h"
+#include "app/core/state/LangCN.h"
+#include "data/JsonRead.h"
+#include "engine/core/ColorLayer.h"
+#include "engine/core/Runtime.h"
+#include "engine/label/Label.h"
+#include "engine/sprites/NineSliceSprite.h"
+#include "engine/views/TableView.h"
+#include "quillkit/alert/AlertView.h"
+#include "quillkit/display/CaptionOptions.h"
+#include "quillkit/display/DisplayButtons.h"
+#include "quillkit/display/DisplayPanels.h"
+#include "quillkit/display/DisplayText.h"
+#include "quillkit/ui/UIButton.h"
+
+#include <algorithm>
+#include <array>
+
+std::weak_ptr<selectCardCtrl> selectCardCtrl::s_live;
+Json selectCardCtrl::s_rows = Json::array();
+std::vector<size_t> selectCardCtrl::s_picks;
+Json selectCardCtrl::s_preselection = Json::array();
+
+namespace {
+
+constexpr float kBoardMargin = 80;                // above and below the board
+constexpr float kPanelInset = 44;
+constexpr float kPanelShorter = 200;
+constexpr float kButtonY = 150;
+
+// The title of each mode; any other mode takes the dismantle title.
+struct ModeTitle {
+    int mode;
+    const char* title;
+};
+constexpr std::array kModeTitles{
+    ModeTitle{1, "langCN1001154"}, ModeTitle{3, "langCN1001154"}, ModeTitle{4, "langCN1001155"},
+    ModeTitle{5, "langCN1001154"}, ModeTitle{10, "langCN1001156"},
+};
+
+}  // namespace
+
+selectCardCtrl::selectCardCtrl(Callback callback, int mode, Json preselection)
+    : selectedCallback(std::move(callback)), currentNumber(mode)
+{
+    s_preselection = preselection.is_array() ? std::move(preselection) : Json::array();
+}
+
+std::shared_ptr<selectCardCtrl> selectCardCtrl::create(Callback callback, int mode, const Json& preselection)
+{
+    return BaseCtrl::create<selectCardCtrl>(std::move(callback), mode, preselection);
+}
+
+void selectCardCtrl::resetValues()
+{
+    s_live.reset();
+    s_rows = Json::array();
+    s_picks.clear();
+    s_preselection = Json::array();
+}
+
+int selectCardCtrl::limitFor(int mode, std::optional<int> limitCount)
+{
+    if (mode == 4 || mode == 5)
+        return 1;
+    return limitCount.value_or(kDefaultLimit);
+}
+
+std::string selectCardCtrl::titleFor(int mode)
+{
+    for (const ModeTitle& row : kModeTitles)
+        if (row.mode == mode)
+            return langCN(row.title);
+    return langCN("langCN1001154");
+}
+
+Json selectCardCtrl::pickList()
+{
+    Json picks = Json::array();
+    for (const size_t index : s_picks)
+        picks.push_back(element(s_rows, index));
+    return picks;
+}
+
+void selectCardCtrl::init()
+{
+    setTouchOneByOne();
+    BaseCtrl::init();
+    s_rows = Json::array();
+    s_picks.clear();
+    s_live = std::static_pointer_cast<selectCardCtrl>(shared_from_this());
+    setName("selectCardCtrl");
+    auto* runtime = engine::Runtime::instance();
+    m_size = runtime ? runtime->getVisibleSize() : engine::Size{750, 1334};
+    setContentSize(m_size);
+    const GameSys& sys = gameSys();
+
+    alphaLayer = engine::Node::create<engine::ColorLayer>(engine::Color4B{0, 0, 0, 200}, m_size);
+    addChild(alphaLayer, -2);
+
+    const engine::Size board{m_size.width, std::max(0.f, m_size.height - 2 * kBoardMargin)};
+    display::scale9MsgBg(this, board, Json(titleFor(currentNumber)), {m_size.width / 2, m_size.height - kBoardMargin},
+                         [this](engine::MenuItem&) { close(); });
+
+    const engine::Size panelSize{board.width - kPanelInset, std::max(0.f, board.height - kPanelShorter)};
+    auto panel = display::scale9DarkBg(panelSize);
+    panel->setOpacity(204);
+    const float panelTop = m_size.height - kBoardMargin - 80;
+    panel->setPosition((m_size.width - panelSize.width) / 2, panelTop - panelSize.height);
+    addChild(panel);
+
+    const engine::Size listSize{panelSize.width - 8, std::max(0.f, panelSize.height - 6)};
+    tableView = engine::TableView::create(std::static_pointer_cast<selectCardCtrl>(shared_from_this()), listSize);
+    tableView->setName("pickerList");
+    tableView->setDirection(engine::ScrollView::Direction::Vertical);
+    tableView->setVerticalFillOrder(engine::TableView::FillOrder::TopDown);
+    tableView->setPosition((m_size.width - listSize.width) / 2, panelTop - 3 - listSize.height);
+    addChild(tableView, 1);
+    tableView->reloadData();
+
+    CaptionOptions caption;
+    caption.label = langCN("langCN1001014");
+    confirmButton = display::createLabelButton(sys.btnBigLongYellow, caption, [this](UIButton&) { confirm(); });
+    confirmButton->setName("confirmButton");
+    confirmButton->setPosition(m_size.width / 2, kBoardMargin + kButtonY / 2 + 10);
+    addChild(confirmButton, 2);
+
+    infoLabel = display::newNickNameLabel("", infoLableTextSize);
+    infoLabel->setName("infoLabel");
+    infoLabel->setTextColor(engine::Color4B(sys.yellowColor, 255));
+    infoLabel->setDimensions({m_size.width - 60, 0});
+    infoLabel->setAlignment(engine::TextHAlign::Left, engine::TextVAlign::Top);
+    infoLabel->setAnchorPoint({0, 1});
+    infoLabel->setPosition(30, panelTop - 10);
+    addChild(infoLabel, 2);
+}
+
+void selectCardCtrl::freeCustomData()
+{
+    if (live().get() == this)
+        resetValues();
+    BaseCtrl::freeCustomData();
+}
+
+void selectCardCtrl::setSelctedData(const Json& data)
+{
+    PickerListReply reply = PickerListReply::from(data);
+    s_rows = std::move(reply.list);
+    if (s_rows.empty())
+        infoLabel->setString(display::valueText(reply.info));
+    s_picks.clear();
+    for (const Json& wanted : s_preselection) {
+        const Json& bid = field(wanted, "bid");
+        if (isAbsent(bid))
+            continue;
+        for (size_t i = 0; i < s_rows.size(); ++i)
+            if (s_rows[i].is_object() && field(s_rows[i], "bid") == bid) {
+                s_rows[i]["curSelected"] = true;
+                s_picks.push_back(i);
+                break;
+            }
+    }
+    tableView->reloadData();
+}
+
+void selectCardCtrl::toast(const std::string& text)
+{
+    AlertView::create({{"message", text}}, {}, AlertView::kTextToast)->show(this);
+}
+
+void selectCardCtrl::rightButtonClick(size_t index, engine::Node& selectedState)
+{
+    const auto picker = live();
+    if (!picker || index >= s_rows.size() || !s_rows[index].is_object())
+        return;
+    Json& row = s_rows[index];
+    const bool picked = readBool(row, "curSelected");
+    if (!picked) {
+        if (readBool(row, "check_lock")) {
+            picker->toast(readString(row, "warn"));
+            selectedState.setVisible(false);
+            return;
+        }
+        const int limit = limitFor(picker->currentNumber, picker->limitCount);
+        if (static_cast<int>(s_picks.size()) >= limit) {
+            picker->toast(display::subStitute(Json(langCN("langCN1001157")), limit));
+            selectedState.setVisible(false);
+            return;
+        }
+    }
+    row["curSelected"] = !picked;
+    if (!picked)
+        s_picks.push_back(index);
+    else
+        s_picks.erase(std::remove(s_picks.begin(), s_picks.end(), index), s_picks.end());
+}
+
+void selectCardCtrl::confirm()
+{
+    if (!selectedCallback)
+        return;
+    const auto keep = shared_from_this();
+    const Callback callback = selectedCallback;
+    const Json picks = pickList();
+    callback(currentNumber, picks);
+    close();
+}
+
+void selectCardCtrl::close()
+{
+    const auto keep = shared_from_this();
+    AppContext::get().frame().dismissModelViewCtrl(keep);
+}
+
+size_t selectCardCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
+{
+    return s_rows.size();
+}
+
+engine::Size selectCardCtrl::cellSizeForTable(engine::TableView& table, size_t /*idx*/)
+{
+    return {table.getViewSize().width, kRowHeight};
+}
+
+std::shared_ptr<engine::TableViewCell> selectCardCtrl::tableCellAtIndex(engine::TableView& table, size_t idx)
+{
+    auto cell = std::dynamic_pointer_cast<SaleCardCell>(table.dequeueCell());
+    if (!cell)
+        cell = SaleCardCell::create(cellSizeForTable(table, idx),
+                                    [](size_t index, engine::Node& mark) { rightButtonClick(index, mark); }, tableView);
+    cell->setData(element(s_rows, idx), currentNumber);
+    return cell;
+}
