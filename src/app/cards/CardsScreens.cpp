@@ -1,6 +1,8 @@
 #include "app/cards/CardsScreens.h"
 
+#include "app/cards/CardAtlasCtrl.h"
 #include "app/cards/CardDetailCtrl.h"
+#include "app/cards/SkillDetailCtrl.h"
 #include "app/cards/UpgradeCtrl.h"
 #include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
@@ -38,4 +40,15 @@ void CardsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
         return std::static_pointer_cast<engine::Node>(BaseCtrl::create<UpgradeCtrl>(screenSize(request), request.args));
     });
     resets.add("UpgradeCtrl", &UpgradeCtrl::resetValues);
+    // The directory, pushed at the size its opener gives.
+    registry.add("CardAtlasCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<CardAtlasCtrl>(screenSize(request)));
+    });
+    resets.add("CardAtlasCtrl", &CardAtlasCtrl::resetValues);
+    // {card}: the card to train, none for the first of the team; openers with a close callback build it directly.
+    registry.add("SkillDetailCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(
+            BaseCtrl::create<SkillDetailCtrl>(screenSize(request), field(request.args, "card")));
+    });
+    resets.add("SkillDetailCtrl", &SkillDetailCtrl::resetValues);
 }
