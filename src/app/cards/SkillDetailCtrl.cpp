@@ -389,7 +389,7 @@ void SkillDetailCtrl::showTips(UIButton& face)
     const bool book = s_pageTab == 2 && readString(record, "from") == "cell1";
     const engine::Vec2 point = book ? engine::Vec2{centre.x + box.size.width / 2, centre.y + box.size.height / 2}
                                     : engine::Vec2{centre.x + box.size.width, centre.y};
-    tips->setInfoNodePosition(point);
+    tips->setInfoNodePosition(point, box.size);
     tips->setData(record);
 }
 

@@ -9,9 +9,12 @@
 #include "app/cards/SkillLearnPage.h"
 #include "app/cards/CardDetailCtrl.h"
 #include "app/core/MarketRefreshView.h"
+#include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
 #include "app/frame/HomeCtrl.h"
+#include "app/widgets/face/NameFace.h"
+#include "app/widgets/tooltip/PropsDetialView.h"
 #include "app/frame/TabBarController.h"
 #include "app/team/TeamCtrl.h"
 #include "app/team/TeamListView.h"
@@ -330,6 +333,47 @@ TEST_F(SkillWorld, ATrainingPopupsButtonTrainsAgainAndItsReplyBurstsAsATrainingD
     EXPECT_EQ(param(cardtest::lastTo(app.requests(), "/card/role_skill_train"), "bid"), "5002");
 }
 
+// Where the tooltip's board stands beside a face, in the screen's space; null when none is open.
+const engine::Node* tipsBoard(SkillDetailCtrl& skills)
+{
+    auto* tips = dynamic_cast<PropsDetialView*>(skills.getChildByName("skillTips"));
+    return tips ? tips->backBoard.get() : nullptr;
+}
+
+engine::Rect boxInScreen(SkillDetailCtrl& skills, const engine::Node& face)
+{
+    const engine::Rect box = face.getBoundingBox();
+    const engine::Vec2 centre = skills.convertToNodeSpace(face.getParent()->convertToWorldSpace({box.midX(), box.midY()}));
+    return {{centre.x, centre.y}, box.size};
+}
+
+TEST_F(SkillWorld, TheTooltipStandsAFacesWidthRightAndABooksHalfAFaceRightAndUp)
+{
+    SkillDetailCtrl& skills = openFromDesk();
+    auto* main = dynamic_cast<NameFace*>(engine::NodeQuery::findByName(*firstRow(), "mainSkill"));
+    ASSERT_NE(main, nullptr);
+    const engine::Rect skill = boxInScreen(skills, *main->face);   // origin: the face's centre
+    app.tap(*main->face);
+    app.advance(0.3);
+    ASSERT_NE(tipsBoard(skills), nullptr);
+    EXPECT_FLOAT_EQ(tipsBoard(skills)->getPositionX(), skill.origin.x + skill.size.width);
+    EXPECT_FLOAT_EQ(tipsBoard(skills)->getPositionY(), skill.origin.y);
+    app.tap(engine::Vec2{375, 100});
+    app.advance(0.3);
+    EXPECT_EQ(tipsBoard(skills), nullptr) << "the next tap closes it";
+
+    tapSegment(2);
+    ASSERT_TRUE(waitForRequests("/card/switch_learn", 1));
+    auto* book = dynamic_cast<NameFace*>(engine::NodeQuery::findByName(*row(1)->contentNode, "book1"));
+    ASSERT_NE(book, nullptr);
+    const engine::Rect face = boxInScreen(skills, *book->face);
+    app.tap(*book->face);
+    app.advance(0.3);
+    ASSERT_NE(tipsBoard(skills), nullptr);
+    EXPECT_FLOAT_EQ(tipsBoard(skills)->getPositionX(), face.origin.x + face.size.width / 2);
+    EXPECT_FLOAT_EQ(tipsBoard(skills)->getPositionY(), face.origin.y + face.size.height / 2);
+}
+
 // The learning page refused once: the training tab stays recorded, and the bar answers again.
 fakeserver::Json refusedOnce()
 {
@@ -408,6 +452,19 @@ TEST_F(SkillWorld, TheBackButtonRunsTheCloseCallbackBeforeTheResets)
     EXPECT_EQ(SkillDetailCtrl::live(), nullptr);
     EXPECT_FALSE(SkillDetailCtrl::page().has_value());
     EXPECT_TRUE(SkillDetailCtrl::candidates().empty());
+}
+
+TEST_F(SkillWorld, WithNothingToTrainThePageIsAskedWithoutACard)
+{
+    open();
+    for (Json& slot : USER_DATA()["team"])
+        slot["skill_config"] = 0;
+    main->presenModelViewCtrl(app.context().screens().create("SkillDetailCtrl", {}));
+    ASSERT_TRUE(waitForRequests("/card/role_skill_train", 1));
+    EXPECT_EQ(param(cardtest::lastTo(app.requests(), "/card/role_skill_train"), "bid"), "<none>");
+    ASSERT_NE(SkillDetailCtrl::live(), nullptr);
+    EXPECT_EQ(SkillDetailCtrl::live()->tableView1->numberOfCells(), 0u);
+    EXPECT_TRUE(SkillDetailCtrl::selectedCard().empty());
 }
 
 // The detail page's training button, on the team-tab role of server 2.
