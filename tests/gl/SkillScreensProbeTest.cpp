@@ -32,7 +32,7 @@ TEST_F(SkillScreenShots, TheTrainingTabMidBurstAndTheLearningBookGrid)
     const std::string toTrain = tapOn(findNode(*screen, "name", "trainButton"), 11);
     const std::string toLearn = tapOn(findNode(*screen, "text", "学习"), 12);
 
-    run(11.4, std::string(kToHome) + toSkill + toTrain, "standin_skill_burst.png");
+    run(11.5, std::string(kToHome) + toSkill + toTrain, "standin_skill_burst.png");
     screen = node("class", "SkillDetailCtrl");
     ASSERT_NE(screen, nullptr);
     const json* burst = findNode(*screen, "name", "burst");

@@ -393,9 +393,9 @@ void SkillDetailCtrl::showTips(UIButton& face)
     tips->setData(record);
 }
 
-void SkillDetailCtrl::selectStripCard(const Json& card)
+void SkillDetailCtrl::selectStripCard(Json card)
 {
-    s_selected = card;
+    s_selected = std::move(card);
     if (tableView1) {
         const engine::Vec2 offset = tableView1->getContentOffset();
         tableView1->reloadData();

@@ -76,7 +76,7 @@ public:
     std::shared_ptr<engine::TableView> tableView;    // the page
 
 private:
-    void selectStripCard(const Json& card);
+    void selectStripCard(Json card);   // a copy: the strip's reload frees the tapped button's record
     void requestPage(int tab, int restoreTab);
     void onTrain(SkillDetailCell& cell);
     void redrawBookRow();

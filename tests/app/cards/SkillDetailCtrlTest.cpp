@@ -205,6 +205,22 @@ TEST_F(SkillWorld, FromDeskFourItTrainsSwitchesLearnsAndTakesTheMarketRefresh)
     EXPECT_EQ(bursts(), 6u) << "the reload does not cut the sprites";
     ASSERT_NE(firstRow(), nullptr);
     EXPECT_NE(firstRow(), first) << "the table reloaded";
+    // Over the main skill at 1.5, 40 below its centre; over a skill 60 right and 60 below.
+    const auto sprites = engine::NodeQuery::findAll(skills, [](const engine::Node& node) { return node.getName() == "burst"; });
+    const auto centreOf = [&](const char* name) {
+        engine::Node* face = engine::NodeQuery::findByName(*firstRow(), name);
+        if (auto* named = dynamic_cast<NameFace*>(face))
+            face = named->face.get();
+        const engine::Rect box = face->getBoundingBox();
+        return skills.convertToNodeSpace(face->getParent()->convertToWorldSpace({box.midX(), box.midY()}));
+    };
+    const engine::Vec2 mainSkill = centreOf("mainSkill");
+    const engine::Vec2 skill1 = centreOf("skill1");
+    EXPECT_FLOAT_EQ(sprites[0]->getScaleX(), 1.5f);
+    EXPECT_NEAR(sprites[0]->getPositionX(), mainSkill.x, 0.01);
+    EXPECT_NEAR(sprites[0]->getPositionY(), mainSkill.y - 40, 0.01);
+    EXPECT_NEAR(sprites[1]->getPositionX(), skill1.x + 60, 0.01);
+    EXPECT_NEAR(sprites[1]->getPositionY(), skill1.y - 60, 0.01);
     EXPECT_EQ(counter(firstRow()->labelM2), "x7");
     app.advance(0.8);
     EXPECT_EQ(bursts(), 0u) << "each sprite removes itself after its frames";
