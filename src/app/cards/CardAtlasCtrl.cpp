@@ -16,7 +16,6 @@
 #include "quillkit/display/DisplayScreen.h"
 
 #include <algorithm>
-#include <cmath>
 
 std::optional<Json> CardAtlasCtrl::s_groups;
 int CardAtlasCtrl::s_tab = 1;

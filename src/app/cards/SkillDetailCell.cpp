@@ -14,8 +14,6 @@
 #include "quillkit/display/DisplayPanels.h"
 #include "quillkit/display/DisplayText.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr const char* kItemPicture = "uiHome/ico_xls_1.png";

@@ -14,7 +14,6 @@
 #include "quillkit/display/DisplayText.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
