@@ -1,9 +1,11 @@
 #include "app/cards/CardsScreens.h"
 
 #include "app/cards/CardAdvancedCtrl.h"
+#include "app/cards/CardAtlasCtrl.h"
 #include "app/cards/CardDetailCtrl.h"
 #include "app/cards/CardRebornCtrl.h"
 #include "app/cards/PzUpgradeCtrl.h"
+#include "app/cards/SkillDetailCtrl.h"
 #include "app/cards/selectCardCtrl.h"
 #include "app/cards/UpgradeCtrl.h"
 #include "app/core/screens/ResetTable.h"
@@ -61,4 +63,15 @@ void CardsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
     });
     resets.add("CardRebornCtrl", &CardRebornCtrl::resetValues);
     resets.add("selectCardCtrl", &selectCardCtrl::resetValues);
+    // The directory, pushed at the size its opener gives.
+    registry.add("CardAtlasCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<CardAtlasCtrl>(screenSize(request)));
+    });
+    resets.add("CardAtlasCtrl", &CardAtlasCtrl::resetValues);
+    // {card}: the card to train, none for the first of the team; openers with a close callback build it directly.
+    registry.add("SkillDetailCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(
+            BaseCtrl::create<SkillDetailCtrl>(screenSize(request), field(request.args, "card")));
+    });
+    resets.add("SkillDetailCtrl", &SkillDetailCtrl::resetValues);
 }

@@ -3,7 +3,7 @@
 class ScreenRegistry;
 class ResetTable;
 
-// The card screens: the detail page and the level-up screen.
+// The card screens: the detail page, the level-up screen, the directory and skill training.
 class CardsScreens {
 public:
     static void registerScreens(ScreenRegistry& registry, ResetTable& resets);

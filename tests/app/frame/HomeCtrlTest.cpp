@@ -74,13 +74,17 @@ TEST_F(HomeFeatures, SelectTabOpensEachFeatureAsTheTableSays)
         SCOPED_TRACE(c.code.dump() + " " + c.screen);
         USER_DATA()["remind"]["stone"] = c.stone;
         const auto given = home.selectTab(c.code, c.info);
-        PlaceholderScreen* opened = c.push ? pushed() : presented();
-        ASSERT_NE(opened, nullptr);
-        EXPECT_EQ(opened->screenName(), c.screen);
+        // A built screen answers with its class, a placeholder with the name it was asked for.
+        engine::Node* top = c.push ? (TabBarController::popCount() > 1 ? TabBarController::getTopCtrl().get() : nullptr)
+                                   : main->getViewCtrlByIndex(static_cast<int>(main->modalCount())).get();
+        ASSERT_NE(top, nullptr);
+        auto* opened = dynamic_cast<PlaceholderScreen*>(top);
+        EXPECT_EQ(opened ? opened->screenName() : std::string(top->className()), c.screen);
         if (!c.args.is_null()) {
+            ASSERT_NE(opened, nullptr);
             EXPECT_EQ(opened->args(), c.args);
         }
-        EXPECT_EQ(given.get(), c.returned ? opened : nullptr);
+        EXPECT_EQ(given.get(), c.returned ? top : nullptr);
         clearStacks();
     }
     EXPECT_EQ(home.selectTab(99), nullptr);
@@ -185,8 +189,8 @@ TEST_F(HomeLayout, ALockHoldsBelowItsLevelAndShowsItsMessage)
             EXPECT_NE(app.findByText("等级达到20级后开启"), nullptr);
             EXPECT_EQ(pushed(), nullptr);
         } else {
-            ASSERT_NE(pushed(), nullptr);
-            EXPECT_EQ(pushed()->screenName(), "CardAtlasCtrl");
+            ASSERT_GT(TabBarController::popCount(), 1);
+            EXPECT_STREQ(TabBarController::getTopCtrl()->className(), "CardAtlasCtrl");
         }
         clearStacks();
     }

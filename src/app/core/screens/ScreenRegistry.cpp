@@ -20,8 +20,8 @@ constexpr const char* kPendingScreens[]{
     // the drawing view's paper row
     "StolePaperView",
     // the home tab's features, top icons and gear menu
-    "EquipListCtrl", "SkillDetailCtrl", "StoleMakeCtrl", "ResolveEquipCtrl", "PurpleGoldCtrl",
-    "GuiListCtrl", "CardAtlasCtrl", "ActivityOneDay", "VIPAwardCtrl", "LandingAwardCtrl",
+    "EquipListCtrl", "StoleMakeCtrl", "ResolveEquipCtrl", "PurpleGoldCtrl",
+    "GuiListCtrl", "ActivityOneDay", "VIPAwardCtrl", "LandingAwardCtrl",
     "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl", "PayActivityCtrl",
     // the card screens of the team tab's pages, centre buttons and panel
     "ReplaceEquipCtrl",

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "app/cards/SkillTrainPage.h"
+#include "app/core/BaseCtrl.h"
+#include "app/core/MarketRefreshView.h"
+#include "data/Json.h"
+#include "engine/math/Size.h"
+#include "engine/views/TableViewDataSource.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace engine {
+class TableView;
+}
+class SkillDetailCell;
+class UIButton;
+
+// The skill screen, a modal view: a strip of the cards whose skills can grow,
+// and for the selected card a page of two tabs, training ("/card/role_skill_train",
+// "/card/do_role_skill_train") and book learning (switchLearn, learnBook). The
+// server decides everything; each training and learned book bursts over the
+// card's skills. One screen works at a time: its state is the module's.
+class SkillDetailCtrl : public BaseCtrl, public engine::TableViewDataSource, public MarketRefreshView {
+public:
+    using CloseCallback = std::function<void()>;
+    static constexpr float kStripHeight = 150;
+    static constexpr engine::Size kStripCell{125, 140};
+    static constexpr const char* kBurstPlist = "animation/qianghua_ani.plist";
+
+    // The strip and the selected card for a given card (null: none) over the team.
+    struct Candidates {
+        std::vector<Json> strip;
+        Json selected = Json::object();
+    };
+    [[nodiscard]] static Candidates chooseCandidates(const Json& card, const Json& team);
+
+    SkillDetailCtrl(engine::Size size, Json card, CloseCallback closeCallback = {});
+
+    void init() override;
+    [[nodiscard]] const char* className() const override { return "SkillDetailCtrl"; }
+    void freeCustomData() override;
+    static void resetValues();
+    [[nodiscard]] static std::shared_ptr<SkillDetailCtrl> live() { return s_screen.lock(); }
+
+    static void switchTapBack(int tab);
+    void startRequestPageDataByLearn();
+    void startRequestPageData();
+    // The market's refresh: the learning page again, applied while the learning tab shows.
+    void skillDetailCtrlUpdatByBuy() override;
+    static void learnSendMsg(const Json& type, const Json& bookBid, const Json& cid);
+    static void r_learnSendMsg(const Json& payload);
+    void requestFinishAlertCallback(const Json& reply, const std::string& path) override;
+
+    [[nodiscard]] static int tab() { return s_tab; }
+    [[nodiscard]] static const std::optional<SkillTrainPage>& page() { return s_page; }
+    [[nodiscard]] static const std::vector<Json>& candidates() { return s_candidates; }
+    [[nodiscard]] static const Json& selectedCard() { return s_selected; }
+
+    size_t numberOfCellsInTableView1();
+    std::shared_ptr<engine::Node> createItem(const Json& card, size_t index, engine::TableView& table);
+    std::shared_ptr<engine::TableViewCell> tableCellAtIndex1(engine::TableView& table, size_t idx);
+    [[nodiscard]] static engine::Size cellSizeForTable1() { return kStripCell; }
+
+    size_t numberOfCellsInTableView(engine::TableView& table) override;
+    engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
+    std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, size_t idx) override;
+
+    // The burst over a first row: with a payload, the training refresh too (training tab only).
+    void playBurst(SkillDetailCell* cell, const std::optional<Json>& payload);
+    void showTips(UIButton& face);
+
+    std::shared_ptr<engine::TableView> tableView1;   // the card strip
+    std::shared_ptr<engine::TableView> tableView;    // the page
+
+private:
+    void selectStripCard(Json card);   // a copy: the strip's reload frees the tapped button's record
+    void requestPage(int tab, int restoreTab);
+    void onTrain(SkillDetailCell& cell);
+    void redrawBookRow();
+    [[nodiscard]] SkillDetailCell* firstRow() const;
+    [[nodiscard]] static Json pageParams();
+
+    static std::optional<SkillTrainPage> s_page;
+    static int s_pageTab;                         // the tab the kept page was asked for
+    static std::weak_ptr<SkillDetailCtrl> s_screen;
+    static std::vector<Json> s_candidates;
+    static Json s_selected;
+    static CloseCallback s_closeCallback;
+    static int s_tab;
+
+    engine::Size m_size;
+    Json m_card;
+    CloseCallback m_closeCallback;
+};
