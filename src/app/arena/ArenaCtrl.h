@@ -1,0 +1,92 @@
+#pragma once
+
+#include "app/core/BaseCtrl.h"
+#include "engine/views/TableViewDataSource.h"
+
+#include <memory>
+
+namespace engine {
+class CharMapLabel;
+class ColorLayer;
+class Label;
+class NamedEventListener;
+class Sprite;
+class TableView;
+}  // namespace engine
+class ArenaCell;
+class UIButton;
+
+// The server arena's ladder: the player's ranking and the two notices, the rows
+// with their challenge buttons and, while a challenge must wait, a cooldown band
+// with its own one-second countdown and a button asking for an offer to end the
+// wait. The server decides everything; the screen redraws from each reply, the
+// fight reply beneath the fight that plays. One arena screen at a time: the kept
+// reply and rows are module state.
+class ArenaCtrl : public BaseCtrl, public engine::TableViewDataSource {
+public:
+    static constexpr float kRowHeight = 185;
+    static constexpr float kBandHeight = 280;
+    static constexpr const char* kBandTimer = "arenaBandTimer";
+
+    explicit ArenaCtrl(engine::Size size);
+    ~ArenaCtrl() override;
+
+    void init() override;
+    [[nodiscard]] const char* className() const override { return "ArenaCtrl"; }
+    void onEnter() override;
+    void freeCustomData() override;
+    void requestFinishAlertCallback(const Json& reply, const std::string& path) override;
+    static void resetValues();
+
+    size_t numberOfCellsInTableView(engine::TableView& table) override;
+    engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
+    std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, size_t idx) override;
+
+    void buttonClickAtIndex(int index);           // the challenge of the 1-based row
+    void tableCellTouched(ArenaCell& cell);
+
+    [[nodiscard]] static const Json& reply() { return s_reply; }
+    [[nodiscard]] static const Json& rows() { return s_rows; }
+    [[nodiscard]] engine::TableView* tableView() const { return m_table.get(); }
+    [[nodiscard]] engine::Label* endtime() const { return m_endtime.get(); }
+    [[nodiscard]] engine::Label* buyTimes() const { return m_buyTimes.get(); }
+    [[nodiscard]] engine::CharMapLabel* rankingNum() const { return m_rankingNum.get(); }
+    [[nodiscard]] engine::Sprite* rankingSprite() const { return m_rankingSprite.get(); }
+    [[nodiscard]] engine::ColorLayer* alphaLayer() const { return m_alphaLayer.get(); }
+    [[nodiscard]] engine::Label* bandLabel() const { return m_bandLabel.get(); }
+    [[nodiscard]] UIButton* bandButton() const { return m_bandButton.get(); }
+    [[nodiscard]] bool bandTimerRuns() const { return isScheduled(kBandTimer); }
+
+private:
+    void onIndex(const Json& payload);
+    void onFight(const Json& payload);
+    void onForeground();
+    void onForegroundReply(const Json& payload);
+    void refreshHeader(const Json& payload, bool withNotice);
+    void drawBand(int seconds);
+    void removeBand();
+    void bandTick();
+    void reloadTable();
+    void openRanking();
+    void openRules();
+    static void updateUserArena(const Json& payload);
+
+    static Json s_reply;
+    static Json s_rows;
+    static std::weak_ptr<ArenaCtrl> s_live;
+
+    engine::Size m_size;
+    float m_tableBottom = 0;
+    float m_tableHeight = 0;
+    int m_bandSeconds = 0;
+    std::shared_ptr<engine::TableView> m_table;
+    std::shared_ptr<engine::Label> m_endtime;
+    std::shared_ptr<engine::Label> m_buyTimes;
+    std::shared_ptr<engine::Node> m_rankAnchor;   // where the ranking digits or picture stand
+    std::shared_ptr<engine::CharMapLabel> m_rankingNum;
+    std::shared_ptr<engine::Sprite> m_rankingSprite;
+    std::shared_ptr<engine::ColorLayer> m_alphaLayer;
+    std::shared_ptr<engine::Label> m_bandLabel;
+    std::shared_ptr<UIButton> m_bandButton;
+    std::shared_ptr<engine::NamedEventListener> m_enterForeground;
+};

@@ -1,0 +1,43 @@
+#include "app/arena/ArenaScreens.h"
+
+#include "app/arena/ArenaAwardRuleCtrl.h"
+#include "app/arena/ArenaCell.h"
+#include "app/arena/ArenaCtrl.h"
+#include "app/arena/ArenaRankCtrl.h"
+#include "app/arena/RankingCtrl.h"
+#include "app/core/screens/ArtNumLabels.h"
+#include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenRegistry.h"
+#include "app/core/state/AppGlobals.h"
+#include "data/JsonRead.h"
+#include "engine/label/CharMapLabel.h"
+#include "quillkit/display/DisplayScreen.h"
+
+void ArenaScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
+{
+    registry.add("ArenaCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<ArenaCtrl>(request.size.value_or(display::size())));
+    });
+    // Args: the tab as a number; none is 1.
+    registry.add("RankingCtrl", [](const ScreenRegistry::Request& request) {
+        const engine::Size size = request.size.value_or(gameSys().contentSize3.value_or(display::size()));
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<RankingCtrl>(size, toInt(request.args, 1)));
+    });
+    // Args: {`path`, `title`}, each defaulted when absent.
+    registry.add("ArenaAwardRuleCtrl", [](const ScreenRegistry::Request& request) {
+        const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(display::size()));
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<ArenaAwardRuleCtrl>(
+            size, readString(request.args, "path"), readString(request.args, "title")));
+    });
+    resets.add("ArenaCtrl", &ArenaCtrl::resetValues);
+    resets.add("ArenaCell", &ArenaCell::resetValues);
+    resets.add("ArenaAwardRuleCtrl", &ArenaAwardRuleCtrl::resetValues);
+    resets.add("RankingCtrl", &RankingCtrl::resetValues);
+    resets.add("ArenaRankCtrl", &ArenaRankCtrl::resetValues);
+
+    ArtNumLabels::setMaker([](int style, const std::string& digits) {
+        auto label = ArenaCell::createArtNumLabel(style);
+        label->setString(digits);
+        return std::static_pointer_cast<engine::Node>(label);
+    });
+}
