@@ -38,8 +38,9 @@ public:
     [[nodiscard]] engine::TableView* tableView() const { return m_table.get(); }
     [[nodiscard]] engine::Label* footLabel() const { return m_foot.get(); }
 
+    void onList(const Json& payload);            // the reply: the rows and the notice
+
 private:
-    void onList(const Json& payload);
 
     static Json s_list;
 

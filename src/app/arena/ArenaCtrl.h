@@ -57,11 +57,13 @@ public:
     [[nodiscard]] UIButton* bandButton() const { return m_bandButton.get(); }
     [[nodiscard]] bool bandTimerRuns() const { return isScheduled(kBandTimer); }
 
-private:
+    // The replies: the index on opening, the challenge's, and the index again on the foreground.
     void onIndex(const Json& payload);
     void onFight(const Json& payload);
-    void onForeground();
     void onForegroundReply(const Json& payload);
+
+private:
+    void onForeground();
     void refreshHeader(const Json& payload, bool withNotice);
     void drawBand(int seconds);
     void removeBand();

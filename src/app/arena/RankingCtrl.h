@@ -39,8 +39,10 @@ public:
     [[nodiscard]] engine::Node* contentNode() const { return m_contentNode.get(); }
     [[nodiscard]] engine::TableView* iconStrip() const { return m_strip.get(); }
 
-private:
+    // The board of `tab` came: its panel, unless another tab is current now.
     void onBoard(int tab, const Json& payload);
+
+private:
     void iconTapped(UIButton& icon);
 
     static std::weak_ptr<RankingCtrl> s_live;

@@ -8,7 +8,6 @@
 #include "app/core/support/TestApp.h"
 #include "app/core/support/TestServer.h"
 #include "engine/core/Scene.h"
-#include "engine/files/Files.h"
 #include "engine/render/TextureCache.h"
 #include "engine/resources/ResourceContext.h"
 #include "engine/sprites/Sprite.h"
@@ -43,15 +42,11 @@ inline Json route(const std::string& path, Json data, Json params = Json())
 }
 
 // The client signed in to a fake server of the test's routes, on an empty scene
-// with the recording frame, the stand-in art on the search path.
+// with the recording frame.
 class ArenaWorld : public ::testing::Test {
 protected:
     ArenaWorld()
     {
-        auto& files = engine::Files::instance();
-        std::vector<std::string> paths = files.searchPaths();
-        paths.insert(paths.begin(), std::string(CLIENT_BINARY_DIR) + "/standins");
-        files.setSearchPaths(paths);
         m_base = m_harness.runEmptyScene();
         m_app.context().attach(m_harness.runtime());
         m_app.context().setFrame(m_frame);
