@@ -42,8 +42,6 @@ constexpr unsigned char kBandAlpha = 200;
 constexpr float kBandFontSize = 32;
 constexpr float kNoticeFontSize = 25;
 constexpr float kUnrankedScale = 0.7f;
-constexpr const char* kUserKey = "arena";
-constexpr const char* kIndexPath = "arena";
 
 // The modules this screen opens, reset with it.
 constexpr const char* kOpenedModules[]{"ArenaCell", "EnemyFormationCtrl", "ArenaAwardRuleCtrl", "RankingCtrl"};
@@ -55,11 +53,21 @@ engine::Size contentSize(const std::optional<engine::Size>& size)
 
 }  // namespace
 
-Json ArenaCtrl::s_reply = Json::object();
-Json ArenaCtrl::s_rows = Json::array();
-std::weak_ptr<ArenaCtrl> ArenaCtrl::s_live;
+const ArenaCtrl::Variant ArenaCtrl::kServerArena{"arena",          "arena_fight",     "arena",
+                                                  "langCN1001020",  "uiHome/ico_jj.png", "award_rank_list",
+                                                  "langCN1001017",  1,                 false};
+const ArenaCtrl::Variant ArenaCtrl::kWarArena{"arenawar_index",      "fightwar_fight",       "war_arena",
+                                              "langCN1001055",       "chImage/ico_yzzb.png", "arenawar_award_list",
+                                              "langCN1001059",       3,                      true};
 
-ArenaCtrl::ArenaCtrl(engine::Size size) : m_size(size) {}
+ArenaCtrl::Kept& ArenaCtrl::kept(bool war)
+{
+    static Kept server;
+    static Kept cross;
+    return war ? cross : server;
+}
+
+ArenaCtrl::ArenaCtrl(engine::Size size, const Variant& variant) : m_variant(variant), m_size(size) {}
 
 ArenaCtrl::~ArenaCtrl()
 {
@@ -70,9 +78,7 @@ ArenaCtrl::~ArenaCtrl()
 
 void ArenaCtrl::resetValues()
 {
-    s_reply = Json::object();
-    s_rows = Json::array();
-    s_live.reset();
+    kept(false) = Kept{};
     for (const char* module : kOpenedModules)
         if (AppContext::get().resets().has(module))
             AppContext::get().resets().run(module);
@@ -81,27 +87,33 @@ void ArenaCtrl::resetValues()
 void ArenaCtrl::init()
 {
     BaseCtrl::init();
-    s_reply = Json::object();
-    s_rows = Json::array();
+    auto self = std::static_pointer_cast<ArenaCtrl>(shared_from_this());
+    kept() = Kept{Json::object(), Json::array(), self};
     MSG_NEW_POSITION() = Json();                  // a message of an earlier fight is not this screen's
-    s_live = std::static_pointer_cast<ArenaCtrl>(shared_from_this());
-    setName("ArenaCtrl");
+    setName(className());
     setContentSize(m_size);
 
-    const display::CommonHead head = display::addCommonHead(this, Json(langCN("langCN1001020")),
+    const display::CommonHead head = display::addCommonHead(this, Json(langCN(m_variant.title)),
                                                             [](engine::PictureButton&) { TabBarController::popCtrl(); });
+    m_headTitle = head.title;
     setBackgroundImage("uiHome/jjc_bg.png", true, -2);
 
     const float headerTop = m_size.height - head.size.height;
-    auto emblem = engine::Sprite::create("uiHome/ico_jj.png", {140, 140});
+    auto emblem = engine::Sprite::create(m_variant.emblem, {140, 140});
     emblem->setName("arenaEmblem");
     emblem->setPosition(kEmblemX, headerTop - 85);
     addChild(emblem, 1);
     m_endtime = display::newOutlinedLabel(Json(""), kNoticeFontSize, gameSys().whiteColor, 2);
     m_endtime->setName("endtime");
-    m_endtime->setPosition(kEmblemX, headerTop - 180);
+    if (m_variant.war) {
+        m_endtime->setAnchorPoint({0, 0.5f});    // left-aligned under the emblem
+        m_endtime->setPosition(20, headerTop - 180);
+    } else {
+        m_endtime->setPosition(kEmblemX, headerTop - 180);
+    }
     addChild(m_endtime, 1);
-    m_buyTimes = display::newLabel(Json(""), kNoticeFontSize);
+    m_buyTimes = m_variant.war ? display::newOutlinedLabel(Json(""), kNoticeFontSize, gameSys().yellowColor, 2)
+                               : display::newLabel(Json(""), kNoticeFontSize);
     m_buyTimes->setName("buyTimes");
     m_buyTimes->setColor(gameSys().yellowColor);
     m_buyTimes->setAnchorPoint({1, 0.5f});
@@ -128,7 +140,7 @@ void ArenaCtrl::init()
         constexpr int kPriority = 1;
         m_enterForeground = runtime->getEventDispatcher().addCustomEventListener(
             engine::Runtime::kForegroundEvent,
-            [weak = std::weak_ptr<ArenaCtrl>(s_live)](const engine::NamedEvent&) {
+            [weak = std::weak_ptr<ArenaCtrl>(self)](const engine::NamedEvent&) {
                 if (auto self = weak.lock())
                     self->onForeground();
             },
@@ -148,8 +160,8 @@ void ArenaCtrl::init()
     rules->setPosition(m_size.width - kButtonsRight, headerTop - 125);
     addChild(rules, 2);
 
-    m_tableBottom = kTableBottom;
-    m_tableHeight = headerTop - kHeaderHeight - kTableBottom;
+    m_tableBottom = kTableBottom + buildBottomBar();
+    m_tableHeight = headerTop - kHeaderHeight - m_tableBottom;
     auto panel = display::scale9DarkBg({m_size.width - kTableNarrower / 2, m_tableHeight + 10});
     panel->setPosition(kTableNarrower / 4, m_tableBottom - 5);
     addChild(panel, 0);
@@ -162,7 +174,7 @@ void ArenaCtrl::init()
     addChild(m_table, 1);
     m_table->reloadData();
 
-    sendRequest(kIndexPath, &ArenaCtrl::onIndex);
+    sendRequest(m_variant.indexPath, &ArenaCtrl::onIndex);
 }
 
 void ArenaCtrl::onEnter()
@@ -180,8 +192,11 @@ void ArenaCtrl::freeCustomData()
         m_enterForeground.reset();
     }
     MSG_NEW_POSITION() = Json();
-    if (s_live.lock().get() == this)
-        resetValues();
+    if (kept().live.lock().get() == this) {
+        kept() = Kept{};
+        if (!m_variant.war)
+            resetValues();
+    }
     BaseCtrl::freeCustomData();
 }
 
@@ -189,34 +204,44 @@ void ArenaCtrl::onIndex(const Json& payload)
 {
     if (isFreed())
         return;
-    s_reply = payload.is_object() ? payload : Json::object();
-    s_rows = readArray(s_reply, "list");
-    refreshHeader(s_reply, true);
-    reloadTable();
+    applyLadder(payload, true);
+    replyExtras(Reply::Index, kept().reply);
+    if (m_variant.war)
+        updateUserArena(kept().reply);
 }
 
 void ArenaCtrl::onFight(const Json& payload)
 {
-    s_reply = payload.is_object() ? payload : Json::object();
-    s_rows = readArray(s_reply, "list");
-    updateUserArena(s_reply);
-    if (isFreed())
+    if (isFreed()) {
+        updateUserArena(payload);
         return;
-    refreshHeader(s_reply, false);
+    }
+    applyLadder(payload, false);
+    replyExtras(Reply::Fight, kept().reply);
+    updateUserArena(kept().reply);
+}
+
+void ArenaCtrl::applyLadder(const Json& payload, bool withNotice)
+{
+    Kept& state = kept();
+    state.reply = payload.is_object() ? payload : Json::object();
+    state.rows = readArray(state.reply, "list");
+    refreshHeader(state.reply, withNotice);
     reloadTable();
 }
 
 void ArenaCtrl::onForeground()
 {
-    sendRequest(kIndexPath, &ArenaCtrl::onForegroundReply);
+    sendRequest(m_variant.indexPath, &ArenaCtrl::onForegroundReply);
 }
 
 void ArenaCtrl::onForegroundReply(const Json& payload)
 {
     if (isFreed())
         return;
-    s_reply = payload.is_object() ? payload : Json::object();   // the rows stay
-    drawBand(readInt(s_reply, "lock_time"));
+    kept().reply = payload.is_object() ? payload : Json::object();   // the rows stay
+    drawBand(readInt(kept().reply, "lock_time"));
+    replyExtras(Reply::Foreground, kept().reply);
 }
 
 void ArenaCtrl::reloadTable()
@@ -287,11 +312,25 @@ void ArenaCtrl::drawBand(int seconds)
     options.swallowTouches = true;
     m_bandButton = display::createLabelButton(
         gameSys().btnMidYellow, caption,
-        [this](UIButton&) { sendRequest("show_arena_reset_time", [](const Json&) {}); }, options);
+        [this](UIButton&) {
+            std::optional<Json> params;
+            if (m_variant.war)
+                params = Json{{"is_war", 1}};
+            sendRequest("show_arena_reset_time", [](const Json&) {}, params);
+        },
+        options);
     m_bandButton->setName("bandButton");
     m_bandButton->setTouchEnabled(false);        // taps count from the first tick on
     m_bandButton->setPosition(m_size.width / 2, kBandHeight / 2 - 50);
     m_alphaLayer->addChild(m_bandButton);
+    if (m_variant.war)
+        for (const float y : {kBandHeight, 0.0f}) {  // gold lines along its top and bottom
+            auto line = engine::Sprite::create("uiHome/line_gold.png", {750, 6});
+            line->setName("bandGoldLine");
+            line->setScaleX(line->getContentSize().width > 0 ? m_size.width / line->getContentSize().width : 1);
+            line->setPosition(m_size.width / 2, y);
+            m_alphaLayer->addChild(line);
+        }
     const bool waiting = seconds > 0;
     m_alphaLayer->setVisible(waiting);
     if (waiting)
@@ -318,12 +357,12 @@ void ArenaCtrl::bandTick()
     m_bandLabel->setString(langCN("langCN1001018") + CountdownText::countdownText(m_bandSeconds));
 }
 
-void ArenaCtrl::updateUserArena(const Json& payload)
+void ArenaCtrl::updateUserArena(const Json& payload) const
 {
     Json& user = USER_DATA();
     if (!user.is_object())
         user = Json::object();
-    Json& arena = user[kUserKey];
+    Json& arena = user[m_variant.userKey];
     if (!arena.is_object())
         arena = Json::object();
     for (const char* key : {"lock_time", "fight_times", "buy_times"})
@@ -331,7 +370,7 @@ void ArenaCtrl::updateUserArena(const Json& payload)
             arena[key] = payload[key];
 }
 
-void ArenaCtrl::requestFinishAlertCallback(const Json& reply, const std::string& /*path*/)
+void ArenaCtrl::requestFinishAlertCallback(const Json& reply, const std::string& path)
 {
     if (!reply.is_object())
         return;
@@ -341,12 +380,14 @@ void ArenaCtrl::requestFinishAlertCallback(const Json& reply, const std::string&
         updateUserArena(reply);
     } else if (from == "buy_arena_fight_once") {
         m_buyTimes->setString(readString(reply, "notice2"));
+    } else {
+        followUp(reply, path);
     }
 }
 
 size_t ArenaCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return s_rows.size();
+    return kept().rows.size();
 }
 
 engine::Size ArenaCtrl::cellSizeForTable(engine::TableView& table, size_t /*idx*/)
@@ -361,11 +402,12 @@ std::shared_ptr<engine::TableViewCell> ArenaCtrl::tableCellAtIndex(engine::Table
         cell = engine::Node::create<ArenaCell>(engine::Size{table.getViewSize().width, kRowHeight}, m_table);
         cell->cellSelectedCallback = [this](ArenaCell& touched) { tableCellTouched(touched); };
     }
-    if (idx >= s_rows.size()) {
+    Json& rows = kept().rows;
+    if (idx >= rows.size()) {
         cell->setData(nullptr);
         return cell;
     }
-    Json& row = s_rows[idx];
+    Json& row = rows[idx];
     cell->setData(&row);
     cell->setRightButton(field(row, "btn"), static_cast<int>(idx) + 1,
                          [this](int tag) { buttonClickAtIndex(tag); });
@@ -382,23 +424,26 @@ void ArenaCtrl::tableCellTouched(ArenaCell& cell)
 
 void ArenaCtrl::buttonClickAtIndex(int index)
 {
-    if (index < 1 || static_cast<size_t>(index) > s_rows.size())
+    const Json& rows = kept().rows;
+    if (index < 1 || static_cast<size_t>(index) > rows.size())
         return;
-    const Json& row = s_rows[static_cast<size_t>(index - 1)];
+    const Json& row = rows[static_cast<size_t>(index - 1)];
     // BaseCtrl leaves out a parameter without a value, so a missing one travels as "".
     auto valueOr = [](const Json& record, const char* key) { return has(record, key) ? record[key] : Json(""); };
-    const Json params{{"no", valueOr(s_reply, "my_rank")}, {"tono", valueOr(row, "no")}, {"ruid", valueOr(row, "uid")}};
-    sendRequest("arena_fight", &ArenaCtrl::onFight, params);
+    const Json params{
+        {"no", valueOr(kept().reply, "my_rank")}, {"tono", valueOr(row, "no")}, {"ruid", valueOr(row, "uid")}};
+    sendRequest(m_variant.fightPath, &ArenaCtrl::onFight, params);
 }
 
 void ArenaCtrl::openRanking()
 {
-    ScreenRegistry::Request request{contentSize(gameSys().contentSize3), Json(1)};
+    ScreenRegistry::Request request{contentSize(gameSys().contentSize3), Json(m_variant.rankingTab)};
     AppContext::get().frame().pushCtrl(AppContext::get().screens().create("RankingCtrl", request));
 }
 
 void ArenaCtrl::openRules()
 {
-    auto rules = BaseCtrl::create<ArenaAwardRuleCtrl>(contentSize(gameSys().contentSize2));
+    auto rules = BaseCtrl::create<ArenaAwardRuleCtrl>(contentSize(gameSys().contentSize2), m_variant.rulesPath,
+                                                      langCN(m_variant.rulesTitle));
     AppContext::get().frame().presenModelViewCtrl(rules);
 }

@@ -16,19 +16,35 @@ class TableView;
 class ArenaCell;
 class UIButton;
 
-// The server arena's ladder: the player's ranking and the two notices, the rows
-// with their challenge buttons and, while a challenge must wait, a cooldown band
-// with its own one-second countdown and a button asking for an offer to end the
-// wait. The server decides everything; the screen redraws from each reply, the
-// fight reply beneath the fight that plays. One arena screen at a time: the kept
-// reply and rows are module state.
+// An arena's ladder: the player's ranking and the two notices, the rows with
+// their challenge buttons and, while a challenge must wait, a cooldown band with
+// its own one-second countdown and a button asking for an offer to end the wait.
+// The server decides everything; the screen redraws from each reply, the fight
+// reply beneath the fight that plays. The server arena is this screen with its
+// own requests; the cross-server arena the same with another variant. One screen
+// of each variant at a time: the kept reply and rows are module state.
 class ArenaCtrl : public BaseCtrl, public engine::TableViewDataSource {
 public:
     static constexpr float kRowHeight = 185;
     static constexpr float kBandHeight = 280;
     static constexpr const char* kBandTimer = "arenaBandTimer";
 
-    explicit ArenaCtrl(engine::Size size);
+    // What tells the two arenas apart.
+    struct Variant {
+        const char* indexPath;                    // serverApi names
+        const char* fightPath;
+        const char* userKey;                      // the player's record under USER_DATA
+        const char* title;                        // a text id
+        const char* emblem;
+        const char* rulesPath;
+        const char* rulesTitle;
+        int rankingTab;
+        bool war;                                 // the cross-server arena
+    };
+    static const Variant kServerArena;
+    static const Variant kWarArena;
+
+    explicit ArenaCtrl(engine::Size size, const Variant& variant = kServerArena);
     ~ArenaCtrl() override;
 
     void init() override;
@@ -45,8 +61,8 @@ public:
     void buttonClickAtIndex(int index);           // the challenge of the 1-based row
     void tableCellTouched(ArenaCell& cell);
 
-    [[nodiscard]] static const Json& reply() { return s_reply; }
-    [[nodiscard]] static const Json& rows() { return s_rows; }
+    [[nodiscard]] static const Json& reply() { return kept(false).reply; }
+    [[nodiscard]] static const Json& rows() { return kept(false).rows; }
     [[nodiscard]] engine::TableView* tableView() const { return m_table.get(); }
     [[nodiscard]] engine::Label* endtime() const { return m_endtime.get(); }
     [[nodiscard]] engine::Label* buyTimes() const { return m_buyTimes.get(); }
@@ -62,20 +78,39 @@ public:
     void onFight(const Json& payload);
     void onForegroundReply(const Json& payload);
 
+protected:
+    // The module state of a variant.
+    struct Kept {
+        Json reply = Json::object();
+        Json rows = Json::array();
+        std::weak_ptr<ArenaCtrl> live;
+    };
+    [[nodiscard]] static Kept& kept(bool war);
+    [[nodiscard]] Kept& kept() const { return kept(m_variant.war); }
+
+    enum class Reply { Index, Fight, Foreground, IndexFollowUp };
+    // What a variant adds to the screen: a bar under the table (its height), the
+    // share of each reply, and follow-ups of its own (true when taken).
+    virtual float buildBottomBar() { return 0; }
+    virtual void replyExtras(Reply /*kind*/, const Json& /*payload*/) {}
+    virtual bool followUp(const Json& /*reply*/, const std::string& /*path*/) { return false; }
+
+    // Keeps the payload and its rows, redraws the header and reloads the table.
+    void applyLadder(const Json& payload, bool withNotice);
+    void updateUserArena(const Json& payload) const;
+    void removeBand();
+
+    const Variant& m_variant;
+    std::shared_ptr<engine::Label> m_headTitle;
+
 private:
     void onForeground();
     void refreshHeader(const Json& payload, bool withNotice);
     void drawBand(int seconds);
-    void removeBand();
     void bandTick();
     void reloadTable();
     void openRanking();
     void openRules();
-    static void updateUserArena(const Json& payload);
-
-    static Json s_reply;
-    static Json s_rows;
-    static std::weak_ptr<ArenaCtrl> s_live;
 
     engine::Size m_size;
     float m_tableBottom = 0;
