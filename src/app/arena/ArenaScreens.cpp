@@ -4,6 +4,9 @@
 #include "app/arena/ArenaCell.h"
 #include "app/arena/ArenaCtrl.h"
 #include "app/arena/ArenaRankCtrl.h"
+#include "app/arena/CosmosArenaCtrl.h"
+#include "app/arena/CrossSerOpenBoxCtrl.h"
+#include "app/arena/CrossServerRankCtrl.h"
 #include "app/arena/RankingCtrl.h"
 #include "app/core/screens/ArtNumLabels.h"
 #include "app/core/screens/ResetTable.h"
@@ -18,6 +21,10 @@ void ArenaScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
     registry.add("ArenaCtrl", [](const ScreenRegistry::Request& request) {
         return std::static_pointer_cast<engine::Node>(BaseCtrl::create<ArenaCtrl>(request.size.value_or(display::size())));
     });
+    registry.add("CosmosArenaCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(
+            BaseCtrl::create<CosmosArenaCtrl>(request.size.value_or(display::size())));
+    });
     // Args: the tab as a number; none is 1.
     registry.add("RankingCtrl", [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize3.value_or(display::size()));
@@ -29,11 +36,19 @@ void ArenaScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
         return std::static_pointer_cast<engine::Node>(BaseCtrl::create<ArenaAwardRuleCtrl>(
             size, readString(request.args, "path"), readString(request.args, "title")));
     });
+    // Args: the board's payload; the size is the panel area's.
+    registry.add("CrossServerRankCtrl", [](const ScreenRegistry::Request& request) {
+        const engine::Size size = request.size.value_or(display::size());
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<CrossServerRankCtrl>(size, request.args));
+    });
     resets.add("ArenaCtrl", &ArenaCtrl::resetValues);
     resets.add("ArenaCell", &ArenaCell::resetValues);
     resets.add("ArenaAwardRuleCtrl", &ArenaAwardRuleCtrl::resetValues);
     resets.add("RankingCtrl", &RankingCtrl::resetValues);
     resets.add("ArenaRankCtrl", &ArenaRankCtrl::resetValues);
+    resets.add("CrossServerRankCtrl", &CrossServerRankCtrl::resetValues);
+    resets.add("CosmosArenaCtrl", &CosmosArenaCtrl::resetValues);
+    resets.add("CrossSerOpenBoxCtrl", &CrossSerOpenBoxCtrl::resetValues);
 
     ArtNumLabels::setMaker([](int style, const std::string& digits) {
         auto label = ArenaCell::createArtNumLabel(style);

@@ -31,6 +31,8 @@ inline constexpr const char* kSettings = R"({"serverApi": {
     "arena": "/arena/index", "arena_fight": "/arena/fight", "show_arena_reset_time": "/arena/show_reset_time",
     "award_rank_list": "/arena/award_rank_list", "top_rank_list": "/rank/top_rank_list",
     "acttopexam_list": "/rank/acttopexam_list", "arena_war_rank_list": "/arenawar/rank_list",
+    "arenawar_index": "/arenawar/index", "fightwar_fight": "/arenawar/fight",
+    "arenawar_award_list": "/arenawar/award_list", "awardget_award_actvie": "/award/get_award_actvie",
     "userinfo": "/user/info"}})";
 
 inline Json route(const std::string& path, Json data, Json params = Json())

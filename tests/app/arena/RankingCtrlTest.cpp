@@ -5,6 +5,7 @@
 #include "app/arena/ArenaRankCell.h"
 #include "app/arena/ArenaRankCtrl.h"
 #include "app/arena/RankingCtrl.h"
+#include "app/arena/CrossServerRankCtrl.h"
 #include "app/core/screens/PlaceholderScreen.h"
 #include "app/core/state/LangCN.h"
 #include "data/JsonRead.h"
@@ -102,11 +103,10 @@ TEST_F(RankingCtrlTest, TheTabIsClampedAndAsksItsBoard)
     }
     // Tab 3's panel comes through the registry with the area's size and the payload.
     open(3);
-    auto* cross = dynamic_cast<PlaceholderScreen*>(m_ranking->contentNode()->getChildren().at(0).get());
+    auto* cross = dynamic_cast<CrossServerRankCtrl*>(m_ranking->contentNode()->getChildren().at(0).get());
     ASSERT_NE(cross, nullptr);
-    EXPECT_EQ(cross->screenName(), "CrossServerRankCtrl");
-    EXPECT_EQ(cross->args()["my_rank"], 4);
-    EXPECT_EQ(cross->getContentSize().width, m_ranking->contentNode()->getContentSize().width);
+    EXPECT_EQ(CrossServerRankCtrl::payload()["my_rank"], 4);
+    EXPECT_EQ(cross->getContentSize(), m_ranking->contentNode()->getContentSize());
 }
 
 TEST_F(RankingCtrlTest, TheShownTabSendsNothingAndABoardOfATabLeftIsDropped)

@@ -15,7 +15,7 @@ constexpr const char* kPendingScreens[]{
     // the tab roots
     "MarketCtrl", "Team1Ctrl", "ActivityHallCtrl", "BagCtrl",
     // the screens of navigation codes
-    "TeamPositionCtrl", "CosmosArenaCtrl", "GetCollectCtrl",
+    "TeamPositionCtrl", "GetCollectCtrl",
     "ComposeStoneCtrl", "ActChristmasUseCtrl",
     // the drawing view's paper row
     "StolePaperView",
@@ -29,8 +29,6 @@ constexpr const char* kPendingScreens[]{
     "GuiInfoCtrl", "GuiMemberCtrl", "GuiShenqing", "GuiPracticeCtrl", "GuiMallCtrl", "GuiFightCtrl",
     // the detail page's other buttons
     "PzUpgradeCtrl", "EquipDetailCtrl",
-    // the leaderboard's cross-server panel
-    "CrossServerRankCtrl",
 };
 
 }  // namespace
