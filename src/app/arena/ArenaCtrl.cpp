@@ -2,6 +2,7 @@
 
 #include "app/arena/ArenaAwardRuleCtrl.h"
 #include "app/arena/ArenaCell.h"
+#include "app/arena/LineupPopup.h"
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/KeptFightAlert.h"
@@ -418,8 +419,7 @@ void ArenaCtrl::tableCellTouched(ArenaCell& cell)
 {
     if (toInt(field(cell.row(), "uid")) == 0)
         return;                                   // no player behind the row
-    ScreenRegistry::Request request{gameSys().contentSize2.value_or(display::size()), Json{{"target", cell.row()}}};
-    AppContext::get().frame().presenModelViewCtrl(AppContext::get().screens().create("EnemyFormationCtrl", request));
+    LineupPopup::open(cell.row());
 }
 
 void ArenaCtrl::buttonClickAtIndex(int index)

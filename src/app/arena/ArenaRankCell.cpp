@@ -14,17 +14,11 @@
 #include "quillkit/ui/UIButton.h"
 
 namespace {
-constexpr float kRankX = 75;
-constexpr float kFaceX = 200;
-constexpr float kFaceScale = 0.8f;
-constexpr float kColumnX = 280;
 constexpr float kValueRaise = 22;
-constexpr float kNameDrop = 28;
-constexpr float kUnrankedScale = 0.8f;
 }  // namespace
 
 ArenaRankCell::ArenaRankCell(engine::Size size, std::weak_ptr<engine::Node> ableBox, Tapped onTap, int kind)
-    : m_size(size), m_ableBox(std::move(ableBox)), m_onTap(std::move(onTap)), m_kind(kind)
+    : RankRowCell(size, std::move(ableBox), std::move(onTap)), m_kind(kind)
 {
 }
 
@@ -35,40 +29,17 @@ std::shared_ptr<engine::CharMapLabel> ArenaRankCell::createArtNumLabel(int tier)
 
 void ArenaRankCell::init()
 {
-    engine::TableViewCell::init();
-    setContentSize(m_size);
-    UIButtonOptions options;
-    options.scaleAble = 0;
-    options.ableBox = m_ableBox;
-    auto touch = UIButton::create(engine::Rect{0, 0, m_size.width, m_size.height},
-                                  [this](UIButton&) {
-                                      if (m_onTap)
-                                          m_onTap(getIdx());
-                                  },
-                                  options);
-    touch->setName("rowTouch");
-    addChild(touch, -1);
-    m_content = Node::create<engine::Node>();
-    m_content->setName("contentNode");
-    m_content->setContentSize({kContentWidth, m_size.height});
-    m_content->setPosition((m_size.width - kContentWidth) / 2, 0);
-    addChild(m_content);
-
+    RankRowCell::init();
     const GameSys& sys = gameSys();
     m_fightNum = display::newOutlinedLabel(Json(""), 26, sys.yellowColor, 2);
     m_fightNum->setName("fight_Num");
     m_fightNum->setAnchorPoint({0, 0.5f});
-    m_fightNum->setPosition(m_content->getPositionX() + kColumnX, m_size.height / 2 + kValueRaise);
+    m_fightNum->setPosition(columnX(), m_size.height / 2 + kValueRaise);
     addChild(m_fightNum, 2);
     m_scoreNumber = display::newOutlinedLabel(Json(""), 26, sys.whiteColor, 2);
     m_scoreNumber->setName("scoreNumber");
     m_scoreNumber->setAnchorPoint({0, 0.5f});
     addChild(m_scoreNumber, 2);
-    m_name = display::newOutlinedLabel(Json(""), 28, sys.whiteColor, 2);
-    m_name->setName("name");
-    m_name->setAnchorPoint({0, 0.5f});
-    m_name->setPosition(m_content->getPositionX() + kColumnX, m_size.height / 2 - kNameDrop);
-    addChild(m_name, 2);
     if (m_kind == 4) {
         m_serverName = display::newOutlinedLabel(Json(""), 26, sys.greenColor, 2);
         m_serverName->setName("serverName");
@@ -85,39 +56,8 @@ void ArenaRankCell::init()
 
 void ArenaRankCell::setData(size_t /*index*/, const Json& row, int kind)
 {
-    m_content->removeAllChildren();
     m_row = row;
-    const int tier = ArenaCell::tierOf(field(row, "bg"));
-    auto background = ArenaCell::CreateBgSprite(tier);
-    background->setTag(tier);
-    background->setPosition(kContentWidth / 2, 0);
-    m_content->addChild(background, -1);
-
-    const Json& no = field(row, "no");
-    if (no.is_number() && toNumber(no) == 0) {    // the text "0" is drawn as a digit
-        auto unranked = engine::Sprite::create("chImage/norank.png", {160, 60});
-        unranked->setName("rankingSprite");
-        unranked->setScale(kUnrankedScale);
-        unranked->setPosition(kRankX, m_size.height / 2);
-        m_content->addChild(unranked, 1);
-    } else {
-        auto digits = ArenaCell::createArtNumLabel(tier);
-        digits->setString(isAbsent(no) ? "" : toText(no));
-        digits->setAnchorPoint({0.5f, 0.5f});
-        digits->setPosition(kRankX, m_size.height / 2);
-        m_content->addChild(digits, 1);
-    }
-
-    const Json& face = field(row, "face");
-    auto faceNode = display::createFace(face.is_object() ? face : Json::object());
-    faceNode->setName("rowFace");
-    faceNode->setScale(kFaceScale);
-    faceNode->setPosition(kFaceX, m_size.height / 2);
-    m_content->addChild(faceNode, 1);
-
-    m_name->setString(readString(row, "nickname"));
-    m_name->setColor(display::nickNameColor(field(face, "sort")));
-    display::setWarKingLabel(row, m_name.get());
+    drawRow(row, ArenaCell::tierOf(field(row, "bg")), true);
 
     std::string caption;
     std::string value;

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "app/arena/RankRowCell.h"
 #include "data/Json.h"
-#include "engine/views/TableViewCell.h"
 
-#include <functional>
 #include <memory>
 
 namespace engine {
@@ -15,12 +14,8 @@ class Label;
 // the number 0), the player's face and name, and a value line by the row kind:
 // 2 power, 3 exam score (with the exam logo), 4 server and lucky count; any other
 // kind reads as 2. The labels are built once; setData changes their texts.
-class ArenaRankCell : public engine::TableViewCell {
+class ArenaRankCell : public RankRowCell {
 public:
-    using Tapped = std::function<void(size_t index)>;
-
-    static constexpr float kContentWidth = 698;
-
     ArenaRankCell(engine::Size size, std::weak_ptr<engine::Node> ableBox, Tapped onTap, int kind);
     void init() override;
     [[nodiscard]] const char* className() const override { return "ArenaRankCell"; }
@@ -30,23 +25,16 @@ public:
     [[nodiscard]] static std::shared_ptr<engine::CharMapLabel> createArtNumLabel(int tier);
     void setData(size_t index, const Json& row, int kind);
 
-    [[nodiscard]] engine::Node* contentNode() const { return m_content.get(); }
     [[nodiscard]] engine::Label* fightNum() const { return m_fightNum.get(); }
     [[nodiscard]] engine::Label* scoreNumber() const { return m_scoreNumber.get(); }
-    [[nodiscard]] engine::Label* nameLabel() const { return m_name.get(); }
     [[nodiscard]] engine::Label* serverName() const { return m_serverName.get(); }
     [[nodiscard]] const Json& row() const { return m_row; }
     [[nodiscard]] int kind() const { return m_kind; }
 
 private:
-    engine::Size m_size;
-    std::weak_ptr<engine::Node> m_ableBox;
-    Tapped m_onTap;
     int m_kind;
     Json m_row;
-    std::shared_ptr<engine::Node> m_content;
     std::shared_ptr<engine::Label> m_fightNum;
     std::shared_ptr<engine::Label> m_scoreNumber;
-    std::shared_ptr<engine::Label> m_name;
     std::shared_ptr<engine::Label> m_serverName;
 };

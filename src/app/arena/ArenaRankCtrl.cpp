@@ -1,6 +1,7 @@
 #include "app/arena/ArenaRankCtrl.h"
 
 #include "app/arena/ArenaCell.h"
+#include "app/arena/LineupPopup.h"
 #include "app/arena/ArenaRankCell.h"
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
@@ -125,6 +126,5 @@ void ArenaRankCtrl::selectedCellIndex(size_t index)
 {
     if (index >= s_rows.size())
         return;
-    ScreenRegistry::Request request{gameSys().contentSize2.value_or(display::size()), Json{{"target", s_rows[index]}}};
-    AppContext::get().frame().presenModelViewCtrl(AppContext::get().screens().create("EnemyFormationCtrl", request));
+    LineupPopup::open(s_rows[index]);
 }

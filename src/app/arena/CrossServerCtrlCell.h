@@ -1,9 +1,8 @@
 #pragma once
 
+#include "app/arena/RankRowCell.h"
 #include "data/Json.h"
-#include "engine/views/TableViewCell.h"
 
-#include <functional>
 #include <memory>
 
 namespace engine {
@@ -14,12 +13,8 @@ class Label;
 // (kind 2: a caption and a time of the server's): the tier background and digits
 // (a row's `bg` one tier up; no unranked picture), the face, name and server.
 // The labels are built once; setData changes their texts.
-class CrossServerCtrlCell : public engine::TableViewCell {
+class CrossServerCtrlCell : public RankRowCell {
 public:
-    using Tapped = std::function<void(size_t index)>;
-
-    static constexpr float kContentWidth = 698;
-
     CrossServerCtrlCell(engine::Size size, std::weak_ptr<engine::Node> ableBox, Tapped onTap);
     void init() override;
     [[nodiscard]] const char* className() const override { return "CrossServerCtrlCell"; }
@@ -29,19 +24,12 @@ public:
     [[nodiscard]] static int tierOf(const Json& row);
     void setData(const Json& row, int kind);
 
-    [[nodiscard]] engine::Node* contentNode() const { return m_content.get(); }
     [[nodiscard]] engine::Label* fight() const { return m_fight.get(); }
     [[nodiscard]] engine::Label* fightNum() const { return m_fightNum.get(); }
-    [[nodiscard]] engine::Label* nameLabel() const { return m_name.get(); }
     [[nodiscard]] engine::Label* serverName() const { return m_serverName.get(); }
 
 private:
-    engine::Size m_size;
-    std::weak_ptr<engine::Node> m_ableBox;
-    Tapped m_onTap;
-    std::shared_ptr<engine::Node> m_content;
     std::shared_ptr<engine::Label> m_fight;
     std::shared_ptr<engine::Label> m_fightNum;
-    std::shared_ptr<engine::Label> m_name;
     std::shared_ptr<engine::Label> m_serverName;
 };

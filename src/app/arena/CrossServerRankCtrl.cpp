@@ -1,6 +1,7 @@
 #include "app/arena/CrossServerRankCtrl.h"
 
 #include "app/arena/ArenaCell.h"
+#include "app/arena/LineupPopup.h"
 #include "app/arena/CrossServerCtrlCell.h"
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
@@ -191,6 +192,5 @@ void CrossServerRankCtrl::selectedCellIndex(size_t index)
     const Json& rows = readArray(s_payload, "list");
     if (index >= rows.size())
         return;
-    ScreenRegistry::Request request{gameSys().contentSize2.value_or(display::size()), Json{{"target", rows[index]}}};
-    AppContext::get().frame().presenModelViewCtrl(AppContext::get().screens().create("EnemyFormationCtrl", request));
+    LineupPopup::open(rows[index]);
 }
