@@ -4,10 +4,12 @@
 #include "app/arena/ArenaCell.h"
 #include "app/arena/ArenaCtrl.h"
 #include "app/arena/ArenaRankCtrl.h"
+#include "app/arena/ConstellRankCtrl.h"
 #include "app/arena/CosmosArenaCtrl.h"
 #include "app/arena/CrossSerOpenBoxCtrl.h"
 #include "app/arena/CrossServerRankCtrl.h"
 #include "app/arena/RankingCtrl.h"
+#include "app/arena/TanXianRankCtrl.h"
 #include "app/core/screens/ArtNumLabels.h"
 #include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
@@ -49,6 +51,8 @@ void ArenaScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
     resets.add("CrossServerRankCtrl", &CrossServerRankCtrl::resetValues);
     resets.add("CosmosArenaCtrl", &CosmosArenaCtrl::resetValues);
     resets.add("CrossSerOpenBoxCtrl", &CrossSerOpenBoxCtrl::resetValues);
+    resets.add("ConstellRankCtrl", &ConstellRankCtrl::resetValues);
+    resets.add("TanXianRankCtrl", &TanXianRankCtrl::resetValues);
 
     ArtNumLabels::setMaker([](int style, const std::string& digits) {
         auto label = ArenaCell::createArtNumLabel(style);
