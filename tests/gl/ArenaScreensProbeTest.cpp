@@ -1,11 +1,16 @@
-// The arena drawn by the GL renderer with the build's stand-in art: the ladder
-// with its cooldown band and rows of every tier, the power and exam boards, and
-// the reward tiers.
+// The arenas drawn by the GL renderer with the build's stand-in art: the ladder
+// with its cooldown band and rows of every tier, the power and exam boards, the
+// reward tiers; the cross-server arena with its box bar, the box reel mid-spin
+// and stopped, and the cross-server tier panel.
 #include "ScreenProbe.h"
 #include "app/arena/ArenaAwardRuleCtrl.h"
 #include "app/arena/ArenaCell.h"
 #include "app/arena/ArenaCtrl.h"
 #include "app/arena/ArenaRankCell.h"
+#include "app/arena/CosmosArenaCtrl.h"
+#include "app/arena/CrossSerOpenBoxCtrl.h"
+#include "app/arena/CrossServerCtrlCell.h"
+#include "app/arena/CrossServerRankCtrl.h"
 #include "app/arena/ArenaRankCtrl.h"
 #include "app/arena/RankingCtrl.h"
 #include "app/core/BaseCtrl.h"
@@ -140,6 +145,72 @@ TEST_F(ArenaScreensProbe, TheRewardTiers)
     const Image shot = shoot("arena_reward_tiers_probe.png", {0, 0, 0, 1});
     EXPECT_GT(pixelsIn(shot, *rules->tableView(), drawn), 100000) << "the rows and their faces";
     EXPECT_GT(pixelsIn(shot, *rules->footLabel(), drawn), 100) << "the notice";
+}
+
+TEST_F(ArenaScreensProbe, TheCrossServerArenaWithItsBoxBar)
+{
+    auto arena = BaseCtrl::create<CosmosArenaCtrl>(Size{kWidth, kHeight});
+    scene().addChild(arena);
+    harness().advance(0.2);
+    USER_DATA()["war_active_point"] = 64;
+    arena->onIndex({{"list", Json::array({ladderRow(1, 3, 0, 305), ladderRow(2, 2, 1, 307), ladderRow(5, 1, 2, 308),
+                                          ladderRow(9, 0, 1, 312)})},
+                    {"my_rank", 9}, {"sub_title", " S3"}, {"notice", "Season 3"}, {"notice2", "Challenges left: 4"},
+                    {"active_info", Json::array({{{"aid", 20}, {"status", 1}, {"sort", 1}},
+                                                 {{"aid", 40}, {"status", 2}, {"sort", 2}},
+                                                 {{"aid", 60}, {"status", 3}, {"sort", 3}}})}});
+    harness().advance(0.5);
+    clearAlerts();
+    const Image shot = shoot("arena_cross_server_probe.png", {0, 0, 0, 1});
+    ASSERT_NE(arena->boxGroup(), nullptr);
+    ASSERT_EQ(arena->boxGroup()->getChildren().size(), 3u);
+    for (const auto& box : arena->boxGroup()->getChildren())
+        EXPECT_GT(pixelsIn(shot, *box, drawn), 2000) << "a box of the bar";
+    EXPECT_GT(pixelsIn(shot, *arena->bottomBg(), drawn), 30000) << "the bottom bar";
+}
+
+TEST_F(ArenaScreensProbe, TheBoxReelMidSpinAndStopped)
+{
+    auto reel = BaseCtrl::create<CrossSerOpenBoxCtrl>(Json{{"aid", 40}, {"status", 2}, {"sort", 2}}, nullptr);
+    scene().addChild(reel);
+    harness().advance(0.3);
+    Json list = Json::array();
+    for (int ico : {1001, 1002, 1003, 1004})
+        list.push_back({{"type", 9}, {"ico", ico}, {"sort", 2}, {"name", "R"}});
+    reel->createAwardList({{"award_list", list}, {"my_award", list[2]}});
+    reel->runOpenBoxAnimation();
+    harness().advance(0.8);
+    clearAlerts();
+    Image shot = shoot("arena_box_reel_spin_probe.png", {0, 0, 0, 1});
+    auto* window = harness().findByName("reelWindow");
+    ASSERT_NE(window, nullptr);
+    EXPECT_GT(pixelsIn(shot, *reel->openBoxBtn(), drawn), 3000) << "the open button, still shown";
+    harness().advance(2.6);
+    shot = shoot("arena_box_reel_stopped_probe.png", {0, 0, 0, 1});
+    EXPECT_TRUE(reel->openNextBtn()->isVisible());
+    EXPECT_GT(pixelsIn(shot, *reel->openNextBtn(), drawn), 3000) << "the confirm button";
+    auto* won = reel->strip()->getChildByName("wonAward");
+    ASSERT_NE(won, nullptr);
+    EXPECT_GT(pixelsIn(shot, *won, drawn), 5000) << "the won reward in the window";
+}
+
+TEST_F(ArenaScreensProbe, TheCrossServerTierPanel)
+{
+    Json rows = Json::array();
+    for (int i = 0; i < 4; ++i)
+        rows.push_back(rankRow(i + 1, i, "Lancer", {{"sname", "Sky " + std::to_string(i + 2)}, {"t_atk", 200000 - i}}));
+    auto panel = BaseCtrl::create<CrossServerRankCtrl>(
+        Size{kWidth, kHeight - 160},
+        Json{{"war_lev", Json::array({{{"title", "青铜"}, {"level", 1}}, {{"title", "白银"}, {"level", 2}, {"select", 1}},
+                                      {{"title", "黄金"}, {"level", 3}}})},
+             {"my_rank", 12}, {"my_war_title", "白银"}, {"list", rows}});
+    scene().addChild(panel);
+    harness().advance(0.5);
+    clearAlerts();
+    const Image shot = shoot("arena_cross_tier_panel_probe.png", {0, 0, 0, 1});
+    ASSERT_NE(panel->segmentBar(), nullptr);
+    EXPECT_GT(pixelsIn(shot, *panel->segmentBar(), drawn), 10000) << "the tier bar";
+    expectRowsDrawn<CrossServerCtrlCell>(shot, *panel->tableView(), "contentNode");
 }
 
 }  // namespace
