@@ -274,5 +274,30 @@ TEST_F(BoxReelTest, OneRequestAtATimeAFailureReEnablesAndClosingMidSpinHandsTheR
     EXPECT_TRUE(has(handed[0], "msg"));
 }
 
+TEST_F(BoxReelTest, AReplyAfterTheReelClosedIsNotApplied)
+{
+    serveAwards(Json::array({result(1, true)}));
+    auto reel = open(box(5, 2));
+    reel->openBox();
+    reel->close();                                // before the reply
+    settle();
+    EXPECT_EQ(sent("/award/get_award_actvie").size(), 1u);
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_TRUE(isAbsent(handed[0])) << "nothing to hand over before a result";
+    EXPECT_TRUE(isAbsent(CrossSerOpenBoxCtrl::result())) << "the late reply is only merged";
+    EXPECT_TRUE(reel->strip()->getChildren().empty());
+}
+
+TEST_F(CosmosArenaTest, TheTipsTapDoesNothingBeforeTheFirstReply)
+{
+    serve(Json::array());                         // the index goes unanswered
+    m_arena = BaseCtrl::create<CosmosArenaCtrl>(engine::Size{750, 1334});
+    m_base->addChild(m_arena);
+    m_arena->tipsTapped();
+    m_harness.advance(0.1);
+    EXPECT_EQ(m_arena->getChildByName("tipsTooltip"), nullptr);
+    EXPECT_EQ(m_arena->numberLabel()->getString(), "0");
+}
+
 }  // namespace
 }  // namespace arenatest
