@@ -1,5 +1,6 @@
 #include "app/AllScreens.h"
 
+#include "app/arena/ArenaScreens.h"
 #include "app/battle/BattleScreens.h"
 #include "app/cards/CardsScreens.h"
 #include "app/chat/ChatScreens.h"
@@ -28,4 +29,5 @@ void registerAllScreens(ScreenRegistry& registry, ResetTable& resets)
     TeamScreens::registerScreens(registry, resets);
     GuildScreens::registerScreens(registry, resets);
     CardsScreens::registerScreens(registry, resets);
+    ArenaScreens::registerScreens(registry, resets);
 }

@@ -141,9 +141,9 @@ TEST_F(BattleFlow, ALostFightsSuggestionOpensItsScreenUnderTheFight)
     ASSERT_EQ(board.suggestionButtons().size(), 1u);
     app.tap(*board.suggestionButtons()[0]);
     ASSERT_TRUE(app.runUntil([&] { return app.scene() == mainScene; }, kBound));
-    auto* pushed = dynamic_cast<PlaceholderScreen*>(TabBarController::getTopCtrl().get());
+    auto pushed = TabBarController::getTopCtrl();
     ASSERT_NE(pushed, nullptr);
-    EXPECT_EQ(pushed->screenName(), "ArenaCtrl");
+    EXPECT_STREQ(pushed->className(), "ArenaCtrl");
 }
 
 TEST_F(BattleFlow, ASweepBoardClosesToTheDrawing)

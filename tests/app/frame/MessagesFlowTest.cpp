@@ -246,9 +246,9 @@ TEST_F(MessagesFlow, ThreePagesOfMailAClaimWithItsAwardAndTheArena)
     const size_t claims = requestsTo("/message/get_award").size();
     app.tap(*arena);
     app.advance(0.5);
-    auto* pushed = dynamic_cast<PlaceholderScreen*>(TabBarController::getTopCtrl().get());
+    auto pushed = TabBarController::getTopCtrl();
     ASSERT_NE(pushed, nullptr);
-    EXPECT_EQ(pushed->screenName(), "ArenaCtrl");
+    EXPECT_STREQ(pushed->className(), "ArenaCtrl") << "the real arena";
     EXPECT_EQ(requestsTo("/message/get_award").size(), claims);
 }
 

@@ -15,7 +15,7 @@ constexpr const char* kPendingScreens[]{
     // the tab roots
     "MarketCtrl", "Team1Ctrl", "ActivityHallCtrl", "BagCtrl",
     // the screens of navigation codes
-    "TeamPositionCtrl", "ArenaCtrl", "CosmosArenaCtrl", "RankingCtrl", "GetCollectCtrl",
+    "TeamPositionCtrl", "GetCollectCtrl",
     "ComposeStoneCtrl", "ActChristmasUseCtrl",
     // the drawing view's paper row
     "StolePaperView",

@@ -2,6 +2,7 @@
 
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
+#include "app/widgets/clock/CountdownText.h"
 #include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceCard.h"
 #include "data/JsonRead.h"
@@ -17,7 +18,6 @@
 #include "quillkit/ui/UIButton.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -34,15 +34,6 @@ const char* const kCounterIcons[9] = {"uiHome/ico_sui_1.png", "uiHome/ico_sui_2.
 
 }  // namespace
 
-std::string UserInfoView::countdownText(double seconds)
-{
-    const int total = seconds > 0 ? static_cast<int>(std::floor(seconds)) : 0;
-    const int minutes = total / 60;
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2d:%.2d", minutes, total - minutes * 60);
-    return text;
-}
-
 std::string UserInfoView::recoverText(const Json& ap)
 {
     const double retime = readNumber(ap, "retime", 0);
@@ -51,7 +42,7 @@ std::string UserInfoView::recoverText(const Json& ap)
     const Json perPoint = static_cast<std::int64_t>(std::floor(retime / 60));
     if (value < max) {
         const double remaining = retime - readNumber(ap, "remain", 0);
-        return display::subStitute(Json(langCN("langCN1001281")), perPoint, countdownText(remaining));
+        return display::subStitute(Json(langCN("langCN1001281")), perPoint, CountdownText::countdownText(remaining));
     }
     return display::subStitute(Json(langCN("langCN1001282")), perPoint);
 }

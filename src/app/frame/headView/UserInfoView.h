@@ -26,8 +26,6 @@ public:
 
     // The right stamina line for an `ap1` record.
     [[nodiscard]] static std::string recoverText(const Json& ap);
-    // Seconds to the next point as "%.2d:%.2d"; never negative.
-    [[nodiscard]] static std::string countdownText(double seconds);
 
     void refreshAp();
 

@@ -1,5 +1,7 @@
 #include "app/core/navigation/ActionRunner.h"
 #include "app/core/navigation/NavigationTable.h"
+#include "app/core/screens/PlaceholderScreen.h"
+#include "app/core/screens/ScreenRegistry.h"
 #include "app/core/popups/support/PopupWorld.h"
 #include "app/core/state/LangCN.h"
 #include "app/widgets/alert/PopMessageView.h"
@@ -55,6 +57,10 @@ Json screen(const char* name, Json args = Json())
 
 TEST_F(Navigation, EachCodeOpensItsDestination)
 {
+    // The leaderboard stands in here, so that its argument shows.
+    m_app.context().screens().add("RankingCtrl", [](const ScreenRegistry::Request& request) {
+        return BaseCtrl::create<PlaceholderScreen>("RankingCtrl", request.args, request.size);
+    });
     struct Case {
         Json action;
         bool modalsClosed;

@@ -1,0 +1,62 @@
+#include "app/arena/ArenaScreens.h"
+
+#include "app/arena/ArenaAwardRuleCtrl.h"
+#include "app/arena/ArenaCell.h"
+#include "app/arena/ArenaCtrl.h"
+#include "app/arena/ArenaRankCtrl.h"
+#include "app/arena/ConstellRankCtrl.h"
+#include "app/arena/CosmosArenaCtrl.h"
+#include "app/arena/CrossSerOpenBoxCtrl.h"
+#include "app/arena/CrossServerRankCtrl.h"
+#include "app/arena/RankingCtrl.h"
+#include "app/arena/TanXianRankCtrl.h"
+#include "app/core/screens/ArtNumLabels.h"
+#include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenRegistry.h"
+#include "app/core/state/AppGlobals.h"
+#include "data/JsonRead.h"
+#include "engine/label/CharMapLabel.h"
+#include "quillkit/display/DisplayScreen.h"
+
+void ArenaScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
+{
+    registry.add("ArenaCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<ArenaCtrl>(request.size.value_or(display::size())));
+    });
+    registry.add("CosmosArenaCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(
+            BaseCtrl::create<CosmosArenaCtrl>(request.size.value_or(display::size())));
+    });
+    // Args: the tab as a number; none is 1.
+    registry.add("RankingCtrl", [](const ScreenRegistry::Request& request) {
+        const engine::Size size = request.size.value_or(gameSys().contentSize3.value_or(display::size()));
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<RankingCtrl>(size, toInt(request.args, 1)));
+    });
+    // Args: {`path`, `title`}, each defaulted when absent.
+    registry.add("ArenaAwardRuleCtrl", [](const ScreenRegistry::Request& request) {
+        const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(display::size()));
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<ArenaAwardRuleCtrl>(
+            size, readString(request.args, "path"), readString(request.args, "title")));
+    });
+    // Args: the board's payload; the size is the panel area's.
+    registry.add("CrossServerRankCtrl", [](const ScreenRegistry::Request& request) {
+        const engine::Size size = request.size.value_or(display::size());
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<CrossServerRankCtrl>(size, request.args));
+    });
+    resets.add("ArenaCtrl", &ArenaCtrl::resetValues);
+    resets.add("ArenaCell", &ArenaCell::resetValues);
+    resets.add("ArenaAwardRuleCtrl", &ArenaAwardRuleCtrl::resetValues);
+    resets.add("RankingCtrl", &RankingCtrl::resetValues);
+    resets.add("ArenaRankCtrl", &ArenaRankCtrl::resetValues);
+    resets.add("CrossServerRankCtrl", &CrossServerRankCtrl::resetValues);
+    resets.add("CosmosArenaCtrl", &CosmosArenaCtrl::resetValues);
+    resets.add("CrossSerOpenBoxCtrl", &CrossSerOpenBoxCtrl::resetValues);
+    resets.add("ConstellRankCtrl", &ConstellRankCtrl::resetValues);
+    resets.add("TanXianRankCtrl", &TanXianRankCtrl::resetValues);
+
+    ArtNumLabels::setMaker([](int style, const std::string& digits) {
+        auto label = ArenaCell::createArtNumLabel(style);
+        label->setString(digits);
+        return std::static_pointer_cast<engine::Node>(label);
+    });
+}

@@ -1,0 +1,236 @@
+#include "app/arena/CosmosArenaCtrl.h"
+
+#include "app/arena/CrossSerOpenBoxCtrl.h"
+#include "app/core/AppContext.h"
+#include "app/core/state/AppGlobals.h"
+#include "app/core/state/LangCN.h"
+#include "app/stages/StageArt.h"
+#include "app/widgets/tooltip/PropsDetialView.h"
+#include "data/JsonRead.h"
+#include "engine/core/Runtime.h"
+#include "engine/label/Label.h"
+#include "engine/sprites/NineSliceSprite.h"
+#include "engine/sprites/Sprite.h"
+#include "platform/log/Log.h"
+#include "quillkit/alert/AlertView.h"
+#include "quillkit/display/DisplayPanels.h"
+#include "quillkit/display/DisplayText.h"
+#include "quillkit/ui/UIButton.h"
+
+namespace {
+constexpr engine::Size kBoxPicture{90, 80};
+constexpr engine::Size kTipsArea{120, 80};
+constexpr float kCaptionX = 20;
+constexpr float kPanelNarrower = 320;
+constexpr float kPanelRight = 40;
+constexpr const char* kClaimed = "您已经领取过，不能重复领取。";
+constexpr const char* kNotClaimable = "您的跨服争霸活跃点不足,不能打开宝箱。";
+}  // namespace
+
+Json CosmosArenaCtrl::s_tips;
+Json CosmosArenaCtrl::s_boxes = Json::array();
+
+CosmosArenaCtrl::CosmosArenaCtrl(engine::Size size) : ArenaCtrl(size, kWarArena), m_size(size) {}
+
+void CosmosArenaCtrl::resetValues()
+{
+    kept(true) = Kept{};
+    s_tips = Json();
+    s_boxes = Json::array();
+}
+
+void CosmosArenaCtrl::freeCustomData()
+{
+    if (kept().live.lock().get() == this)
+        resetValues();
+    ArenaCtrl::freeCustomData();
+}
+
+float CosmosArenaCtrl::buildBottomBar()
+{
+    s_tips = Json();
+    s_boxes = Json::array();
+    m_bottomBg = engine::Sprite::create("uiHome/cardinfo_bg_down.png", {750, kBarHeight});
+    m_bottomBg->setName("bottomBg");
+    m_bottomBg->setAnchorPoint({0.5f, 0});
+    m_bottomBg->setScaleX(m_bottomBg->getContentSize().width > 0 ? m_size.width / m_bottomBg->getContentSize().width : 1);
+    m_bottomBg->setPosition(m_size.width / 2, 0);
+    addChild(m_bottomBg, 3);
+    // The bar's own content stands in a node of the screen's width, unscaled.
+    auto bar = Node::create<engine::Node>();
+    bar->setName("bottomContent");
+    bar->setContentSize({m_size.width, kBarHeight});
+    addChild(bar, 4);
+
+    auto caption = display::newLabel(Json(langCN("langCN1001060")), 28);
+    caption->setName("pointCaption");
+    caption->setColor(gameSys().blackColor);
+    caption->setAnchorPoint({0, 0.5f});
+    caption->setPosition(kCaptionX + 40, kBarHeight / 2);
+    bar->addChild(caption, 1);
+    m_tipsArea = UIButton::create(engine::Rect{kCaptionX, kBarHeight / 2 - kTipsArea.height / 2, kTipsArea.width,
+                                               kTipsArea.height},
+                                  [this](UIButton&) { tipsTapped(); });
+    m_tipsArea->setName("tipsArea");
+    bar->addChild(m_tipsArea, 2);
+    auto icon = engine::Sprite::create("uiHome/ico_sm_3.png", {36, 36});
+    icon->setName("tipsIcon");
+    icon->setPosition(kCaptionX + 18, kBarHeight / 2);
+    bar->addChild(icon, 1);
+    auto box = display::scale9DarkBg({100, 60});
+    box->setName("numberBox");
+    box->setPosition(caption->getPositionX() + caption->getContentSize().width - 10, kBarHeight / 2 - 30);
+    bar->addChild(box, 1);
+    m_numberLabel = display::newLabel(Json("0"), 25);
+    m_numberLabel->setName("numberLabel");
+    m_numberLabel->setColor(gameSys().whiteColor);
+    m_numberLabel->setPosition(50, 30);
+    box->addChild(m_numberLabel);
+    auto panel = display::scale9DarkBg({m_size.width - kPanelNarrower, kBarHeight - 20});
+    panel->setName("boxPanel");
+    panel->setPosition(kPanelNarrower - kPanelRight, 10);
+    bar->addChild(panel, 0);
+    auto group = Node::create<engine::Node>();
+    group->setTag(kBoxGroupTag);
+    bar->addChild(group, 3);
+    return kBarHeight;
+}
+
+engine::Node* CosmosArenaCtrl::boxGroup() const
+{
+    auto* bar = getChildByName("bottomContent");
+    return bar ? bar->getChildByTag(kBoxGroupTag) : nullptr;
+}
+
+void CosmosArenaCtrl::replyExtras(Reply kind, const Json& payload)
+{
+    if (kind == Reply::Foreground)
+        return;
+    if (kind == Reply::Index || kind == Reply::IndexFollowUp)
+        m_headTitle->setString(langCN("langCN1001055") + readString(payload, "sub_title"));
+    if (kind == Reply::Index)
+        s_tips = field(payload, "tips");
+    takeBoxes(payload);
+    if (kind == Reply::IndexFollowUp)
+        setNumber();                              // also without boxes
+}
+
+void CosmosArenaCtrl::takeBoxes(const Json& payload)
+{
+    const Json& boxes = field(payload, "active_info");
+    if (!boxes.is_array())
+        return;                                   // no boxes: the bar stays as it was
+    s_boxes = boxes;
+    bottomBoardDataUpdate(s_boxes);
+}
+
+bool CosmosArenaCtrl::followUp(const Json& reply, const std::string& path)
+{
+    const auto index = AppContext::get().serverApi().path("arenawar_index");
+    if (!index || (path != *index && path != "arenawar_index"))
+        return false;
+    applyLadder(reply, true);                     // the tips and the player's record stay
+    replyExtras(Reply::IndexFollowUp, kept().reply);
+    return true;
+}
+
+void CosmosArenaCtrl::setNumber()
+{
+    m_numberLabel->setString(toText(field(USER_DATA(), "war_active_point"), "0"));
+}
+
+void CosmosArenaCtrl::bottomBoardDataUpdate(const Json& boxes)
+{
+    setNumber();
+    auto* bar = getChildByName("bottomContent");
+    if (!bar)
+        return;
+    if (auto* old = bar->getChildByTag(kBoxGroupTag))
+        old->removeFromParent();
+    auto group = Node::create<engine::Node>();
+    group->setTag(kBoxGroupTag);
+    group->setName("boxGroup");
+    bar->addChild(group, 3);
+    if (!boxes.is_array())
+        return;
+    const GameSys& sys = gameSys();
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const Json& box = boxes[i];
+        const int status = readInt(box, "status");
+        if (status < 1 || status > 3)
+            continue;                             // its place stays empty
+        const std::string picture = "uiStage/box_" + std::to_string(readInt(box, "sort", 1)) + "_" +
+                                    (status == 3 ? "2" : "1") + ".png";
+        const int index = static_cast<int>(i) + 1;
+        auto item = UIButton::newButton(picture, [this, index](UIButton&) { boxTapped(index); }, {}, kBoxPicture);
+        item->setName("box" + std::to_string(index));
+        item->data = box;
+        item->setTag(index);
+        item->setPosition(kFirstBoxX + kBoxStep * static_cast<float>(i), kBoxY);
+        const engine::Size size = item->getContentSize();
+        for (const auto& [text, y] : {std::pair{toText(field(box, "aid"), "0") + langCN("langCN1001058"), size.height},
+                                      std::pair{langCN(status == 3 ? "langCN1001057" : "langCN1001056"), 0.0f}}) {
+            auto caption = display::newLabel(Json(text), 25, sys.fontBold);
+            caption->setColor(sys.yellowColor);
+            caption->enableOutline(2);
+            caption->setLetterSpacing(-2);
+            caption->setPosition(size.width / 2, y);
+            item->addChild(caption, 3);
+        }
+        if (status == 2)
+            StageArt::addClaimableLight(*item);
+        group->addChild(item);
+    }
+}
+
+void CosmosArenaCtrl::toast(const std::string& text)
+{
+    AlertView::create({{"message", text}}, {}, AlertView::kTextToast)->show(this);
+}
+
+void CosmosArenaCtrl::boxTapped(int index)
+{
+    if (index < 1 || static_cast<size_t>(index) > s_boxes.size())
+        return;
+    Json& box = s_boxes[static_cast<size_t>(index - 1)];
+    const int status = readInt(box, "status");
+    if (status == 3) {
+        toast(kClaimed);
+        return;
+    }
+    if (status != 2) {
+        toast(kNotClaimable);
+        return;
+    }
+    box["type"] = 2;
+    std::weak_ptr<CosmosArenaCtrl> weak = std::static_pointer_cast<CosmosArenaCtrl>(shared_from_this());
+    auto reel = BaseCtrl::create<CrossSerOpenBoxCtrl>(box, [weak, index](const Json& result) {
+        if (auto self = weak.lock())
+            self->boxOpened(index, result);
+    });
+    addChild(reel, kReelDepth);
+}
+
+void CosmosArenaCtrl::boxOpened(int index, const Json& result)
+{
+    if (!has(result, "msg") || index < 1 || static_cast<size_t>(index) > s_boxes.size())
+        return;
+    s_boxes[static_cast<size_t>(index - 1)]["status"] = 3;
+    bottomBoardDataUpdate(s_boxes);
+}
+
+void CosmosArenaCtrl::tipsTapped()
+{
+    Json& reply = kept().reply;
+    if (!reply.is_object() || reply.empty())
+        return;                                   // nothing before the first reply
+    if (!has(reply, "tips"))
+        reply["tips"] = s_tips;
+    const engine::Size screen = getContentSize();
+    auto tip = engine::Node::create<PropsDetialView>(screen);
+    tip->setName("tipsTooltip");
+    tip->setTextData(reply);
+    const engine::Vec2 at = convertToNodeSpace(m_tipsArea->convertToWorldSpace({0, 0}));
+    tip->setInfoNodePosition({at.x + kTipsArea.width / 2 + 50, at.y + 130}, kTipsArea);
+    addChild(tip, 10);
+}

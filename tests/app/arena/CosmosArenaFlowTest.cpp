@@ -1,0 +1,132 @@
+// The demo world through the real login, on the real main scene, modal stack and
+// tab stack: a mail of button 4 opens the cross-server arena; the claimable box
+// opens in the reel, spins on the virtual clock and shows claimed; a challenge
+// plays its fight; the leaderboard button opens the cross-server tab, whose
+// tiers switch.
+#include "app/arena/ArenaCell.h"
+#include "app/arena/CosmosArenaCtrl.h"
+#include "app/arena/CrossSerOpenBoxCtrl.h"
+#include "app/arena/CrossServerRankCtrl.h"
+#include "app/arena/RankingCtrl.h"
+#include "app/battle/FightCtrl.h"
+#include "app/core/login/LoginDriver.h"
+#include "app/core/state/AppGlobals.h"
+#include "app/frame/HomeCtrl.h"
+#include "app/frame/MainScene.h"
+#include "app/frame/TabBarController.h"
+#include "app/frame/mail/lettersCtrl.h"
+#include "data/JsonRead.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/FakeAudioBackend.h"
+#include "engine/core/NodeQuery.h"
+#include "engine/views/TableView.h"
+#include "quillkit/display/ToolkitAudio.h"
+#include "quillkit/ui/UIButton.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using logintest::kBound;
+
+class CosmosArenaFlow : public ::testing::Test {
+protected:
+    CosmosArenaFlow()
+    {
+        ToolkitAudio::install(std::make_unique<engine::AudioEngine>(std::make_unique<engine::FakeAudioBackend>()));
+    }
+    ~CosmosArenaFlow() override
+    {
+        MainScene::removeMainSceneData();
+        ToolkitAudio::install(nullptr);
+    }
+    [[nodiscard]] size_t requests(const std::string& path) const { return logintest::requestsTo(app, path).size(); }
+    void waitFor(const std::string& path, size_t count)
+    {
+        ASSERT_TRUE(app.runUntil([&] { return requests(path) >= count; }, kBound)) << path;
+        app.advance(0.5);
+    }
+
+    AppHarness app{AppHarness::demoWorld()};
+    logintest::LoginDriver driver{app};
+    MainScene* main = nullptr;
+};
+
+TEST_F(CosmosArenaFlow, AMailOpensItTheBoxSpinsOpenAChallengeAndTheTierBoard)
+{
+    driver.pick(1, true);
+    main = driver.waitFor<MainScene>("MainScene");
+    ASSERT_NE(main, nullptr);
+    app.advance(0.5);
+    app.tap(*HomeCtrl::live()->deskButton(5));
+    ASSERT_TRUE(app.runUntil([] { return dynamic_cast<lettersCtrl*>(TabBarController::getTopCtrl().get()); }, kBound));
+    auto* letters = dynamic_cast<lettersCtrl*>(TabBarController::getTopCtrl().get());
+    waitFor("/message", 1);
+    letters->loadingMoreButtonClick();
+    ASSERT_TRUE(app.runUntil([] { return lettersCtrl::mails().size() >= 4; }, kBound));
+    letters->buttonClickAtIndex(4);               // the mail of button 4
+    ASSERT_TRUE(app.runUntil([] { return dynamic_cast<CosmosArenaCtrl*>(TabBarController::getTopCtrl().get()); }, kBound));
+    auto* arena = dynamic_cast<CosmosArenaCtrl*>(TabBarController::getTopCtrl().get());
+    ASSERT_TRUE(app.runUntil([&] { return arena->tableView()->numberOfCells() == 5; }, kBound));
+    EXPECT_EQ(arena->boxGroup()->getChildren().size(), 3u);
+
+    // The claimable box: the reel opens it, spins and confirms; the box shows claimed.
+    auto* box = arena->boxGroup()->getChildByName("box3");
+    ASSERT_NE(box, nullptr);
+    app.tap(*box);
+    app.advance(0.3);
+    auto* reel = dynamic_cast<CrossSerOpenBoxCtrl*>(arena->getChildByName("CrossSerOpenBoxCtrl"));
+    ASSERT_NE(reel, nullptr);
+    app.tap(*reel->openBoxBtn());
+    waitFor("/award/get_award_actvie", 1);
+    app.advance(3.2);
+    ASSERT_TRUE(reel->openNextBtn()->isVisible());
+    app.tap(*reel->openNextBtn());
+    app.advance(0.5);
+    EXPECT_EQ(arena->getChildByName("CrossSerOpenBoxCtrl"), nullptr);
+    EXPECT_EQ(readInt(CosmosArenaCtrl::boxes()[2], "status"), 3);
+
+    // A challenge: the fight plays, and its boxes come back with it.
+    UIButton* challenge = nullptr;
+    for (size_t idx : arena->tableView()->visibleCellIndices())
+        if (auto* cell = dynamic_cast<ArenaCell*>(arena->tableView()->cellAtIndex(idx)))
+            if (cell->rightButton() && cell->rightButton()->isTouchEnabled()) {
+                challenge = cell->rightButton();
+                break;
+            }
+    ASSERT_NE(challenge, nullptr);
+    app.tap(*challenge);
+    ASSERT_TRUE(app.runUntil([&] { return app.findByClass("FightCtrl") != nullptr; }, kBound));
+    ASSERT_TRUE(app.runUntil([&] { return app.findByName(FightCtrl::kResultName) != nullptr; }, 300));
+    for (int tap = 0; tap < 12 && app.runtime().getSceneStackDepth() > 1; ++tap) {
+        app.tap(engine::Vec2{375, 600});
+        app.runUntil([&] { return app.runtime().getSceneStackDepth() == 1; }, 1.0);
+    }
+    ASSERT_EQ(app.runtime().getSceneStackDepth(), 1u);
+    EXPECT_EQ(requests("/arenawar/fight"), 1u);
+    EXPECT_EQ(readInt(CosmosArenaCtrl::boxes()[1], "status"), 2) << "the fight reply's boxes";
+    EXPECT_EQ(readInt(USER_DATA()["war_arena"], "fight_times"), 4);
+    app.advance(3);
+    main->dismissAllModelViewCtrl();
+    app.advance(0.3);
+
+    // The leaderboard on the cross-server tab, and another tier.
+    app.tap(*app.findByName("arenaRankingButton"));
+    ASSERT_TRUE(app.runUntil([] { return dynamic_cast<RankingCtrl*>(TabBarController::getTopCtrl().get()); }, kBound));
+    EXPECT_EQ(RankingCtrl::currentTab(), 3);
+    auto* ranking = dynamic_cast<RankingCtrl*>(TabBarController::getTopCtrl().get());
+    ASSERT_TRUE(app.runUntil([&] { return !ranking->contentNode()->getChildren().empty(); }, kBound));
+    auto* panel = dynamic_cast<CrossServerRankCtrl*>(ranking->contentNode()->getChildren()[0].get());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(CrossServerRankCtrl::currentSegment(), 2);
+    EXPECT_EQ(panel->tableView()->numberOfCells(), 3u);
+    engine::Node* gold = engine::NodeQuery::findByText(*panel->segmentBar(), "黄金");
+    ASSERT_NE(gold, nullptr);
+    const size_t asked = requests("/arenawar/rank_list");
+    app.tap(*gold);
+    waitFor("/arenawar/rank_list", asked + 1);
+    EXPECT_EQ(CrossServerRankCtrl::currentSegment(), 1);
+    EXPECT_EQ(readString(CrossServerRankCtrl::payload()["list"][0], "nickname"), "Star Lancer");
+}
+
+}  // namespace
