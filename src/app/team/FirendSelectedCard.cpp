@@ -41,6 +41,7 @@ void FirendSelectedCard::init()
     tableView = engine::TableView::create(std::static_pointer_cast<FirendSelectedCard>(shared_from_this()),
                                           {m_size.width, below - 26});
     tableView->setName("candidateList");
+    tableView->setDelegate(std::static_pointer_cast<FirendSelectedCard>(shared_from_this()));
     tableView->setVerticalFillOrder(engine::TableView::FillOrder::TopDown);
     tableView->setPosition(0, 13);
     addChild(tableView, 1);
@@ -117,6 +118,11 @@ std::shared_ptr<engine::TableViewCell> FirendSelectedCard::tableCellAtIndex(engi
     return cell;
 }
 
+void FirendSelectedCard::tableCellTouched(engine::TableView& /*table*/, engine::TableViewCell& cell)
+{
+    platform::cclog("candidate row %d touched", static_cast<int>(cell.getIdx()));
+}
+
 void FirendSelectedCard::pick(size_t index)
 {
     if (index >= candidates.size())
@@ -131,6 +137,7 @@ void FirendSelectedCard::pick(size_t index)
 void FirendSelectedCard::onPick(const Json& payload)
 {
     runAction(engine::Sequence::create({engine::Delay::create(0.2f), engine::Call::create([this, payload] {
+                                            const auto keep = shared_from_this();   // closing frees this
                                             if (m_onPicked)
                                                 m_onPicked(payload);
                                             close();

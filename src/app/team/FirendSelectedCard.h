@@ -2,6 +2,7 @@
 
 #include "app/core/BaseCtrl.h"
 #include "engine/views/TableViewDataSource.h"
+#include "engine/views/TableViewDelegate.h"
 
 #include <functional>
 #include <memory>
@@ -16,7 +17,7 @@ class UIButton;
 // place, each row with a button that puts its card in. 0.2 s after a success
 // the caller hears of it and the picker closes itself. One picker exists at a
 // time; its instance and the `parmter` it was opened with are module state.
-class FirendSelectedCard : public BaseCtrl, public engine::TableViewDataSource {
+class FirendSelectedCard : public BaseCtrl, public engine::TableViewDataSource, public engine::TableViewDelegate {
 public:
     using Picked = std::function<void(const Json& payload)>;
     static constexpr float kRowHeight = 172;
@@ -35,6 +36,7 @@ public:
     [[nodiscard]] engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
     [[nodiscard]] std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table,
                                                                           size_t idx) override;
+    void tableCellTouched(engine::TableView& table, engine::TableViewCell& cell) override;   // a console line
 
     std::shared_ptr<engine::TableView> tableView;
     std::shared_ptr<engine::Label> infoLabel;

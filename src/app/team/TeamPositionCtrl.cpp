@@ -309,7 +309,10 @@ void TeamPositionCtrl::save()
 
 void TeamPositionCtrl::onSaved(const Json& /*reply*/)
 {
-    runAction(engine::Sequence::create({engine::Delay::create(0.2f), engine::Call::create([this] { close(); })}));
+    runAction(engine::Sequence::create({engine::Delay::create(0.2f), engine::Call::create([this] {
+                                            const auto keep = shared_from_this();   // closing frees this
+                                            close();
+                                        })}));
 }
 
 void TeamPositionCtrl::close()
