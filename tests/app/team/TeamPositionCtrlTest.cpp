@@ -165,4 +165,31 @@ TEST_F(FormationEditor, BuildingOneChangesNothingShared)
     EXPECT_EQ(requestsTo("/card/do_swap"), 0u);
 }
 
+class ScreenShapes : public SupportWorld {
+protected:
+    explicit ScreenShapes(engine::Size frame) : SupportWorld(fakeserver::Json(), frame) {}
+};
+class ShortScreen : public ScreenShapes {
+protected:
+    ShortScreen() : ScreenShapes({750, 1000}) {}
+};
+class TallScreen : public ScreenShapes {
+protected:
+    TallScreen() : ScreenShapes({750, 1700}) {}
+};
+
+TEST_F(ShortScreen, TheTileAreaIsScaledDown)
+{
+    auto editor = BaseCtrl::create<TeamPositionCtrl>();
+    EXPECT_FLOAT_EQ(editor->leftScale, TeamPositionCtrl::kShortScale);
+    EXPECT_FLOAT_EQ(editor->leftItemNode->getScaleX(), TeamPositionCtrl::kShortScale);
+}
+
+TEST_F(TallScreen, TheContentStopsAtItsHighest)
+{
+    auto editor = BaseCtrl::create<TeamPositionCtrl>();
+    EXPECT_EQ(editor->leftScale, 1);
+    EXPECT_EQ(editor->contentView->getContentSize().height, TeamPositionCtrl::kMaxContentHeight);
+}
+
 }  // namespace

@@ -41,10 +41,17 @@ inline std::string param(const fakeserver::Json& request, const std::string& key
 // The real main scene over the level-30 role's state against the demo world.
 class SupportWorld : public hometest::HomeWorld {
 protected:
-    explicit SupportWorld(fakeserver::Json extra = fakeserver::Json())
-        : HomeWorld(extra.is_null() ? AppHarness::demoWorld() : hometest::demoWith(std::move(extra)))
+    explicit SupportWorld(fakeserver::Json extra = fakeserver::Json(), engine::Size frame = {750, 1334})
+        : HomeWorld(options(std::move(extra), frame))
     {
         login();
+    }
+
+    static AppHarness::Options options(fakeserver::Json extra, engine::Size frame)
+    {
+        AppHarness::Options o = extra.is_null() ? AppHarness::demoWorld() : hometest::demoWith(std::move(extra));
+        o.frameSize = frame;
+        return o;
     }
 
     void login()
