@@ -27,7 +27,7 @@ protected:
 
     void run(double seconds, const std::string& input, const std::string& shotName)
     {
-        m_client.writeStore({{"lastServer", "Crimson Peak"}});
+        m_client.writeStore({{"lastServer", m_lastServer}});
         m_shotPath = std::string(CLIENT_BINARY_DIR) + "/" + shotName;
         ASSERT_TRUE(m_client.run(m_server, seconds, input, "--screenshot " + m_shotPath)) << "see " << m_client.log();
         const auto shot = engine::Image::load(m_shotPath);
@@ -57,6 +57,7 @@ protected:
 
     frametest::ServerProcess m_server{CLIENT_BINARY_DIR "/fakeserver", CLIENT_SOURCE_DIR "/tools/fakeserver/cases/demo"};
     frametest::ClientRun m_client;
+    std::string m_lastServer = "Crimson Peak";
     std::string m_shotPath;
     engine::Image m_shot;
 };

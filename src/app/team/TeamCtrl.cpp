@@ -94,13 +94,17 @@ void TeamCtrl::init()
         m_teamListener = runtime->getEventDispatcher().addCustomEventListener(
             NEED_UPDATE_TEAM,
             [weak = std::weak_ptr<TeamCtrl>(s_live)](const engine::NamedEvent&) {
-                if (const auto self = weak.lock(); self && !self->isFreed()) {
-                    s_pageToShow = self->pageView ? self->pageView->getCurPageIndex() : 0;
-                    self->buildContent();
-                }
+                if (const auto self = weak.lock(); self && !self->isFreed())
+                    self->rebuildOnPageInView();
             });
     TabBarController::setTeamCenterButtonHandler(&TeamCtrl::controllerButtonSelectedIndex);
     startRequestTeam();
+}
+
+void TeamCtrl::rebuildOnPageInView()
+{
+    s_pageToShow = pageView ? pageView->getCurPageIndex() : 0;
+    buildContent();
 }
 
 void TeamCtrl::freeCustomData()
@@ -150,11 +154,11 @@ void TeamCtrl::freePanel()
     equipView.reset();
 }
 
-void TeamCtrl::buildContent()
+std::shared_ptr<engine::Node> TeamCtrl::startContent()
 {
     // The old content goes once the new one stands, so the pictures both use stay loaded.
     freePanel();
-    const auto oldContent = m_content;
+    auto oldContent = m_content;
     m_grid.clear();
     bottomFaces.clear();
     m_content = engine::Node::create<engine::Node>();
@@ -162,8 +166,7 @@ void TeamCtrl::buildContent()
     m_content->setContentSize(m_size);
     addChild(m_content, 1);
 
-    // The page area with the page row and, above it, the holder of the panel.
-    const float scale = m_short ? TeamLayout::kShortScale : 1.0f;
+    // The page area, for the page row and, above it, the holder of the panel.
     const float W = m_size.width, areaHeight = TeamLayout::kPageAreaHeight;
     m_pageArea = engine::Node::create<engine::Node>();
     m_pageArea->setName("pageArea");
@@ -172,6 +175,14 @@ void TeamCtrl::buildContent()
     m_pageArea->setPosition(W / 2, TeamLayout::pageAreaCentreY(m_contentHeight));
     m_content->addChild(m_pageArea, 1);
     TeamListView::resetValues();
+    return oldContent;
+}
+
+void TeamCtrl::buildContent()
+{
+    const auto oldContent = startContent();
+    const float scale = m_short ? TeamLayout::kShortScale : 1.0f;
+    const float W = m_size.width, areaHeight = TeamLayout::kPageAreaHeight;
     const float listHeight = m_built ? areaHeight * scale : areaHeight;
     m_built = true;
     pageView = engine::Node::create<TeamListView>(
@@ -301,6 +312,8 @@ void TeamCtrl::buildBottomBand(engine::Node& lower)
     m_equipAll = display::createBgNodeWithLabelButton(
                      "uiHome/button_team_equip.png", equipCaption,
                      [this](UIButton&) {
+                         if (onSupportPage())
+                             return;
                          const Json& slot = TeamSlot::slot(TeamListView::slotOfPage(pageView->getCurPageIndex()));
                          sendRequest("do_active_equip", [](const Json&) {},
                                      Json{{"position", readString(slot, "position")}});
@@ -314,7 +327,9 @@ void TeamCtrl::buildBottomBand(engine::Node& lower)
     CaptionOptions formationCaption;
     formationCaption.label = langCN("langCN1001312");
     m_formation = display::createBgNodeWithLabelButton("uiHome/button_team_change.png", formationCaption,
-                                                       [](UIButton&) {
+                                                       [this](UIButton&) {
+                                                           if (onSupportPage())
+                                                               return;
                                                            AppContext::get().frame().netDataRequestFinish(
                                                                "buzhengButton");
                                                            AppContext::get().frame().presenModelViewCtrl(
@@ -326,18 +341,29 @@ void TeamCtrl::buildBottomBand(engine::Node& lower)
     m_formation->setPosition(kSideButtonInset, mid);
     band->addChild(m_formation, 3);
 
-    const Json& team = TeamSlot::team();
-    for (size_t i = 0; i < team.size() && i < TeamSlot::kSlotCount; ++i)
-        addGridFace(*band, static_cast<int>(i) + 1, bandTop);
+    buildGrid(*band, bandTop);
     if (const auto first = m_grid.find(1); first != m_grid.end())
         first->second.frame->setVisible(true);
 }
 
+void TeamCtrl::buildGrid(engine::Node& band, float bandTop)
+{
+    const Json& team = TeamSlot::team();
+    for (size_t i = 0; i < team.size() && i < TeamSlot::kSlotCount; ++i)
+        addGridFace(band, static_cast<int>(i) + 1, bandTop);
+}
+
 void TeamCtrl::addGridFace(engine::Node& band, int slot, float bandTop)
 {
-    const Json& record = TeamSlot::slot(slot);
-    const int status = TeamSlot::status(record);
     const int column = (slot - 1) / 2, row = (slot - 1) % 2;
+    addFace(band, slot, TeamSlot::slot(slot))
+        .setPosition(m_size.width / 2 - kGridLeft + kGridColumn * static_cast<float>(column),
+                     bandTop - kGridTop - kGridRow * static_cast<float>(row));
+}
+
+UIButton& TeamCtrl::addFace(engine::Node& parent, int slot, const Json& record)
+{
+    const int status = TeamSlot::status(record);
     static const Json openFace{{"ico", 10}, {"type", 100}};
     static const Json lockedFace{{"ico", 11}, {"type", 100}};
     const Json& shown = status == TeamSlot::kFilled ? record : status == TeamSlot::kOpen ? openFace : lockedFace;
@@ -347,8 +373,6 @@ void TeamCtrl::addGridFace(engine::Node& band, int slot, float bandTop)
     button->setTag(slot);
     button->setName("gridFace" + std::to_string(slot));
     button->setAnchorPoint({0.5f, 0.5f});
-    button->setPosition(m_size.width / 2 - kGridLeft + kGridColumn * static_cast<float>(column),
-                        bandTop - kGridTop - kGridRow * static_cast<float>(row));
     button->setTouchEnabled(status != TeamSlot::kLocked);
     GridFace grid;
     grid.face = display::createFace(shown);
@@ -370,9 +394,10 @@ void TeamCtrl::addGridFace(engine::Node& band, int slot, float bandTop)
     grid.up->setName("upLevel");
     grid.up->setVisible(false);
     button->addChild(grid.up, 3);
-    band.addChild(button, 20 - slot);
+    parent.addChild(button, 20 - slot);
     bottomFaces[slot] = button;
     m_grid[slot] = grid;
+    return *button;
 }
 
 void TeamCtrl::onGridTap(int slot)

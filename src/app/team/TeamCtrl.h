@@ -68,20 +68,30 @@ public:
     std::shared_ptr<TeamEquipView> equipView;
     std::shared_ptr<engine::Label> btLevelLabel;
 
-private:
+protected:
     struct GridFace {
         std::shared_ptr<FaceCard> face;
         std::shared_ptr<engine::Node> frame;
         std::shared_ptr<engine::Node> up;
     };
 
-    void buildContent();
+    virtual void buildContent();
+    // A fresh content node with the page area in it, the panel and the grid freed; the old content.
+    std::shared_ptr<engine::Node> startContent();
+    // The page in view becomes the page to show, and everything is built again.
+    void rebuildOnPageInView();
+    // Support pages leave the formation and one-click equip buttons inert.
+    [[nodiscard]] virtual bool onSupportPage() const { return false; }
+    // The faces of the grid inside the bottom band, whose top is at `bandTop`.
+    virtual void buildGrid(engine::Node& band, float bandTop);
+    // A grid face for `number` drawn from `record`, entered in bottomFaces; the caller places it.
+    UIButton& addFace(engine::Node& parent, int number, const Json& record);
     void buildCentreButtons(engine::Node& lower, float middle);
     void buildBottomBand(engine::Node& lower);
     void addGridFace(engine::Node& band, int slot, float bandTop);
-    void onGridTap(int slot);
+    virtual void onGridTap(int slot);
     void setCentreHints(const std::string& bid);
-    void pageHandler(int page, int kind, const PageDragInfo* info);
+    virtual void pageHandler(int page, int kind, const PageDragInfo* info);
     void openPageScreen(int page);
     void openCentreScreen(int index);
     static void openCardPicker(int slot);   // the slot picker for a card in `slot`

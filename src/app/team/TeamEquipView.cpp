@@ -1,6 +1,7 @@
 #include "app/team/TeamEquipView.h"
 
 #include "app/core/AppContext.h"
+#include "app/team/FriendCardCtrl.h"
 #include "app/core/FrameServices.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
@@ -135,6 +136,7 @@ void TeamEquipView::freeCustomData()
     resetValues();
     TeamBar::resetValues();
     TeamStoneBar::resetValues();
+    FriendCardCtrl::resetValues();
 }
 
 void TeamEquipView::initItemPosiiton(engine::Size size)

@@ -1,6 +1,7 @@
 #include "app/team/TeamListView.h"
 
 #include "app/core/state/AppGlobals.h"
+#include "app/team/SupportSlot.h"
 #include "app/team/TeamSlot.h"
 #include "app/widgets/face/DisplayBigFaces.h"
 #include "data/JsonRead.h"
@@ -24,8 +25,8 @@ constexpr int kContentTag = 2;
 
 }  // namespace
 
-TeamListView::TeamListView(engine::Size size, PageHandler handler, float extraHeight)
-    : m_size(size), m_handler(std::move(handler)), m_extraHeight(extraHeight)
+TeamListView::TeamListView(engine::Size size, PageHandler handler, float extraHeight, SupportPage supportPage)
+    : m_size(size), m_handler(std::move(handler)), m_extraHeight(extraHeight), m_supportPage(std::move(supportPage))
 {
 }
 
@@ -52,8 +53,15 @@ int TeamListView::pageNumber()
 {
     s_pageSlots = TeamSlot::pageSlots(TeamSlot::team());
     int support = 0;
-    for (const Json& slot : readArray(USER_DATA(), "team_support"))
-        support += TeamSlot::status(slot) != TeamSlot::kLocked;
+    const bool paged = SupportSlot::atSupportLevel();
+    const Json& supports = SupportSlot::list();
+    for (size_t i = 0; i < supports.size(); ++i) {
+        if (SupportSlot::status(supports[i]) == SupportSlot::kLocked)
+            continue;
+        ++support;
+        if (paged)
+            s_pageSlots.push_back(SupportSlot::kFirstFace + static_cast<int>(i));
+    }
     USER_DATA()["teamSMax"] = support;
     return static_cast<int>(s_pageSlots.size());
 }
@@ -121,9 +129,13 @@ std::shared_ptr<engine::TableViewCell> TeamListView::pageViewIndex(engine::Table
         cell->removeAllChildren();
     else
         cell = engine::TableViewCell::create();
-    // Pages past the team slots belong to the support screen, which adds them itself.
-    if (page < static_cast<int>(s_pageSlots.size()))
+    // Support pages belong to the support screen, which fills them itself.
+    if (slotOfPage(page) >= SupportSlot::kFirstFace) {
+        if (m_supportPage)
+            m_supportPage(*cell, page);
+    } else if (page < static_cast<int>(s_pageSlots.size())) {
         teamPage(*cell, page);
+    }
     return cell;
 }
 

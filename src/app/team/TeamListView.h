@@ -27,7 +27,10 @@ public:
     static constexpr int kPageTapped = 2;
     static constexpr float kContentTop = 235;     // the content's top, below the page's top
 
-    TeamListView(engine::Size size, PageHandler handler, float extraHeight = 0);
+    // Fills a support page (one past the team pages) into its cell.
+    using SupportPage = std::function<void(engine::TableViewCell& cell, int page)>;
+
+    TeamListView(engine::Size size, PageHandler handler, float extraHeight = 0, SupportPage supportPage = {});
     void init() override;
     [[nodiscard]] const char* className() const override { return "TeamListView"; }
 
@@ -43,6 +46,7 @@ public:
     [[nodiscard]] static int getPageCount();
 
     // The slot (1-8) page `page` shows, 0 for none; the page of a slot, -1 for none.
+    // At the support level, the support slots that are not locked follow as faces 9 upwards.
     [[nodiscard]] static int slotOfPage(int page);
     [[nodiscard]] static int pageOfSlot(int slot);
 
@@ -55,4 +59,5 @@ private:
     engine::Size m_size;
     PageHandler m_handler;
     float m_extraHeight = 0;
+    SupportPage m_supportPage;
 };

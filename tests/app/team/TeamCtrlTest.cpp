@@ -231,8 +231,8 @@ TEST_F(TeamScreen, ThePageTapOpensTheCardOrTheSlotPicker)
     clearStacks();
     app.tap(*screen.formationButton());
     app.advance(0.2);
-    ASSERT_NE(presented(), nullptr);
-    EXPECT_EQ(presented()->screenName(), "TeamPositionCtrl");
+    ASSERT_EQ(main->modalCount(), 1u);
+    EXPECT_STREQ(main->getViewCtrlByIndex(1)->className(), "TeamPositionCtrl");
 }
 
 TEST_F(TeamScreen, TheCentreHandlerDoesNothingWithoutALiveTeamScreen)

@@ -13,9 +13,9 @@ namespace {
 // one registers it and takes it off this list.
 constexpr const char* kPendingScreens[]{
     // the tab roots
-    "MarketCtrl", "Team1Ctrl", "ActivityHallCtrl", "BagCtrl",
+    "MarketCtrl", "ActivityHallCtrl", "BagCtrl",
     // the screens of navigation codes
-    "TeamPositionCtrl", "GetCollectCtrl",
+    "GetCollectCtrl",
     "ComposeStoneCtrl", "ActChristmasUseCtrl",
     // the drawing view's paper row
     "StolePaperView",
@@ -25,6 +25,8 @@ constexpr const char* kPendingScreens[]{
     "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl", "PayActivityCtrl",
     // the card screens of the team tab's pages, centre buttons and panel
     "ReplaceEquipCtrl",
+    // the card picker of a support page's empty place
+    "ReplaceEquip1Ctrl",
     // the guild hall's dialogs and the guild war map
     "GuiInfoCtrl", "GuiMemberCtrl", "GuiShenqing", "GuiPracticeCtrl", "GuiMallCtrl", "GuiFightCtrl",
     // the detail page's other buttons

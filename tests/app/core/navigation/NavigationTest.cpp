@@ -83,7 +83,7 @@ TEST_F(Navigation, EachCodeOpensItsDestination)
         {{{"action", 2}, {"url", 30}}, true, {tab(2, 0)}},
         {{{"action", 2}, {"url", 41}}, true, {tab(3, {{"index", 2}})}},
         {{{"action", 2}, {"url", 42}}, false, {}},
-        {{{"action", 2}, {"url", 48}}, false, {call("presenModelViewCtrl", screen("TeamPositionCtrl"))}},
+        {{{"action", 2}, {"url", 48}}, false, {call("presenModelViewCtrl", Json{{"screen", "TeamPositionCtrl"}})}},
         {{{"action", 2}, {"url", 49}, {"parm", {{"type", 4}}}}, true, {call("pushCtrl", screen("RankingCtrl", 4))}},
         {{{"action", 2}, {"url", 51}}, true, {tab(1), feature(1), call("scaleButtonClick", "feature 1")}},
         {{{"action", 2}, {"url", 53}}, true, {tab(1), feature(2), call("scaleButtonClick", "feature 2")}},

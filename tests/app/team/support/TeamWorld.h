@@ -20,14 +20,20 @@ namespace teamtest {
 
 using hometest::kBound;
 
-// The login reply of the demo world's team-tab role on server 2.
-inline Json teamRoleLogin()
+// The login reply of the demo world's role of its own on server `sid`.
+inline Json roleLogin(const std::string& sid)
 {
     const Json cases = hometest::readCaseFile("login.json");
     for (const Json& route : readArray(cases, "routes"))
-        if (readString(field(route, "params"), "_sid") == "2")
+        if (readString(field(route, "params"), "_sid") == sid)
             return field(field(route, "reply"), "body");
     return Json::object();
+}
+
+// The login reply of the demo world's team-tab role on server 2.
+inline Json teamRoleLogin()
+{
+    return roleLogin("2");
 }
 
 // The real main scene over the team-tab role's state against the demo world,
