@@ -7,6 +7,7 @@
 #include "app/events/EventsScreens.h"
 #include "app/frame/FrameScreens.h"
 #include "app/guild/GuildScreens.h"
+#include "app/items/ItemsScreens.h"
 #include "app/shops/ShopsScreens.h"
 #include "app/raids/RaidsScreens.h"
 #include "app/stages/StageScreens.h"
@@ -28,4 +29,5 @@ void registerAllScreens(ScreenRegistry& registry, ResetTable& resets)
     TeamScreens::registerScreens(registry, resets);
     GuildScreens::registerScreens(registry, resets);
     CardsScreens::registerScreens(registry, resets);
+    ItemsScreens::registerScreens(registry, resets);
 }

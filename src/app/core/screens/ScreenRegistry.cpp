@@ -20,15 +20,17 @@ constexpr const char* kPendingScreens[]{
     // the drawing view's paper row
     "StolePaperView",
     // the home tab's features, top icons and gear menu
-    "EquipListCtrl", "SkillDetailCtrl", "StoleMakeCtrl", "ResolveEquipCtrl", "PurpleGoldCtrl",
+    "SkillDetailCtrl", "StoleMakeCtrl", "ResolveEquipCtrl", "PurpleGoldCtrl",
     "GuiListCtrl", "CardAtlasCtrl", "ActivityOneDay", "VIPAwardCtrl", "LandingAwardCtrl",
     "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl", "PayActivityCtrl",
     // the card screens of the team tab's pages, centre buttons and panel
-    "CardAdvancedCtrl", "CardRebornCtrl", "ReplaceEquipCtrl",
+    "CardAdvancedCtrl", "CardRebornCtrl",
     // the guild hall's dialogs and the guild war map
     "GuiInfoCtrl", "GuiMemberCtrl", "GuiShenqing", "GuiPracticeCtrl", "GuiMallCtrl", "GuiFightCtrl",
     // the detail page's other buttons
-    "PzUpgradeCtrl", "EquipDetailCtrl",
+    "PzUpgradeCtrl",
+    // the owned lists' sale screen and stone popup
+    "SaleCtrl", "ComposeStoneDetailCtrl",
 };
 
 }  // namespace
