@@ -189,10 +189,12 @@ TEST_P(GuideWalk, ThePickerStepsHoldTheirHolesOverRowButtonsOfTheRealPicker)
 {
     createRole(true);
     std::vector<int> checked;
-    const HoleCheck overAButton = [&checked](int step, const GuideStep& hole) {
-        if (!dynamic_cast<ReplaceEquipCtrl*>(TabBarController::getTopCtrl().get()))
+    int chooseStep = 15;                          // the step that waits for the pick
+    const HoleCheck overAButton = [&checked, &chooseStep](int step, const GuideStep& hole) {
+        if (step != chooseStep)
             return;
         checked.push_back(step);
+        EXPECT_NE(dynamic_cast<ReplaceEquipCtrl*>(TabBarController::getTopCtrl().get()), nullptr);
         EXPECT_TRUE(holeOverAPickerButton(hole.holeRect())) << "step " << step;
     };
     walk(app, kGuide0Walk, clicks, overAButton);
@@ -203,6 +205,7 @@ TEST_P(GuideWalk, ThePickerStepsHoldTheirHolesOverRowButtonsOfTheRealPicker)
     ASSERT_NE(GuideView::live(), nullptr);
     GuideView::live()->startGuide(11);
     checked.clear();
+    chooseStep = 13;
     walk(app, {{11, Do::TapAnywhere}, {12, Do::TapHole}, {13, Do::TapHole}}, clicks, overAButton);
     EXPECT_EQ(checked, std::vector<int>{13});
 }

@@ -38,9 +38,9 @@ class ItemsFlow : public ::testing::Test {
 protected:
     ~ItemsFlow() override { MainScene::removeMainSceneData(); }
 
-    void logIn(size_t server)
+    void logIn(size_t row, bool left)
     {
-        driver.pick(server, true);
+        driver.pick(row, left);
         main = driver.waitFor<MainScene>("MainScene");
         app.advance(0.5);
     }
@@ -72,7 +72,7 @@ protected:
 
 TEST_F(ItemsFlow, TheEquipmentListCombinesStrengthensAndReloadsInPlace)
 {
-    logIn(1);
+    logIn(1, true);                                   // the demo player's server
     ASSERT_NE(HomeCtrl::live(), nullptr);
     app.tap(*HomeCtrl::live()->deskButton(2));
     ASSERT_TRUE(waitFor("/card/bag_list", 1));
@@ -137,20 +137,19 @@ TEST_F(ItemsFlow, TheEquipmentListCombinesStrengthensAndReloadsInPlace)
 
 TEST_F(ItemsFlow, AStonePickerFromTheTeamTabPutsTheStoneInAndReturnsToTheRebuiltRoot)
 {
-    logIn(2);                                         // the team-tab role
+    logIn(0, false);                                  // "Crimson Peak", the team-tab role
     TabBarController::setSelectedIndex(2, 0);
     app.advance(0.5);
     auto team = TeamCtrl::live();
     ASSERT_NE(team, nullptr);
     auto* view = team->teamEquipView.get();
     ASSERT_NE(view, nullptr);
-    // The empty, open stone tile 2 of slot 1.
-    TeamSlotButton* tile = nullptr;
-    for (const auto& [index, node] : view->guideEquip)
-        if (auto* button = dynamic_cast<TeamSlotButton*>(node.get());
-            button && readInt(button->parmter, "type") == 4 && readInt(button->parmter, "sub_position") == 2)
-            tile = button;
+    // The stones unfolded, then the empty, open stone tile 2 of slot 1.
+    tapAndSettle(*view->stoneEquips.at("openBT"));
+    auto* tile = dynamic_cast<TeamSlotButton*>(view->stoneEquips.at("2BT").get());
     ASSERT_NE(tile, nullptr);
+    ASSERT_TRUE(tile->isVisible());
+    EXPECT_EQ(readInt(tile->parmter, "sub_position"), 2);
     tapAndSettle(*tile);
     ASSERT_TRUE(waitFor("/card/choose_card_list", 1));
     auto* picker = dynamic_cast<ReplaceEquipCtrl*>(TabBarController::getTopCtrl().get());
