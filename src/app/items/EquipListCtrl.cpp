@@ -163,12 +163,7 @@ void EquipListCtrl::init()
     addChild(m_table, 1);
     reloadList(false);
 
-    m_infoLabel = display::newNickNameLabel(Json(""), infoLableTextSize);
-    m_infoLabel->setName("infoLabel");
-    m_infoLabel->setColor(gameSys().yellowColor);
-    m_infoLabel->setDimensions({m_size.width - kInfoInsetX, 0});
-    m_infoLabel->setAlignment(engine::TextHAlign::Left, engine::TextVAlign::Top);
-    m_infoLabel->setAnchorPoint({0.5f, 1});
+    m_infoLabel = createInfoLabel(m_size.width);
     m_infoLabel->setPosition(m_size.width / 2 + kInfoRight, view.height - kInfoDrop);
     addChild(m_infoLabel, 2);
 
@@ -188,6 +183,17 @@ void EquipListCtrl::init()
                 self->showIndicator = true;
             },
             1);
+}
+
+std::shared_ptr<engine::Label> EquipListCtrl::createInfoLabel(float screenWidth)
+{
+    auto label = display::newNickNameLabel(Json(""), infoLableTextSize);
+    label->setName("infoLabel");
+    label->setColor(gameSys().yellowColor);
+    label->setDimensions({screenWidth - kInfoInsetX, 0});
+    label->setAlignment(engine::TextHAlign::Left, engine::TextVAlign::Top);
+    label->setAnchorPoint({0.5f, 1});
+    return label;
 }
 
 void EquipListCtrl::buildBagBar()

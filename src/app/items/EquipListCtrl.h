@@ -46,6 +46,10 @@ public:
     // The right-hand button kind of a segment's rows; 0 for none.
     [[nodiscard]] static int buttonKind(int showType, int segment);
 
+    // The info line of an empty list (and of the pickers): yellow, wrapping at the screen width less 60,
+    // hung by its top centre.
+    [[nodiscard]] static std::shared_ptr<engine::Label> createInfoLabel(float screenWidth);
+
     void segmentSelected(int segment);
     void sendListRequest();
     // Reloads the rows; keepOffset keeps the scroll position. Applies the bottom margin.

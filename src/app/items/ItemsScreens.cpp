@@ -7,17 +7,14 @@
 #include "app/items/ReplaceEquip1Ctrl.h"
 #include "app/items/ReplaceEquipCtrl.h"
 #include "data/JsonRead.h"
-#include "engine/core/Runtime.h"
+#include "quillkit/display/DisplayScreen.h"
 
 namespace {
 
+// The size asked for, else the visible screen.
 engine::Size screenSize(const ScreenRegistry::Request& request)
 {
-    if (request.size)
-        return *request.size;
-    if (auto* runtime = engine::Runtime::instance())
-        return runtime->getVisibleSize();
-    return {750, 1334};
+    return request.size.value_or(display::size());
 }
 
 }  // namespace

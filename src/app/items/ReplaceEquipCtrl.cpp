@@ -6,6 +6,7 @@
 #include "app/core/state/LangCN.h"
 #include "app/frame/TabBarController.h"
 #include "app/items/EquipCell.h"
+#include "app/items/EquipListCtrl.h"
 #include "data/JsonRead.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr float kInfoInsetX = 60;
 constexpr int kCallbackMode = 10;
 
 }  // namespace
@@ -77,12 +77,7 @@ void ReplaceEquipCtrl::init()
     addChild(m_table, 1);
     m_table->reloadData();
 
-    m_infoLabel = display::newNickNameLabel(Json(""), infoLableTextSize);
-    m_infoLabel->setName("infoLabel");
-    m_infoLabel->setColor(gameSys().yellowColor);
-    m_infoLabel->setDimensions({m_size.width - kInfoInsetX, 0});
-    m_infoLabel->setAlignment(engine::TextHAlign::Left, engine::TextVAlign::Top);
-    m_infoLabel->setAnchorPoint({0.5f, 1});
+    m_infoLabel = EquipListCtrl::createInfoLabel(m_size.width);
     m_infoLabel->setPosition(m_size.width / 2, headBottom - kInfoDrop);
     addChild(m_infoLabel, 2);
 

@@ -72,8 +72,9 @@ protected:
         main->presenModelViewCtrl(app.context().screens().create("EquipDetailCtrl", request));
         auto* panel = dynamic_cast<EquipDetailCtrl*>(main->getViewCtrlByIndex(static_cast<int>(main->modalCount())).get());
         EXPECT_NE(panel, nullptr);
-        if (wait)
+        if (wait) {
             EXPECT_TRUE(waitForRequests("/card/card_upequip_info", asked + 1));
+        }
         return *panel;
     }
     void tapAndWait(const engine::Node& button)
