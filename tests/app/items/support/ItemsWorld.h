@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/cards/support/FormParam.h"
 #include "app/core/AppContext.h"
 #include "app/core/screens/PlaceholderScreen.h"
 #include "app/core/screens/ScreenRegistry.h"
@@ -18,14 +19,7 @@ namespace itemstest {
 
 using hometest::kBound;
 
-// The value of a form field of a recorded request; "<none>" when it was not sent.
-inline std::string param(const fakeserver::Json& request, const std::string& key)
-{
-    for (const auto& pair : request["params"])
-        if (pair[0] == key)
-            return pair[1].get<std::string>();
-    return "<none>";
-}
+using cardtest::param;   // a form field of a recorded request; "<none>" when it was not sent
 
 // The real main scene and home tab of the demo player, with the owned lists
 // opened through the home's features.
