@@ -8,7 +8,7 @@
 #include "app/events/EventsScreens.h"
 #include "app/frame/FrameScreens.h"
 #include "app/guild/GuildScreens.h"
-#include "app/shops/ShopsScreens.h"
+#include "app/items/ItemsScreens.h"
 #include "app/raids/RaidsScreens.h"
 #include "app/stages/StageScreens.h"
 #include "app/shops/ShopsScreens.h"
@@ -30,4 +30,5 @@ void registerAllScreens(ScreenRegistry& registry, ResetTable& resets)
     GuildScreens::registerScreens(registry, resets);
     CardsScreens::registerScreens(registry, resets);
     ArenaScreens::registerScreens(registry, resets);
+    ItemsScreens::registerScreens(registry, resets);
 }

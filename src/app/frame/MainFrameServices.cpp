@@ -8,6 +8,7 @@
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
+#include "app/items/EquipListCtrl.h"
 #include "app/widgets/reward/CustomPopView.h"
 #include "app/widgets/reward/RewardScreens.h"
 
@@ -84,7 +85,8 @@ std::shared_ptr<engine::Node> MainFrameServices::selectTab(engine::Node& homeRoo
 
 void MainFrameServices::scaleButtonClick(engine::Node& listScreen)
 {
-    m_logged.scaleButtonClick(listScreen);
+    if (dynamic_cast<EquipListCtrl*>(&listScreen))
+        EquipListCtrl::scaleButtonClick();        // another screen has no sale button
 }
 
 void MainFrameServices::saleitemCallback(engine::Node& bagRoot)

@@ -2,9 +2,15 @@
 // picture, atlas, frame, layout and sound a screen asks for is there.
 #include "app/core/login/LoginDriver.h"
 #include "app/core/login/RegisterRoleCtrl.h"
+#include "app/frame/HomeCtrl.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBar.h"
 #include "app/frame/TabBarController.h"
+#include "app/items/EquipCell.h"
+#include "app/widgets/face/FaceButton.h"
+#include "app/items/EquipDetailCtrl.h"
+#include "app/items/EquipListCtrl.h"
+#include "engine/views/TableView.h"
 #include "engine/files/Files.h"
 #include "engine/resources/MissingResources.h"
 #include "engine/resources/ResourceContext.h"
@@ -233,6 +239,51 @@ TEST_F(StandinArtCompleteness, RechargeMonthlyCardsOffersAndTheFund)
         main->presenModelViewCtrl(app.context().screens().create("LimitTimePayCtrl", {std::nullopt, payload}));
     });
     EXPECT_TRUE(app.runUntil([&] { return main->modalCount() > 0; }, kBound));
+    app.advance(1);
+    expectNothingMissing();
+}
+
+TEST_F(StandinArtCompleteness, TheOwnedListsTheStrengtheningPanelAndThePicker)
+{
+    driver.pick(1, true);
+    auto* main = driver.waitFor<MainScene>("MainScene");
+    ASSERT_NE(main, nullptr);
+    app.advance(1);
+    // The card, equipment and stone lists from the home's desk, each with its rows drawn.
+    for (const int code : {1, 3, 2}) {
+        SCOPED_TRACE(code);
+        TabBarController::popRootCtrl();
+        app.advance(0.3);
+        app.tap(*HomeCtrl::live()->deskButton(code));
+        EXPECT_TRUE(app.runUntil([&] { return EquipListCtrl::live() && !EquipListCtrl::rows().empty(); }, kBound) ||
+                    code == 3);
+        app.advance(0.5);
+    }
+    // The equipment's strengthening panel, one strengthening with its effect, and a fragment's tip.
+    auto list = EquipListCtrl::live();
+    ASSERT_NE(list, nullptr);
+    auto* row = dynamic_cast<EquipCell*>(list->tableView()->cellAtIndex(0));
+    ASSERT_NE(row, nullptr);
+    app.tap(*row->rightButton());
+    EXPECT_TRUE(app.runUntil([&] { return app.findByClass("EquipDetailCtrl") != nullptr; }, kBound));
+    app.advance(1);
+    auto* panel = dynamic_cast<EquipDetailCtrl*>(app.findByClass("EquipDetailCtrl"));
+    ASSERT_NE(panel, nullptr);
+    app.tap(*panel->oneButton());
+    app.advance(1.5);
+    main->dismissAllModelViewCtrl();
+    app.advance(0.3);
+    list->segmentSelected(2);
+    EXPECT_TRUE(app.runUntil([&] { return !EquipListCtrl::rows().empty(); }, kBound));
+    app.advance(0.5);
+    if (auto* fragment = dynamic_cast<EquipCell*>(list->tableView()->cellAtIndex(0))) {
+        app.tap(*fragment->faceButton());
+        app.advance(0.5);
+    }
+    // The slot picker with its rows.
+    ScreenRegistry::Request request;
+    request.args = {{"showType", 1}, {"parmter", {{"type", 1}, {"position", 2}}}, {"position", 2}};
+    TabBarController::pushCtrl(app.context().screens().create("ReplaceEquipCtrl", request));
     app.advance(1);
     expectNothingMissing();
 }

@@ -8,6 +8,8 @@
 #include "app/frame/GuideView.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
+#include "app/items/EquipCell.h"
+#include "app/items/ReplaceEquipCtrl.h"
 #include "app/team/TeamCtrl.h"
 #include "app/team/TeamListView.h"
 #include "support/GuideStandIn.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -45,11 +48,13 @@ const std::vector<WalkRow> kGuide0Walk{
 const std::vector<std::string> kStandIns{"FBCtrl", "Team1Ctrl", "MarketCtrl", "SkillDetailCtrl"};
 
 // The team tab and the level-up screen are the real ones; the picker asks for its list as it
-// opens, and goes back once it has equipped.
-void registerStandIns(ScreenRegistry& screens, const std::shared_ptr<int>& clicks)
+// opens, and goes back once it has equipped. `realPicker` keeps the real slot picker.
+void registerStandIns(ScreenRegistry& screens, const std::shared_ptr<int>& clicks, bool realPicker = false)
 {
     frametest::GuideStandIn::registerOver(screens, kStandIns, clicks);
-    frametest::GuideStandIn::registerOver(screens, {"ReplaceEquipCtrl"}, clicks, {"chooseCardList", "cardDoActive"});
+    if (!realPicker)
+        frametest::GuideStandIn::registerOver(screens, {"ReplaceEquipCtrl"}, clicks,
+                                              {"chooseCardList", "cardDoActive"});
 }
 
 class GuideWalk : public ::testing::TestWithParam<engine::Size> {
@@ -62,9 +67,9 @@ protected:
     }
     ~GuideWalk() override { MainScene::removeMainSceneData(); }
 
-    void createRole()
+    void createRole(bool realPicker = false)
     {
-        registerStandIns(app.context().screens(), clicks);
+        registerStandIns(app.context().screens(), clicks, realPicker);
         frametest::createRole(app, driver);        // "New Dawn" has no role for this account
     }
 
@@ -75,8 +80,10 @@ protected:
 
 // Plays the running guide by `rows`, from the step it stands at; each hole step also checks
 // its hole and that a tap outside it is swallowed. When the rows reach the guide's last step,
-// ends when the guide has ended.
-void walk(AppHarness& app, const std::vector<WalkRow>& rows, const std::shared_ptr<int>& clicks)
+// ends when the guide has ended. `beforeHole` sees each hole step before its taps.
+using HoleCheck = std::function<void(int step, const GuideStep& hole)>;
+void walk(AppHarness& app, const std::vector<WalkRow>& rows, const std::shared_ptr<int>& clicks,
+          const HoleCheck& beforeHole = {})
 {
     GuideView* guide = GuideView::live();
     ASSERT_NE(guide, nullptr);
@@ -97,6 +104,8 @@ void walk(AppHarness& app, const std::vector<WalkRow>& rows, const std::shared_p
         } else {
             ASSERT_FALSE(step.isTalk());
             ASSERT_TRUE(guide->holeShown());
+            if (beforeHole)
+                beforeHole(row.step, step);
             const engine::Rect hole = step.holeRect();
             const int before = *clicks;
             const engine::Vec2 outside{hole.midX(), hole.minY() > 60 ? hole.minY() - 40 : hole.maxY() + 40};
@@ -155,6 +164,50 @@ TEST_P(GuideWalk, ANewRoleEquipsAndStrengthensOnTheRealTeamTab)
     auto* team = dynamic_cast<TeamCtrl*>(TabBarController::getTopCtrl().get());
     ASSERT_NE(team, nullptr);
     EXPECT_EQ(TeamListView::slotOfPage(team->pageView->getCurPageIndex()), 3);
+}
+
+// Whether the hole covers the centre of a visible row's button of the real picker on top.
+bool holeOverAPickerButton(const engine::Rect& hole)
+{
+    auto* picker = dynamic_cast<ReplaceEquipCtrl*>(TabBarController::getTopCtrl().get());
+    if (!picker)
+        return false;
+    for (const size_t index : picker->tableView()->visibleCellIndices()) {
+        auto* cell = dynamic_cast<EquipCell*>(picker->tableView()->cellAtIndex(index));
+        if (!cell || !cell->rightButton())
+            continue;
+        const engine::Rect box = cell->rightButton()->getBoundingBox();
+        const engine::Vec2 centre = cell->convertToWorldSpace({box.midX(), box.midY()});
+        if (hole.containsPoint(centre))
+            return true;
+    }
+    return false;
+}
+
+// The picker steps of guides 0 and 1 on the real slot picker: each hole lies over a row's button.
+TEST_P(GuideWalk, ThePickerStepsHoldTheirHolesOverRowButtonsOfTheRealPicker)
+{
+    createRole(true);
+    std::vector<int> checked;
+    int chooseStep = 15;                          // the step that waits for the pick
+    const HoleCheck overAButton = [&checked, &chooseStep](int step, const GuideStep& hole) {
+        if (step != chooseStep)
+            return;
+        checked.push_back(step);
+        EXPECT_NE(dynamic_cast<ReplaceEquipCtrl*>(TabBarController::getTopCtrl().get()), nullptr);
+        EXPECT_TRUE(holeOverAPickerButton(hole.holeRect())) << "step " << step;
+    };
+    walk(app, kGuide0Walk, clicks, overAButton);
+    EXPECT_EQ(checked, std::vector<int>{15});
+    EXPECT_EQ(logintest::requestsTo(app, "/card/do_active").size(), 1u);
+    MUST_GUIDE_STATE() = false;
+    GuideView::showGuide(1);
+    ASSERT_NE(GuideView::live(), nullptr);
+    GuideView::live()->startGuide(11);
+    checked.clear();
+    chooseStep = 13;
+    walk(app, {{11, Do::TapAnywhere}, {12, Do::TapHole}, {13, Do::TapHole}}, clicks, overAButton);
+    EXPECT_EQ(checked, std::vector<int>{13});
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, GuideWalk, ::testing::Values(engine::Size{750, 1334}, engine::Size{750, 1000}),

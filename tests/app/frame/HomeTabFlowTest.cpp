@@ -8,6 +8,7 @@
 #include "app/frame/MainFrameServices.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
+#include "app/items/EquipListCtrl.h"
 #include "data/JsonRead.h"
 #include "quillkit/ui/UIButton.h"
 
@@ -169,11 +170,9 @@ TEST_F(HomeTabFlow, NavigationCode51ReachesTheCardListAndPressesItsSaleButton)
     app.context().setFrame(frame);
     main->executeAction(Json{{"action", 2}, {"url", 51}});
     app.advance(0.2);
-    const auto [where, screen] = opened();
-    EXPECT_EQ(where, "pushed");
-    ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->screenName(), "EquipListCtrl");
-    EXPECT_EQ(readInt(screen->args(), "showType"), 1);
+    EXPECT_EQ(opened().first, "pushed");
+    EXPECT_EQ(openedName(), "EquipListCtrl");
+    EXPECT_EQ(EquipListCtrl::showType(), 1);
     EXPECT_EQ(frame->sales, std::vector<std::string>{"EquipListCtrl"});
 }
 

@@ -20,17 +20,13 @@ constexpr const char* kPendingScreens[]{
     // the drawing view's paper row
     "StolePaperView",
     // the home tab's features, top icons and gear menu
-    "EquipListCtrl", "StoleMakeCtrl", "ResolveEquipCtrl", "PurpleGoldCtrl",
+    "StoleMakeCtrl", "ResolveEquipCtrl", "PurpleGoldCtrl",
     "GuiListCtrl", "ActivityOneDay", "VIPAwardCtrl", "LandingAwardCtrl",
     "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl", "PayActivityCtrl",
-    // the card screens of the team tab's pages, centre buttons and panel
-    "ReplaceEquipCtrl",
-    // the card picker of a support page's empty place
-    "ReplaceEquip1Ctrl",
     // the guild hall's dialogs and the guild war map
     "GuiInfoCtrl", "GuiMemberCtrl", "GuiShenqing", "GuiPracticeCtrl", "GuiMallCtrl", "GuiFightCtrl",
-    // the detail page's other buttons
-    "EquipDetailCtrl",
+    // the owned lists' sale screen and stone popup
+    "SaleCtrl", "ComposeStoneDetailCtrl",
 };
 
 }  // namespace

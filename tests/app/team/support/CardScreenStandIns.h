@@ -6,12 +6,13 @@
 
 namespace teamtest {
 
-// The card screens the team tab opens, as recording stand-ins, so that the team
-// tests read what was opened with which arguments; the card screens' own tests
-// open the real ones from the team tab.
+// The card screens and the slot picker the team tab opens, as recording
+// stand-ins, so that the team tests read what was opened with which arguments;
+// those screens' own tests open the real ones from the team tab.
 inline void standInCardScreens(ScreenRegistry& registry)
 {
-    for (const char* name : {"CardDetailCtrl", "UpgradeCtrl", "CardAdvancedCtrl", "CardRebornCtrl", "PzUpgradeCtrl"})
+    for (const char* name :
+         {"CardDetailCtrl", "UpgradeCtrl", "CardAdvancedCtrl", "CardRebornCtrl", "PzUpgradeCtrl", "ReplaceEquipCtrl"})
         registry.add(name, [name](const ScreenRegistry::Request& request) {
             return std::static_pointer_cast<engine::Node>(
                 BaseCtrl::create<PlaceholderScreen>(name, request.args, request.size));

@@ -1,0 +1,46 @@
+#include "app/items/ItemsScreens.h"
+
+#include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenRegistry.h"
+#include "app/items/EquipDetailCtrl.h"
+#include "app/items/EquipListCtrl.h"
+#include "app/items/ReplaceEquip1Ctrl.h"
+#include "app/items/ReplaceEquipCtrl.h"
+#include "data/JsonRead.h"
+#include "quillkit/display/DisplayScreen.h"
+
+namespace {
+
+// The size asked for, else the visible screen.
+engine::Size screenSize(const ScreenRegistry::Request& request)
+{
+    return request.size.value_or(display::size());
+}
+
+}  // namespace
+
+void ItemsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
+{
+    // {showType, paramter1, paramter2, subTitles}
+    registry.add("EquipListCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(
+            BaseCtrl::create<EquipListCtrl>(screenSize(request), request.args));
+    });
+    resets.add("EquipListCtrl", &EquipListCtrl::resetValues);
+    // {type, bid} of the equipment record
+    registry.add("EquipDetailCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<EquipDetailCtrl>(request.args));
+    });
+    resets.add("EquipDetailCtrl", &EquipDetailCtrl::resetValues);
+    // {showType, parmter, position}; a request carries no pick callback, so showType 10 picks nothing
+    registry.add("ReplaceEquipCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(
+            BaseCtrl::create<ReplaceEquipCtrl>(screenSize(request), request.args, field(request.args, "position")));
+    });
+    resets.add("ReplaceEquipCtrl", &ReplaceEquipCtrl::resetValues);
+    registry.add("ReplaceEquip1Ctrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(
+            BaseCtrl::create<ReplaceEquip1Ctrl>(screenSize(request), request.args, field(request.args, "position")));
+    });
+    resets.add("ReplaceEquip1Ctrl", &ReplaceEquip1Ctrl::resetValues);
+}
