@@ -206,7 +206,8 @@ TEST_F(SupportScreen, ASupportPageShowsItsMembersBlockAndNote)
     app.tap(engine::Vec2{375, 700});
     app.advance(0.1);
 
-    // A member without `type` is an empty place, and opens the card picker.
+    // A member without `type` is an empty place, and opens the card picker (a recording stand-in here).
+    teamtest::standInCardScreens(app.context().screens());
     app.tap(*second->memberButtons[0]);
     app.advance(0.3);
     ASSERT_NE(pushed(), nullptr);

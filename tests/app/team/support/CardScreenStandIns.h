@@ -12,7 +12,8 @@ namespace teamtest {
 inline void standInCardScreens(ScreenRegistry& registry)
 {
     for (const char* name :
-         {"CardDetailCtrl", "UpgradeCtrl", "CardAdvancedCtrl", "CardRebornCtrl", "PzUpgradeCtrl", "ReplaceEquipCtrl"})
+         {"CardDetailCtrl", "UpgradeCtrl", "CardAdvancedCtrl", "CardRebornCtrl", "PzUpgradeCtrl", "ReplaceEquipCtrl",
+          "ReplaceEquip1Ctrl"})
         registry.add(name, [name](const ScreenRegistry::Request& request) {
             return std::static_pointer_cast<engine::Node>(
                 BaseCtrl::create<PlaceholderScreen>(name, request.args, request.size));
