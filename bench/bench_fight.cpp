@@ -1,7 +1,8 @@
 // A whole fight in the fight scene on the null renderer, stepped at 1/60 s:
 // the demo world's recorded fight (the logic time of its busiest frame, the step
-// that frame played, and the mean draw time), and a generated fight of three
-// minutes played as fast as the machine allows (fight_3min_s, wall seconds).
+// that frame played, the mean draw time, and the scene's build, which loads the
+// fight's art), and a generated fight of three minutes played as fast as the
+// machine allows (fight_3min_s, wall seconds).
 #include "app/battle/FightCtrl.h"
 #include "app/battle/FightEventLog.h"
 #include "app/core/AppContext.h"
@@ -87,10 +88,14 @@ void BM_RecordedFight(benchmark::State& state)
     double busiestPlaying = 0;                  // the same among the frames before the board
     int busiestPlayingStep = 0;
     double drawTotal = 0;
+    double build = 0;                           // the scene's construction, which loads the fight's art
     long frames = 0;
     for (auto _ : state) {
         BenchFight bench;
-        FightCtrl& fight = bench.open(recordedFight());
+        Json record = recordedFight();
+        const auto buildStart = Clock::now();
+        FightCtrl& fight = bench.open(std::move(record));
+        build = secondsSince(buildStart);
         while (!fight.getChildByName(FightCtrl::kResultName) && frames < 60 * 600) {
             const auto start = Clock::now();
             bench.runtime().step(kFrame);
@@ -115,6 +120,7 @@ void BM_RecordedFight(benchmark::State& state)
     state.counters["busiest_step"] = busiestStep;
     state.counters["busiest_playing_ms"] = busiestPlaying * 1000;
     state.counters["busiest_playing_step"] = busiestPlayingStep;
+    state.counters["build_ms"] = build * 1000;
     state.counters["draw_ms"] = frames ? drawTotal / static_cast<double>(frames) * 1000 : 0;
     state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
