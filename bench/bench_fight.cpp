@@ -18,7 +18,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -31,6 +33,15 @@ using Clock = std::chrono::steady_clock;
 double secondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The processor time this thread has used: what a frame cost without the time the
+// machine gave to others while it ran.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 // A context over a throw-away folder, the runtime on the null renderer and the
@@ -87,6 +98,7 @@ void BM_RecordedFight(benchmark::State& state)
     int busiestStep = 0;
     double busiestPlaying = 0;                  // the same among the frames before the board
     int busiestPlayingStep = 0;
+    double busiestCpu = 0;                      // the busiest frame's logic in this thread's processor time
     double drawTotal = 0;
     double build = 0;                           // the scene's construction, which loads the fight's art
     long frames = 0;
@@ -97,12 +109,16 @@ void BM_RecordedFight(benchmark::State& state)
         FightCtrl& fight = bench.open(std::move(record));
         build = secondsSince(buildStart);
         while (!fight.getChildByName(FightCtrl::kResultName) && frames < 60 * 600) {
+            const double cpuStart = threadSeconds();
             const auto start = Clock::now();
             bench.runtime().step(kFrame);
             const double whole = secondsSince(start);
+            const double cpuWhole = threadSeconds() - cpuStart;
+            const double cpuDrawStart = threadSeconds();
             const auto drawStart = Clock::now();
             bench.runtime().step(0);
             const double draw = secondsSince(drawStart);
+            busiestCpu = std::max(busiestCpu, cpuWhole - (threadSeconds() - cpuDrawStart));
             drawTotal += draw;
             ++frames;
             const int step = fight.playback() ? fight.playback()->fightIndex() : 0;
@@ -117,6 +133,7 @@ void BM_RecordedFight(benchmark::State& state)
         }
     }
     state.counters["busiest_logic_ms"] = busiest * 1000;
+    state.counters["busiest_logic_cpu_ms"] = busiestCpu * 1000;
     state.counters["busiest_step"] = busiestStep;
     state.counters["busiest_playing_ms"] = busiestPlaying * 1000;
     state.counters["busiest_playing_step"] = busiestPlayingStep;
