@@ -1,7 +1,8 @@
 // A whole fight in the fight scene on the null renderer, stepped at 1/60 s:
 // the demo world's recorded fight (the logic time of its busiest frame, the step
-// that frame played, and the mean draw time), and a generated fight of three
-// minutes played as fast as the machine allows (fight_3min_s, wall seconds).
+// that frame played, the mean draw time, and the scene's build, which loads the
+// fight's art), and a generated fight of three minutes played as fast as the
+// machine allows (fight_3min_s, wall seconds).
 #include "app/battle/FightCtrl.h"
 #include "app/battle/FightEventLog.h"
 #include "app/core/AppContext.h"
@@ -17,7 +18,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -30,6 +33,15 @@ using Clock = std::chrono::steady_clock;
 double secondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The processor time this thread has used: what a frame cost without the time the
+// machine gave to others while it ran.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 // A context over a throw-away folder, the runtime on the null renderer and the
@@ -86,18 +98,27 @@ void BM_RecordedFight(benchmark::State& state)
     int busiestStep = 0;
     double busiestPlaying = 0;                  // the same among the frames before the board
     int busiestPlayingStep = 0;
+    double busiestCpu = 0;                      // the busiest frame's logic in this thread's processor time
     double drawTotal = 0;
+    double build = 0;                           // the scene's construction, which loads the fight's art
     long frames = 0;
     for (auto _ : state) {
         BenchFight bench;
-        FightCtrl& fight = bench.open(recordedFight());
+        Json record = recordedFight();
+        const auto buildStart = Clock::now();
+        FightCtrl& fight = bench.open(std::move(record));
+        build = secondsSince(buildStart);
         while (!fight.getChildByName(FightCtrl::kResultName) && frames < 60 * 600) {
+            const double cpuStart = threadSeconds();
             const auto start = Clock::now();
             bench.runtime().step(kFrame);
             const double whole = secondsSince(start);
+            const double cpuWhole = threadSeconds() - cpuStart;
+            const double cpuDrawStart = threadSeconds();
             const auto drawStart = Clock::now();
             bench.runtime().step(0);
             const double draw = secondsSince(drawStart);
+            busiestCpu = std::max(busiestCpu, cpuWhole - (threadSeconds() - cpuDrawStart));
             drawTotal += draw;
             ++frames;
             const int step = fight.playback() ? fight.playback()->fightIndex() : 0;
@@ -112,9 +133,11 @@ void BM_RecordedFight(benchmark::State& state)
         }
     }
     state.counters["busiest_logic_ms"] = busiest * 1000;
+    state.counters["busiest_logic_cpu_ms"] = busiestCpu * 1000;
     state.counters["busiest_step"] = busiestStep;
     state.counters["busiest_playing_ms"] = busiestPlaying * 1000;
     state.counters["busiest_playing_step"] = busiestPlayingStep;
+    state.counters["build_ms"] = build * 1000;
     state.counters["draw_ms"] = frames ? drawTotal / static_cast<double>(frames) * 1000 : 0;
     state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
 }

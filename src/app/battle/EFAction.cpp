@@ -444,6 +444,41 @@ const std::string* EFAction::tableKey(const std::string& key)
     return it == table.end() ? nullptr : &it->first;
 }
 
+std::vector<std::string> EFAction::assets(const std::string& key)
+{
+    if (key == "sub" || key == "sub_poison" || key == "sub_fire")
+        return {kDamageFont.path};
+    if (key == "sub2")
+        return {kDamageFont.path, kCritDamageFont.path, "chImage/ef_crit_1.png"};
+    if (key == "add")
+        return {kHealFont.path};
+    if (key == "add2")
+        return {kHealFont.path, kCritHealFont.path, "chImage/ef_crit_2.png"};
+    if (key == "rage")
+        return {"animation/rage_animation.plist"};
+    if (key == "revive")
+        return {"chImage/ef_revive.png"};
+    if (key == "cure")
+        return {"animation/skill_addblood_ani.plist", kHealFont.path};
+    if (key == "clear")
+        return {"animation/ani_buff_clear.plist", "chImage/ef_clear.png"};
+    if (loopFor(key)) {
+        std::vector<std::string> all{loopAtlas(key), "chImage/ef_" + key + ".png"};
+        if (key == "block")
+            all.emplace_back("animation/ani_buff_gedang.plist");
+        return all;
+    }
+    const auto* entry = tableKey(key);
+    if (!entry)
+        return {};
+    const auto handler = keyTable().at(key);
+    if (handler == &EFAction::dodgeSameAni_Function)
+        return {"chImage/ef_" + key + ".png"};
+    if (handler == &EFAction::bufferType3_fun)
+        return {"chImage/" + key + "_0.png", "chImage/" + key + "_1.png"};
+    return {};
+}
+
 ActionPtr EFAction::efAction(const EffectList* ef, HeroShadowView& combatant, engine::Node& layer)
 {
     if (!ef)

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class HeroShadowView;
 
@@ -23,13 +24,16 @@ public:
     using Builder = ActionPtr (*)(HeroShadowView&, engine::Node&, const Json&, const std::string&);
 
     static constexpr int kFloatZ = 101;
+    static constexpr const char* kHitFlash = "animation/herteffect_1.plist";   // the standard hit reaction
 
     // A missing list (null) is an instant that shows nothing; an empty list, or one
     // of which no pair builds, a pause of 0. Pairs run together, in list order.
     [[nodiscard]] static ActionPtr efAction(const EffectList* ef, HeroShadowView& combatant, engine::Node& layer);
+    // The pictures, atlases and number fonts that an effect of the key may show, for the fight to load beforehand.
+    [[nodiscard]] static std::vector<std::string> assets(const std::string& key);
     // Starts the hit reaction at once and consumes the target's efTab.
     static void injuredAnimation(HeroShadowView& target, engine::Node& layer,
-                                 const std::string& atlas = "animation/herteffect_1.plist", int repeat = 1,
+                                 const std::string& atlas = kHitFlash, int repeat = 1,
                                  float scale = 1, float frameDelay = 0.1f, float gap = 0.1f,
                                  std::optional<engine::Color3B> tint = std::nullopt);
     // Removes the combatant's status loops at once.

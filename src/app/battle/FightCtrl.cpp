@@ -1,6 +1,7 @@
 #include "app/battle/FightCtrl.h"
 
 #include "app/battle/EFAction.h"
+#include "app/battle/FightArt.h"
 #include "app/battle/FightEventLog.h"
 #include "app/battle/FightRecordParser.h"
 #include "app/battle/result/FightResultView.h"
@@ -9,6 +10,7 @@
 #include "app/core/AppScene.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/StoryView.h"
+#include "app/skills/SkillRegistry.h"
 #include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceCard.h"
 #include "data/JsonRead.h"
@@ -46,11 +48,13 @@
 #include "quillkit/ui/UIButton.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace {
 
 constexpr const char* kTipBackground = "uiHome/tip_fight_bg.png";
+constexpr const char* kStartEffect = "animation/ani_buff_jiacheng.plist";
 constexpr float kTipsWidth = 375;
 constexpr float kTipsMargin = 24;
 constexpr float kRowPitch = 65;
@@ -123,6 +127,12 @@ void FightCtrl::init()
     s_hiddenR = m_record.info.hidden_r;
     isJumped = false;
     m_playback = FightPlayback::create(*this, m_record);
+    // Every picture and atlas the fight's beats and its board will show, read now rather than mid-fight.
+    std::set<std::string> art = FightArt::ofRecord(m_record, SkillRegistry::shared());
+    art.insert(kStartEffect);
+    for (std::string& path : FightResultView::assets())
+        art.insert(std::move(path));
+    m_art.load(art);
 
     setBackgroundImage("fight/stage_bg_" + std::to_string(m_record.info.bg) + ".png", true, -1);
     if (backgroundView_ && w > 0)
@@ -483,7 +493,7 @@ ActionPtr FightCtrl::startEffectsAction()
             EFAction::efAction(&entry.ef, *target, *m_aniLayer),
             engine::ActOn::create(flourish, engine::Sequence::create({
                                                 engine::Show::create(),
-                                                display::newAnimation("animation/ani_buff_jiacheng.plist", 0.08f),
+                                                display::newAnimation(kStartEffect, 0.08f),
                                                 engine::RemoveSelf::create(),
                                             })),
         }));
@@ -739,5 +749,6 @@ void FightCtrl::freeCustomData()
         board->freeCustomData();
     m_story.reset();
     resetValues();
+    m_art.release();                              // the base's clean-up then drops what nothing else shows
     BaseCtrl::freeCustomData();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/battle/FightArt.h"
 #include "app/battle/FightPlayback.h"
 #include "app/battle/FightRecord.h"
 #include "app/battle/FightStage.h"
@@ -130,6 +131,7 @@ private:
     Json fightData;
     FightRecord m_record;
     std::shared_ptr<FightPlayback> m_playback;
+    FightArt m_art;                               // held from the build to the exit
     std::map<std::string, std::shared_ptr<HeroShadowView>> heroSprites_;
     bool isJumped = false;
     bool m_openingDone = false;

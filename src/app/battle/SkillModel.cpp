@@ -47,6 +47,19 @@ using ActionPtr = SkillModel::ActionPtr;
 
 namespace {
 
+constexpr const char* kFlourish = "animation/skillstart.plist";
+constexpr const char* kBurst1 = "animation/skill_thunder1_ani.plist";
+constexpr const char* kBurst3 = "animation/skill_thunder3_ani.plist";
+constexpr const char* kDisc = "animation/travelCast/base.png";
+constexpr const char* kSmokeStart = "animation/common/qishou.plist";
+constexpr const char* kSmoke = "animation/common/yanwu.plist";
+constexpr const char* kSmokeQuartz = "animation/common/quartz_atFirst.plist";
+constexpr const char* kSuperBg = "animation/sb_skill_bg_ani.plist";
+constexpr const char* kTrickBg0 = "fight/trick_bg_0.png";
+constexpr const char* kTrickBg1 = "fight/trick_bg_1.png";
+constexpr const char* kTrail = "animation/hiddenline_ani_action.plist";
+constexpr const char* kNamePlate = "fight/jz_bg.png";
+
 // The charge aura of a special skill, by card quality.
 struct Aura {
     int quality;
@@ -99,6 +112,19 @@ std::string targetIds(const SkillModel::Targets& targets)
 }  // namespace
 
 SkillModel::SkillModel(const std::shared_ptr<engine::Node>& node) : skillNode(node) {}
+
+std::vector<std::string> SkillModel::sharedAssets()
+{
+    std::vector<std::string> all{kFlourish, kBurst1,   kBurst3,    kDisc,     kSmokeStart, kSmoke,
+                                 kSmokeQuartz, kSuperBg, kTrickBg0, kTrickBg1, kTrail,     kNamePlate,
+                                 EFAction::kHitFlash};
+    for (const Aura& aura : kAuras) {
+        all.emplace_back(aura.front);
+        if (aura.back)
+            all.emplace_back(aura.back);
+    }
+    return all;
+}
 
 void SkillModel::addChild(const std::shared_ptr<engine::Node>& node, int z)
 {
@@ -157,7 +183,7 @@ ActionPtr SkillModel::getBeginEffectAction(engine::Node& actor)
 {
     auto sprite = emptySprite(centreOf(actor), 0.95f);
     actor.addChild(sprite, MAX_POS_Z);
-    return Spawn::create({playAndGo(sprite, "animation/skillstart.plist", Time(0.1f))});
+    return Spawn::create({playAndGo(sprite, kFlourish, Time(0.1f))});
 }
 
 ActionPtr SkillModel::getCustom2BeginEffectAction(HeroShadowView& actor, bool withBase)
@@ -166,10 +192,10 @@ ActionPtr SkillModel::getCustom2BeginEffectAction(HeroShadowView& actor, bool wi
     auto burst = emptySprite(centre + engine::Vec2{0, 18}, 1.2f);
     burst->setAnchorPoint({17.0f / 35, 18.0f / 35});
     actor.addChild(burst, MAX_POS_Z);
-    auto burstAction = playAndGo(burst, "animation/skill_thunder3_ani.plist", Time(0.1f));
+    auto burstAction = playAndGo(burst, kBurst3, Time(0.1f));
     if (!withBase)
         return burstAction;
-    auto disc = engine::Sprite::create("animation/travelCast/base.png");
+    auto disc = engine::Sprite::create(kDisc);
     disc->setScale(1.2f);
     disc->setPosition(centre + engine::Vec2{0, 25});
     disc->setVisible(false);
@@ -194,9 +220,9 @@ ActionPtr SkillModel::getCustom3BeginEffectAction(HeroShadowView& actor, float f
         int z;
         unsigned times;
     };
-    const Part parts[]{{"animation/common/qishou.plist", {17.0f / 35, 1}, 200, 1},
-                       {"animation/common/yanwu.plist", {17.0f / 35, 0.5f}, 250, 2},
-                       {"animation/common/quartz_atFirst.plist", {0.5f, 0.5f}, 251, 1}};
+    const Part parts[]{{kSmokeStart, {17.0f / 35, 1}, 200, 1},
+                       {kSmoke, {17.0f / 35, 0.5f}, 250, 2},
+                       {kSmokeQuartz, {0.5f, 0.5f}, 251, 1}};
     Spawn::Parts actions;
     for (const Part& part : parts) {
         auto sprite = emptySprite(centreOf(actor), 2);
@@ -212,7 +238,7 @@ ActionPtr SkillModel::getCustom1BeginEffectAction(HeroShadowView& actor, bool al
     auto burst = emptySprite(centreOf(actor) + engine::Vec2{0, 18}, 1.2f);
     burst->setAnchorPoint({17.0f / 35, 18.0f / 35});
     actor.addChild(burst, MAX_POS_Z);
-    return playAndGo(burst, alternate ? "animation/skill_thunder3_ani.plist" : "animation/skill_thunder1_ani.plist",
+    return playAndGo(burst, alternate ? kBurst3 : kBurst1,
                      Time(0.1f));
 }
 
@@ -231,13 +257,13 @@ ActionPtr SkillModel::createSuperSkill(HeroShadowView& actor)
     panel->setContentSize(screen);
     panel->setCascadeOpacityEnabled(true);
     panel->setOpacity(0);
-    auto background = engine::Sprite::create("fight/trick_bg_0.png");
+    auto background = engine::Sprite::create(kTrickBg0);
     background->setPosition(centre);
     background->setScaleX(side);
     panel->addChild(background);
     auto loop = engine::Sprite::create();
     loop->setPosition(centre + engine::Vec2{0, -40});
-    loop->runAction(engine::RepeatForever::create(display::newAnimation("animation/sb_skill_bg_ani.plist", 0.1f)));
+    loop->runAction(engine::RepeatForever::create(display::newAnimation(kSuperBg, 0.1f)));
     panel->addChild(loop);
     const auto& hero = *actor.getHero();
     if (const auto art = display::bigImage(1, hero.getIco())) {
@@ -246,7 +272,7 @@ ActionPtr SkillModel::createSuperSkill(HeroShadowView& actor)
         card->setPosition(right ? screen.width - 10 - half : 10 + half, centre.y + 40);
         panel->addChild(card);
     }
-    auto plate = engine::Sprite::create("fight/trick_bg_1.png");
+    auto plate = engine::Sprite::create(kTrickBg1);
     plate->setPosition(right ? screen.width - 167 : 167, centre.y - 82);
     plate->setScaleX(side);
     panel->addChild(plate);
@@ -298,7 +324,7 @@ ActionPtr SkillModel::doSpriteMoveAction(HeroShadowView& actor, engine::Vec2 pos
 {
     auto trail = emptySprite(centreOf(actor));
     actor.addChild(trail);
-    Sequence::Parts parts{playAndGo(trail, "animation/hiddenline_ani_action.plist", 0.1f),
+    Sequence::Parts parts{playAndGo(trail, kTrail, 0.1f),
                           actor.fadeOut(Time(0.1f)), engine::MoveTo::create(Time(0.2f), position)};
     if (actor.doData.revolt) {
         const std::weak_ptr<engine::Node> face = actor.getHeroSprite();
@@ -328,7 +354,7 @@ ActionPtr SkillModel::createSkillNameAction(HeroShadowView& actor)
     label->setTextColor({colour.r, colour.g, colour.b, 255});
     label->enableOutline(2, {0, 0, 0, 255});
     const float width = std::max(132.0f, label->getContentSize().width + 80);
-    auto background = display::scale9Sprite("fight/jz_bg.png", {0, 0, 132, 66}, {65, 32, 1, 2}, {width, 66});
+    auto background = display::scale9Sprite(kNamePlate, {0, 0, 132, 66}, {65, 32, 1, 2}, {width, 66});
     background->setAnchorPoint({0.5f, 0.5f});
     auto banner = engine::Node::create<engine::Node>();
     banner->setName("skillName");

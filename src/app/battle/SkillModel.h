@@ -33,6 +33,9 @@ public:
     [[nodiscard]] virtual bool needsTarget() const { return false; }
     // The pictures and atlases of the class's own, for the fight scene to load before the fight.
     [[nodiscard]] virtual std::vector<std::string> assets() const { return {}; }
+    // What the base draws for any skill: begin effects, the name plate, the dash trail, the
+    // special skill's screen and charge auras, and the standard hit flash.
+    [[nodiscard]] static std::vector<std::string> sharedAssets();
 
     void addChild(const std::shared_ptr<engine::Node>& node, int z = 0);
     [[nodiscard]] ActionPtr createEfAni(const EffectList* ef, HeroShadowView& combatant);

@@ -17,6 +17,17 @@ using engine::ActOn;
 using engine::Sequence;
 using ActionPtr = SkillModel::ActionPtr;
 
+namespace {
+
+constexpr const char* kSparkle = "animation/skill_addblood_ani.plist";
+
+}  // namespace
+
+std::vector<std::string> AddBloodSkill::assets() const
+{
+    return {kSparkle};
+}
+
 ActionPtr AddBloodSkill::attackActions(const Combatant& actor, const Targets& targets)
 {
     auto scale = getBeginAction(*actor).first;
@@ -29,7 +40,7 @@ ActionPtr AddBloodSkill::attackActions(const Combatant& actor, const Targets& ta
         sparkle->setPosition(target->getPosition());
         addChild(sparkle, 0);
         sparkles.push_back(Sequence::create(
-            {ActOn::create(sparkle, display::newAnimation("animation/skill_addblood_ani.plist", Time(0.1f))),
+            {ActOn::create(sparkle, display::newAnimation(kSparkle, Time(0.1f))),
              efAction(*target),
              ActOn::create(sparkle, Sequence::create({engine::FadeOut::create(Time(0.4f)),
                                                       engine::RemoveSelf::create()}))}));

@@ -9,5 +9,6 @@ public:
     using SkillModel::SkillModel;
     [[nodiscard]] const char* className() const override { return "AddBloodSkill"; }
 
+    [[nodiscard]] std::vector<std::string> assets() const override;
     [[nodiscard]] ActionPtr attackActions(const Combatant& actor, const Targets& targets) override;
 };

@@ -24,6 +24,18 @@ using ActionPtr = SkillModel::ActionPtr;
 
 namespace {
 
+constexpr const char* kHit = "animation/ani_basic_hit_skill.plist";
+constexpr const char* kHurt = "animation/ani_basic_hurt_skill.plist";
+
+}  // namespace
+
+std::vector<std::string> BasicSkill::assets() const
+{
+    return {kHit, kHurt};
+}
+
+namespace {
+
 // The lunge and its return, toward +x when s is 1.
 ActionPtr jolt(float s)
 {
@@ -73,13 +85,13 @@ ActionPtr BasicSkill::attackActions(const Combatant& actor, const Targets& targe
         auto hurt = flash({at.x, at.y + 20}, 1.2f, right);
         if (auto* parent = target->getParent())
             parent->addChild(hurt, 100);
-        hurts.push_back(playAndGo(hurt, "animation/ani_basic_hurt_skill.plist", Time(0.08f)));
+        hurts.push_back(playAndGo(hurt, kHurt, Time(0.08f)));
         hurts.push_back(ActOn::create(target, Sequence::create({jolt(s), joltBack(s)})));
     }
     return Sequence::create(
         {jolt(s),
          Spawn::create({engine::Call::create([] { FightEventLog::playSound(display::SOUND_PATH_SHOUJI3); }),
-                        joltBack(s), playAndGo(hit, "animation/ani_basic_hit_skill.plist", Time(0.1f)),
+                        joltBack(s), playAndGo(hit, kHit, Time(0.1f)),
                         Sequence::create({Delay::create(Time(0.1f)), Spawn::create(std::move(hurts))}),
                         Sequence::create({Delay::create(Time(0.15f)), Spawn::create(std::move(effects))}),
                         doEfAction(*actor, Delay::create(0))})});

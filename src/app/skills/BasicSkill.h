@@ -10,5 +10,6 @@ public:
     using SkillModel::SkillModel;
     [[nodiscard]] const char* className() const override { return "BasicSkill"; }
 
+    [[nodiscard]] std::vector<std::string> assets() const override;
     [[nodiscard]] ActionPtr attackActions(const Combatant& actor, const Targets& targets) override;
 };

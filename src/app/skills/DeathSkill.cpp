@@ -26,6 +26,19 @@ using ActionPtr = SkillModel::ActionPtr;
 
 namespace {
 
+constexpr const char* kDark = "animation/hd.png";
+constexpr const char* kSky = "animation/skill_ss_sj1.plist";
+constexpr const char* kBeam = "animation/skill_ss_sj2.plist";
+
+}  // namespace
+
+std::vector<std::string> DeathSkill::assets() const
+{
+    return {kDark, kSky, kBeam};
+}
+
+namespace {
+
 ActionPtr playAndGo(const std::shared_ptr<engine::Node>& sprite, const char* atlas)
 {
     return ActOn::create(sprite, Sequence::create({display::newAnimation(atlas, Time(0.1f)), RemoveSelf::create()}));
@@ -47,7 +60,7 @@ ActionPtr DeathSkill::attackActions(const Combatant& actor, const Targets& targe
     auto back = std::static_pointer_cast<engine::FiniteTimeAction>(scale->reverse());
 
     // The darkening covers the screen's width, centred on the screen's centre.
-    auto dark = engine::Sprite::create("animation/hd.png");
+    auto dark = engine::Sprite::create(kDark);
     const engine::Size screen = display::screenSize();
     const float width = dark->getContentSize().width;
     dark->setScale(width > 0 ? screen.width / width : 1);
@@ -73,8 +86,8 @@ ActionPtr DeathSkill::attackActions(const Combatant& actor, const Targets& targe
         beam->setPosition({at.x, at.y + 180 * 9 / 2.0f - h / 2 - 35});
         if (auto* parent = target->getParent())
             parent->addChild(beam, target->getLocalZOrder() - 1);
-        strike.push_back(playAndGo(sky, "animation/skill_ss_sj1.plist"));
-        strike.push_back(Sequence::create({Delay::create(Time(0.5f)), playAndGo(beam, "animation/skill_ss_sj2.plist")}));
+        strike.push_back(playAndGo(sky, kSky));
+        strike.push_back(Sequence::create({Delay::create(Time(0.5f)), playAndGo(beam, kBeam)}));
         strike.push_back(ActOn::create(target, injuredAction(*target)));
     }
     strike.push_back(Sequence::create({Delay::create(Time(0.3f)), doEfAction(*actor, back)}));

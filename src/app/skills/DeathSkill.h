@@ -10,6 +10,7 @@ public:
     [[nodiscard]] const char* className() const override { return "DeathSkill"; }
 
     [[nodiscard]] ActionPtr getBeginEffectAction(engine::Node& actor) override;
+    [[nodiscard]] std::vector<std::string> assets() const override;
     [[nodiscard]] ActionPtr attackActions(const Combatant& actor, const Targets& targets) override;
     // The target's hit run after the beam; consumes its effect list.
     [[nodiscard]] ActionPtr injuredAction(HeroShadowView& target);

@@ -21,6 +21,17 @@ using engine::Sequence;
 using engine::Spawn;
 using ActionPtr = SkillModel::ActionPtr;
 
+namespace {
+
+constexpr const char* kBolt = "animation/skill_sd_ani.plist";
+
+}  // namespace
+
+std::vector<std::string> MagicKill::assets() const
+{
+    return {kBolt};
+}
+
 ActionPtr MagicKill::attackActions(const Combatant& actor, const Targets& targets)
 {
     auto scale = getBeginAction(*actor).first;
@@ -35,9 +46,8 @@ ActionPtr MagicKill::attackActions(const Combatant& actor, const Targets& target
         if (const auto tint = boltTint())
             bolt->setColor(*tint);
         addChild(bolt, 0);
-        strike.push_back(ActOn::create(bolt, Sequence::create({display::newAnimation("animation/skill_sd_ani.plist",
-                                                                                     Time(0.1f)),
-                                                               engine::RemoveSelf::create()})));
+        strike.push_back(ActOn::create(
+            bolt, Sequence::create({display::newAnimation(kBolt, Time(0.1f)), engine::RemoveSelf::create()})));
         strike.push_back(ActOn::create(target, injuredAction(*target, Time(0.05f))));
     }
     strike.push_back(Sequence::create({Delay::create(Time(0.3f)), doEfAction(*actor, back)}));

@@ -12,6 +12,7 @@ public:
     using SkillModel::SkillModel;
     [[nodiscard]] const char* className() const override { return "MagicKill"; }
 
+    [[nodiscard]] std::vector<std::string> assets() const override;
     [[nodiscard]] ActionPtr attackActions(const Combatant& actor, const Targets& targets) override;
     // The target's dip under the bolt, then its effects; consumes its effect list.
     [[nodiscard]] ActionPtr injuredAction(HeroShadowView& target, float dipTime);

@@ -34,6 +34,11 @@ using ActionPtr = SkillModel::ActionPtr;
 
 namespace {
 
+constexpr const char* kMistStart = "animation/skill_ghost_mist_start_ani.plist";
+constexpr const char* kSwirl = "animation/skill_whirl_wind_hurt_ani.plist";
+constexpr const char* kScorch = "animation/skill_fireball_hurt_ani1.png";
+constexpr const char* kBlast = "animation/skill_fireball_hurt_ani2.plist";
+
 constexpr float kPi = 3.14f;                   // the headings' own value of pi
 constexpr float kMiddle = 375;
 constexpr float kBeyond = 50;                  // a whirlwind runs on past its target
@@ -83,6 +88,19 @@ std::shared_ptr<engine::Sprite> onField(HeroShadowView& target, std::shared_ptr<
 
 }  // namespace
 
+std::vector<std::string> ProjectileSkill::assets() const
+{
+    const Row& r = row();
+    std::vector<std::string> all{r.atlas};
+    if (r.path == Path::ShortOfTarget)
+        all.emplace_back(kMistStart);
+    if (r.reaction == Reaction::Fireball)
+        all.insert(all.end(), {kScorch, kBlast});
+    else if (r.reaction == Reaction::Whirlwind)
+        all.emplace_back(kSwirl);
+    return all;
+}
+
 ProjectileSkill::Heading ProjectileSkill::heading(engine::Vec2 from, engine::Vec2 to)
 {
     const float dx = std::fabs(to.x - from.x);
@@ -119,7 +137,7 @@ ActionPtr ProjectileSkill::getBeginEffectAction(engine::Node& actor)
     if (r.tint)
         cloud->setColor(*r.tint);
     addChild(cloud, MAX_POS_Z);
-    auto frames = display::newAnimation("animation/skill_ghost_mist_start_ani.plist", f);
+    auto frames = display::newAnimation(kMistStart, f);
     // The waves leave five frames before the start-up ends.
     m_startDelay = std::max(0.0f, frames->getDuration() - 5 * f);
     auto shrink = engine::ScaleBy::create(Time(0.1f), 0.95f);
@@ -231,19 +249,19 @@ ActionPtr ProjectileSkill::injuredAction(HeroShadowView& target)
     if (row().reaction != Reaction::Fireball) {
         auto swirl = onField(target, engine::Sprite::create(), -30, 2, 100);
         auto swirlPart = ActOn::create(
-            swirl, Sequence::create({display::newAnimation("animation/skill_whirl_wind_hurt_ani.plist", Time(0.05f)),
+            swirl, Sequence::create({display::newAnimation(kSwirl, Time(0.05f)),
                                      RemoveSelf::create()}));
         return Sequence::create({Spawn::create({swirlPart, hitBeat}), efAction(target)});
     }
     // The scorch lies under every card; the blast stands over the standing ones.
-    auto scorch = onField(target, engine::Sprite::create("animation/skill_fireball_hurt_ani1.png"), -40, 1.5f, -1000);
+    auto scorch = onField(target, engine::Sprite::create(kScorch), -40, 1.5f, -1000);
     scorch->setVisible(false);
     auto blast = onField(target, engine::Sprite::create(), -30, 1.5f, 100);
     auto scorchPart = ActOn::create(scorch, Sequence::create({engine::Show::create(), engine::FadeOut::create(0.15f),
                                                               RemoveSelf::create()}));
     auto blastPart = ActOn::create(
         blast, Sequence::create({Delay::create(0.05f),
-                                 display::newAnimation("animation/skill_fireball_hurt_ani2.plist", 0.05f),
+                                 display::newAnimation(kBlast, 0.05f),
                                  RemoveSelf::create()}));
     const std::weak_ptr<engine::Node> weakScorch = scorch, weakBlast = blast;
     return Sequence::create({Spawn::create({scorchPart, blastPart, hitBeat}), efAction(target),

@@ -54,6 +54,7 @@ public:
     // Where a ghost-mist wave from `from` to `to` stops: 100 px short of `to` on the line between them.
     [[nodiscard]] static engine::Vec2 waveEnd(engine::Vec2 from, engine::Vec2 to);
 
+    [[nodiscard]] std::vector<std::string> assets() const override;
     [[nodiscard]] ActionPtr attackActions(const Combatant& actor, const Targets& targets) override;
     // The ghost-mist start-up for the rows that stop short; the base flourish for the others.
     [[nodiscard]] ActionPtr getBeginEffectAction(engine::Node& actor) override;

@@ -17,6 +17,11 @@ using engine::ActOn;
 using engine::Sequence;
 using ActionPtr = SkillModel::ActionPtr;
 
+std::vector<std::string> StrikeSkill::assets() const
+{
+    return {row().atlas};
+}
+
 ActionPtr StrikeSkill::attackActions(const Combatant& actor, const Targets& targets)
 {
     const Row& r = row();

@@ -23,6 +23,7 @@ public:
 
     using SkillModel::SkillModel;
     [[nodiscard]] virtual const Row& row() const = 0;
+    [[nodiscard]] std::vector<std::string> assets() const override;
     [[nodiscard]] ActionPtr attackActions(const Combatant& actor, const Targets& targets) override;
     // The target's hit run; consumes its effect list.
     [[nodiscard]] ActionPtr injuredAction(HeroShadowView& target);

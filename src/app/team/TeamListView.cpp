@@ -68,8 +68,9 @@ int TeamListView::pageNumber()
 
 void TeamListView::buttonSenderClick(UIButton& button)
 {
+    // The button's tag is the cell's content tag; the page it shows rides in its data.
     if (const auto list = s_current.lock())
-        list->pageEvent(button.getTag(), kPageTapped, nullptr);
+        list->pageEvent(toInt(button.data), kPageTapped, nullptr);
 }
 
 void TeamListView::teamPage(engine::TableViewCell& cell, int page)
@@ -112,7 +113,7 @@ void TeamListView::teamPage(engine::TableViewCell& cell, int page)
     options.scaleAble = 0;
     options.ableBox = pageView ? std::weak_ptr<engine::Node>(pageView->contentView) : std::weak_ptr<engine::Node>();
     auto button = UIButton::create({0, 0, size.width, size.height}, &TeamListView::buttonSenderClick, options);
-    button->setTag(page);
+    button->data = page;
     button->setName("pageButton");
     button->setAnchorPoint({0.5f, 1});
     button->setPosition(m_size.width / 2, m_size.height - kContentTop - m_extraHeight);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/actions/FiniteTimeAction.h"
-#include "engine/plist/PlistReader.h"
 #include "engine/resources/ResourceContext.h"
 
 namespace engine {
@@ -52,11 +51,11 @@ std::shared_ptr<Animation> Animation::createWithAtlas(const std::string& plist, 
     ResourceContext& context = ResourceContext::current();
     if (!context.spriteFrames().addSpriteFramesWithFile(plist))
         return create({}, delay, loops);
-    // The keys of the frames map, which the dictionary keeps in byte order.
-    const PlistValue root = PlistReader::parseFile(context.files(), plist);
-    std::vector<std::string> names;
-    for (const auto& entry : root["frames"].asDict())
-        names.push_back(entry.first);
+    // The frames the atlas added, in byte order as its dictionary keeps them; the cache
+    // knows them, so an animation of a loaded atlas reads no file.
+    std::vector<std::string> names = context.spriteFrames().frameNamesOfFile(plist);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     return createWithFrameNames(names, delay, loops);
 }
 

@@ -45,6 +45,12 @@ bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) co
     return m_framesOfFile.contains(plist);
 }
 
+std::vector<std::string> SpriteFrameCache::frameNamesOfFile(const std::string& plist) const
+{
+    const auto file = m_framesOfFile.find(plist);
+    return file == m_framesOfFile.end() ? std::vector<std::string>{} : file->second;
+}
+
 std::shared_ptr<SpriteFrame> SpriteFrameCache::getSpriteFrameByName(const std::string& name)
 {
     if (auto found = m_frames.find(name); found != m_frames.end())

@@ -26,6 +26,8 @@ public:
     bool addSpriteFramesWithFile(const std::string& plist);
     void addSpriteFrame(std::shared_ptr<SpriteFrame> frame, const std::string& name);
     [[nodiscard]] bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
+    // The names of the frames the atlas added that the cache still holds; none when it is not loaded.
+    [[nodiscard]] std::vector<std::string> frameNamesOfFile(const std::string& plist) const;
 
     [[nodiscard]] std::shared_ptr<SpriteFrame> getSpriteFrameByName(const std::string& name);
     [[nodiscard]] bool contains(const std::string& name) const { return m_frames.contains(name); }

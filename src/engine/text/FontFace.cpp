@@ -5,6 +5,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <mutex>
+#include <unordered_map>
 
 #include "engine/text/Utf8.h"
 
@@ -41,6 +46,32 @@ SDL_Surface* renderGlyph(TTF_Font* font, char32_t codePoint)
     return surface;
 }
 
+// The bytes of a font file, shared by every face open on it. Glyphs are read from
+// memory then: a face on the file itself reads and seeks it for each new glyph.
+std::shared_ptr<const std::vector<unsigned char>> fontBytes(const std::string& path)
+{
+    static std::mutex guard;
+    static std::unordered_map<std::string, std::weak_ptr<const std::vector<unsigned char>>> files;
+    const std::lock_guard lock(guard);
+    if (auto held = files[path].lock())
+        return held;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return nullptr;
+    auto bytes = std::make_shared<std::vector<unsigned char>>(std::istreambuf_iterator<char>(in),
+                                                              std::istreambuf_iterator<char>());
+    if (bytes->empty() || bytes->size() > static_cast<size_t>(std::numeric_limits<int>::max()))
+        return nullptr;
+    files[path] = bytes;
+    return bytes;
+}
+
+TTF_Font* openFromMemory(const std::vector<unsigned char>& bytes, int pixelSize, int faceIndex)
+{
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, faceIndex) : nullptr;
+}
+
 } // namespace
 
 std::unique_ptr<FontFace> FontFace::open(const std::string& path, int faceIndex, int pixelSize, int outline)
@@ -49,8 +80,9 @@ std::unique_ptr<FontFace> FontFace::open(const std::string& path, int faceIndex,
         return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 512);
     outline = std::clamp(outline, 0, 4);
-    TTF_Font* font = TTF_OpenFontIndex(path.c_str(), pixelSize, faceIndex);
-    TTF_Font* outlineFont = font && outline > 0 ? TTF_OpenFontIndex(path.c_str(), pixelSize, faceIndex) : nullptr;
+    auto bytes = fontBytes(path);
+    TTF_Font* font = bytes ? openFromMemory(*bytes, pixelSize, faceIndex) : nullptr;
+    TTF_Font* outlineFont = font && outline > 0 ? openFromMemory(*bytes, pixelSize, faceIndex) : nullptr;
     if (!font || (outline > 0 && !outlineFont)) {
         if (font)
             TTF_CloseFont(font);
@@ -59,12 +91,14 @@ std::unique_ptr<FontFace> FontFace::open(const std::string& path, int faceIndex,
     }
     if (outlineFont)
         TTF_SetFontOutline(outlineFont, outline);
-    return std::unique_ptr<FontFace>(new FontFace(path, faceIndex, pixelSize, outline, font, outlineFont));
+    return std::unique_ptr<FontFace>(
+        new FontFace(path, faceIndex, pixelSize, outline, std::move(bytes), font, outlineFont));
 }
 
-FontFace::FontFace(std::string path, int faceIndex, int pixelSize, int outline, TTF_Font* font, TTF_Font* outlineFont)
+FontFace::FontFace(std::string path, int faceIndex, int pixelSize, int outline, Bytes bytes, TTF_Font* font,
+                   TTF_Font* outlineFont)
     : m_path(std::move(path)), m_faceIndex(faceIndex), m_pixelSize(pixelSize), m_outline(outline),
-      m_id(g_nextFaceId++), m_font(font), m_outlineFont(outlineFont)
+      m_id(g_nextFaceId++), m_bytes(std::move(bytes)), m_font(font), m_outlineFont(outlineFont)
 {
     m_lineHeight = static_cast<float>(TTF_FontLineSkip(m_font));
     m_ascent = static_cast<float>(TTF_FontAscent(m_font));

@@ -59,7 +59,9 @@ private:
         Glyph metrics;
     };
 
-    FontFace(std::string path, int faceIndex, int pixelSize, int outline, TTF_Font* font, TTF_Font* outlineFont);
+    using Bytes = std::shared_ptr<const std::vector<unsigned char>>;
+    FontFace(std::string path, int faceIndex, int pixelSize, int outline, Bytes bytes, TTF_Font* font,
+             TTF_Font* outlineFont);
     [[nodiscard]] Glyph ownMetrics(char32_t codePoint) const;
     [[nodiscard]] const Entry& entry(char32_t codePoint) const;
 
@@ -68,6 +70,7 @@ private:
     int m_pixelSize;
     int m_outline;
     unsigned m_id;
+    Bytes m_bytes;                                // the font file, read once; the fonts below read it
     TTF_Font* m_font;
     TTF_Font* m_outlineFont;
     float m_lineHeight = 0;

@@ -3,6 +3,7 @@
 // on the main scene; a lost fight's suggestion opens its screen under the
 // fight; a sweep board closes to the drawing; a lineup popup fills from the
 // server's profile, and the chat card's one closes off the chat layer alone.
+#include "app/battle/FightArt.h"
 #include "app/battle/FightCtrl.h"
 #include "app/battle/FightRecordParser.h"
 #include "app/battle/support/FightEvents.h"
@@ -17,17 +18,22 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
+#include "app/skills/SkillRegistry.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/FakeAudioBackend.h"
 #include "engine/core/NodeQuery.h"
 #include "engine/core/Runtime.h"
 #include "engine/label/Label.h"
+#include "engine/render/TextureCache.h"
+#include "engine/resources/ResourceContext.h"
+#include "engine/sprites/SpriteFrameCache.h"
 #include "engine/views/TableView.h"
 #include "quillkit/display/ToolkitAudio.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -117,6 +123,16 @@ TEST_F(BattleFlow, TheRecordedFightPlaysStepByStepToItsBoardAndTheClaimLandsOnTh
         [&] { return (fight = dynamic_cast<FightCtrl*>(app.findByClass("FightCtrl"))) != nullptr; }, kBound));
     EXPECT_EQ(fight->heroSprites().size(), 16u);
     EXPECT_NE(fight->barrage(), nullptr);   // the record names its stage
+    // Every picture and atlas of the record's skills and effects comes with the scene, before any beat.
+    engine::ResourceContext& resources = engine::ResourceContext::current();
+    const std::string drill = "animation/skill_electrical_dragon_drill_ani.plist";   // a named attack's
+    const std::set<std::string> art =
+        FightArt::ofRecord(FightRecordParser().parse(recorded["fight"]), SkillRegistry::shared());
+    EXPECT_TRUE(art.contains(drill));
+    for (const std::string& path : art)
+        EXPECT_TRUE(path.ends_with(".plist") ? resources.spriteFrames().isSpriteFramesWithFileLoaded(path)
+                                             : resources.textures().contains(path))
+            << path;
     ASSERT_TRUE(app.runUntil([&] { return app.findByName(FightCtrl::kResultName) != nullptr; }, 300));
     EXPECT_TRUE(fight->openingDone());
     std::vector<std::string> played;
@@ -130,6 +146,7 @@ TEST_F(BattleFlow, TheRecordedFightPlaysStepByStepToItsBoardAndTheClaimLandsOnTh
     EXPECT_TRUE(tapUntil([&] { return app.scene() == mainScene; }, 12));
     EXPECT_EQ(requestsTo("/award/get_award_fight"), 1u);
     EXPECT_EQ(requestsTo("/room/fightdanmu_list"), 1u);
+    EXPECT_FALSE(resources.spriteFrames().isSpriteFramesWithFileLoaded(drill)) << "released with the scene";
 }
 
 TEST_F(BattleFlow, ALostFightsSuggestionOpensItsScreenUnderTheFight)

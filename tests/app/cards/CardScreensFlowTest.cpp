@@ -57,7 +57,8 @@ protected:
 TEST_F(CardScreensFlow, FromTheTeamPageThroughTheDetailToALevelUpAndBack)
 {
     TeamCtrl& screen = openTab(0);
-    screen.pageView->pageEvent(0, TeamListView::kPageTapped, nullptr);   // the page button's tap
+    const engine::Rect pages = screen.pageView->getWorldBoundingBox();
+    app.tap(engine::Vec2{pages.midX(), pages.midY()});   // the page on show: slot 1's card
     ASSERT_TRUE(waitForRequests("/card/card_info", 1));
     CardDetailCtrl* detail = top<CardDetailCtrl>();
     ASSERT_NE(detail, nullptr);

@@ -1,7 +1,8 @@
 // The tutorial on the real stage tab, chapter map and stage modal: guide 0's steps 1
 // to 11 from a new role's start (three stage fights, each handed to the fight scene
-// and back), and guide 1's box, claim, back and copy-title steps, each
-// hole over the control it points at, on a tall and a short window.
+// and back), and guide 1's steps 1 to 10 (the star box and its claim, back, the copy
+// list, the first copy's fight, its box and claim), each hole over the control it
+// points at, on a tall and a short window.
 #include "app/core/login/LoginDriver.h"
 #include "app/core/login/RegisterRoleCtrl.h"
 #include "app/core/state/AppGlobals.h"
@@ -10,6 +11,8 @@
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
 #include "app/frame/support/NewRole.h"
+#include "app/stages/CopyAwardCtrl.h"
+#include "app/stages/CopyDetailCtrl.h"
 #include "app/stages/FBAwardCtrl.h"
 #include "app/stages/FBCtrl.h"
 #include "app/stages/StageCtrl.h"
@@ -145,6 +148,32 @@ TEST_P(StageGuideWalk, TheFirstGuidesFindTheirControlsOnTheRealTabAndMap)
     MainScene::getInstance()->dismissAllModelViewCtrl();   // the claim's reward list, closed
     walk({{4, back}, {5, nullptr}, {6, copies}});
     EXPECT_EQ(FBCtrl::mode(), 2);
+
+    // The first copy: its row (the box is part of it now), the copy modal's fight, its box and claim.
+    const auto copyCell = []() -> FBListCell* {
+        auto* list = dynamic_cast<FBCtrl*>(TabBarController::getTopCtrl().get());
+        return list && FBCtrl::mode() == 2 ? dynamic_cast<FBListCell*>(list->tableView()->cellAtIndex(0)) : nullptr;
+    };
+    const auto copyRow = [copyCell]() -> engine::Node* {
+        FBListCell* cell = copyCell();
+        return cell ? cell->boxNode() : nullptr;
+    };
+    const auto copyFight = []() -> engine::Node* {
+        auto modal = CopyDetailCtrl::live();
+        return modal && modal->fightButton()->isVisible() ? modal->fightButton() : nullptr;
+    };
+    const auto copyBox = [copyCell]() -> engine::Node* {
+        FBListCell* cell = copyCell();
+        return cell && CopyDetailCtrl::live() == nullptr ? cell->boxNode() : nullptr;
+    };
+    const auto copyClaim = []() -> engine::Node* {
+        auto dialog = CopyAwardCtrl::live();
+        return dialog ? dialog->claimButton() : nullptr;
+    };
+    walk({{7, copyRow}, {8, copyFight, closeFight}, {9, copyBox}, {10, copyClaim}});
+    EXPECT_EQ(logintest::requestsTo(app, "/fight/stage_copy").size(), 1u);
+    EXPECT_EQ(logintest::requestsTo(app, "/award/get_copy_award").size(), 1u);
+    EXPECT_EQ(CopyAwardCtrl::live(), nullptr) << "claimed and closed";
     stopGuide();
 }
 

@@ -212,23 +212,37 @@ TEST_F(TeamScreen, TheGridAndCentreHintsReadTheCardsKey9)
     EXPECT_EQ(page(), 3);
 }
 
-TEST_F(TeamScreen, ThePageTapOpensTheCardOrTheSlotPicker)
+TEST_F(TeamScreen, ATapOnThePageInViewOpensItsCardOrTheSlotPicker)
 {
-    TeamCtrl& screen = openTab(0);
-    screen.pageView->pageEvent(0, TeamListView::kPageTapped, nullptr);
-    app.advance(0.2);
-    ASSERT_NE(pushed(), nullptr);
-    EXPECT_EQ(pushed()->screenName(), "CardDetailCtrl");
-    EXPECT_EQ(readInt(field(pushed()->args(), "card"), "bid"), 6001);
-    EXPECT_EQ(field(pushed()->args(), "buttons"), (Json{1, 7, 2, 3}));
-    EXPECT_FALSE(pushed()->isTabBarVisible);
-    clearStacks();
-    screen.pageView->pageEvent(6, TeamListView::kPageTapped, nullptr);
-    app.advance(0.2);
-    ASSERT_NE(pushed(), nullptr);
-    EXPECT_EQ(pushed()->screenName(), "ReplaceEquipCtrl");
-    EXPECT_EQ(readInt(pushed()->args(), "position"), 7);
-    clearStacks();
+    // A tap at the page area's centre, on the page the tab opened on: its own slot's
+    // card, or the picker for an open slot (the page buttons all carry the cell's tag).
+    struct Case {
+        int page;
+        const char* screen;
+        int bid;                                  // the card's; 0 for the picker
+        int position;                             // the picker's slot
+    };
+    const Case cases[]{{0, "CardDetailCtrl", 6001, 0}, {1, "CardDetailCtrl", 6002, 0},
+                       {4, "CardDetailCtrl", 6005, 0}, {6, "ReplaceEquipCtrl", 0, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("page " + std::to_string(c.page));
+        TeamCtrl& screen = openTab(c.page);
+        ASSERT_EQ(page(), c.page);
+        const engine::Rect pages = screen.pageView->getWorldBoundingBox();
+        app.tap(engine::Vec2{pages.midX(), pages.midY()});
+        app.advance(0.2);
+        ASSERT_NE(pushed(), nullptr);
+        EXPECT_EQ(pushed()->screenName(), c.screen);
+        if (c.bid) {
+            EXPECT_EQ(readInt(field(pushed()->args(), "card"), "bid"), c.bid);
+            EXPECT_EQ(field(pushed()->args(), "buttons"), (Json{1, 7, 2, 3}));
+            EXPECT_FALSE(pushed()->isTabBarVisible);
+        } else {
+            EXPECT_EQ(readInt(pushed()->args(), "position"), c.position);
+        }
+        clearStacks();
+    }
+    TeamCtrl& screen = team();
     app.tap(*screen.formationButton());
     app.advance(0.2);
     ASSERT_EQ(main->modalCount(), 1u);

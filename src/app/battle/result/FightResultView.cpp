@@ -43,6 +43,21 @@
 
 namespace {
 
+constexpr const char* kBoard = "fight/board.png";
+constexpr const char* kWin = "chImage/t_win.png";
+constexpr const char* kLose = "chImage/t_lose.png";
+constexpr const char* kGoOn = "chImage/goontext.png";
+constexpr const char* kMoneyPanel = "fight/fboard_bg.png";
+constexpr const char* kBarBack = "uiHome/up_load_0.png";
+constexpr const char* kBarFront = "uiHome/up_load_1.png";
+constexpr const char* kLight = "fight/fight_result_light.png";
+constexpr const char* kTitlePlate = "uiStage/stage_titlebg.png";
+constexpr const char* kStar = "fight/board_star_1.png";
+constexpr const char* kLevelUpText = "chImage/txt_sj.png";
+constexpr const char* kLevelUpAtlas = "animation/shenji_ani.plist";
+constexpr const char* kLevelUpBoard = "chImage/board_up.png";
+constexpr const char* kArrowUp = "fight/fight_arrow_up.png";
+
 // Sizes the code places the board's pictures at when they are missing.
 constexpr engine::Size kBoardSize{680, 760};
 constexpr engine::Size kMoneyPanelSize{520, 300};
@@ -64,6 +79,12 @@ std::shared_ptr<engine::FiniteTimeAction> popIn()
 }
 
 }  // namespace
+
+std::vector<std::string> FightResultView::assets()
+{
+    return {kBoard,      kWin,  kLose,       kGoOn,        kMoneyPanel,   kBarBack,      kBarFront,
+            kLight,      kTitlePlate, kStar, kLevelUpText, kLevelUpAtlas, kLevelUpBoard, kArrowUp};
+}
 
 engine::Size FightResultView::s_viewSize;
 engine::Size FightResultView::s_boardSize;
@@ -96,7 +117,7 @@ void FightResultView::init()
         return;
     }
 
-    auto board = engine::Sprite::create("fight/board.png", kBoardSize);
+    auto board = engine::Sprite::create(kBoard, kBoardSize);
     s_boardSize = board->getContentSize();
     const float w = s_boardSize.width;
     const float h = s_boardSize.height;
@@ -110,7 +131,7 @@ void FightResultView::init()
     contentNode->addChild(board);
 
     const bool win = fightResult.win;
-    auto banner = engine::Sprite::create(win ? "chImage/t_win.png" : "chImage/t_lose.png", {400, 120});
+    auto banner = engine::Sprite::create(win ? kWin : kLose, {400, 120});
     banner->setPosition(w / 2, h - 30);
     contentNode->addChild(banner);
     if (win && stage() == 6) {
@@ -133,7 +154,7 @@ void FightResultView::init()
         })}));
     }
     display::Sound(display::SOUND_PATH_FIGHTWIN);
-    auto hint = engine::Sprite::create("chImage/goontext.png", {220, 40});
+    auto hint = engine::Sprite::create(kGoOn, {220, 40});
     hint->setName("goOnText");
     hint->setPosition(s_viewSize.width / 2, 50);
     hint->setOpacity(0);
@@ -165,7 +186,7 @@ void FightResultView::successUI(const FightResult& result, engine::Size boardSiz
     titleLabel->setVisible(false);
     contentNode->addChild(titleLabel);
 
-    auto panel = engine::Sprite::create("fight/fboard_bg.png", kMoneyPanelSize);
+    auto panel = engine::Sprite::create(kMoneyPanel, kMoneyPanelSize);
     panel->setName("moneyPanel");
     panel->setPosition(w / 2, (h - 80) / 2);
     contentNode->addChild(panel);
@@ -197,7 +218,7 @@ void FightResultView::successUI(const FightResult& result, engine::Size boardSiz
     level->setLetterSpacing(-2);
     level->setPosition(134, 114);
     contentNode->addChild(level);
-    auto bar = display::creaeProgress("uiHome/up_load_0.png", "uiHome/up_load_1.png");
+    auto bar = display::creaeProgress(kBarBack, kBarFront);
     bar->setName("expBar");
     bar->setAnchorPoint({0, 0});
     bar->setPosition(100, 80);
@@ -215,7 +236,7 @@ void FightResultView::successUI(const FightResult& result, engine::Size boardSiz
         runBar();
     }
 
-    lightSprite1 = engine::Sprite::create("fight/fight_result_light.png", {700, 700});
+    lightSprite1 = engine::Sprite::create(kLight, {700, 700});
     lightSprite1->setName("resultLight");
     lightSprite1->setPosition(s_viewSize.width / 2, s_viewSize.height / 2 + h / 2 - 40);
     addChild(lightSprite1, 0);
@@ -225,7 +246,7 @@ void FightResultView::starRow(const FightResult& result)
 {
     const float w = s_boardSize.width;
     const float y = s_boardSize.height - 150;
-    auto plate = engine::Sprite::create("uiStage/stage_titlebg.png", {360, 80});
+    auto plate = engine::Sprite::create(kTitlePlate, {360, 80});
     plate->setPosition(w / 2, y);
     plate->setScaleX(1.2f);
     contentNode->addChild(plate);
@@ -244,7 +265,7 @@ void FightResultView::starRow(const FightResult& result)
     placeRow(display::createFbResultDarkStar(3, 55));
     m_flyingStars.clear();
     for (int i = 0; i < 3; ++i) {
-        auto star = engine::Sprite::create("fight/board_star_1.png", {60, 60});
+        auto star = engine::Sprite::create(kStar, {60, 60});
         star->setName("flyingStar");
         star->setPosition(w / 2 - 80 + kStarPitch * static_cast<float>(i), y);
         star->setVisible(false);
@@ -283,7 +304,7 @@ void FightResultView::levelUpAnimation()
     holder->setVisible(false);
     auto sprite = engine::Sprite::create();
     holder->addChild(sprite);
-    holder->addChild(engine::Sprite::create("chImage/txt_sj.png", {300, 90}));
+    holder->addChild(engine::Sprite::create(kLevelUpText, {300, 90}));
     addChild(holder, 2);
     holder->runAction(engine::Sequence::create(
         {engine::Show::create(), engine::Call::create([] {
@@ -291,7 +312,7 @@ void FightResultView::levelUpAnimation()
                  display::Sound(display::SOUND_PATH_LEVELUP);
          }),
          engine::ActOn::create(sprite,
-                               engine::Repeat::create(display::newAnimation("animation/shenji_ani.plist", 0.1f), 3)),
+                               engine::Repeat::create(display::newAnimation(kLevelUpAtlas, 0.1f), 3)),
          engine::RemoveSelf::create()}));
     runAction(engine::Sequence::create({engine::Delay::create(kLevelUpBoardDelay), engine::Call::create([this] {
                                             if (std::exchange(s_levelUpSound1, false))
@@ -309,7 +330,7 @@ void FightResultView::createLevelUpUI(engine::Size boardSize)
     const float h = boardSize.height;
     contentNode->removeAllChildren();
 
-    auto picture = engine::Sprite::create("chImage/board_up.png", {700, 640});
+    auto picture = engine::Sprite::create(kLevelUpBoard, {700, 640});
     picture->setName("levelUpBoard");
     picture->setPosition(s_viewSize.width / 2, s_viewSize.height / 2 + 10);
     picture->setScale(0);
@@ -341,7 +362,7 @@ void FightResultView::createLevelUpUI(engine::Size boardSize)
         put(field(entry, "title"), gameSys().blueColor, 200, 1);
         put(field(entry, "old"), gameSys().yellowColor, 330, 1);
         if (!isAbsent(field(entry, "new"))) {
-            auto arrow = engine::Sprite::create("fight/fight_arrow_up.png", {40, 40});
+            auto arrow = engine::Sprite::create(kArrowUp, {40, 40});
             arrow->setName("levelUpArrow");
             arrow->setPosition(374, 21);
             row->addChild(arrow);

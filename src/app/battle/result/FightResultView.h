@@ -24,6 +24,8 @@ class Sprite;
 class FightResultView : public BaseCtrl {
 public:
     static constexpr int kTutorialStage = 10;
+    // The board's own pictures and atlases, for the fight scene to load before the fight.
+    [[nodiscard]] static std::vector<std::string> assets();
     static constexpr float kStarDelay = 0.5f;        // before the first flying star
     static constexpr float kStarStep = 0.2f;
     static constexpr float kBarDelay = 0.2f;         // from the title to the bar
