@@ -118,15 +118,15 @@ class SkillRegistryTest : public battletest::BattleWorld {};
 TEST_F(SkillRegistryTest, AClassNotBuiltYetPlaysTheFallbackLoggedOncePerName)
 {
     SkillRegistry registry;
-    for (const int id : {3210, 3380, 3210}) {
+    for (const int id : {4080, 4080}) {
         const auto skill = registry.create(id, field().layerNode());
         EXPECT_STREQ(skill->className(), "FireballSkill") << id;
         EXPECT_EQ(skill->skillId, id);
     }
-    EXPECT_EQ(registry.fallbacksLogged(), std::set<std::string>{"IceRainSkill"});
+    EXPECT_EQ(registry.fallbacksLogged(), std::set<std::string>{"AbyssSkill"});
     for (const int id : {9999, 0})
         EXPECT_STREQ(registry.create(id, field().layerNode())->className(), "FireballSkill");
-    EXPECT_EQ(registry.fallbacksLogged(), std::set<std::string>{"IceRainSkill"})
+    EXPECT_EQ(registry.fallbacksLogged(), std::set<std::string>{"AbyssSkill"})
         << "the fallback's own ids log nothing";
 }
 
@@ -140,14 +140,17 @@ TEST_F(SkillRegistryTest, EveryBuiltClassIsRegisteredUnderItsName)
                              "FeijianSkill", "ArrowSkill", "BullChargeSkill", "CometCollisionSkill",
                              "CometCollisionBlueSkill", "ElecticalDragonDrillSkill", "CometCollisionOnVerticalSkill",
                              "CometCollisionBlueOnVerticalSkill", "ElecticalDragonDrillOnVerticalSkill",
-                             "HorizontallySkill", "VerticalSkill"}) {
+                             "HorizontallySkill", "VerticalSkill", "JasperSkill", "FrostBurstSkill",
+                             "FrostBurstOnVerticalSkill", "FlameBirdSkill", "FlameBirdBlackSkill", "SnowSongSkill",
+                             "SlumberSkill", "RingBladeSkill", "DragonSkill", "DragonBlackSkill", "DragonGoldBeginSkill",
+                             "HaloRainSkill", "StarRainSkill", "FireRainSkill", "IceRainSkill", "PearlSkill"}) {
         ASSERT_TRUE(SkillRegistry::shared().has(name)) << name;
         const auto skill = SkillRegistry::shared().create(name, field().layerNode());
         ASSERT_TRUE(skill) << name;
         EXPECT_STREQ(skill->className(), name);
     }
     EXPECT_STREQ(SkillRegistry::shared().create(2, field().layerNode())->className(), "FireballSkill");
-    EXPECT_FALSE(SkillRegistry::shared().create(std::string("DragonSkill"), field().layerNode())) << "not built";
+    EXPECT_FALSE(SkillRegistry::shared().create(std::string("TidalSkill"), field().layerNode())) << "not built";
 }
 
 TEST_F(SkillRegistryTest, EveryAssetAClassListsIsDrawnByTheStandIns)

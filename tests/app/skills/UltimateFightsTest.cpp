@@ -1,0 +1,129 @@
+// Whole fights of the ultimates, bursts and rains on the stand-in field: played to
+// the end stage with each step applying the lists the generator expected, and
+// skipped at each cast step in turn, ending on one board with the scene in place
+// and a field of combatants only.
+#include "FightGenerator.h"
+#include "app/battle/FightEventLog.h"
+#include "app/battle/FightPlayback.h"
+#include "app/battle/FightRecordParser.h"
+#include "app/battle/support/BattleWorld.h"
+#include "app/battle/support/FightEvents.h"
+#include "app/skills/SkillRegistry.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Kind = FightEvent::Kind;
+
+const std::vector<int> kIds{3440, 1061, 95, 2030, 4070, 2050, 93, 3130, 2150, 3460, 3210, 3380, 4030};
+
+class UltimateFightsTest : public battletest::BattleWorld {
+protected:
+    ~UltimateFightsTest() override { FightEventLog::setListener({}); }
+
+    std::shared_ptr<FightPlayback> start(const FightRecord& record)
+    {
+        field().clearCombatants();
+        field().endStages = 0;
+        field().layer().removeAllChildren();
+        for (const auto* side : {&record.team_l, &record.team_r})
+            for (const HeroRecord& hero : *side)
+                field().place(hero, side == &record.team_r,
+                              field().slotPoint(hero.no.value_or("")).value_or(engine::Vec2{0, 0}));
+        m_registry = std::make_unique<SkillRegistry>();
+        return FightPlayback::create(field(), record, m_registry.get());
+    }
+    static fightgen::GeneratedFight generate(std::uint32_t seed, int teamSize)
+    {
+        fightgen::FightOptions options;
+        options.seed = seed;
+        options.teamSize = teamSize;
+        options.skills = kIds;
+        return fightgen::FightGenerator(options).realistic();
+    }
+    // The field holds the combatants and the marker, the layer nothing, and the scene stands in place.
+    void expectCleanField(const std::string& name)
+    {
+        for (const auto& child : field().field().getChildren())
+            EXPECT_TRUE(dynamic_cast<HeroShadowView*>(child.get()) || child.get() == &field().actorMarker())
+                << name << ": a " << child->className() << " stayed on the field";
+        EXPECT_EQ(field().layer().getChildrenCount(), 0u) << name;
+        EXPECT_EQ(engine::Runtime::instance()->getRunningScene()->getPosition(), (engine::Vec2{0, 0})) << name;
+    }
+
+private:
+    std::unique_ptr<SkillRegistry> m_registry;
+};
+
+TEST_F(UltimateFightsTest, AFightOfTheseSkillsAppliesEachStepsListsToTheEnd)
+{
+    for (const std::uint32_t seed : {3u, 4u}) {
+        gameSys().fightSpeed = static_cast<int>(seed % 3) + 1;
+        const fightgen::GeneratedFight generated = generate(seed, 8);
+        FightRecordParser parser;
+        const FightRecord record = parser.parse(generated.fight);
+        auto playback = start(record);
+        std::map<int, std::vector<std::string>> shown;
+        std::set<std::string> played;
+        FightEventLog::setListener([&](const FightEvent& e) {
+            if (e.kind == Kind::PairShown)
+                shown[playback->fightIndex()].push_back(e.who + " " + e.text + " " + e.detail);
+            if (e.kind == Kind::SkillStarted)
+                played.insert(e.detail);
+        });
+        playback->processAction();
+        ASSERT_TRUE(engine().runUntil([&] { return playback->ended(); }, 3600)) << "seed " << seed;
+        engine().advance(2);
+        FightEventLog::setListener({});
+        EXPECT_EQ(field().endStages, 1);
+        EXPECT_GE(played.size(), 6u) << "seed " << seed << " plays several of the classes";
+        for (std::size_t i = 0; i < generated.effects.size(); ++i) {
+            std::vector<std::string> actual = shown[static_cast<int>(i) + 1];
+            std::sort(actual.begin(), actual.end());
+            ASSERT_EQ(actual, battletest::expectedPairs(generated.effects[i])) << "seed " << seed << ", step " << i + 1;
+        }
+        expectCleanField("seed " + std::to_string(seed));
+    }
+}
+
+TEST_F(UltimateFightsTest, SkippedAtEachCastStepTheFightEndsOnOneBoardWithACleanField)
+{
+    const fightgen::GeneratedFight generated = generate(11, 3);
+    FightRecordParser parser;
+    const FightRecord record = parser.parse(generated.fight);
+    for (int cast = 1;; ++cast) {
+        auto playback = start(record);
+        int started = 0;
+        std::string name;
+        FightEventLog::setListener([&](const FightEvent& e) {
+            if (e.kind == Kind::SkillStarted && ++started == cast)
+                name = e.detail;
+        });
+        playback->processAction();
+        const bool reached = engine().runUntil([&] { return started >= cast || playback->ended(); }, 3600);
+        ASSERT_TRUE(reached);
+        if (playback->ended())
+            break;
+        engine().advance(0.45);   // inside the cast: backdrops, splashes and shakes are out
+        FightEventLog::setListener({});
+        playback->jumpFight(record.result.team);
+        const std::string what = "skipped in cast " + std::to_string(cast) + " (" + name + ")";
+        EXPECT_TRUE(playback->ended()) << what;
+        EXPECT_EQ(field().endStages, 1) << what;
+        expectCleanField(what);
+        engine().advance(1);
+        EXPECT_EQ(field().endStages, 1) << what << ": the board comes once";
+        expectCleanField(what + ", a second later");
+        ASSERT_LT(cast, 100);
+    }
+}
+
+}  // namespace
