@@ -57,14 +57,38 @@ std::shared_ptr<engine::Sprite> CastFrame::backdropSprite(HeroShadowView& actor,
 
 ActionPtr CastFrame::dimBackdrop(HeroShadowView& actor, const Backdrop& row)
 {
-    auto dark = backdropSprite(actor, row.z, row.fill);
+    std::shared_ptr<engine::Node> dark = backdropSprite(actor, row.z, row.fill);
+    if (row.second) {
+        // Both pictures in a holder at the screen's centre, which passes its opacity on.
+        auto holder = engine::Node::create<engine::Node>();
+        const engine::Size screen = display::screenSize();
+        holder->setContentSize(screen);
+        holder->setAnchorPoint({0.5f, 0.5f});
+        holder->setPosition(dark->getPosition());
+        holder->setCascadeOpacityEnabled(true);
+        holder->setOpacity(0);
+        dark->removeFromParent();
+        dark->setOpacity(255);
+        dark->setPosition({screen.width / 2, screen.height / 2});
+        holder->addChild(dark);
+        auto stretched = engine::Sprite::create(row.second);
+        const engine::Size size = stretched->getContentSize();
+        stretched->setScale(size.width > 0 ? screen.width / size.width : 1,
+                            size.height > 0 ? screen.height / size.height : 1);
+        stretched->setPosition({screen.width / 2, screen.height / 2});
+        holder->addChild(stretched);
+        if (engine::Node* field = actor.getParent())
+            field->addChild(holder, row.z);
+        dark = holder;
+    }
     return ActOn::create(dark, Sequence::create({engine::FadeTo::create(Time(row.in * row.unit), kDim),
                                                  Delay::create(Time(row.hold * row.unit)),
                                                  engine::FadeTo::create(Time(row.out * row.unit), 0),
                                                  RemoveSelf::create()}));
 }
 
-std::shared_ptr<engine::Node> CastFrame::stage(SkillModel& skill, bool mirrored)
+std::shared_ptr<engine::Node> CastFrame::stage(SkillModel& skill, bool mirrored,
+                                               const std::shared_ptr<engine::Node>& parent, int z)
 {
     auto node = engine::Node::create<engine::Node>();
     node->setContentSize(skill.getContentSize());
@@ -74,7 +98,10 @@ std::shared_ptr<engine::Node> CastFrame::stage(SkillModel& skill, bool mirrored)
     node->setPosition({x, x});
     if (mirrored)
         node->setScaleX(-1);
-    skill.addChild(node, 0);
+    if (parent)
+        parent->addChild(node, z);
+    else
+        skill.addChild(node, z);
     return node;
 }
 

@@ -30,6 +30,7 @@ public:
         float unit;
         int z;
         Fill fill = Fill::Width;
+        const char* second = nullptr;             // a picture stretched over the screen with it, both in one holder
     };
     enum class Parent { Stage, Layer, Field, Actor };
     // An empty sprite that waits d units, plays its atlas n times at k units a frame and goes.
@@ -61,8 +62,11 @@ public:
                                                                         const char* picture = kBackdrop);
     // The backdrop with its fades; it removes itself.
     [[nodiscard]] static ActionPtr dimBackdrop(HeroShadowView& actor, const Backdrop& row);
-    // The stage: a node of the layer's size on the skill layer at (x, x), x the layer's own x.
-    [[nodiscard]] static std::shared_ptr<engine::Node> stage(SkillModel& skill, bool mirrored);
+    // The stage: a node of the layer's size at (x, x), x the layer's own x, on the skill layer or on
+    // `parent` (a node in the field's space) at z.
+    [[nodiscard]] static std::shared_ptr<engine::Node> stage(SkillModel& skill, bool mirrored,
+                                                             const std::shared_ptr<engine::Node>& parent = nullptr,
+                                                             int z = 0);
     // An instant step that jolts the running scene to (+-a, -a) and back; negative x for a right actor.
     [[nodiscard]] static ActionPtr sceneShake(bool right, float a);
     // Stops the running scene's shakes and puts it back at (0, 0).

@@ -22,7 +22,6 @@ struct CastRow {
     int skillId;
     float unit;                                   // seconds
     CastFrame::Backdrop backdrop;
-    int backdropPictures;
     Stage stage;
     Opening opening;
     float openingDelay;                           // the custom-3 frame delay, seconds

@@ -29,28 +29,35 @@
 #include "app/skills/HorizontallySkill.h"
 #include "app/skills/IceRainSkill.h"
 #include "app/skills/JasperSkill.h"
+#include "app/skills/JetSkill.h"
 #include "app/skills/LightBlackSkill.h"
 #include "app/skills/LightSkill.h"
 #include "app/skills/MagicBlackKill.h"
 #include "app/skills/MagicKill.h"
 #include "app/skills/ManyArrowSkill.h"
 #include "app/skills/NeedleBarrageSkill.h"
+#include "app/skills/ObsidianSkill.h"
 #include "app/skills/OnyxSkill.h"
 #include "app/skills/PearlSkill.h"
+#include "app/skills/PeridotSkill.h"
 #include "app/skills/PetalSkill.h"
 #include "app/skills/RingBladeSkill.h"
+#include "app/skills/RubySkill.h"
 #include "app/skills/SlumberSkill.h"
 #include "app/skills/SnowSongSkill.h"
+#include "app/skills/SpinelSkill.h"
 #include "app/skills/StarBarrageGoldBeginSkill.h"
 #include "app/skills/StarBarrageSkill.h"
 #include "app/skills/StarRainSkill.h"
 #include "app/skills/ThornSkill.h"
 #include "app/skills/ThunderStrikeBlackSkill.h"
 #include "app/skills/ThunderStrikeSkill.h"
+#include "app/skills/TopazSkill.h"
 #include "app/skills/TourmalineSkill.h"
 #include "app/skills/VerticalSkill.h"
 #include "app/skills/WhirlWindBlackSkill.h"
 #include "app/skills/WhirlWindSkill.h"
+#include "app/skills/ZirconSkill.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -200,6 +207,13 @@ SkillRegistry::SkillRegistry()
     add("FireRainSkill", factory<FireRainSkill>());
     add("IceRainSkill", factory<IceRainSkill>());
     add("PearlSkill", factory<PearlSkill>());
+    add("JetSkill", factory<JetSkill>());
+    add("PeridotSkill", factory<PeridotSkill>());
+    add("SpinelSkill", factory<SpinelSkill>());
+    add("TopazSkill", factory<TopazSkill>());
+    add("ObsidianSkill", factory<ObsidianSkill>());
+    add("RubySkill", factory<RubySkill>());
+    add("ZirconSkill", factory<ZirconSkill>());
 }
 
 SkillRegistry& SkillRegistry::shared()

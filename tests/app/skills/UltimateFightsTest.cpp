@@ -23,7 +23,9 @@ namespace {
 
 using Kind = FightEvent::Kind;
 
+// The bursts, the rains and the standing ultimates' cast frame; the first group of standing ultimates.
 const std::vector<int> kIds{3440, 1061, 95, 2030, 4070, 2050, 93, 3130, 2150, 3460, 3210, 3380, 4030};
+const std::vector<int> kFirstGroup{3470, 3110, 3020, 3030, 3410, 1050, 3400};
 
 class UltimateFightsTest : public battletest::BattleWorld {
 protected:
@@ -41,12 +43,12 @@ protected:
         m_registry = std::make_unique<SkillRegistry>();
         return FightPlayback::create(field(), record, m_registry.get());
     }
-    static fightgen::GeneratedFight generate(std::uint32_t seed, int teamSize)
+    static fightgen::GeneratedFight generate(std::uint32_t seed, int teamSize, const std::vector<int>& ids = kIds)
     {
         fightgen::FightOptions options;
         options.seed = seed;
         options.teamSize = teamSize;
-        options.skills = kIds;
+        options.skills = ids;
         return fightgen::FightGenerator(options).realistic();
     }
     // The field holds the combatants and the marker, the layer nothing, and the scene stands in place.
@@ -59,15 +61,9 @@ protected:
         EXPECT_EQ(engine::Runtime::instance()->getRunningScene()->getPosition(), (engine::Vec2{0, 0})) << name;
     }
 
-private:
-    std::unique_ptr<SkillRegistry> m_registry;
-};
-
-TEST_F(UltimateFightsTest, AFightOfTheseSkillsAppliesEachStepsListsToTheEnd)
-{
-    for (const std::uint32_t seed : {3u, 4u}) {
-        gameSys().fightSpeed = static_cast<int>(seed % 3) + 1;
-        const fightgen::GeneratedFight generated = generate(seed, 8);
+    // Plays the fight to its end stage, checking each step's lists; the classes it played.
+    std::set<std::string> playOut(const fightgen::GeneratedFight& generated, const std::string& name)
+    {
         FightRecordParser parser;
         const FightRecord record = parser.parse(generated.fight);
         auto playback = start(record);
@@ -80,17 +76,37 @@ TEST_F(UltimateFightsTest, AFightOfTheseSkillsAppliesEachStepsListsToTheEnd)
                 played.insert(e.detail);
         });
         playback->processAction();
-        ASSERT_TRUE(engine().runUntil([&] { return playback->ended(); }, 3600)) << "seed " << seed;
+        EXPECT_TRUE(engine().runUntil([&] { return playback->ended(); }, 3600)) << name;
         engine().advance(2);
         FightEventLog::setListener({});
-        EXPECT_EQ(field().endStages, 1);
-        EXPECT_GE(played.size(), 6u) << "seed " << seed << " plays several of the classes";
+        EXPECT_EQ(field().endStages, 1) << name;
         for (std::size_t i = 0; i < generated.effects.size(); ++i) {
             std::vector<std::string> actual = shown[static_cast<int>(i) + 1];
             std::sort(actual.begin(), actual.end());
-            ASSERT_EQ(actual, battletest::expectedPairs(generated.effects[i])) << "seed " << seed << ", step " << i + 1;
+            EXPECT_EQ(actual, battletest::expectedPairs(generated.effects[i])) << name << ", step " << i + 1;
         }
-        expectCleanField("seed " + std::to_string(seed));
+        expectCleanField(name);
+        return played;
+    }
+
+private:
+    std::unique_ptr<SkillRegistry> m_registry;
+};
+
+TEST_F(UltimateFightsTest, AFightOfTheseSkillsAppliesEachStepsListsToTheEnd)
+{
+    for (const std::uint32_t seed : {3u, 4u}) {
+        gameSys().fightSpeed = static_cast<int>(seed % 3) + 1;
+        EXPECT_GE(playOut(generate(seed, 8), "seed " + std::to_string(seed)).size(), 6u) << "several of the classes";
+    }
+}
+
+TEST_F(UltimateFightsTest, AFightOfTheFirstGroupPlaysToTheEndAtSpeedsOneAndThree)
+{
+    for (const int speed : {1, 3}) {
+        gameSys().fightSpeed = speed;
+        const auto played = playOut(generate(7, 8, kFirstGroup), "speed " + std::to_string(speed));
+        EXPECT_GE(played.size(), 5u) << "several of the group";
     }
 }
 
