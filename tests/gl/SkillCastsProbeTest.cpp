@@ -1,7 +1,7 @@
 // The barrage, dash and ram skills by the GL renderer with the build's stand-in
 // art, caught mid-cast: a three-target barrage from each side, the charging bull
-// and a comet in flight; the jasper burst from each side, a rain, and the field
-// darkened under a dim backdrop.
+// and a comet in flight; the jasper burst from each side, a rain, the field
+// darkened under a dim backdrop, and the opal's particle field.
 #include "ScreenProbe.h"
 #include "app/battle/HeroShadowView.h"
 #include "app/battle/support/StandInField.h"
@@ -227,6 +227,30 @@ TEST_F(SkillCastsProbe, ACometCrossesTheFieldAroundItsActor)
     const Image image = shoot("skill_comet_probe.png", {0.1f, 0.1f, 0.1f, 1});
     ASSERT_TRUE(comet->getParent() && comet->isVisible()) << "mid-flight";
     EXPECT_GT(pixelsIn(image, *comet, bright), 3000) << "the comet";
+}
+
+TEST_F(SkillCastsProbe, TheOpalsParticleFieldShowsOverTheField)
+{
+    battletest::StandInField field(scene());
+    std::shared_ptr<Node> particles;
+    const auto shown = castUntil(field, "l1", {"r1"}, 3450, [&]() -> std::shared_ptr<Node> {
+        for (const auto& stage : field.layer().getChildren())
+            for (const auto& child : stage->getChildren())
+                if (std::string(child->className()) == "FightParticles")
+                    particles = child;
+        return particles && particles->isVisible() ? particles : nullptr;
+    });
+    ASSERT_TRUE(shown);
+    harness().advance(0.5);
+    const Image image = shoot("skill_opal_particles_probe.png", {0.1f, 0.1f, 0.1f, 1});
+    // Above the field, where no card stands: the white particles.
+    int white = 0;
+    for (int y = 950; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const Color4B c = pixelFromBottom(image, x, y);
+            white += std::min({c.r, c.g, c.b}) > 150;
+        }
+    EXPECT_GT(white, 200) << "particles in view";
 }
 
 }  // namespace

@@ -254,9 +254,12 @@ ActionPtr CastFrame::compose(SkillModel& skill, HeroShadowView& actor, const Tar
             .push_back(skill.getCustom3BeginEffectAction(actor, row.openingDelay));
     if (row.hitsAt)
         main.push_back(after(Time(*row.hitsAt * u), hits(skill, targets, row.hitBeat)));
-    if (row.shake && row.shake->start)
-        main.push_back(after(Time(*row.shake->start * u),
-                             targetShake(targets, Time(row.shake->t), row.shake->beats, row.shake->sound)));
+    if (row.shake && row.shake->start) {
+        ActionPtr shake = targetShake(targets, Time(row.shake->t), row.shake->beats, row.shake->sound);
+        if (row.hitsAfterShake)
+            shake = Sequence::create({shake, hits(skill, targets, row.hitBeat)});
+        main.push_back(after(Time(*row.shake->start * u), shake));
+    }
     if (row.sceneShake > 0 && row.sceneShakeAt)
         main.push_back(after(Time(*row.sceneShakeAt * u), sceneShake(actor.isRight(), row.sceneShake)));
     if (row.sound && row.soundAt)

@@ -33,6 +33,7 @@ struct CastRow {
     std::optional<float> sceneShakeAt;
     const char* sound;
     std::optional<float> soundAt;
+    bool hitsAfterShake;                          // the hits of all targets when the target shake has ended
 
     // The row of the named class; none for a class without one.
     [[nodiscard]] static const CastRow* of(std::string_view className);

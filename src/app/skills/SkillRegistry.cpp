@@ -38,6 +38,7 @@
 #include "app/skills/NeedleBarrageSkill.h"
 #include "app/skills/ObsidianSkill.h"
 #include "app/skills/OnyxSkill.h"
+#include "app/skills/OpalSkill.h"
 #include "app/skills/PearlSkill.h"
 #include "app/skills/PeridotSkill.h"
 #include "app/skills/PetalSkill.h"
@@ -214,6 +215,7 @@ SkillRegistry::SkillRegistry()
     add("ObsidianSkill", factory<ObsidianSkill>());
     add("RubySkill", factory<RubySkill>());
     add("ZirconSkill", factory<ZirconSkill>());
+    add("OpalSkill", factory<OpalSkill>());
 }
 
 SkillRegistry& SkillRegistry::shared()

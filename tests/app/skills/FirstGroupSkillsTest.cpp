@@ -4,6 +4,7 @@
 // ruby's sweeps by side, the zircon's stage and nudges, and the obsidian's strikes.
 #include "CastWorld.h"
 #include "app/skills/SkillRegistry.h"
+#include "engine/particles/ParticleSystem.h"
 #include "quillkit/display/DisplaySound.h"
 
 #include <algorithm>
@@ -198,6 +199,49 @@ TEST_F(FirstGroupSkillsTest, EachObsidianTargetIsHitAfterItsOwnStrike)
     for (const auto& target : m_targets)
         EXPECT_GT(first(Kind::PairShown, target->heroId()), main + 6 * 0.068) << "after the strike's 6u delay";
     EXPECT_EQ(field().field().getChildrenCount(), m_targets.size() + 2);
+}
+
+TEST_F(FirstGroupSkillsTest, OpalsEleventhBoomIsItsOnlyOneOnTheSixthPointAndTheFieldRunsAtFightSpeed)
+{
+    std::map<int, std::size_t> particlesAtShow;
+    for (const int speed : {1, 3}) {
+        gameSys().fightSpeed = speed;
+        stand("l1", {"r1", "r2"});
+        auto skill = SkillRegistry::shared().create(3450, field().layerNode());
+        skill->play(m_actor, m_targets, nullptr);
+        skill.reset();
+        engine::Node* stage = nullptr;
+        for (const auto& child : field().layer().getChildren())
+            if (child->getContentSize().width == 750)
+                stage = child.get();
+        ASSERT_TRUE(stage);
+        std::vector<engine::Vec2> booms;
+        std::shared_ptr<engine::Node> particles;
+        for (const auto& child : stage->getChildren()) {
+            if (child->getLocalZOrder() == 300)
+                booms.push_back(child->getPosition());
+            if (std::string(child->className()) == "FightParticles")
+                particles = child;
+        }
+        ASSERT_EQ(booms.size(), 15u);
+        EXPECT_EQ(std::count(booms.begin(), booms.end(), engine::Vec2{605, 344}), 1) << "P6";
+        EXPECT_EQ(booms[10], (engine::Vec2{605, 344})) << "the eleventh";
+        ASSERT_TRUE(particles);
+        EXPECT_FALSE(particles->isVisible());
+        EXPECT_FLOAT_EQ(particles->getRotation(), -40);
+        engine().runUntil([&] { return particles->isVisible(); }, 8);
+        particlesAtShow[speed] = particles->getChildren().empty()
+                                     ? 0
+                                     : static_cast<engine::ParticleSystem&>(*particles->getChildren()[0]).getParticleCount();
+        engine().runUntil([&] { return !particles->getParent(); }, 8);
+        engine().advance(6);
+        EXPECT_EQ(field().layer().getChildrenCount(), 0u);
+    }
+    EXPECT_GT(particlesAtShow[1], 0u);
+    // Stepped by the clock alone, the field would hold a third of them at speed 3.
+    EXPECT_NEAR(static_cast<double>(particlesAtShow[3]), static_cast<double>(particlesAtShow[1]),
+                0.1 * static_cast<double>(particlesAtShow[1]) + 1)
+        << "as many particles when the field shows, at every speed";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/battle/support/BattleWorld.h"
 #include "app/skills/SkillRegistry.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayAnimation.h"
 
@@ -165,7 +166,9 @@ TEST_F(SkillRegistryTest, EveryAssetAClassListsIsDrawnByTheStandIns)
             continue;
         for (const std::string& path : skill->assets()) {
             ++listed;
-            if (path.ends_with(".plist"))
+            if (path.ends_with(".plist") && path.find("/opal/") != std::string::npos)   // a particle definition
+                EXPECT_GT(engine::ParticleSystem::create(path)->getTotalParticles(), 0) << name << ": " << path;
+            else if (path.ends_with(".plist"))
                 EXPECT_GT(display::newAnimation(path, 0.1f)->getFrameCount(), 0u) << name << ": " << path;
             else
                 EXPECT_GT(engine::Sprite::create(path)->getContentSize().width, 0) << name << ": " << path;

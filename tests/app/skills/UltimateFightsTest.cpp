@@ -25,7 +25,7 @@ using Kind = FightEvent::Kind;
 
 // The bursts, the rains and the standing ultimates' cast frame; the first group of standing ultimates.
 const std::vector<int> kIds{3440, 1061, 95, 2030, 4070, 2050, 93, 3130, 2150, 3460, 3210, 3380, 4030};
-const std::vector<int> kFirstGroup{3470, 3110, 3020, 3030, 3410, 1050, 3400};
+const std::vector<int> kFirstGroup{3470, 3110, 3450, 3020, 3030, 3410, 1050, 3400};
 
 class UltimateFightsTest : public battletest::BattleWorld {
 protected:
