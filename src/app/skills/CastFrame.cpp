@@ -238,6 +238,16 @@ ActionPtr CastFrame::after(float seconds, ActionPtr action)
     return Sequence::create({Delay::create(seconds), std::move(action)});
 }
 
+ActionPtr CastFrame::removal(const std::vector<std::shared_ptr<engine::Node>>& leftovers)
+{
+    std::vector<std::weak_ptr<engine::Node>> weak(leftovers.begin(), leftovers.end());
+    return Call::create([weak] {
+        for (const auto& each : weak)
+            if (const auto node = each.lock())
+                node->removeFromParent();
+    });
+}
+
 ActionPtr CastFrame::closing(SkillModel& skill, HeroShadowView& actor, const ActionPtr& scaleUp)
 {
     return skill.doEfAction(actor, std::static_pointer_cast<engine::FiniteTimeAction>(scaleUp->reverse()));
@@ -268,11 +278,6 @@ ActionPtr CastFrame::compose(SkillModel& skill, HeroShadowView& actor, const Tar
         main.push_back(std::move(part));
     sequence.push_back(Spawn::create(std::move(main)));
     sequence.push_back(closing(skill, actor, scaleUp));
-    std::vector<std::weak_ptr<engine::Node>> leftovers(cast.leftovers.begin(), cast.leftovers.end());
-    sequence.push_back(Call::create([leftovers] {
-        for (const auto& weak : leftovers)
-            if (const auto node = weak.lock())
-                node->removeFromParent();
-    }));
+    sequence.push_back(removal(cast.leftovers));
     return Sequence::create(std::move(sequence));
 }

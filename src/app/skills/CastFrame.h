@@ -91,6 +91,8 @@ public:
                                                 const char* sound);
     // After `seconds` of fight time (already scaled), the action.
     [[nodiscard]] static ActionPtr after(float seconds, ActionPtr action);
+    // An instant step that removes what a cast leaves behind.
+    [[nodiscard]] static ActionPtr removal(const std::vector<std::shared_ptr<engine::Node>>& leftovers);
     // The cast closing: the actor's own list, the plain pause, the scale back by 1 / 1.2.
     [[nodiscard]] static ActionPtr closing(SkillModel& skill, HeroShadowView& actor, const ActionPtr& scaleUp);
 

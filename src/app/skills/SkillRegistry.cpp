@@ -34,6 +34,7 @@
 #include "app/skills/LightSkill.h"
 #include "app/skills/MagicBlackKill.h"
 #include "app/skills/MagicKill.h"
+#include "app/skills/MalachiteSkill.h"
 #include "app/skills/ManyArrowSkill.h"
 #include "app/skills/NeedleBarrageSkill.h"
 #include "app/skills/ObsidianSkill.h"
@@ -44,6 +45,7 @@
 #include "app/skills/PetalSkill.h"
 #include "app/skills/RingBladeSkill.h"
 #include "app/skills/RubySkill.h"
+#include "app/skills/SapphireSkill.h"
 #include "app/skills/SlumberSkill.h"
 #include "app/skills/SnowSongSkill.h"
 #include "app/skills/SpinelSkill.h"
@@ -55,6 +57,8 @@
 #include "app/skills/ThunderStrikeSkill.h"
 #include "app/skills/TopazSkill.h"
 #include "app/skills/TourmalineSkill.h"
+#include "app/skills/TravelCastLineSkill.h"
+#include "app/skills/TravelCastSkill.h"
 #include "app/skills/VerticalSkill.h"
 #include "app/skills/WhirlWindBlackSkill.h"
 #include "app/skills/WhirlWindSkill.h"
@@ -216,6 +220,10 @@ SkillRegistry::SkillRegistry()
     add("RubySkill", factory<RubySkill>());
     add("ZirconSkill", factory<ZirconSkill>());
     add("OpalSkill", factory<OpalSkill>());
+    add("TravelCastSkill", factory<TravelCastSkill>());
+    add("TravelCastLineSkill", factory<TravelCastLineSkill>());
+    add("MalachiteSkill", factory<MalachiteSkill>());
+    add("SapphireSkill", factory<SapphireSkill>());
 }
 
 SkillRegistry& SkillRegistry::shared()

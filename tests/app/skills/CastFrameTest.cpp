@@ -29,12 +29,7 @@ TEST_F(CastFrameTest, AMirroredStageShowsPointsAcrossTheMiddleAndTheShakeGoesTow
     const Case cases[]{{"l1", false, false, "10,-10"}, {"r2", false, true, "-10,-10"}, {"l1", true, true, "-10,-10"}};
     for (const Case& c : cases) {
         stand(c.slot, {c.slot[0] == 'l' ? "r1" : "l1"}, c.revolt);
-        auto skill = SkillRegistry::shared().create(3440, field().layerNode());
-        skill->play(m_actor, m_targets, nullptr);
-        std::shared_ptr<engine::Node> stage;
-        for (const auto& child : field().layer().getChildren())
-            if (child->getContentSize().width == 750 && child->getChildrenCount() > 0)
-                stage = child;
+        const engine::Node* stage = start(3440);
         ASSERT_TRUE(stage) << c.slot;
         const engine::Vec2 shown = field().layer().convertToNodeSpace(stage->convertToWorldSpace({620, 344}));
         EXPECT_NEAR(shown.x, c.mirrored ? 130 : 620, 0.01) << c.slot << (c.revolt ? " revolted" : "");

@@ -3,6 +3,7 @@
 #include "app/battle/support/SkillWorld.h"
 #include "app/battle/HeroShadowView.h"
 #include "app/battle/SkillModel.h"
+#include "app/skills/SkillRegistry.h"
 #include "engine/actions/Call.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -113,6 +114,17 @@ protected:
             if (s.parent == &parent)
                 out.push_back(s);
         return out;
+    }
+    // Starts the skill of the id without waiting for it, and gives the stage it built (the layer's
+    // node of the layer's width), if any.
+    engine::Node* start(int id)
+    {
+        auto skill = SkillRegistry::shared().create(id, field().layerNode());
+        skill->play(m_actor, m_targets, nullptr);
+        for (const auto& child : field().layer().getChildren())
+            if (child->getContentSize().width == 750)
+                return child.get();
+        return nullptr;
     }
     [[nodiscard]] static engine::Node& scene() { return *engine::Runtime::instance()->getRunningScene(); }
 

@@ -207,13 +207,7 @@ TEST_F(FirstGroupSkillsTest, OpalsEleventhBoomIsItsOnlyOneOnTheSixthPointAndTheF
     for (const int speed : {1, 3}) {
         gameSys().fightSpeed = speed;
         stand("l1", {"r1", "r2"});
-        auto skill = SkillRegistry::shared().create(3450, field().layerNode());
-        skill->play(m_actor, m_targets, nullptr);
-        skill.reset();
-        engine::Node* stage = nullptr;
-        for (const auto& child : field().layer().getChildren())
-            if (child->getContentSize().width == 750)
-                stage = child.get();
+        engine::Node* stage = start(3450);
         ASSERT_TRUE(stage);
         std::vector<engine::Vec2> booms;
         std::shared_ptr<engine::Node> particles;
