@@ -23,6 +23,7 @@
 #include "app/skills/FlameBirdSkill.h"
 #include "app/skills/FrostBurstOnVerticalSkill.h"
 #include "app/skills/FrostBurstSkill.h"
+#include "app/skills/GarnetSkill.h"
 #include "app/skills/GhostMistGreenSkill.h"
 #include "app/skills/GhostMistSkill.h"
 #include "app/skills/HaloRainSkill.h"
@@ -43,6 +44,7 @@
 #include "app/skills/PearlSkill.h"
 #include "app/skills/PeridotSkill.h"
 #include "app/skills/PetalSkill.h"
+#include "app/skills/QuartzSkill.h"
 #include "app/skills/RingBladeSkill.h"
 #include "app/skills/RubySkill.h"
 #include "app/skills/SapphireSkill.h"
@@ -224,6 +226,8 @@ SkillRegistry::SkillRegistry()
     add("TravelCastLineSkill", factory<TravelCastLineSkill>());
     add("MalachiteSkill", factory<MalachiteSkill>());
     add("SapphireSkill", factory<SapphireSkill>());
+    add("QuartzSkill", factory<QuartzSkill>());
+    add("GarnetSkill", factory<GarnetSkill>());
 }
 
 SkillRegistry& SkillRegistry::shared()

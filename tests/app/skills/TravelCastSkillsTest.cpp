@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -14,10 +15,13 @@ using casttest::Kind;
 
 class TravelCastSkillsTest : public casttest::CastWorld {
 protected:
-    // Plays the skill, noting when the actor first stood at the point it travels to and when it left.
-    void travel(std::shared_ptr<SkillModel> skill)
+    // Plays the skill, noting when the actor first stood at the point it travels to (the dash point,
+    // or its x at `y`) and when it left.
+    void travel(std::shared_ptr<SkillModel> skill, std::optional<float> y = std::nullopt)
     {
-        const engine::Vec2 point = skill->doSpriteMoveAniPos(*m_actor, m_targets);
+        engine::Vec2 point = skill->doSpriteMoveAniPos(*m_actor, m_targets);
+        if (y)
+            point.y = *y;
         m_arrived = m_left = -1;
         bool done = false;
         m_start = now();
@@ -75,12 +79,24 @@ TEST_F(TravelCastSkillsTest, TheCastPointAndTheStageFollowTheSideAndTheRevolt)
 
 TEST_F(TravelCastSkillsTest, TheActorWaitsAtTheCastPointUntilTheBackdropHasGone)
 {
-    for (const int id : {3420, 3090, 3070}) {
+    struct Case {
+        int id;
+        double units;                             // the backdrop's in, hold and out
+        std::optional<float> y;
+        bool shorter;                             // the cast ends before the backdrop, with the stand-in art
+    };
+    for (const Case& c : {Case{3420, 55, {}, true}, Case{3090, 55, {}, true}, Case{3070, 55, {}, true},
+                          Case{3270, 55, 344.0f, false}, Case{3290, 63, 344.0f, false}}) {
         stand("l1", {"r1", "r2"});
-        travel(SkillRegistry::shared().create(id, field().layerNode()));
-        ASSERT_TRUE(m_done) << id;
+        travel(SkillRegistry::shared().create(c.id, field().layerNode()), c.y);
+        ASSERT_TRUE(m_done) << c.id;
+        ASSERT_GE(m_arrived, 0) << c.id << ": stood at its cast point";
         // It fades for 0.1 before it moves off.
-        EXPECT_NEAR(m_left - 0.1 - (m_start + 0.2), 55 * kU, 0.03) << id << ": 10/35/10 units after the scale-up";
+        const double stood = m_left - 0.1 - (m_start + 0.2);
+        EXPECT_GE(stood, c.units * kU - 0.03) << c.id << ": not before the backdrop has gone";
+        if (c.shorter) {
+            EXPECT_NEAR(stood, c.units * kU, 0.03) << c.id << ": as soon as it has gone";
+        }
     }
 }
 
@@ -118,6 +134,19 @@ TEST_F(TravelCastSkillsTest, TheFirstPairStandsBeyondTheFirstTargetOfTheList)
         EXPECT_EQ(near, 2) << order[0];
         engine().advance(8);
     }
+}
+
+TEST_F(TravelCastSkillsTest, QuartzShakesEveryTargetSixTimesWithOneSoundEach)
+{
+    stand("r2", {"l1", "l3", "l5"});
+    travel(SkillRegistry::shared().create(3270, field().layerNode()), 344);
+    ASSERT_TRUE(m_done);
+    ASSERT_GE(m_arrived, 0) << "cast from the centre line";
+    for (const auto& target : m_targets)
+        EXPECT_EQ(times(Kind::Beat, target->heroId()).size(), 6u) << target->heroId();
+    EXPECT_EQ(times(Kind::Sound, display::MUSIC_TOURMALINE).size(), 18u);
+    const auto beats = times(Kind::Beat);
+    EXPECT_NEAR(beats.front() - (m_arrived + 0.2), 13.5 * kU, 0.03) << "the first burst 4.5u after the first slash";
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ using Kind = FightEvent::Kind;
 // The bursts, the rains and the standing ultimates' cast frame; the first group of standing ultimates.
 const std::vector<int> kIds{3440, 1061, 95, 2030, 4070, 2050, 93, 3130, 2150, 3460, 3210, 3380, 4030};
 const std::vector<int> kFirstGroup{3470, 3110, 3450, 3020, 3030, 3410, 1050, 3400};
+const std::vector<int> kTravelling{3420, 3090, 3070, 3270, 3290};
 
 class UltimateFightsTest : public battletest::BattleWorld {
 protected:
@@ -108,6 +109,39 @@ TEST_F(UltimateFightsTest, AFightOfTheFirstGroupPlaysToTheEndAtSpeedsOneAndThree
         const auto played = playOut(generate(7, 8, kFirstGroup), "speed " + std::to_string(speed));
         EXPECT_GE(played.size(), 5u) << "several of the group";
     }
+}
+
+TEST_F(UltimateFightsTest, AFightOfTheTravellingCastsPlaysToTheEndAtSpeedsOneAndThree)
+{
+    for (const int speed : {1, 3}) {
+        gameSys().fightSpeed = speed;
+        const auto played = playOut(generate(8, 8, kTravelling), "speed " + std::to_string(speed));
+        EXPECT_GE(played.size(), 4u) << "several of the casts";
+    }
+}
+
+TEST_F(UltimateFightsTest, SkippedWhileTheActorStandsAtItsCastPointTheSlotsAreRebuilt)
+{
+    const fightgen::GeneratedFight generated = generate(5, 3, kTravelling);
+    FightRecordParser parser;
+    const FightRecord record = parser.parse(generated.fight);
+    auto playback = start(record);
+    playback->processAction();
+    // Until an actor stands away from its slot, casting.
+    ASSERT_TRUE(engine().runUntil(
+        [&] {
+            const auto& actor = playback->actor();
+            return actor && actor->getPosition() != actor->restPosition() && field().layer().getChildrenCount() > 0;
+        },
+        600));
+    engine().advance(0.6);   // arrived: the move takes 0.5 s at the most
+    ASSERT_NE(playback->actor()->getPosition(), playback->actor()->restPosition());
+    playback->jumpFight(record.result.team);
+    EXPECT_EQ(field().endStages, 1);
+    expectCleanField("at the cast point");
+    for (const auto& combatant : field().combatantsInDrawingOrder())
+        EXPECT_EQ(combatant->getPosition(), field().slotPoint(combatant->heroId()).value_or(engine::Vec2{}))
+            << combatant->heroId() << " on its slot";
 }
 
 TEST_F(UltimateFightsTest, SkippedAtEachCastStepTheFightEndsOnOneBoardWithACleanField)
