@@ -1,7 +1,8 @@
 // The barrage, dash and ram skills by the GL renderer with the build's stand-in
 // art, caught mid-cast: a three-target barrage from each side, the charging bull
 // and a comet in flight; the jasper burst from each side, a rain, the field
-// darkened under a dim backdrop, and the opal's particle field.
+// darkened under a dim backdrop, the opal's particle field, and a travelling cast
+// at its cast point from each side.
 #include "ScreenProbe.h"
 #include "app/battle/HeroShadowView.h"
 #include "app/battle/support/StandInField.h"
@@ -9,6 +10,7 @@
 #include "app/skills/SkillRegistry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -251,6 +253,35 @@ TEST_F(SkillCastsProbe, TheOpalsParticleFieldShowsOverTheField)
             white += std::min({c.r, c.g, c.b}) > 150;
         }
     EXPECT_GT(white, 200) << "particles in view";
+}
+
+TEST_F(SkillCastsProbe, ATravellingCastStandsAtItsCastPointFromEachSide)
+{
+    struct Case {
+        const char* actor;
+        std::vector<std::string> targets;
+        const char* png;
+    };
+    const std::vector<Case> cases{{"l1", {"r1", "r3"}, "skill_travel_left_probe.png"},
+                                  {"r1", {"l1", "l3"}, "skill_travel_right_probe.png"}};
+    for (const Case& c : cases) {
+        battletest::StandInField field(scene());
+        const Vec2 slot = battletest::standInPoint(c.actor);
+        // Until the actor stands 60 px toward the middle, then into the far bursts (12u after the arrival).
+        const auto there = castUntil(field, c.actor, c.targets, 3420, [&]() -> std::shared_ptr<Node> {
+            return m_actor && std::fabs(m_actor->getPositionX() - slot.x) >= 59.5f ? m_actor : nullptr;
+        });
+        ASSERT_TRUE(there) << c.actor;
+        harness().advance(0.2 + 14 * 0.048);
+        const Image image = shoot(c.png, {0.1f, 0.1f, 0.1f, 1});
+        EXPECT_NEAR(std::fabs(m_actor->getPositionX() - slot.x), 60, 0.5) << c.actor << ": still at its cast point";
+        const auto [left, right] = litHalves(image, 255, 943);
+        const bool fromLeft = c.actor[0] == 'l';
+        EXPECT_GT(fromLeft ? right : left, fromLeft ? left : right) << c.actor << ": the bursts over the enemy half";
+        m_skill.reset();
+        field.layer().removeAllChildren();
+        field.clearCombatants();
+    }
 }
 
 }  // namespace

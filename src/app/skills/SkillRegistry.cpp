@@ -54,11 +54,13 @@
 #include "app/skills/StarBarrageGoldBeginSkill.h"
 #include "app/skills/StarBarrageSkill.h"
 #include "app/skills/StarRainSkill.h"
+#include "app/skills/SunstoneSkill.h"
 #include "app/skills/ThornSkill.h"
 #include "app/skills/ThunderStrikeBlackSkill.h"
 #include "app/skills/ThunderStrikeSkill.h"
 #include "app/skills/TopazSkill.h"
 #include "app/skills/TourmalineSkill.h"
+#include "app/skills/TravelCastDragonSkill.h"
 #include "app/skills/TravelCastLineSkill.h"
 #include "app/skills/TravelCastSkill.h"
 #include "app/skills/VerticalSkill.h"
@@ -228,6 +230,8 @@ SkillRegistry::SkillRegistry()
     add("SapphireSkill", factory<SapphireSkill>());
     add("QuartzSkill", factory<QuartzSkill>());
     add("GarnetSkill", factory<GarnetSkill>());
+    add("TravelCastDragonSkill", factory<TravelCastDragonSkill>());
+    add("SunstoneSkill", factory<SunstoneSkill>());
 }
 
 SkillRegistry& SkillRegistry::shared()

@@ -16,10 +16,11 @@ using casttest::Kind;
 class TravelCastSkillsTest : public casttest::CastWorld {
 protected:
     // Plays the skill, noting when the actor first stood at the point it travels to (the dash point,
-    // or its x at `y`) and when it left.
-    void travel(std::shared_ptr<SkillModel> skill, std::optional<float> y = std::nullopt)
+    // its x at `y`, or the point given) and when it left.
+    void travel(std::shared_ptr<SkillModel> skill, std::optional<float> y = std::nullopt,
+                std::optional<engine::Vec2> at = std::nullopt)
     {
-        engine::Vec2 point = skill->doSpriteMoveAniPos(*m_actor, m_targets);
+        engine::Vec2 point = at.value_or(skill->doSpriteMoveAniPos(*m_actor, m_targets));
         if (y)
             point.y = *y;
         m_arrived = m_left = -1;
@@ -147,6 +148,37 @@ TEST_F(TravelCastSkillsTest, QuartzShakesEveryTargetSixTimesWithOneSoundEach)
     EXPECT_EQ(times(Kind::Sound, display::MUSIC_TOURMALINE).size(), 18u);
     const auto beats = times(Kind::Beat);
     EXPECT_NEAR(beats.front() - (m_arrived + 0.2), 13.5 * kU, 0.03) << "the first burst 4.5u after the first slash";
+}
+
+TEST_F(TravelCastSkillsTest, SunstoneCastsFromItsFixedPointAndHitsAtSixUnits)
+{
+    for (const char* slot : {"l1", "r2"}) {
+        stand(slot, {slot[0] == 'l' ? "r1" : "l1", slot[0] == 'l' ? "r3" : "l3"});
+        const engine::Vec2 point{slot[0] == 'r' ? 600.0f : 150.0f, 244};
+        travel(SkillRegistry::shared().create(3060, field().layerNode()), std::nullopt, point);
+        ASSERT_TRUE(m_done) << slot;
+        ASSERT_GE(m_arrived, 0) << slot << ": cast from " << point.x;
+        const double arrival = m_arrived + 0.2;
+        for (const auto& target : m_targets)
+            EXPECT_NEAR(first(Kind::PairShown, target->heroId()) - arrival, 6 * kU + 0.1 + 0.12, 0.03) << slot;
+        EXPECT_GE(m_left - 0.1 - arrival, 60 * kU - 0.03) << slot << ": the backdrop's 10/40/10 from the arrival";
+        EXPECT_EQ(times(Kind::Beat).size(), 0u) << "no target shake";
+    }
+}
+
+TEST_F(TravelCastSkillsTest, TheDragonCastHitsOnlyWhenEveryEffectHasEnded)
+{
+    stand("l1", {"r1", "r2"});
+    auto skill = SkillRegistry::shared().create(std::string("TravelCastDragonSkill"), field().layerNode());
+    ASSERT_TRUE(skill);
+    travel(skill, 294);
+    ASSERT_TRUE(m_done);
+    ASSERT_GE(m_arrived, 0);
+    const double arrival = m_arrived + 0.2;
+    // The dragon crosses from 8u for 20u; the backdrop lasts 28u.
+    for (const auto& target : m_targets)
+        EXPECT_GE(first(Kind::PairShown, target->heroId()) - arrival, 28 * kU - 0.02) << target->heroId();
+    EXPECT_EQ(times(Kind::Beat).size(), 6u);
 }
 
 }  // namespace

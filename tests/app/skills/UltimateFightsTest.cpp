@@ -26,7 +26,7 @@ using Kind = FightEvent::Kind;
 // The bursts, the rains and the standing ultimates' cast frame; the first group of standing ultimates.
 const std::vector<int> kIds{3440, 1061, 95, 2030, 4070, 2050, 93, 3130, 2150, 3460, 3210, 3380, 4030};
 const std::vector<int> kFirstGroup{3470, 3110, 3450, 3020, 3030, 3410, 1050, 3400};
-const std::vector<int> kTravelling{3420, 3090, 3070, 3270, 3290};
+const std::vector<int> kTravelling{3420, 3090, 3070, 3270, 3060, 3290};
 
 class UltimateFightsTest : public battletest::BattleWorld {
 protected:
