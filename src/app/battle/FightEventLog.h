@@ -20,6 +20,8 @@ struct FightEvent {
         Sound,          // text: path
         SkillStarted,   // who: actor, text: skill id, detail: class, targets: slot ids
         SkillDone,      // who: actor, text: skill id, detail: class
+        SceneShake,     // text: the first point, "x,y"
+        Beat,           // who: target of a target-shake beat
     };
     Kind kind = Kind::Skip;
     double time = 0;

@@ -2,6 +2,7 @@
 
 #include "app/battle/EFAction.h"
 #include "app/battle/FightEventLog.h"
+#include "app/skills/CastFrame.h"
 #include "app/skills/SkillRegistry.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Sequence.h"
@@ -140,6 +141,8 @@ void FightPlayback::jumpFight(const std::optional<FightLineup>& team)
     m_stage.fieldNode().stopAllActions();
     if (const auto layer = m_stage.animationLayer())
         layer->removeAllChildren();
+    CastFrame::settleScene();   // a shake cut short would leave the scene off its place
+    clearCastLeftovers();
     if (team) {
         m_stage.clearCombatants();
         m_actor.reset();
@@ -157,6 +160,19 @@ void FightPlayback::jumpFight(const std::optional<FightLineup>& team)
         showRound(*m_record.result.round);
     m_fightIndex = static_cast<int>(m_record.process.size());
     processAction();
+}
+
+void FightPlayback::clearCastLeftovers()
+{
+    const auto combatants = m_stage.combatantsInDrawingOrder();
+    engine::Node* field = combatants.empty() ? nullptr : combatants.front()->getParent();
+    if (!field)
+        return;
+    const engine::Node* marker = &m_stage.actorMarker();
+    const std::vector<std::shared_ptr<engine::Node>> children = field->getChildren();
+    for (const auto& child : children)
+        if (child.get() != marker && !dynamic_cast<HeroShadowView*>(child.get()))
+            child->removeFromParent();
 }
 
 void FightPlayback::contactTest()

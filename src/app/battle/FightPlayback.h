@@ -53,6 +53,8 @@ private:
     bool advance();
     bool actionStep(const FightStep& step);
     void showRound(int round);
+    // Removes what casts left on the field (backdrops, splashes, beams): all but combatants and the marker.
+    void clearCastLeftovers();
     [[nodiscard]] ActionPtr completion();
 
     FightStage& m_stage;

@@ -3,6 +3,7 @@
 #include "app/battle/FightEventLog.h"
 #include "app/battle/HeroShadowView.h"
 #include "app/battle/Time.h"
+#include "app/skills/CastFrame.h"
 #include "app/skills/HitBeat.h"
 #include "engine/actions/ActOn.h"
 #include "engine/actions/Call.h"
@@ -14,7 +15,6 @@
 #include "engine/actions/Spawn.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayAnimation.h"
-#include "quillkit/display/DisplayScreen.h"
 #include "quillkit/display/DisplaySound.h"
 
 using engine::ActOn;
@@ -26,7 +26,7 @@ using ActionPtr = SkillModel::ActionPtr;
 
 namespace {
 
-constexpr const char* kDark = "animation/hd.png";
+constexpr const char* kDark = CastFrame::kBackdrop;
 constexpr const char* kSky = "animation/skill_ss_sj1.plist";
 constexpr const char* kBeam = "animation/skill_ss_sj2.plist";
 
@@ -59,17 +59,8 @@ ActionPtr DeathSkill::attackActions(const Combatant& actor, const Targets& targe
     auto scale = getBeginAction(*actor).first;
     auto back = std::static_pointer_cast<engine::FiniteTimeAction>(scale->reverse());
 
-    // The darkening covers the screen's width, centred on the screen's centre.
-    auto dark = engine::Sprite::create(kDark);
-    const engine::Size screen = display::screenSize();
-    const float width = dark->getContentSize().width;
-    dark->setScale(width > 0 ? screen.width / width : 1);
-    dark->setOpacity(0);
-    engine::Node* field = actor->getParent();
-    if (field) {
-        dark->setPosition(field->convertToNodeSpace({screen.width / 2, screen.height / 2}));
-        field->addChild(dark, -2);
-    }
+    // The darkening shares the dim backdrop's picture and place, with fades of its own.
+    auto dark = CastFrame::backdropSprite(*actor, -2, CastFrame::Fill::Width);
 
     Spawn::Parts strike;
     for (const Combatant& target : targets) {

@@ -3,12 +3,11 @@
 #include "app/battle/FightEventLog.h"
 #include "app/battle/HeroShadowView.h"
 #include "app/battle/Time.h"
+#include "app/skills/CastFrame.h"
 #include "engine/actions/ActOn.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
-#include "engine/actions/MoveBy.h"
 #include "engine/actions/RemoveSelf.h"
-#include "engine/actions/ScaleBy.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/sprites/Sprite.h"
@@ -19,16 +18,9 @@ using engine::Sequence;
 using engine::Spawn;
 using ActionPtr = SkillModel::ActionPtr;
 
-namespace {
-constexpr float kMiddle = 375;                     // half the screen width
-}  // namespace
-
 ActionPtr HitBeat::recoil(HeroShadowView& target)
 {
-    const float dx = target.getPosition().x <= kMiddle ? -20.0f : 20.0f;
-    auto push = Spawn::create({engine::ScaleBy::create(Time(0.06f), 0.95f), engine::MoveBy::create(Time(0.06f), {dx, 0})});
-    auto back = std::static_pointer_cast<engine::FiniteTimeAction>(push->reverse());
-    return Sequence::create({push, back});
+    return CastFrame::recoil(target, Time(0.06f));
 }
 
 ActionPtr HitBeat::beat(HeroShadowView& target, const std::shared_ptr<engine::Node>& flash, const Options& options)

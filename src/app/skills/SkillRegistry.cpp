@@ -10,31 +10,63 @@
 #include "app/skills/CometCollisionOnVerticalSkill.h"
 #include "app/skills/CometCollisionSkill.h"
 #include "app/skills/DeathSkill.h"
+#include "app/skills/DragonBlackSkill.h"
+#include "app/skills/DragonGoldBeginSkill.h"
+#include "app/skills/DragonSkill.h"
 #include "app/skills/ElecticalDragonDrillOnVerticalSkill.h"
 #include "app/skills/ElecticalDragonDrillSkill.h"
 #include "app/skills/FeijianSkill.h"
+#include "app/skills/FireRainSkill.h"
 #include "app/skills/FireballBlackSkill.h"
 #include "app/skills/FireballSkill.h"
+#include "app/skills/FlameBirdBlackSkill.h"
+#include "app/skills/FlameBirdSkill.h"
+#include "app/skills/FrostBurstOnVerticalSkill.h"
+#include "app/skills/FrostBurstSkill.h"
+#include "app/skills/GarnetSkill.h"
 #include "app/skills/GhostMistGreenSkill.h"
 #include "app/skills/GhostMistSkill.h"
+#include "app/skills/HaloRainSkill.h"
 #include "app/skills/HorizontallySkill.h"
+#include "app/skills/IceRainSkill.h"
+#include "app/skills/JasperSkill.h"
+#include "app/skills/JetSkill.h"
 #include "app/skills/LightBlackSkill.h"
 #include "app/skills/LightSkill.h"
 #include "app/skills/MagicBlackKill.h"
 #include "app/skills/MagicKill.h"
+#include "app/skills/MalachiteSkill.h"
 #include "app/skills/ManyArrowSkill.h"
 #include "app/skills/NeedleBarrageSkill.h"
+#include "app/skills/ObsidianSkill.h"
 #include "app/skills/OnyxSkill.h"
+#include "app/skills/OpalSkill.h"
+#include "app/skills/PearlSkill.h"
+#include "app/skills/PeridotSkill.h"
 #include "app/skills/PetalSkill.h"
+#include "app/skills/QuartzSkill.h"
+#include "app/skills/RingBladeSkill.h"
+#include "app/skills/RubySkill.h"
+#include "app/skills/SapphireSkill.h"
+#include "app/skills/SlumberSkill.h"
+#include "app/skills/SnowSongSkill.h"
+#include "app/skills/SpinelSkill.h"
 #include "app/skills/StarBarrageGoldBeginSkill.h"
 #include "app/skills/StarBarrageSkill.h"
+#include "app/skills/StarRainSkill.h"
+#include "app/skills/SunstoneSkill.h"
 #include "app/skills/ThornSkill.h"
 #include "app/skills/ThunderStrikeBlackSkill.h"
 #include "app/skills/ThunderStrikeSkill.h"
+#include "app/skills/TopazSkill.h"
 #include "app/skills/TourmalineSkill.h"
+#include "app/skills/TravelCastDragonSkill.h"
+#include "app/skills/TravelCastLineSkill.h"
+#include "app/skills/TravelCastSkill.h"
 #include "app/skills/VerticalSkill.h"
 #include "app/skills/WhirlWindBlackSkill.h"
 #include "app/skills/WhirlWindSkill.h"
+#include "app/skills/ZirconSkill.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -168,6 +200,38 @@ SkillRegistry::SkillRegistry()
     add("NeedleBarrageSkill", factory<NeedleBarrageSkill>());
     add("StarBarrageGoldBeginSkill", factory<StarBarrageGoldBeginSkill>());
     add("StarBarrageSkill", factory<StarBarrageSkill>());
+    add("JasperSkill", factory<JasperSkill>());
+    add("FrostBurstSkill", factory<FrostBurstSkill>());
+    add("FrostBurstOnVerticalSkill", factory<FrostBurstOnVerticalSkill>());
+    add("FlameBirdSkill", factory<FlameBirdSkill>());
+    add("FlameBirdBlackSkill", factory<FlameBirdBlackSkill>());
+    add("SnowSongSkill", factory<SnowSongSkill>());
+    add("SlumberSkill", factory<SlumberSkill>());
+    add("RingBladeSkill", factory<RingBladeSkill>());
+    add("DragonSkill", factory<DragonSkill>());
+    add("DragonBlackSkill", factory<DragonBlackSkill>());
+    add("DragonGoldBeginSkill", factory<DragonGoldBeginSkill>());
+    add("HaloRainSkill", factory<HaloRainSkill>());
+    add("StarRainSkill", factory<StarRainSkill>());
+    add("FireRainSkill", factory<FireRainSkill>());
+    add("IceRainSkill", factory<IceRainSkill>());
+    add("PearlSkill", factory<PearlSkill>());
+    add("JetSkill", factory<JetSkill>());
+    add("PeridotSkill", factory<PeridotSkill>());
+    add("SpinelSkill", factory<SpinelSkill>());
+    add("TopazSkill", factory<TopazSkill>());
+    add("ObsidianSkill", factory<ObsidianSkill>());
+    add("RubySkill", factory<RubySkill>());
+    add("ZirconSkill", factory<ZirconSkill>());
+    add("OpalSkill", factory<OpalSkill>());
+    add("TravelCastSkill", factory<TravelCastSkill>());
+    add("TravelCastLineSkill", factory<TravelCastLineSkill>());
+    add("MalachiteSkill", factory<MalachiteSkill>());
+    add("SapphireSkill", factory<SapphireSkill>());
+    add("QuartzSkill", factory<QuartzSkill>());
+    add("GarnetSkill", factory<GarnetSkill>());
+    add("TravelCastDragonSkill", factory<TravelCastDragonSkill>());
+    add("SunstoneSkill", factory<SunstoneSkill>());
 }
 
 SkillRegistry& SkillRegistry::shared()

@@ -18,6 +18,7 @@
 
 namespace {
 
+using battletest::expectedPairs;
 using battletest::standInPoint;
 using Kind = FightEvent::Kind;
 
@@ -52,17 +53,6 @@ protected:
 private:
     std::unique_ptr<SkillRegistry> m_registry;
 };
-
-// "no key value" for each pair, sorted: a step's effects as a comparable list.
-std::vector<std::string> expectedPairs(const Json& applied)
-{
-    std::vector<std::string> pairs;
-    for (const Json& entry : applied)
-        for (const Json& pair : entry["ef"])
-            pairs.push_back(entry["no"].get<std::string>() + " " + pair[0].get<std::string>() + " " + pair[1].dump());
-    std::sort(pairs.begin(), pairs.end());
-    return pairs;
-}
 
 class GeneratedFightShard : public GeneratedFightsTest, public ::testing::WithParamInterface<std::uint32_t> {};
 

@@ -2,12 +2,14 @@
 // 3 or 8 targets, at each fight speed, for an actor on the left, on the right and
 // revolted, the step completes within a bound, every effect list plays exactly
 // once, the actor ends at rest and nothing the skill made stays behind. A class
-// registered later is checked here by its ids without a new line.
+// registered later is checked here by its ids without a new line; the classes
+// that no id selects, by their names.
 #include "app/battle/support/BattleWorld.h"
 #include "app/battle/support/FightEvents.h"
 #include "app/skills/SkillRegistry.h"
 #include "engine/actions/Call.h"
 
+#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,7 +28,7 @@ struct ActorCase {
 };
 constexpr ActorCase kActors[]{{"left", "l1", false}, {"right", "r2", false}, {"revolt", "l1", true}};
 
-class SkillInvariantsTest : public battletest::BattleWorld, public ::testing::WithParamInterface<int> {
+class SkillInvariantsTest : public battletest::BattleWorld, public ::testing::WithParamInterface<std::string> {
 protected:
     // The actor and `count` targets, each with a list of its own. A revolted actor
     // strikes its own side first, as a turned combatant does.
@@ -56,7 +58,10 @@ protected:
 
 TEST_P(SkillInvariantsTest, EveryStepEndsAtRestWithEachListPlayedOnce)
 {
-    const int id = GetParam();
+    // An id of the table, or the name of a class that no id selects.
+    const std::string param = GetParam();
+    const bool byName = !std::isdigit(static_cast<unsigned char>(param[0]));
+    const int id = byName ? 0 : std::stoi(param);
     battletest::FightEvents events;
     for (const int count : {0, 1, 3, 8}) {
         for (const int speed : {1, 2, 3}) {
@@ -65,14 +70,16 @@ TEST_P(SkillInvariantsTest, EveryStepEndsAtRestWithEachListPlayedOnce)
                 events.clear();
                 gameSys().fightSpeed = speed;
                 stand(who, count);
-                const std::string name = SkillRegistry::className(id) + " " + std::to_string(count) + " targets, speed " +
-                                         std::to_string(speed) + ", actor " + who.name;
+                const std::string name = (byName ? param : SkillRegistry::className(id)) + " " + std::to_string(count) +
+                                         " targets, speed " + std::to_string(speed) + ", actor " + who.name;
                 std::map<const HeroShadowView*, std::size_t> children;
                 for (const auto& view : field().combatants())
                     children[view.get()] = view->getChildrenCount();
                 const float faceScale = m_actor->getHeroSprite()->getScaleX();
 
-                auto skill = SkillRegistry::shared().create(id, field().layerNode());
+                auto skill = byName ? SkillRegistry::shared().create(param, field().layerNode())
+                                    : SkillRegistry::shared().create(id, field().layerNode());
+                ASSERT_TRUE(skill) << name;
                 bool done = false;
                 skill->play(m_actor, m_targets, engine::Call::create([&done] { done = true; }));
                 skill.reset();   // the skill lives as long as its actions
@@ -108,14 +115,21 @@ TEST_P(SkillInvariantsTest, EveryStepEndsAtRestWithEachListPlayedOnce)
     }
 }
 
-std::vector<int> everyId()
+std::vector<std::string> everyId()
 {
-    std::vector<int> ids = SkillRegistry::ids();
-    ids.push_back(9999);   // an id the table does not list
+    std::vector<std::string> ids;
+    for (const int id : SkillRegistry::ids())
+        ids.push_back(std::to_string(id));
+    ids.emplace_back("9999");   // an id the table does not list
+    for (const std::string& name : SkillRegistry::unselectedClasses())
+        if (SkillRegistry::shared().has(name) && name != "SimpleSkill")   // it shows no effect on the targets
+            ids.push_back(name);
     return ids;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRegistryId, SkillInvariantsTest, ::testing::ValuesIn(everyId()),
-                         [](const ::testing::TestParamInfo<int>& info) { return "id" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return std::isdigit(static_cast<unsigned char>(info.param[0])) ? "id" + info.param : info.param;
+                         });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/battle/support/BattleWorld.h"
 #include "app/skills/SkillRegistry.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayAnimation.h"
 
@@ -118,15 +119,15 @@ class SkillRegistryTest : public battletest::BattleWorld {};
 TEST_F(SkillRegistryTest, AClassNotBuiltYetPlaysTheFallbackLoggedOncePerName)
 {
     SkillRegistry registry;
-    for (const int id : {3210, 3380, 3210}) {
+    for (const int id : {4080, 4080}) {
         const auto skill = registry.create(id, field().layerNode());
         EXPECT_STREQ(skill->className(), "FireballSkill") << id;
         EXPECT_EQ(skill->skillId, id);
     }
-    EXPECT_EQ(registry.fallbacksLogged(), std::set<std::string>{"IceRainSkill"});
+    EXPECT_EQ(registry.fallbacksLogged(), std::set<std::string>{"AbyssSkill"});
     for (const int id : {9999, 0})
         EXPECT_STREQ(registry.create(id, field().layerNode())->className(), "FireballSkill");
-    EXPECT_EQ(registry.fallbacksLogged(), std::set<std::string>{"IceRainSkill"})
+    EXPECT_EQ(registry.fallbacksLogged(), std::set<std::string>{"AbyssSkill"})
         << "the fallback's own ids log nothing";
 }
 
@@ -140,14 +141,17 @@ TEST_F(SkillRegistryTest, EveryBuiltClassIsRegisteredUnderItsName)
                              "FeijianSkill", "ArrowSkill", "BullChargeSkill", "CometCollisionSkill",
                              "CometCollisionBlueSkill", "ElecticalDragonDrillSkill", "CometCollisionOnVerticalSkill",
                              "CometCollisionBlueOnVerticalSkill", "ElecticalDragonDrillOnVerticalSkill",
-                             "HorizontallySkill", "VerticalSkill"}) {
+                             "HorizontallySkill", "VerticalSkill", "JasperSkill", "FrostBurstSkill",
+                             "FrostBurstOnVerticalSkill", "FlameBirdSkill", "FlameBirdBlackSkill", "SnowSongSkill",
+                             "SlumberSkill", "RingBladeSkill", "DragonSkill", "DragonBlackSkill", "DragonGoldBeginSkill",
+                             "HaloRainSkill", "StarRainSkill", "FireRainSkill", "IceRainSkill", "PearlSkill"}) {
         ASSERT_TRUE(SkillRegistry::shared().has(name)) << name;
         const auto skill = SkillRegistry::shared().create(name, field().layerNode());
         ASSERT_TRUE(skill) << name;
         EXPECT_STREQ(skill->className(), name);
     }
     EXPECT_STREQ(SkillRegistry::shared().create(2, field().layerNode())->className(), "FireballSkill");
-    EXPECT_FALSE(SkillRegistry::shared().create(std::string("DragonSkill"), field().layerNode())) << "not built";
+    EXPECT_FALSE(SkillRegistry::shared().create(std::string("TidalSkill"), field().layerNode())) << "not built";
 }
 
 TEST_F(SkillRegistryTest, EveryAssetAClassListsIsDrawnByTheStandIns)
@@ -162,7 +166,9 @@ TEST_F(SkillRegistryTest, EveryAssetAClassListsIsDrawnByTheStandIns)
             continue;
         for (const std::string& path : skill->assets()) {
             ++listed;
-            if (path.ends_with(".plist"))
+            if (path.ends_with(".plist") && path.find("/opal/") != std::string::npos)   // a particle definition
+                EXPECT_GT(engine::ParticleSystem::create(path)->getTotalParticles(), 0) << name << ": " << path;
+            else if (path.ends_with(".plist"))
                 EXPECT_GT(display::newAnimation(path, 0.1f)->getFrameCount(), 0u) << name << ": " << path;
             else
                 EXPECT_GT(engine::Sprite::create(path)->getContentSize().width, 0) << name << ": " << path;

@@ -6,6 +6,7 @@
 #include "app/battle/HeroId.h"
 #include "engine/core/Node.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ public:
     [[nodiscard]] static std::string line(const FightEvent& e)
     {
         static const char* const names[]{"consumed", "shown", "number", "skip",  "hit",  "on",
-                                         "off",      "death", "sound",  "start", "done"};
+                                         "off",      "death", "sound",  "start", "done", "shake", "beat"};
         std::string text = names[static_cast<int>(e.kind)];
         for (const std::string* part : {&e.text, &e.detail})
             if (!part->empty())
@@ -55,6 +56,17 @@ inline EffectList effects(const Json& list)
 {
     FightRecordParser parser;
     return parser.parseEffects(Json{{"ef", list}}, "test");
+}
+
+// "no key value" for each pair of a generated step's lists, sorted: its effects as a comparable list.
+inline std::vector<std::string> expectedPairs(const Json& applied)
+{
+    std::vector<std::string> pairs;
+    for (const Json& entry : applied)
+        for (const Json& pair : entry["ef"])
+            pairs.push_back(entry["no"].get<std::string>() + " " + pair[0].get<std::string>() + " " + pair[1].dump());
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
 }
 
 // Nodes under `root` (at any depth) that carry the slot id.
