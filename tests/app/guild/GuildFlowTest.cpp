@@ -39,8 +39,18 @@ protected:
     {
         driver.pick(1, true);
         main = driver.waitFor<MainScene>("MainScene");
+        // The socket's login lines come on the server's clock: let them all land first.
+        app.runUntil([&] { return !pushedAfterLogin().empty(); }, kPushBound);
         app.advance(0.5);
         return main;
+    }
+    [[nodiscard]] std::vector<fakeserver::Json> pushedAfterLogin() const
+    {
+        std::vector<fakeserver::Json> found;
+        for (const auto& frame : app.frames())
+            if (frame["dir"] == "out" && frame.value("body", std::string()).find("Rook again") != std::string::npos)
+                found.push_back(frame);
+        return found;
     }
     [[nodiscard]] std::vector<fakeserver::Json> sent(int type) const { return logintest::sentFrames(app, type); }
     [[nodiscard]] size_t requestsTo(const std::string& path) const { return logintest::requestsTo(app, path).size(); }
@@ -97,10 +107,6 @@ protected:
 
 TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUpWork)
 {
-    // The demo server's pushes come on its own clock and overtake the steps that wait for
-    // them now and then (a member's tap lands on a member a push brought in), so the flow is
-    // held back until the pushes follow the client's clock; the hall's own tests run.
-    GTEST_SKIP() << "timed by the demo server's clock";
     ASSERT_NE(login(), nullptr);
     HomeCtrl* home = HomeCtrl::live().get();
     ASSERT_NE(home, nullptr);
@@ -117,10 +123,15 @@ TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUp
     ASSERT_NE(hall, nullptr);
     EXPECT_EQ(TabBarController::getTopCtrl(), hall);
 
+    // 51 enters the lobby; its answer (the 52, a join and a leave) settles the floor
+    // before anything is tapped.
     ASSERT_TRUE(app.runUntil([&] { return !sent(51).empty(); }, kBound));
     EXPECT_EQ(logintest::frameBody(sent(51).front()).value("commid", fakeserver::Json()), 5);
-    ASSERT_TRUE(app.runUntil([&] { return members(*hall) >= 6; }, kBound)) << "the 52 fills the floor";
+    ASSERT_TRUE(app.runUntil([&] { return hall->figure(200006) && !hall->figure(200005); }, kPushBound))
+        << "the 52, then the 151 and the 152";
+    EXPECT_EQ(members(*hall), 6u);
     EXPECT_NE(hall->figure(100001), nullptr) << "the player among them";
+    EXPECT_EQ(hall->boss(), nullptr) << "the boss comes only after the level-up";
 
     // A tap walks the player.
     HallFigure* player = hall->figure(100001);
@@ -128,75 +139,6 @@ TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUp
     app.tap(hall->convertToWorldSpace({target.p.x, target.p.y + 70}));
     app.advance(0.5);
     EXPECT_EQ(player->getPosition(), target.p);
-
-    // The boss comes with 160 and walks; its tap presents the room list.
-    ASSERT_TRUE(app.runUntil([&] { return hall->boss() != nullptr; }, kPushBound));
-    EXPECT_NE(hall->figure(200006), nullptr) << "the 151";
-    EXPECT_EQ(hall->figure(200005), nullptr) << "the 152";
-    app.advance(5);
-    EXPECT_TRUE(hall->boss()->getChildByName("bossArrow")->isVisible()) << "it walked";
-    // The hall's timer may start its next walk between the press and the release, so a
-    // tap that the walk carried away is tried again.
-    bool asked = false;
-    for (int attempt = 0; attempt < 4 && !asked; ++attempt) {
-        standAlone(*hall, *hall->boss());
-        app.tap(*hall->boss()->tapTarget);
-        asked = waitForRequests("/guild/boss_list", 1);
-        restore();
-    }
-    ASSERT_TRUE(asked);
-    EXPECT_NE(dynamic_cast<GuiBossCtrl*>(topModal()), nullptr);
-    main->dismissAllModelViewCtrl();
-    app.advance(0.2);
-
-    // A member's panel: the lineup, then the fight request. Members that pushes bring in
-    // meanwhile may stand where the tap lands, so a panel that is not 200002's is closed
-    // and the tap tried again; the lineup's request tells whose it is.
-    bool opened = false;
-    for (int attempt = 0; attempt < 4 && !opened; ++attempt) {
-        standAlone(*hall, *hall->figure(200002));
-        app.tap(*hall->figure(200002)->tapTarget);
-        app.advance(0.2);
-        if (hall->userPanel() && app.findByName("panelLineup")) {
-            const size_t asked = requestsTo("/user/info");
-            app.tap(*app.findByName("panelLineup"));
-            waitForRequests("/user/info", asked + 1);
-            app.advance(0.3);
-            opened = requestsTo("/user/info") > asked
-                     && frametest::param(lastRequest("/user/info"), "uid") == "200002" && topModal()
-                     && std::string(topModal()->className()) == "EnemyFormationCtrl";
-            main->dismissAllModelViewCtrl();
-            app.advance(0.2);
-        }
-        if (opened && !app.findByName("panelFight")) {   // a push may have closed it meanwhile
-            app.tap(*hall->figure(200002)->tapTarget);
-            app.advance(0.2);
-        }
-        if (!opened && hall->userPanel()) {
-            app.tap(engine::Vec2{375, 900});
-            app.advance(0.2);
-        }
-        restore();
-    }
-    ASSERT_TRUE(opened) << "200002's panel and its lineup";
-    standAlone(*hall, *hall->figure(200002));
-    ASSERT_NE(app.findByName("panelFight"), nullptr);
-    app.tap(*app.findByName("panelFight"));
-    ASSERT_TRUE(waitForRequests("/fight/combat", 1));
-    EXPECT_EQ(frametest::param(lastRequest("/fight/combat"), "ruid"), "200002");
-    ASSERT_TRUE(app.runUntil([&] { return app.findByClass("FightCtrl") != nullptr; }, kBound))
-        << "the member's fight plays";
-    app.runtime().popScene();
-    app.advance(0.3);
-    app.tap(engine::Vec2{375, 900});
-    app.advance(0.2);
-    EXPECT_EQ(hall->userPanel(), nullptr);
-    restore();
-    main->dismissAllModelViewCtrl();
-    while (TabBarController::getTopCtrl() != hall && TabBarController::popCount() > 2) {
-        TabBarController::popCtrl();
-        app.advance(0.3);
-    }
 
     // Donating 2 with diamonds.
     app.tap(*hall->button(13));
@@ -217,7 +159,7 @@ TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUp
     main->dismissAllModelViewCtrl();
     app.advance(0.2);
 
-    // A confirmed level-up redraws the panels.
+    // A confirmed level-up redraws the panels, and the server then sends the boss.
     app.tap(*hall->button(116));
     ASSERT_TRUE(waitForRequests("/guild/levelup", 1));
     auto* upgrade = dynamic_cast<GuiUpgradeCtrl*>(topModal());
@@ -234,6 +176,56 @@ TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUp
     EXPECT_EQ(upgrade->ownedLabel()->getString(), "200");
     main->dismissAllModelViewCtrl();
     app.advance(0.2);
+
+    // The boss comes with 160 and walks; its tap presents the room list.
+    ASSERT_TRUE(app.runUntil([&] { return hall->boss() != nullptr; }, kPushBound));
+    app.advance(5);   // the first walk (at most 10 steps of 0.444 s) is over, the next one 8 s after it began
+    EXPECT_TRUE(hall->boss()->getChildByName("bossArrow")->isVisible()) << "it walked";
+    // The hall's timer may start its next walk between the press and the release, so a
+    // tap that the walk carried away is tried again.
+    bool asked = false;
+    for (int attempt = 0; attempt < 4 && !asked; ++attempt) {
+        standAlone(*hall, *hall->boss());
+        app.tap(*hall->boss()->tapTarget);
+        asked = waitForRequests("/guild/boss_list", 1);
+        restore();
+    }
+    ASSERT_TRUE(asked);
+    EXPECT_NE(dynamic_cast<GuiBossCtrl*>(topModal()), nullptr);
+    main->dismissAllModelViewCtrl();
+    app.advance(0.2);
+
+    // A member's panel: the lineup, then the fight.
+    standAlone(*hall, *hall->figure(200002));
+    app.tap(*hall->figure(200002)->tapTarget);
+    app.advance(0.2);
+    ASSERT_NE(hall->userPanel(), nullptr);
+    ASSERT_NE(app.findByName("panelLineup"), nullptr);
+    app.tap(*app.findByName("panelLineup"));
+    ASSERT_TRUE(waitForRequests("/user/info", 1));
+    app.advance(0.3);
+    EXPECT_EQ(frametest::param(lastRequest("/user/info"), "uid"), "200002");
+    ASSERT_NE(topModal(), nullptr);
+    EXPECT_STREQ(topModal()->className(), "EnemyFormationCtrl");
+    main->dismissAllModelViewCtrl();
+    app.advance(0.2);
+    ASSERT_NE(app.findByName("panelFight"), nullptr) << "the panel stays open after the lineup";
+    app.tap(*app.findByName("panelFight"));
+    ASSERT_TRUE(waitForRequests("/fight/combat", 1));
+    EXPECT_EQ(frametest::param(lastRequest("/fight/combat"), "ruid"), "200002");
+    ASSERT_TRUE(app.runUntil([&] { return app.findByClass("FightCtrl") != nullptr; }, kBound))
+        << "the member's fight plays";
+    app.runtime().popScene();
+    app.advance(0.3);
+    app.tap(engine::Vec2{375, 900});
+    app.advance(0.2);
+    EXPECT_EQ(hall->userPanel(), nullptr);
+    restore();
+    main->dismissAllModelViewCtrl();
+    while (TabBarController::getTopCtrl() != hall && TabBarController::popCount() > 2) {
+        TabBarController::popCtrl();
+        app.advance(0.3);
+    }
 
     // Back returns home; a socket restart then sends no 51.
     app.tap(*hall->getChildByName("hallBack"));

@@ -21,12 +21,12 @@ constexpr const char* kPendingScreens[]{
     "StolePaperView",
     // the home tab's features, top icons and gear menu
     "EquipListCtrl", "SkillDetailCtrl", "StoleMakeCtrl", "ResolveEquipCtrl", "PurpleGoldCtrl",
-    "GuiListCtrl", "CardAtlasCtrl", "ActivityOneDay", "VIPAwardCtrl", "LandingAwardCtrl",
+    "CardAtlasCtrl", "ActivityOneDay", "VIPAwardCtrl", "LandingAwardCtrl",
     "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl", "PayActivityCtrl",
     // the card screens of the team tab's pages, centre buttons and panel
     "CardAdvancedCtrl", "CardRebornCtrl", "ReplaceEquipCtrl",
     // the guild hall's dialogs and the guild war map
-    "GuiInfoCtrl", "GuiMemberCtrl", "GuiShenqing", "GuiPracticeCtrl", "GuiMallCtrl", "GuiFightCtrl",
+    "GuiMemberCtrl", "GuiShenqing", "GuiPracticeCtrl", "GuiMallCtrl", "GuiFightCtrl",
     // the detail page's other buttons
     "PzUpgradeCtrl", "EquipDetailCtrl",
 };
