@@ -4,7 +4,15 @@
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
+#include "app/guild/EmblemHead.h"
+#include "app/guild/EmblemStrip.h"
+#include "app/guild/GuiCreateCtrl.h"
 #include "app/guild/GuiDonateCtrl.h"
+#include "app/guild/GuiInfoCtrl.h"
+#include "app/guild/GuiInfoEdit.h"
+#include "app/guild/GuiListCell.h"
+#include "app/guild/GuiListCtrl.h"
+#include "app/guild/GuiResetHeadCtrl.h"
 #include "app/guild/GuiUpgradeCtrl.h"
 #include "app/guild/GuildHallCtrl.h"
 #include "app/guild/HallFigure.h"
@@ -12,7 +20,10 @@
 #include "app/frame/support/SignedClient.h"
 #include "data/JsonRead.h"
 #include "engine/label/CharMapLabel.h"
+#include "engine/input/EditBox.h"
 #include "engine/label/Label.h"
+#include "engine/views/TableView.h"
+#include "app/widgets/board/LoadingMoreCell.h"
 #include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +108,55 @@ protected:
         for (auto* node : m_hidden)
             node->setVisible(true);
         m_hidden.clear();
+    }
+
+    // The first node of `within` (itself included) by name or, with `byClass`, by class.
+    static engine::Node* findIn(engine::Node& within, const std::string& key, bool byClass = false)
+    {
+        if ((byClass ? std::string(within.className()) : within.getName()) == key)
+            return &within;
+        for (const auto& child : within.getChildren())
+            if (auto* found = findIn(*child, key, byClass))
+                return found;
+        return nullptr;
+    }
+    void tapIn(engine::Node& within, const std::string& name)
+    {
+        engine::Node* node = findIn(within, name);
+        ASSERT_NE(node, nullptr) << name;
+        app.tap(*node);
+        app.advance(0.3);
+    }
+    void tapMore(GuiListCtrl& list)
+    {
+        list.table()->setContentOffset({0, 0});
+        app.advance(0.1);
+        auto* more = dynamic_cast<LoadingMoreCell*>(list.table()->cellAtIndex(list.rows().size()));
+        ASSERT_NE(more, nullptr) << "the load-more row";
+        app.tap(*more->getButton());
+        app.advance(0.3);
+    }
+    [[nodiscard]] std::vector<fakeserver::Json> sheetSaves() const
+    {
+        std::vector<fakeserver::Json> saves;
+        for (const auto& request : logintest::requestsTo(app, "/guild/update_guild"))
+            if (frametest::param(request, "is_ico").empty())
+                saves.push_back(request);
+        return saves;
+    }
+    GuiInfoCtrl* openSheet(GuildHallCtrl& hall)
+    {
+        const size_t asked = requestsTo("/guild/info");
+        app.tap(*hall.button(113));
+        waitForRequests("/guild/info", asked + 1);
+        return dynamic_cast<GuiInfoCtrl*>(topModal());
+    }
+    void closeWithItsButton(engine::Node& board)
+    {
+        engine::Node* close = findIn(board, "MenuItemImage", true);
+        ASSERT_NE(close, nullptr) << "the board's close item";
+        app.tap(*close);
+        app.advance(0.3);
     }
 
     AppHarness app{AppHarness::demoWorld()};
@@ -242,6 +302,141 @@ TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUp
     main->executeAction({{"action", 2}, {"url", 81}});
     ASSERT_TRUE(waitForRequests("/guild/contribution", 3));
     EXPECT_NE(dynamic_cast<GuiDonateCtrl*>(topModal()), nullptr);
+}
+
+TEST_F(GuildFlow, APlayerWithoutAGuildPagesSearchesAppliesAndFoundsOneLandingInItsHall)
+{
+    ASSERT_NE(login(), nullptr);
+    app.tap(*HomeCtrl::live()->deskButton(10));
+    ASSERT_TRUE(waitForRequests("/guild/index", 1));
+    ASSERT_TRUE(waitForRequests("/guild/guild_list", 1));
+    auto* list = dynamic_cast<GuiListCtrl*>(topModal());
+    ASSERT_NE(list, nullptr) << "no guild yet: the list";
+
+    // Page 2 comes empty at first and is asked for again; then page 3.
+    for (size_t asked = 2; asked <= 4; ++asked) {
+        tapMore(*list);
+        ASSERT_TRUE(waitForRequests("/guild/guild_list", asked));
+    }
+    std::vector<std::string> pages;
+    for (const auto& request : logintest::requestsTo(app, "/guild/guild_list"))
+        pages.push_back(frametest::param(request, "p"));
+    EXPECT_EQ(pages, (std::vector<std::string>{"", "2", "2", "3"}));
+    EXPECT_EQ(list->rows().size(), 11u);
+
+    list->searchBox()->setText("Azure");
+    tapIn(*list, "guildSearch");
+    ASSERT_TRUE(waitForRequests("/guild/find_guild", 1));
+    EXPECT_EQ(frametest::param(lastRequest("/guild/find_guild"), "name"), "Azure");
+    ASSERT_EQ(list->rows().size(), 1u);
+    auto* found = dynamic_cast<GuiListCell*>(list->table()->cellAtIndex(0));
+    ASSERT_NE(found, nullptr);
+    app.tap(*found->rightNode());
+    ASSERT_TRUE(waitForRequests("/guild/apply_guild", 1));
+    EXPECT_EQ(frametest::param(lastRequest("/guild/apply_guild"), "gid"), "31");
+    found = dynamic_cast<GuiListCell*>(list->table()->cellAtIndex(0));
+    ASSERT_NE(found, nullptr);
+    ASSERT_NE(found->rightNode(), nullptr);
+    EXPECT_EQ(found->rightNode()->getName(), "guildApplied") << "the stamp shows";
+
+    // Founding with the third emblem lands in the new hall, which enters its lobby.
+    tapIn(*list, "guildCreate");
+    ASSERT_TRUE(waitForRequests("/guild/create_guild", 1));
+    auto* create = dynamic_cast<GuiCreateCtrl*>(topModal());
+    ASSERT_NE(create, nullptr);
+    app.tap(*create->nameBox());
+    app.typeText("Night Owls");
+    app.tap(*create->strip()->icons()[2]->tapArea());
+    app.advance(0.1);
+    tapIn(*create, "emblemConfirm");
+    ASSERT_TRUE(waitForRequests("/guild/create_guild", 2));
+    const auto founding = lastRequest("/guild/create_guild");
+    EXPECT_EQ(frametest::param(founding, "join"), "1");
+    EXPECT_EQ(frametest::param(founding, "ico"), "3");
+    EXPECT_EQ(frametest::param(founding, "name"), "Night Owls");
+    ASSERT_TRUE(waitForRequests("/guild/index", 2));
+    app.advance(0.3);
+    auto hall = GuildHallCtrl::live();
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(TabBarController::getTopCtrl(), hall);
+    EXPECT_EQ(main->modalCount(), 0u) << "the list is gone";
+    ASSERT_TRUE(app.runUntil([&] { return !sent(51).empty(); }, kBound));
+    EXPECT_EQ(logintest::frameBody(sent(51).front()).value("commid", fakeserver::Json()), 5);
+}
+
+TEST_F(GuildFlow, TheSheetSavesItsEditsOnceRedrawsTheHallsEmblemAndLeavingReturnsHome)
+{
+    ASSERT_NE(login(), nullptr);
+    HomeCtrl* home = HomeCtrl::live().get();
+    app.tap(*home->deskButton(10));
+    ASSERT_TRUE(waitForRequests("/guild/index", 1));
+    main->dismissAllModelViewCtrl();
+    app.advance(0.2);
+    app.tap(*home->deskButton(10));
+    ASSERT_TRUE(waitForRequests("/guild/index", 2));
+    auto hall = GuildHallCtrl::live();
+    ASSERT_NE(hall, nullptr);
+    ASSERT_TRUE(app.runUntil([&] { return hall->figure(200006) && !hall->figure(200005); }, kPushBound));
+
+    // The notice edited, the sheet closed: one update with all three fields.
+    GuiInfoCtrl* sheet = openSheet(*hall);
+    ASSERT_NE(sheet, nullptr);
+    tapIn(*sheet, "infoNoticeEdit");
+    auto* editor = dynamic_cast<GuiInfoEdit*>(topModal());
+    ASSERT_NE(editor, nullptr);
+    app.typeText(" Bring potions.");
+    tapIn(*editor, "infoEditDone");
+    EXPECT_EQ(sheet->noticeLabel()->getString(), "Guild boss at eight. Bring potions.");
+    closeWithItsButton(*sheet);
+    ASSERT_TRUE(app.runUntil([&] { return !sheetSaves().empty(); }, kBound));
+    app.advance(0.3);
+    ASSERT_EQ(sheetSaves().size(), 1u);
+    EXPECT_EQ(frametest::param(sheetSaves().back(), "notice"), "Guild boss at eight. Bring potions.");
+    EXPECT_EQ(frametest::param(sheetSaves().back(), "kouhao"), "");
+    EXPECT_EQ(frametest::param(sheetSaves().back(), "ico"), "3");
+
+    // Another emblem redraws the hall's emblem.
+    auto emblem = [&]() -> std::weak_ptr<engine::Node> {
+        for (const auto& child : hall->content()->getChildren())
+            if (child->getTag() == GuildHallCtrl::kEmblemUid)
+                return child;
+        return {};
+    };
+    const auto before = emblem();
+    ASSERT_NE(before.lock(), nullptr);
+    sheet = openSheet(*hall);
+    ASSERT_NE(sheet, nullptr);
+    tapIn(*sheet, "infoEmblem");
+    ASSERT_TRUE(waitForRequests("/guild/update_guild", 2));
+    auto* picker = dynamic_cast<GuiResetHeadCtrl*>(topModal());
+    ASSERT_NE(picker, nullptr);
+    app.tap(*picker->strip()->icons()[5]->tapArea());
+    app.advance(0.1);
+    tapIn(*picker, "emblemConfirm");
+    closeWithItsButton(*sheet);
+    ASSERT_TRUE(app.runUntil([&] { return sheetSaves().size() == 2 && before.expired(); }, kBound));
+    EXPECT_EQ(frametest::param(sheetSaves().back(), "ico"), "6");
+    EXPECT_NE(emblem().lock(), nullptr) << "drawn again";
+
+    // An edit followed by leaving through the confirm popup returns home and saves nothing.
+    sheet = openSheet(*hall);
+    ASSERT_NE(sheet, nullptr);
+    tapIn(*sheet, "infoSloganEdit");
+    app.typeText("Gone");
+    ASSERT_NE(dynamic_cast<GuiInfoEdit*>(topModal()), nullptr);
+    tapIn(*topModal(), "infoEditDone");
+    tapIn(*sheet, "infoLeave");
+    ASSERT_TRUE(waitForRequests("/guild/grade_guild", 1));
+    auto* confirm = app.findByText("确定");
+    ASSERT_NE(confirm, nullptr) << "the server's confirm popup";
+    app.tap(*confirm);
+    ASSERT_TRUE(waitForRequests("/guild/grade_guild", 2));
+    app.advance(0.5);
+    EXPECT_EQ(GuildHallCtrl::live(), nullptr);
+    EXPECT_EQ(main->modalCount(), 0u);
+    EXPECT_EQ(TabBarController::getTopCtrl().get(), HomeCtrl::live().get());
+    app.advance(1);
+    EXPECT_EQ(sheetSaves().size(), 2u) << "no update after leaving";
 }
 
 }  // namespace
