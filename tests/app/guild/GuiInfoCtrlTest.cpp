@@ -52,15 +52,7 @@ protected:
         app.tap(*node);
         app.advance(0.3);
     }
-    static engine::Node* findIn(engine::Node& within, const std::string& name)
-    {
-        if (within.getName() == name)
-            return &within;
-        for (const auto& child : within.getChildren())
-            if (auto* found = findIn(*child, name))
-                return found;
-        return nullptr;
-    }
+    static engine::Node* findIn(engine::Node& within, const std::string& name) { return guildtest::findIn(within, name); }
     // Edits the notice (or the slogan) to `text`, then done or the editor's close.
     void edit(GuiInfoCtrl& sheet, const char* button, const std::string& text, bool done)
     {

@@ -58,16 +58,7 @@ protected:
         EXPECT_NE(list, nullptr);
         return *list;
     }
-    // Scrolls to the end and taps the load-more row.
-    void tapMore(GuiListCtrl& list)
-    {
-        list.table()->setContentOffset({0, 0});
-        app.advance(0.1);
-        auto* more = dynamic_cast<LoadingMoreCell*>(list.table()->cellAtIndex(list.rows().size()));
-        ASSERT_NE(more, nullptr) << "the load-more row";
-        app.tap(*more->getButton());
-        app.advance(0.3);
-    }
+    void tapMore(GuiListCtrl& list) { guildtest::tapLoadMore(app, list); }
     [[nodiscard]] std::string lastParam(const std::string& path, const std::string& key) const
     {
         return frametest::param(logintest::requestsTo(app, path).back(), key);

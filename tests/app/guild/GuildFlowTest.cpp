@@ -18,6 +18,7 @@
 #include "app/guild/HallFigure.h"
 #include "app/raids/GuiBossCtrl.h"
 #include "app/frame/support/SignedClient.h"
+#include "app/guild/support/GuildWorld.h"
 #include "data/JsonRead.h"
 #include "engine/label/CharMapLabel.h"
 #include "engine/input/EditBox.h"
@@ -110,30 +111,27 @@ protected:
         m_hidden.clear();
     }
 
-    // The first node of `within` (itself included) by name or, with `byClass`, by class.
-    static engine::Node* findIn(engine::Node& within, const std::string& key, bool byClass = false)
+    // Signed in, the guild icon tapped twice: the first reply has no guild (the list,
+    // closed again), the second one is guild 5's, whose hall is pushed.
+    std::shared_ptr<GuildHallCtrl> enterHall()
     {
-        if ((byClass ? std::string(within.className()) : within.getName()) == key)
-            return &within;
-        for (const auto& child : within.getChildren())
-            if (auto* found = findIn(*child, key, byClass))
-                return found;
-        return nullptr;
+        if (!login())
+            return nullptr;
+        HomeCtrl* home = HomeCtrl::live().get();
+        app.tap(*home->deskButton(10));
+        waitForRequests("/guild/index", 1);
+        EXPECT_NE(dynamic_cast<GuiListCtrl*>(topModal()), nullptr);
+        main->dismissAllModelViewCtrl();
+        app.advance(0.2);
+        app.tap(*home->deskButton(10));
+        waitForRequests("/guild/index", 2);
+        return GuildHallCtrl::live();
     }
     void tapIn(engine::Node& within, const std::string& name)
     {
-        engine::Node* node = findIn(within, name);
+        engine::Node* node = guildtest::findIn(within, name);
         ASSERT_NE(node, nullptr) << name;
         app.tap(*node);
-        app.advance(0.3);
-    }
-    void tapMore(GuiListCtrl& list)
-    {
-        list.table()->setContentOffset({0, 0});
-        app.advance(0.1);
-        auto* more = dynamic_cast<LoadingMoreCell*>(list.table()->cellAtIndex(list.rows().size()));
-        ASSERT_NE(more, nullptr) << "the load-more row";
-        app.tap(*more->getButton());
         app.advance(0.3);
     }
     [[nodiscard]] std::vector<fakeserver::Json> sheetSaves() const
@@ -153,7 +151,7 @@ protected:
     }
     void closeWithItsButton(engine::Node& board)
     {
-        engine::Node* close = findIn(board, "MenuItemImage", true);
+        engine::Node* close = guildtest::findIn(board, "MenuItemImage", true);
         ASSERT_NE(close, nullptr) << "the board's close item";
         app.tap(*close);
         app.advance(0.3);
@@ -167,19 +165,7 @@ protected:
 
 TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUpWork)
 {
-    ASSERT_NE(login(), nullptr);
-    HomeCtrl* home = HomeCtrl::live().get();
-    ASSERT_NE(home, nullptr);
-
-    // The first reply has no guild: the guild list.
-    app.tap(*home->deskButton(10));
-    ASSERT_TRUE(waitForRequests("/guild/index", 1));
-    ASSERT_EQ(main->modalCount(), 1u);
-    main->dismissAllModelViewCtrl();
-    app.advance(0.2);
-    app.tap(*home->deskButton(10));
-    ASSERT_TRUE(waitForRequests("/guild/index", 2));
-    auto hall = GuildHallCtrl::live();
+    auto hall = enterHall();
     ASSERT_NE(hall, nullptr);
     EXPECT_EQ(TabBarController::getTopCtrl(), hall);
 
@@ -315,7 +301,7 @@ TEST_F(GuildFlow, APlayerWithoutAGuildPagesSearchesAppliesAndFoundsOneLandingInI
 
     // Page 2 comes empty at first and is asked for again; then page 3.
     for (size_t asked = 2; asked <= 4; ++asked) {
-        tapMore(*list);
+        guildtest::tapLoadMore(app, *list);
         ASSERT_TRUE(waitForRequests("/guild/guild_list", asked));
     }
     std::vector<std::string> pages;
@@ -366,15 +352,7 @@ TEST_F(GuildFlow, APlayerWithoutAGuildPagesSearchesAppliesAndFoundsOneLandingInI
 
 TEST_F(GuildFlow, TheSheetSavesItsEditsOnceRedrawsTheHallsEmblemAndLeavingReturnsHome)
 {
-    ASSERT_NE(login(), nullptr);
-    HomeCtrl* home = HomeCtrl::live().get();
-    app.tap(*home->deskButton(10));
-    ASSERT_TRUE(waitForRequests("/guild/index", 1));
-    main->dismissAllModelViewCtrl();
-    app.advance(0.2);
-    app.tap(*home->deskButton(10));
-    ASSERT_TRUE(waitForRequests("/guild/index", 2));
-    auto hall = GuildHallCtrl::live();
+    auto hall = enterHall();
     ASSERT_NE(hall, nullptr);
     ASSERT_TRUE(app.runUntil([&] { return hall->figure(200006) && !hall->figure(200005); }, kPushBound));
 
