@@ -200,19 +200,30 @@ void GuiInfoCtrl::drawEmblem()
 
 void GuiInfoCtrl::editNotice()
 {
-    AppContext::get().frame().presenModelViewCtrl(
-        GuiInfoEdit::create(langCN("langCN10075"), m_notice->getString(), [this](const std::string& text) {
-            setBoxText(*m_notice, *m_noticePlaceholder, text);
-            m_changed = true;
-        }));
+    editText("langCN10075", m_notice, m_noticePlaceholder);
 }
 
 void GuiInfoCtrl::editSlogan()
 {
+    editText("langCN10078", m_slogan, m_sloganPlaceholder);
+}
+
+void GuiInfoCtrl::editText(const char* title, const std::shared_ptr<engine::Label>& label,
+                           const std::shared_ptr<engine::Label>& placeholder)
+{
+    // The editor is a modal of its own: it may outlive this sheet.
+    std::weak_ptr<GuiInfoCtrl> weak = std::static_pointer_cast<GuiInfoCtrl>(shared_from_this());
+    std::weak_ptr<engine::Label> text = label;
+    std::weak_ptr<engine::Label> hint = placeholder;
     AppContext::get().frame().presenModelViewCtrl(
-        GuiInfoEdit::create(langCN("langCN10078"), m_slogan->getString(), [this](const std::string& text) {
-            setBoxText(*m_slogan, *m_sloganPlaceholder, text);
-            m_changed = true;
+        GuiInfoEdit::create(langCN(title), label->getString(), [weak, text, hint](const std::string& edited) {
+            auto self = weak.lock();
+            auto shown = text.lock();
+            auto empty = hint.lock();
+            if (!self || self->isFreed() || !shown || !empty)
+                return;
+            self->setBoxText(*shown, *empty, edited);
+            self->m_changed = true;
         }));
 }
 

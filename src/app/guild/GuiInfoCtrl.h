@@ -55,6 +55,8 @@ private:
     void onInfo(const Json& reply);
     void onEmblemList(const Json& reply);
     void chooseEmblem(const Json& ico);
+    void editText(const char* title, const std::shared_ptr<engine::Label>& label,
+                  const std::shared_ptr<engine::Label>& placeholder);
     void setBoxText(engine::Label& label, engine::Label& placeholder, const std::string& text);
     void drawEmblem();
     std::shared_ptr<engine::Label> addTextBox(float top, const char* caption, const char* placeholder,

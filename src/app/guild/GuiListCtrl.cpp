@@ -93,6 +93,7 @@ void GuiListCtrl::freeCustomData()
 {
     m_rows = Json::array();
     m_paging.reset();
+    m_searched = false;
     GuiListCell::resetValues();
     GuiCreateCtrl::resetValues();
     GuiResetHeadCtrl::resetValues();
@@ -101,7 +102,7 @@ void GuiListCtrl::freeCustomData()
 
 void GuiListCtrl::onFirstPage(const Json& reply)
 {
-    if (isFreed())
+    if (isFreed() || m_searched)
         return;
     const Json& list = readArray(reply, "list");
     if (list.empty()) {
@@ -116,7 +117,7 @@ void GuiListCtrl::onFirstPage(const Json& reply)
 void GuiListCtrl::loadMore()
 {
     const int next = m_paging.nextPage();
-    if (next > m_paging.pageTotal())
+    if (m_searched || next > m_paging.pageTotal())
         return;
     sendRequest("guild_guild_list", &GuiListCtrl::onPage, Json{{"p", next}});
 }
@@ -124,7 +125,7 @@ void GuiListCtrl::loadMore()
 void GuiListCtrl::onPage(const Json& reply)
 {
     const Json& list = readArray(reply, "list");
-    if (isFreed() || list.empty())
+    if (isFreed() || m_searched || list.empty())
         return;                                   // the load-more row stays and asks for this page again
     const float heldHeight = m_table->getContainerSize().height;
     for (const auto& row : list)
@@ -143,7 +144,8 @@ void GuiListCtrl::onSearch(const Json& reply)
 {
     if (isFreed())
         return;
-    m_paging.reset();                             // search results are one page, for the dialog's life
+    m_searched = true;
+    m_paging.reset();                             // search results are one page
     m_rows = readArray(reply, "list");
     m_table->reloadData();
 }

@@ -56,6 +56,7 @@ private:
 
     Json m_rows = Json::array();
     ListPaging m_paging;
+    bool m_searched = false;                      // search results end paging for the dialog's life
     std::shared_ptr<engine::TableView> m_table;
     std::shared_ptr<engine::Label> m_info;
     std::shared_ptr<engine::EditBox> m_searchBox;

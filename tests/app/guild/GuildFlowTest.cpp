@@ -89,16 +89,23 @@ protected:
         return count;
     }
 
-    // Figures overlap and comments fly over them: the others step aside (hidden
-    // nodes take no taps) and the figure stands mid-floor, a panel of it inside the window.
+    // Figures overlap and comments fly over them: the others step aside (hidden, and
+    // their tap targets off: an officer's target on the hidden content layer still
+    // takes a tap) and the figure stands mid-floor, a panel of it inside the window.
     void standAlone(GuildHallCtrl& hall, HallFigure& figure)
     {
         m_hidden = {hall.content()};
         if (auto* comments = app.findByClass("BarrageCtrl"))
             m_hidden.push_back(comments);
-        for (const auto& child : hall.getChildren())
-            if (dynamic_cast<HallFigure*>(child.get()) && child.get() != &figure)
-                m_hidden.push_back(child.get());
+        for (engine::Node* layer : {static_cast<engine::Node*>(&hall), hall.content()})
+            for (const auto& child : layer->getChildren())
+                if (auto* other = dynamic_cast<HallFigure*>(child.get()); other && other != &figure) {
+                    m_hidden.push_back(other);
+                    if (other->tapTarget) {
+                        other->tapTarget->setTouchEnabled(false);
+                        m_untouchable.push_back(other->tapTarget);
+                    }
+                }
         for (auto* node : m_hidden)
             node->setVisible(false);
         figure.stopAllActions();
@@ -109,6 +116,10 @@ protected:
         for (auto* node : m_hidden)
             node->setVisible(true);
         m_hidden.clear();
+        for (const auto& weak : m_untouchable)
+            if (auto target = weak.lock())
+                target->setTouchEnabled(true);
+        m_untouchable.clear();
     }
 
     // Signed in, the guild icon tapped twice: the first reply has no guild (the list,
@@ -159,6 +170,7 @@ protected:
 
     AppHarness app{AppHarness::demoWorld()};
     std::vector<engine::Node*> m_hidden;
+    std::vector<std::weak_ptr<UIButton>> m_untouchable;
     logintest::LoginDriver driver{app};
     MainScene* main = nullptr;
 };
