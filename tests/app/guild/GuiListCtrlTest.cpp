@@ -243,4 +243,31 @@ TEST_F(GuildListCases, AfterFoundingAGuildOfIdZeroKeepsTheListAndIdFiveAsTextOpe
     EXPECT_EQ(socket->types(), std::vector<int>{PacketType::PK_ClientGuildLobby}) << "51 sent";
 }
 
+// Three pages in all, the total never changing.
+class GuildListThreePages : public GuildList {
+protected:
+    GuildListThreePages()
+        : GuildList(hometest::demoWith(
+              {{"routes",
+                {{{"path", "/guild/guild_list"}, {"reply", page(1, 2, 3)}},
+                 {{"path", "/guild/guild_list"}, {"params", {{"p", "2"}}}, {"reply", page(3, 2, 3)}},
+                 {{"path", "/guild/guild_list"}, {"params", {{"p", "3"}}}, {"reply", page(5, 2, 3)}}}}}))
+    {
+    }
+};
+
+TEST_F(GuildListThreePages, TwoTapsAskForPagesTwoAndThreeAndTheRowGoes)
+{
+    GuiListCtrl& list = openList();
+    tapMore(list);
+    ASSERT_TRUE(waitForRequests("/guild/guild_list", 2));
+    EXPECT_EQ(lastParam("/guild/guild_list", "p"), "2");
+    tapMore(list);
+    ASSERT_TRUE(waitForRequests("/guild/guild_list", 3));
+    EXPECT_EQ(lastParam("/guild/guild_list", "p"), "3");
+    EXPECT_EQ(list.rows().size(), 6u);
+    EXPECT_FALSE(list.showMorebutton());
+    EXPECT_EQ(list.numberOfCellsInTableView(*list.table()), 6u) << "no load-more row";
+}
+
 }  // namespace
