@@ -917,10 +917,13 @@ void GuildHallCtrl::closeInfoSendRequestCallBack(const Json& values)
     std::weak_ptr<GuildHallCtrl> weak = hall;
     hall->sendRequest("guild_update_guild", [weak, ico](const Json&) {
         auto self = weak.lock();
-        if (!self || self->isFreed() || isAbsent(ico) || ico == field(s_record, "ico"))
+        // `ico` is the emblem's id; the hall's emblem record keeps it as its own `ico`.
+        if (!self || self->isFreed() || isAbsent(ico) || sameIdAsText(ico, field(field(s_record, "ico"), "ico")))
             return;
         self->m_content->removeChildByTag(kEmblemUid);
-        s_record["ico"] = ico;
+        if (!field(s_record, "ico").is_object())
+            s_record["ico"] = Json::object();
+        s_record["ico"]["ico"] = ico;
         self->addEmblem();
     }, params);
 }

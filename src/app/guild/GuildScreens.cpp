@@ -3,8 +3,11 @@
 #include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/guild/GuiDonateCtrl.h"
+#include "app/guild/GuiInfoCtrl.h"
+#include "app/guild/GuiListCtrl.h"
 #include "app/guild/GuiUpgradeCtrl.h"
 #include "app/guild/GuildHallCtrl.h"
+#include "data/JsonRead.h"
 
 void GuildScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
 {
@@ -22,4 +25,13 @@ void GuildScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
         return std::static_pointer_cast<engine::Node>(GuiUpgradeCtrl::create(request.args));
     });
     resets.add("GuiUpgradeCtrl", &GuiUpgradeCtrl::resetValues);
+    registry.add("GuiListCtrl", [](const ScreenRegistry::Request&) {
+        return std::static_pointer_cast<engine::Node>(GuiListCtrl::create());
+    });
+    // A request carries no function: the sheet's callbacks act on the live hall.
+    registry.add("GuiInfoCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(GuiInfoCtrl::create(
+            toText(field(request.args, "title")), [] { GuildHallCtrl::leaveHall(); },
+            [](const Json& values) { GuildHallCtrl::closeInfoSendRequestCallBack(values); }));
+    });
 }

@@ -37,7 +37,8 @@ protected:
     // The treasure board stops at its name here; its own tests run it.
     HomeFeatures() : HomeWorld(hometest::demoWith(homeReplies()))
     {
-        apptest::openAsPlaceholders(app.context().screens(), {"SanctuaryTreasureCtrl", "GuildHallCtrl", "EquipListCtrl"});
+        apptest::openAsPlaceholders(app.context().screens(),
+                                    {"SanctuaryTreasureCtrl", "GuildHallCtrl", "EquipListCtrl", "GuiListCtrl"});
     }
 };
 

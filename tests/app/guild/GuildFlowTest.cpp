@@ -4,15 +4,27 @@
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
+#include "app/guild/EmblemHead.h"
+#include "app/guild/EmblemStrip.h"
+#include "app/guild/GuiCreateCtrl.h"
 #include "app/guild/GuiDonateCtrl.h"
+#include "app/guild/GuiInfoCtrl.h"
+#include "app/guild/GuiInfoEdit.h"
+#include "app/guild/GuiListCell.h"
+#include "app/guild/GuiListCtrl.h"
+#include "app/guild/GuiResetHeadCtrl.h"
 #include "app/guild/GuiUpgradeCtrl.h"
 #include "app/guild/GuildHallCtrl.h"
 #include "app/guild/HallFigure.h"
 #include "app/raids/GuiBossCtrl.h"
 #include "app/frame/support/SignedClient.h"
+#include "app/guild/support/GuildWorld.h"
 #include "data/JsonRead.h"
 #include "engine/label/CharMapLabel.h"
+#include "engine/input/EditBox.h"
 #include "engine/label/Label.h"
+#include "engine/views/TableView.h"
+#include "app/widgets/board/LoadingMoreCell.h"
 #include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +51,18 @@ protected:
     {
         driver.pick(1, true);
         main = driver.waitFor<MainScene>("MainScene");
+        // The socket's login lines come on the server's clock: let them all land first.
+        app.runUntil([&] { return !pushedAfterLogin().empty(); }, kPushBound);
         app.advance(0.5);
         return main;
+    }
+    [[nodiscard]] std::vector<fakeserver::Json> pushedAfterLogin() const
+    {
+        std::vector<fakeserver::Json> found;
+        for (const auto& frame : app.frames())
+            if (frame["dir"] == "out" && frame.value("body", std::string()).find("Rook again") != std::string::npos)
+                found.push_back(frame);
+        return found;
     }
     [[nodiscard]] std::vector<fakeserver::Json> sent(int type) const { return logintest::sentFrames(app, type); }
     [[nodiscard]] size_t requestsTo(const std::string& path) const { return logintest::requestsTo(app, path).size(); }
@@ -67,16 +89,23 @@ protected:
         return count;
     }
 
-    // Figures overlap and comments fly over them: the others step aside (hidden
-    // nodes take no taps) and the figure stands mid-floor, a panel of it inside the window.
+    // Figures overlap and comments fly over them: the others step aside (hidden, and
+    // their tap targets off: an officer's target on the hidden content layer still
+    // takes a tap) and the figure stands mid-floor, a panel of it inside the window.
     void standAlone(GuildHallCtrl& hall, HallFigure& figure)
     {
         m_hidden = {hall.content()};
         if (auto* comments = app.findByClass("BarrageCtrl"))
             m_hidden.push_back(comments);
-        for (const auto& child : hall.getChildren())
-            if (dynamic_cast<HallFigure*>(child.get()) && child.get() != &figure)
-                m_hidden.push_back(child.get());
+        for (engine::Node* layer : {static_cast<engine::Node*>(&hall), hall.content()})
+            for (const auto& child : layer->getChildren())
+                if (auto* other = dynamic_cast<HallFigure*>(child.get()); other && other != &figure) {
+                    m_hidden.push_back(other);
+                    if (other->tapTarget) {
+                        other->tapTarget->setTouchEnabled(false);
+                        m_untouchable.push_back(other->tapTarget);
+                    }
+                }
         for (auto* node : m_hidden)
             node->setVisible(false);
         figure.stopAllActions();
@@ -87,40 +116,80 @@ protected:
         for (auto* node : m_hidden)
             node->setVisible(true);
         m_hidden.clear();
+        for (const auto& weak : m_untouchable)
+            if (auto target = weak.lock())
+                target->setTouchEnabled(true);
+        m_untouchable.clear();
+    }
+
+    // Signed in, the guild icon tapped twice: the first reply has no guild (the list,
+    // closed again), the second one is guild 5's, whose hall is pushed.
+    std::shared_ptr<GuildHallCtrl> enterHall()
+    {
+        if (!login())
+            return nullptr;
+        HomeCtrl* home = HomeCtrl::live().get();
+        app.tap(*home->deskButton(10));
+        waitForRequests("/guild/index", 1);
+        EXPECT_NE(dynamic_cast<GuiListCtrl*>(topModal()), nullptr);
+        main->dismissAllModelViewCtrl();
+        app.advance(0.2);
+        app.tap(*home->deskButton(10));
+        waitForRequests("/guild/index", 2);
+        return GuildHallCtrl::live();
+    }
+    void tapIn(engine::Node& within, const std::string& name)
+    {
+        engine::Node* node = guildtest::findIn(within, name);
+        ASSERT_NE(node, nullptr) << name;
+        app.tap(*node);
+        app.advance(0.3);
+    }
+    [[nodiscard]] std::vector<fakeserver::Json> sheetSaves() const
+    {
+        std::vector<fakeserver::Json> saves;
+        for (const auto& request : logintest::requestsTo(app, "/guild/update_guild"))
+            if (frametest::param(request, "is_ico").empty())
+                saves.push_back(request);
+        return saves;
+    }
+    GuiInfoCtrl* openSheet(GuildHallCtrl& hall)
+    {
+        const size_t asked = requestsTo("/guild/info");
+        app.tap(*hall.button(113));
+        waitForRequests("/guild/info", asked + 1);
+        return dynamic_cast<GuiInfoCtrl*>(topModal());
+    }
+    void closeWithItsButton(engine::Node& board)
+    {
+        engine::Node* close = guildtest::findIn(board, "MenuItemImage", true);
+        ASSERT_NE(close, nullptr) << "the board's close item";
+        app.tap(*close);
+        app.advance(0.3);
     }
 
     AppHarness app{AppHarness::demoWorld()};
     std::vector<engine::Node*> m_hidden;
+    std::vector<std::weak_ptr<UIButton>> m_untouchable;
     logintest::LoginDriver driver{app};
     MainScene* main = nullptr;
 };
 
 TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUpWork)
 {
-    // The demo server's pushes come on its own clock and overtake the steps that wait for
-    // them now and then (a member's tap lands on a member a push brought in), so the flow is
-    // held back until the pushes follow the client's clock; the hall's own tests run.
-    GTEST_SKIP() << "timed by the demo server's clock";
-    ASSERT_NE(login(), nullptr);
-    HomeCtrl* home = HomeCtrl::live().get();
-    ASSERT_NE(home, nullptr);
-
-    // The first reply has no guild: the guild list.
-    app.tap(*home->deskButton(10));
-    ASSERT_TRUE(waitForRequests("/guild/index", 1));
-    ASSERT_EQ(main->modalCount(), 1u);
-    main->dismissAllModelViewCtrl();
-    app.advance(0.2);
-    app.tap(*home->deskButton(10));
-    ASSERT_TRUE(waitForRequests("/guild/index", 2));
-    auto hall = GuildHallCtrl::live();
+    auto hall = enterHall();
     ASSERT_NE(hall, nullptr);
     EXPECT_EQ(TabBarController::getTopCtrl(), hall);
 
+    // 51 enters the lobby; its answer (the 52, a join and a leave) settles the floor
+    // before anything is tapped.
     ASSERT_TRUE(app.runUntil([&] { return !sent(51).empty(); }, kBound));
     EXPECT_EQ(logintest::frameBody(sent(51).front()).value("commid", fakeserver::Json()), 5);
-    ASSERT_TRUE(app.runUntil([&] { return members(*hall) >= 6; }, kBound)) << "the 52 fills the floor";
+    ASSERT_TRUE(app.runUntil([&] { return hall->figure(200006) && !hall->figure(200005); }, kPushBound))
+        << "the 52, then the 151 and the 152";
+    EXPECT_EQ(members(*hall), 6u);
     EXPECT_NE(hall->figure(100001), nullptr) << "the player among them";
+    EXPECT_EQ(hall->boss(), nullptr) << "the boss comes only after the level-up";
 
     // A tap walks the player.
     HallFigure* player = hall->figure(100001);
@@ -128,75 +197,6 @@ TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUp
     app.tap(hall->convertToWorldSpace({target.p.x, target.p.y + 70}));
     app.advance(0.5);
     EXPECT_EQ(player->getPosition(), target.p);
-
-    // The boss comes with 160 and walks; its tap presents the room list.
-    ASSERT_TRUE(app.runUntil([&] { return hall->boss() != nullptr; }, kPushBound));
-    EXPECT_NE(hall->figure(200006), nullptr) << "the 151";
-    EXPECT_EQ(hall->figure(200005), nullptr) << "the 152";
-    app.advance(5);
-    EXPECT_TRUE(hall->boss()->getChildByName("bossArrow")->isVisible()) << "it walked";
-    // The hall's timer may start its next walk between the press and the release, so a
-    // tap that the walk carried away is tried again.
-    bool asked = false;
-    for (int attempt = 0; attempt < 4 && !asked; ++attempt) {
-        standAlone(*hall, *hall->boss());
-        app.tap(*hall->boss()->tapTarget);
-        asked = waitForRequests("/guild/boss_list", 1);
-        restore();
-    }
-    ASSERT_TRUE(asked);
-    EXPECT_NE(dynamic_cast<GuiBossCtrl*>(topModal()), nullptr);
-    main->dismissAllModelViewCtrl();
-    app.advance(0.2);
-
-    // A member's panel: the lineup, then the fight request. Members that pushes bring in
-    // meanwhile may stand where the tap lands, so a panel that is not 200002's is closed
-    // and the tap tried again; the lineup's request tells whose it is.
-    bool opened = false;
-    for (int attempt = 0; attempt < 4 && !opened; ++attempt) {
-        standAlone(*hall, *hall->figure(200002));
-        app.tap(*hall->figure(200002)->tapTarget);
-        app.advance(0.2);
-        if (hall->userPanel() && app.findByName("panelLineup")) {
-            const size_t asked = requestsTo("/user/info");
-            app.tap(*app.findByName("panelLineup"));
-            waitForRequests("/user/info", asked + 1);
-            app.advance(0.3);
-            opened = requestsTo("/user/info") > asked
-                     && frametest::param(lastRequest("/user/info"), "uid") == "200002" && topModal()
-                     && std::string(topModal()->className()) == "EnemyFormationCtrl";
-            main->dismissAllModelViewCtrl();
-            app.advance(0.2);
-        }
-        if (opened && !app.findByName("panelFight")) {   // a push may have closed it meanwhile
-            app.tap(*hall->figure(200002)->tapTarget);
-            app.advance(0.2);
-        }
-        if (!opened && hall->userPanel()) {
-            app.tap(engine::Vec2{375, 900});
-            app.advance(0.2);
-        }
-        restore();
-    }
-    ASSERT_TRUE(opened) << "200002's panel and its lineup";
-    standAlone(*hall, *hall->figure(200002));
-    ASSERT_NE(app.findByName("panelFight"), nullptr);
-    app.tap(*app.findByName("panelFight"));
-    ASSERT_TRUE(waitForRequests("/fight/combat", 1));
-    EXPECT_EQ(frametest::param(lastRequest("/fight/combat"), "ruid"), "200002");
-    ASSERT_TRUE(app.runUntil([&] { return app.findByClass("FightCtrl") != nullptr; }, kBound))
-        << "the member's fight plays";
-    app.runtime().popScene();
-    app.advance(0.3);
-    app.tap(engine::Vec2{375, 900});
-    app.advance(0.2);
-    EXPECT_EQ(hall->userPanel(), nullptr);
-    restore();
-    main->dismissAllModelViewCtrl();
-    while (TabBarController::getTopCtrl() != hall && TabBarController::popCount() > 2) {
-        TabBarController::popCtrl();
-        app.advance(0.3);
-    }
 
     // Donating 2 with diamonds.
     app.tap(*hall->button(13));
@@ -217,7 +217,7 @@ TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUp
     main->dismissAllModelViewCtrl();
     app.advance(0.2);
 
-    // A confirmed level-up redraws the panels.
+    // A confirmed level-up redraws the panels, and the server then sends the boss.
     app.tap(*hall->button(116));
     ASSERT_TRUE(waitForRequests("/guild/levelup", 1));
     auto* upgrade = dynamic_cast<GuiUpgradeCtrl*>(topModal());
@@ -235,6 +235,56 @@ TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUp
     main->dismissAllModelViewCtrl();
     app.advance(0.2);
 
+    // The boss comes with 160 and walks; its tap presents the room list.
+    ASSERT_TRUE(app.runUntil([&] { return hall->boss() != nullptr; }, kPushBound));
+    app.advance(5);   // the first walk (at most 10 steps of 0.444 s) is over, the next one 8 s after it began
+    EXPECT_TRUE(hall->boss()->getChildByName("bossArrow")->isVisible()) << "it walked";
+    // The hall's timer may start its next walk between the press and the release, so a
+    // tap that the walk carried away is tried again.
+    bool asked = false;
+    for (int attempt = 0; attempt < 4 && !asked; ++attempt) {
+        standAlone(*hall, *hall->boss());
+        app.tap(*hall->boss()->tapTarget);
+        asked = waitForRequests("/guild/boss_list", 1);
+        restore();
+    }
+    ASSERT_TRUE(asked);
+    EXPECT_NE(dynamic_cast<GuiBossCtrl*>(topModal()), nullptr);
+    main->dismissAllModelViewCtrl();
+    app.advance(0.2);
+
+    // A member's panel: the lineup, then the fight.
+    standAlone(*hall, *hall->figure(200002));
+    app.tap(*hall->figure(200002)->tapTarget);
+    app.advance(0.2);
+    ASSERT_NE(hall->userPanel(), nullptr);
+    ASSERT_NE(app.findByName("panelLineup"), nullptr);
+    app.tap(*app.findByName("panelLineup"));
+    ASSERT_TRUE(waitForRequests("/user/info", 1));
+    app.advance(0.3);
+    EXPECT_EQ(frametest::param(lastRequest("/user/info"), "uid"), "200002");
+    ASSERT_NE(topModal(), nullptr);
+    EXPECT_STREQ(topModal()->className(), "EnemyFormationCtrl");
+    main->dismissAllModelViewCtrl();
+    app.advance(0.2);
+    ASSERT_NE(app.findByName("panelFight"), nullptr) << "the panel stays open after the lineup";
+    app.tap(*app.findByName("panelFight"));
+    ASSERT_TRUE(waitForRequests("/fight/combat", 1));
+    EXPECT_EQ(frametest::param(lastRequest("/fight/combat"), "ruid"), "200002");
+    ASSERT_TRUE(app.runUntil([&] { return app.findByClass("FightCtrl") != nullptr; }, kBound))
+        << "the member's fight plays";
+    app.runtime().popScene();
+    app.advance(0.3);
+    app.tap(engine::Vec2{375, 900});
+    app.advance(0.2);
+    EXPECT_EQ(hall->userPanel(), nullptr);
+    restore();
+    main->dismissAllModelViewCtrl();
+    while (TabBarController::getTopCtrl() != hall && TabBarController::popCount() > 2) {
+        TabBarController::popCtrl();
+        app.advance(0.3);
+    }
+
     // Back returns home; a socket restart then sends no 51.
     app.tap(*hall->getChildByName("hallBack"));
     app.advance(0.5);
@@ -250,6 +300,133 @@ TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUp
     main->executeAction({{"action", 2}, {"url", 81}});
     ASSERT_TRUE(waitForRequests("/guild/contribution", 3));
     EXPECT_NE(dynamic_cast<GuiDonateCtrl*>(topModal()), nullptr);
+}
+
+TEST_F(GuildFlow, APlayerWithoutAGuildPagesSearchesAppliesAndFoundsOneLandingInItsHall)
+{
+    ASSERT_NE(login(), nullptr);
+    app.tap(*HomeCtrl::live()->deskButton(10));
+    ASSERT_TRUE(waitForRequests("/guild/index", 1));
+    ASSERT_TRUE(waitForRequests("/guild/guild_list", 1));
+    auto* list = dynamic_cast<GuiListCtrl*>(topModal());
+    ASSERT_NE(list, nullptr) << "no guild yet: the list";
+
+    // Page 2 comes empty at first and is asked for again; then page 3.
+    for (size_t asked = 2; asked <= 4; ++asked) {
+        guildtest::tapLoadMore(app, *list);
+        ASSERT_TRUE(waitForRequests("/guild/guild_list", asked));
+    }
+    std::vector<std::string> pages;
+    for (const auto& request : logintest::requestsTo(app, "/guild/guild_list"))
+        pages.push_back(frametest::param(request, "p"));
+    EXPECT_EQ(pages, (std::vector<std::string>{"", "2", "2", "3"}));
+    EXPECT_EQ(list->rows().size(), 11u);
+
+    list->searchBox()->setText("Azure");
+    tapIn(*list, "guildSearch");
+    ASSERT_TRUE(waitForRequests("/guild/find_guild", 1));
+    EXPECT_EQ(frametest::param(lastRequest("/guild/find_guild"), "name"), "Azure");
+    ASSERT_EQ(list->rows().size(), 1u);
+    auto* found = dynamic_cast<GuiListCell*>(list->table()->cellAtIndex(0));
+    ASSERT_NE(found, nullptr);
+    app.tap(*found->rightNode());
+    ASSERT_TRUE(waitForRequests("/guild/apply_guild", 1));
+    EXPECT_EQ(frametest::param(lastRequest("/guild/apply_guild"), "gid"), "31");
+    found = dynamic_cast<GuiListCell*>(list->table()->cellAtIndex(0));
+    ASSERT_NE(found, nullptr);
+    ASSERT_NE(found->rightNode(), nullptr);
+    EXPECT_EQ(found->rightNode()->getName(), "guildApplied") << "the stamp shows";
+
+    // Founding with the third emblem lands in the new hall, which enters its lobby.
+    tapIn(*list, "guildCreate");
+    ASSERT_TRUE(waitForRequests("/guild/create_guild", 1));
+    auto* create = dynamic_cast<GuiCreateCtrl*>(topModal());
+    ASSERT_NE(create, nullptr);
+    app.tap(*create->nameBox());
+    app.typeText("Night Owls");
+    app.tap(*create->strip()->icons()[2]->tapArea());
+    app.advance(0.1);
+    tapIn(*create, "emblemConfirm");
+    ASSERT_TRUE(waitForRequests("/guild/create_guild", 2));
+    const auto founding = lastRequest("/guild/create_guild");
+    EXPECT_EQ(frametest::param(founding, "join"), "1");
+    EXPECT_EQ(frametest::param(founding, "ico"), "3");
+    EXPECT_EQ(frametest::param(founding, "name"), "Night Owls");
+    ASSERT_TRUE(waitForRequests("/guild/index", 2));
+    app.advance(0.3);
+    auto hall = GuildHallCtrl::live();
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(TabBarController::getTopCtrl(), hall);
+    EXPECT_EQ(main->modalCount(), 0u) << "the list is gone";
+    ASSERT_TRUE(app.runUntil([&] { return !sent(51).empty(); }, kBound));
+    EXPECT_EQ(logintest::frameBody(sent(51).front()).value("commid", fakeserver::Json()), 5);
+}
+
+TEST_F(GuildFlow, TheSheetSavesItsEditsOnceRedrawsTheHallsEmblemAndLeavingReturnsHome)
+{
+    auto hall = enterHall();
+    ASSERT_NE(hall, nullptr);
+    ASSERT_TRUE(app.runUntil([&] { return hall->figure(200006) && !hall->figure(200005); }, kPushBound));
+
+    // The notice edited, the sheet closed: one update with all three fields.
+    GuiInfoCtrl* sheet = openSheet(*hall);
+    ASSERT_NE(sheet, nullptr);
+    tapIn(*sheet, "infoNoticeEdit");
+    auto* editor = dynamic_cast<GuiInfoEdit*>(topModal());
+    ASSERT_NE(editor, nullptr);
+    app.typeText(" Bring potions.");
+    tapIn(*editor, "infoEditDone");
+    EXPECT_EQ(sheet->noticeLabel()->getString(), "Guild boss at eight. Bring potions.");
+    closeWithItsButton(*sheet);
+    ASSERT_TRUE(app.runUntil([&] { return !sheetSaves().empty(); }, kBound));
+    app.advance(0.3);
+    ASSERT_EQ(sheetSaves().size(), 1u);
+    EXPECT_EQ(frametest::param(sheetSaves().back(), "notice"), "Guild boss at eight. Bring potions.");
+    EXPECT_EQ(frametest::param(sheetSaves().back(), "kouhao"), "");
+    EXPECT_EQ(frametest::param(sheetSaves().back(), "ico"), "3");
+
+    // Another emblem redraws the hall's emblem.
+    auto emblem = [&]() -> std::weak_ptr<engine::Node> {
+        for (const auto& child : hall->content()->getChildren())
+            if (child->getTag() == GuildHallCtrl::kEmblemUid)
+                return child;
+        return {};
+    };
+    const auto before = emblem();
+    ASSERT_NE(before.lock(), nullptr);
+    sheet = openSheet(*hall);
+    ASSERT_NE(sheet, nullptr);
+    tapIn(*sheet, "infoEmblem");
+    ASSERT_TRUE(waitForRequests("/guild/update_guild", 2));
+    auto* picker = dynamic_cast<GuiResetHeadCtrl*>(topModal());
+    ASSERT_NE(picker, nullptr);
+    app.tap(*picker->strip()->icons()[5]->tapArea());
+    app.advance(0.1);
+    tapIn(*picker, "emblemConfirm");
+    closeWithItsButton(*sheet);
+    ASSERT_TRUE(app.runUntil([&] { return sheetSaves().size() == 2 && before.expired(); }, kBound));
+    EXPECT_EQ(frametest::param(sheetSaves().back(), "ico"), "6");
+    EXPECT_NE(emblem().lock(), nullptr) << "drawn again";
+
+    // An edit followed by leaving through the confirm popup returns home and saves nothing.
+    sheet = openSheet(*hall);
+    ASSERT_NE(sheet, nullptr);
+    tapIn(*sheet, "infoSloganEdit");
+    app.typeText("Gone");
+    ASSERT_NE(dynamic_cast<GuiInfoEdit*>(topModal()), nullptr);
+    tapIn(*topModal(), "infoEditDone");
+    tapIn(*sheet, "infoLeave");
+    ASSERT_TRUE(waitForRequests("/guild/grade_guild", 1));
+    auto* confirm = app.findByText("确定");
+    ASSERT_NE(confirm, nullptr) << "the server's confirm popup";
+    app.tap(*confirm);
+    ASSERT_TRUE(waitForRequests("/guild/grade_guild", 2));
+    app.advance(0.5);
+    EXPECT_EQ(GuildHallCtrl::live(), nullptr);
+    EXPECT_EQ(main->modalCount(), 0u);
+    EXPECT_EQ(TabBarController::getTopCtrl().get(), HomeCtrl::live().get());
+    app.advance(1);
+    EXPECT_EQ(sheetSaves().size(), 2u) << "no update after leaving";
 }
 
 }  // namespace

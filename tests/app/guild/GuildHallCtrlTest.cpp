@@ -327,12 +327,12 @@ TEST_F(GuildHall, BackTearsDownAtOnceAndPopsLaterAndAnEditRedrawsOnlyANewEmblem)
         return {};
     };
     const auto first = emblem();
-    GuildHallCtrl::closeInfoSendRequestCallBack({{"notice", "n"}, {"kouhao", "k"}, {"ico", hall.record()["ico"]}});
+    GuildHallCtrl::closeInfoSendRequestCallBack({{"notice", "n"}, {"kouhao", "k"}, {"ico", "3"}});
     ASSERT_TRUE(waitForRequests("/guild/update_guild", 1));
     app.advance(0.5);
     EXPECT_EQ(emblem().lock(), first.lock()) << "the same emblem";
     const Json fresh{{"type", 5}, {"ico", 7}, {"sort", 4}};
-    GuildHallCtrl::closeInfoSendRequestCallBack({{"notice", "n"}, {"kouhao", "k"}, {"ico", fresh}});
+    GuildHallCtrl::closeInfoSendRequestCallBack({{"notice", "n"}, {"kouhao", "k"}, {"ico", 7}});
     ASSERT_TRUE(waitForRequests("/guild/update_guild", 2));
     EXPECT_TRUE(app.runUntil([&] { return first.expired(); }, hometest::kBound)) << "redrawn";
     EXPECT_NE(emblem().lock(), nullptr);

@@ -21,10 +21,10 @@ constexpr const char* kPendingScreens[]{
     "StolePaperView",
     // the home tab's features, top icons and gear menu
     "StoleMakeCtrl", "ResolveEquipCtrl", "PurpleGoldCtrl",
-    "GuiListCtrl", "ActivityOneDay", "VIPAwardCtrl", "LandingAwardCtrl",
+    "ActivityOneDay", "VIPAwardCtrl", "LandingAwardCtrl",
     "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl", "PayActivityCtrl",
     // the guild hall's dialogs and the guild war map
-    "GuiInfoCtrl", "GuiMemberCtrl", "GuiShenqing", "GuiPracticeCtrl", "GuiMallCtrl", "GuiFightCtrl",
+    "GuiMemberCtrl", "GuiShenqing", "GuiPracticeCtrl", "GuiMallCtrl", "GuiFightCtrl",
     // the owned lists' sale screen and stone popup
     "SaleCtrl", "ComposeStoneDetailCtrl",
 };

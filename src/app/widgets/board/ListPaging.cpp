@@ -17,12 +17,13 @@ void ListPaging::reset()
     m_total = 0;
 }
 
-std::shared_ptr<LoadingMoreCell> ListPaging::createMoreCell(float width, std::function<void()> onTap)
+std::shared_ptr<LoadingMoreCell> ListPaging::createMoreCell(float width, std::function<void()> onTap, float height,
+                                                            std::string text)
 {
-    return LoadingMoreCell::create({width, kMoreRowHeight}, [onTap = std::move(onTap)](UIButton&) {
+    return LoadingMoreCell::create({width, height}, [onTap = std::move(onTap)](UIButton&) {
         if (onTap)
             onTap();
-    });
+    }, std::move(text));
 }
 
 void ListPaging::keepHeldBottom(engine::TableView& table, float heldHeight)

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace engine {
 class TableView;
@@ -28,8 +29,10 @@ public:
     // The row count with the load-more row, for `rows` rows.
     [[nodiscard]] size_t rowCount(size_t rows) const { return rows + (showMorebutton() ? 1 : 0); }
 
-    // The load-more row, `width` wide; a tap runs `onTap`.
-    [[nodiscard]] static std::shared_ptr<LoadingMoreCell> createMoreCell(float width, std::function<void()> onTap);
+    // The load-more row, `width` by `height`, with `text` (empty: the default caption); a tap runs `onTap`.
+    [[nodiscard]] static std::shared_ptr<LoadingMoreCell> createMoreCell(float width, std::function<void()> onTap,
+                                                                          float height = kMoreRowHeight,
+                                                                          std::string text = {});
     // After a reload, the bottom of the `heldHeight` high rows held before now
     // stands at the bottom of the view (or as near as the table scrolls).
     static void keepHeldBottom(engine::TableView& table, float heldHeight);

@@ -6,11 +6,15 @@
 #include "app/frame/TabBarController.h"
 #include "app/frame/support/HomeWorld.h"
 #include "app/frame/support/SignedClient.h"
+#include "app/guild/GuiListCtrl.h"
 #include "app/guild/GuildHallCtrl.h"
 #include "app/guild/HallFigure.h"
 #include "app/raids/support/RecordingSocket.h"
+#include "app/widgets/board/LoadingMoreCell.h"
 #include "data/JsonRead.h"
+#include "engine/views/TableView.h"
 #include "platform/random/Random.h"
+#include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +55,28 @@ inline Json guildRecord()
 inline Json lobbyEntry(const Json& uid, const Json& gid)
 {
     return {{"uid", uid}, {"gid", gid}, {"role", member(uid, "M" + toText(uid))}};
+}
+
+// The first node of `within` (itself included) by name or, with `byClass`, by class.
+inline engine::Node* findIn(engine::Node& within, const std::string& key, bool byClass = false)
+{
+    if ((byClass ? std::string(within.className()) : within.getName()) == key)
+        return &within;
+    for (const auto& child : within.getChildren())
+        if (auto* found = findIn(*child, key, byClass))
+            return found;
+    return nullptr;
+}
+
+// Scrolls the guild list to its end and taps the load-more row.
+inline void tapLoadMore(EngineHarness& app, GuiListCtrl& list)
+{
+    list.table()->setContentOffset({0, 0});
+    app.advance(0.1);
+    auto* more = dynamic_cast<LoadingMoreCell*>(list.table()->cellAtIndex(list.rows().size()));
+    ASSERT_NE(more, nullptr) << "the load-more row";
+    app.tap(*more->getButton());
+    app.advance(0.3);
 }
 
 inline Json ok(Json data)

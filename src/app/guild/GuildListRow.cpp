@@ -1,0 +1,17 @@
+#include "app/guild/GuildListRow.h"
+
+#include "data/JsonRead.h"
+
+GuildListRow GuildListRow::from(const Json& row)
+{
+    GuildListRow out;
+    out.level = toText(field(row, "level"));
+    out.guildName = toText(field(row, "guild_name"));
+    out.ownerName = toText(field(row, "owner_name"));
+    out.members = toText(field(row, "num")) + "/" + toText(field(row, "total_num"));
+    out.power = toText(field(row, "t_atk"));
+    out.slogan = toText(field(row, "kouhao"));
+    out.face = readObject(row, "face");
+    out.btn = field(row, "btn");
+    return out;
+}
