@@ -261,4 +261,26 @@ TEST_F(RaidMenus, TheOwnAttackFollowsItsReply)
     }
 }
 
+// The demo world's own guild attack replies, routed by type.
+class RaidDemoAttacks : public raidtest::RaidWorld {};
+
+TEST_F(RaidDemoAttacks, TheGuildRaidsXThreePlaysAndItsXOneArrivesAfterTheFight)
+{
+    auto raid = openGuild();
+    ASSERT_TRUE(app.runUntil([&] { return raid->bossNode->getBossRole() != nullptr; }, 5));
+    auto& menu = dynamic_cast<RaidBottomMenu&>(*raid->bottomMenuNode);
+    app.tap(menu.threeButton());
+    ASSERT_TRUE(app.runUntil([&] { return raid->isPlayerHiting; }, 5)) << "x3 plays";
+    ASSERT_TRUE(app.runUntil([&] { return !raid->isConnecting; }, 30));
+    EXPECT_EQ(menu.counterLabel().getString(), "3/10");
+
+    app.tap(menu.oneButton());
+    ASSERT_TRUE(app.runUntil([&] { return raid->wbb_state_value == "3"; }, 5));
+    EXPECT_FALSE(raid->isPlayerHiting) << "nothing to animate after the fight";
+    EXPECT_FALSE(raid->isConnecting);
+    EXPECT_EQ(menu.counterLabel().getString(), "5/10");
+    EXPECT_TRUE(menu.oneButton().isEnabled() && menu.threeButton().isEnabled());
+    clearStacks();
+}
+
 }  // namespace
