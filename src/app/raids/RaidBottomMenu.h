@@ -53,6 +53,7 @@ public:
     [[nodiscard]] engine::MenuItemImage& oneButton() const { return *m_one; }
     [[nodiscard]] engine::MenuItemImage& threeButton() const { return *m_three; }
     [[nodiscard]] engine::Sprite& oneGrey() const { return *m_oneGrey; }
+    [[nodiscard]] engine::Sprite& threeGrey() const { return *m_threeGrey; }
     [[nodiscard]] engine::Label& counterLabel() const { return *m_counter; }
     [[nodiscard]] engine::Label& recoveryLabel() const { return *m_recovery; }
     [[nodiscard]] MyHurtView& myHurtView() const { return *m_myHurt; }
