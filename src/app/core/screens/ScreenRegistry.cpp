@@ -13,7 +13,7 @@ namespace {
 // one registers it and takes it off this list.
 constexpr const char* kPendingScreens[]{
     // the tab roots
-    "MarketCtrl", "Team1Ctrl", "ActivityHallCtrl", "BagCtrl",
+    "Team1Ctrl", "ActivityHallCtrl", "BagCtrl",
     // the screens of navigation codes
     "TeamPositionCtrl", "GetCollectCtrl",
     "ComposeStoneCtrl", "ActChristmasUseCtrl",
