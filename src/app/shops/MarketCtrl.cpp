@@ -8,6 +8,7 @@
 #include "app/core/state/MyCustomEvent.h"
 #include "app/frame/headView/HeadView.h"
 #include "app/shops/GoldCoinView.h"
+#include "app/shops/StarMarketView.h"
 #include "data/JsonRead.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/core/Runtime.h"
@@ -112,6 +113,8 @@ void MarketCtrl::setSegmentpage(int index)
     const engine::Size area = m_viewArea->getContentSize();
     if (m_index == kGoldMarket)
         m_view = BaseCtrl::create<GoldCoinView>(area, m_target, onPurchase);
+    else if (m_index == 2)
+        m_view = BaseCtrl::create<StarMarketView>(area, m_target, onPurchase);
     if (m_view)
         m_viewArea->addChild(m_view);
 }

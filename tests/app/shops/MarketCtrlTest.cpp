@@ -9,6 +9,9 @@
 #include "app/shops/BaoxiangCell.h"
 #include "app/shops/GoldCoinView.h"
 #include "app/shops/MarketCtrl.h"
+#include "app/shops/MallTypeCell.h"
+#include "app/shops/StarMarketView.h"
+#include "engine/label/Label.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NamedEventListener.h"
@@ -255,6 +258,47 @@ TEST_F(MarketWorld, ATabTapRebuildsTheViewAndLoadsAgain)
     frame.setSegmentpage(1);
     gold(frame);
     EXPECT_EQ(requestsTo("/shop/market_gold"), 2u);
+}
+
+TEST_F(MarketWorld, AStarPurchaseReplacesItsRowAndTheCounterFollowsTheStars)
+{
+    MarketCtrl& frame = present(Json{{"index", 2}, {"args", {{"shop_id", 310}}}});
+    auto* view = dynamic_cast<StarMarketView*>(frame.currentView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(app.runUntil([&] { return view->goodsTable() != nullptr; }, kBound));
+    app.advance(0.1);
+    EXPECT_EQ(view->starLabel()->getString(), "120");
+    auto* lit = dynamic_cast<MallTypeCell*>(view->goodsTable()->cellAtIndex(2));
+    ASSERT_NE(lit, nullptr);
+    EXPECT_EQ(lit->limitLabel()->getString(), "Today 0/1");
+
+    // A disabled row ignores taps; a refused one changes nothing.
+    auto* disabled = dynamic_cast<MallTypeCell*>(view->goodsTable()->cellAtIndex(3));
+    ASSERT_NE(disabled, nullptr);
+    EXPECT_FALSE(disabled->rightButton()->isTouchEnabled());
+    auto* refused = dynamic_cast<MallTypeCell*>(view->goodsTable()->cellAtIndex(1));
+    view->buyButtonClick(*refused->rightButton());
+    ASSERT_TRUE(app.runUntil([&] { return !view->waiting(); }, kBound));
+    EXPECT_EQ(readInt(view->rows()[1], "shop_id"), 309);
+    EXPECT_FALSE(frame.needsRefresh());
+    main->dismissAllModelViewCtrl();   // the refusal's message
+    MarketCtrl& again = present(Json{{"index", 2}, {"args", {{"shop_id", 310}}}});
+    view = dynamic_cast<StarMarketView*>(again.currentView());
+    ASSERT_TRUE(app.runUntil([&] { return view->goodsTable() != nullptr; }, kBound));
+    app.advance(0.1);
+
+    const float offset = view->goodsTable()->getContentOffset().y;
+    lit = dynamic_cast<MallTypeCell*>(view->goodsTable()->cellAtIndex(2));
+    view->buyButtonClick(*lit->rightButton());
+    view->buyButtonClick(*lit->rightButton());
+    ASSERT_TRUE(app.runUntil([&] { return !view->waiting(); }, kBound));
+    app.advance(0.1);
+    EXPECT_EQ(lastParam("/shop/buy", "from"), "3");
+    EXPECT_EQ(lastParam("/shop/buy", "shop_id"), "310");
+    EXPECT_EQ(readString(view->rows()[2], "limit"), "Today 1/1");
+    EXPECT_FLOAT_EQ(view->goodsTable()->getContentOffset().y, offset);
+    EXPECT_EQ(view->starLabel()->getString(), "40");
+    EXPECT_TRUE(again.needsRefresh());
 }
 
 }  // namespace
