@@ -8,6 +8,7 @@
 #include "app/core/state/MyCustomEvent.h"
 #include "app/frame/headView/HeadView.h"
 #include "app/shops/GoldCoinView.h"
+#include "app/shops/MysteryMarketView.h"
 #include "app/shops/StarMarketView.h"
 #include "data/JsonRead.h"
 #include "engine/core/ColorLayer.h"
@@ -115,6 +116,11 @@ void MarketCtrl::setSegmentpage(int index)
         m_view = BaseCtrl::create<GoldCoinView>(area, m_target, onPurchase);
     else if (m_index == 2)
         m_view = BaseCtrl::create<StarMarketView>(area, m_target, onPurchase);
+    else
+        m_view = BaseCtrl::create<MysteryMarketView>(area, m_target, [weak] {
+            if (auto self = weak.lock())
+                self->closePage();
+        }, onPurchase);
     if (m_view)
         m_viewArea->addChild(m_view);
 }

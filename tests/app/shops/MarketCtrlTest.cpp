@@ -9,6 +9,9 @@
 #include "app/shops/BaoxiangCell.h"
 #include "app/shops/GoldCoinView.h"
 #include "app/shops/MarketCtrl.h"
+#include "app/shops/MysteryMarketView.h"
+#include "app/core/screens/PlaceholderScreen.h"
+#include "app/frame/TabBarController.h"
 #include "app/shops/MallTypeCell.h"
 #include "app/shops/StarMarketView.h"
 #include "engine/label/Label.h"
@@ -299,6 +302,92 @@ TEST_F(MarketWorld, AStarPurchaseReplacesItsRowAndTheCounterFollowsTheStars)
     EXPECT_FLOAT_EQ(view->goodsTable()->getContentOffset().y, offset);
     EXPECT_EQ(view->starLabel()->getString(), "40");
     EXPECT_TRUE(again.needsRefresh());
+}
+
+class MysteryWorld : public MarketWorld {
+protected:
+    MysteryMarketView& mystery()
+    {
+        MarketCtrl& frame = present(Json{{"index", 3}});
+        auto* view = dynamic_cast<MysteryMarketView*>(frame.currentView());
+        EXPECT_NE(view, nullptr);
+        EXPECT_TRUE(app.runUntil([&] { return view && view->timeLabel() != nullptr; }, kBound));
+        app.advance(0.05);
+        return *view;
+    }
+};
+
+TEST_F(MysteryWorld, TheCountdownRunsAndARefreshFloatsTheDiamondsSpent)
+{
+    MysteryMarketView& view = mystery();
+    EXPECT_EQ(view.timeLabel()->getString(), "02:05");
+    EXPECT_EQ(view.needDiamondNumber(), 20);
+    EXPECT_FALSE(view.freeLine()->isVisible());
+    EXPECT_TRUE(view.ticketLine()->isVisible());
+    EXPECT_EQ(view.floatingChange(), nullptr);
+    app.advance(1.0);
+    EXPECT_EQ(view.timeLabel()->getString(), "02:04");
+    EXPECT_EQ(lastParam("/shop/market_x", "is_guide"), "");
+
+    app.tap(*view.refreshButton());
+    ASSERT_TRUE(app.runUntil([&] { return view.rows().size() == 1; }, kBound));
+    EXPECT_EQ(lastParam("/shop/market_x", "refresh"), "1");
+    EXPECT_NE(view.floatingChange(), nullptr);
+    EXPECT_EQ(view.priceLabel()->getString(), "40钻石");
+    app.advance(1.0);
+    EXPECT_EQ(view.timeLabel()->getString(), "59:59");      // minutes are not carried into hours
+}
+
+TEST_F(MysteryWorld, ThePurchaseGreysItsRowAndTheWaitingMarkDropsOtherRequests)
+{
+    MysteryMarketView& view = mystery();
+    auto* withoutField = dynamic_cast<BaoxiangCell*>(view.goodsTable()->cellAtIndex(1));
+    ASSERT_NE(withoutField, nullptr);
+    view.buyButtonClick(*withoutField->buyButton());       // no `disable`: refused
+    EXPECT_FALSE(view.waiting());
+    auto* first = dynamic_cast<BaoxiangCell*>(view.goodsTable()->cellAtIndex(0));
+    view.buyButtonClick(*first->buyButton());
+    const size_t lists = requestsTo("/shop/market_x");
+    view.refreshCallback();                                 // dropped while the purchase waits
+    ASSERT_TRUE(app.runUntil([&] { return !view.waiting(); }, kBound));
+    app.advance(0.1);
+    EXPECT_EQ(requestsTo("/shop/market_x"), lists);
+    EXPECT_EQ(requestsTo("/shop/buy"), 1u);
+    EXPECT_EQ(lastParam("/shop/buy", "from"), "4");
+    EXPECT_EQ(readInt(view.rows()[0], "disable"), 1);
+    first = dynamic_cast<BaoxiangCell*>(view.goodsTable()->cellAtIndex(0));
+    view.buyButtonClick(*first->buyButton());
+    EXPECT_FALSE(view.waiting());
+
+    // Get gold: the frame closes (one event for the purchase) and the dismantle screen is pushed.
+    app.tap(*view.getGoldButton());
+    app.advance(0.2);
+    EXPECT_EQ(market(), nullptr);
+    EXPECT_EQ(refreshEvents, 1);
+    auto* pushed = dynamic_cast<PlaceholderScreen*>(TabBarController::getTopCtrl().get());
+    ASSERT_NE(pushed, nullptr);
+    EXPECT_EQ(pushed->screenName(), "ResolveEquipCtrl");
+}
+
+TEST_F(MysteryWorld, DuringATutorialEveryListRequestCarriesTheGuideMark)
+{
+    open();
+    MUST_GUIDE_STATE() = true;
+    MysteryMarketView& view = mystery();
+    EXPECT_EQ(lastParam("/shop/market_x", "is_guide"), "1");
+    view.refreshCallback();
+    ASSERT_TRUE(waitForRequests("/shop/market_x", 2));
+    EXPECT_EQ(lastParam("/shop/market_x", "is_guide"), "1");
+    MUST_GUIDE_STATE() = false;
+}
+
+TEST_F(MysteryWorld, AFreedViewsTimerSendsNothingMore)
+{
+    mystery();
+    const size_t lists = requestsTo("/shop/market_x");
+    main->dismissAllModelViewCtrl();
+    app.advance(200);
+    EXPECT_EQ(requestsTo("/shop/market_x"), lists);
 }
 
 }  // namespace
