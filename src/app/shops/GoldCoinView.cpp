@@ -4,9 +4,9 @@
 #include "app/core/login/VersionedCache.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/shops/BaoxiangCell.h"
+#include "app/shops/MarketGoodsList.h"
 #include "app/shops/ShopBuy.h"
 #include "app/shops/ShopRowLight.h"
-#include "app/widgets/tooltip/PropsDetialView.h"
 #include "data/JsonRead.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/NineSliceSprite.h"
@@ -22,9 +22,6 @@ constexpr float kTreeShorter = 20;
 constexpr float kTreeBottom = 20;
 constexpr float kPanelNarrower = 210;
 constexpr float kPanelShorter = 26;
-constexpr float kListNarrower = 20;
-constexpr float kListShorter = 8;
-constexpr int kDetailDepth = 100;
 
 VersionedCache goldCache()
 {
@@ -67,12 +64,7 @@ void GoldCoinView::init()
     m_panel->setName("goodsPanel");
     m_panel->setPosition(m_size.width - panel.width, 0);
     addChild(m_panel, 1);
-    m_goods = engine::TableView::create(self, {panel.width - kListNarrower, panel.height - kListShorter});
-    m_goods->setName("goodsTable");
-    m_goods->setDirection(engine::ScrollView::Direction::Vertical);
-    m_goods->setVerticalFillOrder(engine::TableView::FillOrder::TopDown);
-    m_goods->setPosition(kListNarrower / 2, kListShorter / 2);
-    m_panel->addChild(m_goods, 1);
+    m_goods = MarketGoodsList::create(*m_panel, self);
 }
 
 void GoldCoinView::onEnter()
@@ -301,14 +293,8 @@ void GoldCoinView::tableCellTouched(engine::TableView& table, engine::TableViewC
 
 void GoldCoinView::showDetail(UIButton& face)
 {
-    if (!m_goods)
-        return;
-    auto detail = engine::Node::create<PropsDetialView>(m_goods->getViewSize());
-    detail->setName("propsDetail");
-    detail->setData(field(face.data, "cellData"));
-    m_panel->addChild(detail, kDetailDepth);
-    detail->setPosition(m_goods->getPosition());
-    detail->placeBeside(face);
+    if (m_goods)
+        MarketGoodsList::showDetail(*m_panel, *m_goods, face);
 }
 
 void GoldCoinView::buyButtonClick(UIButton& button)

@@ -6,6 +6,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/shops/BaoxiangCell.h"
+#include "app/shops/MarketGoodsList.h"
 #include "app/shops/ShopBuy.h"
 #include "app/shops/ShopRow.h"
 #include "app/shops/ShopRowLight.h"
@@ -30,8 +31,6 @@ constexpr engine::Size kPanel{220, 320};
 constexpr float kPanelRight = 5;
 constexpr float kPanelBottom = 40;
 constexpr float kColumnWidth = 230;
-constexpr float kListNarrower = 20;
-constexpr float kListShorter = 8;
 constexpr float kListLeft = 3;
 constexpr float kListBottom = 15;
 constexpr float kGoldDrop = 50;
@@ -216,13 +215,7 @@ void MysteryMarketView::buildScreen()
     m_panel->setName("goodsPanel");
     m_panel->setPosition(kListLeft, kListBottom);
     addChild(m_panel, 1);
-    m_table = engine::TableView::create(std::static_pointer_cast<MysteryMarketView>(shared_from_this()),
-                                        {listPanel.width - kListNarrower, listPanel.height - kListShorter});
-    m_table->setName("goodsTable");
-    m_table->setDirection(engine::ScrollView::Direction::Vertical);
-    m_table->setVerticalFillOrder(engine::TableView::FillOrder::TopDown);
-    m_table->setPosition(kListNarrower / 2, kListShorter / 2);
-    m_panel->addChild(m_table, 1);
+    m_table = MarketGoodsList::create(*m_panel, std::static_pointer_cast<MysteryMarketView>(shared_from_this()));
     m_table->reloadData();
     ShopRowLight::scrollToLit(*m_table, m_list, field(m_target, "shop_id"));
 
@@ -299,7 +292,12 @@ std::shared_ptr<engine::TableViewCell> MysteryMarketView::tableCellAtIndex(engin
     std::weak_ptr<MysteryMarketView> weak = std::static_pointer_cast<MysteryMarketView>(shared_from_this());
     UIButtonOptions faceOptions;
     faceOptions.ableBox = m_table;
-    row->setData(ShopRowLight::drawingCopy(m_list.at(idx), field(m_target, "shop_id")), 1, {}, faceOptions,
+    auto onFace = [weak](UIButton& face) {
+        auto self = weak.lock();
+        if (self && self->m_table)
+            MarketGoodsList::showDetail(*self->m_panel, *self->m_table, face);
+    };
+    row->setData(ShopRowLight::drawingCopy(m_list.at(idx), field(m_target, "shop_id")), 1, onFace, faceOptions,
                  [weak](UIButton& buy) {
                      if (auto self = weak.lock())
                          self->buyButtonClick(buy);

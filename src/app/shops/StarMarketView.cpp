@@ -4,9 +4,9 @@
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
 #include "app/shops/MallTypeCell.h"
+#include "app/shops/MarketGoodsList.h"
 #include "app/shops/ShopBuy.h"
 #include "app/shops/ShopRowLight.h"
-#include "app/widgets/tooltip/PropsDetialView.h"
 #include "data/JsonRead.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
@@ -23,10 +23,7 @@ namespace {
 
 constexpr float kPanelNarrower = 8;
 constexpr float kPanelShorter = 70;
-constexpr float kListNarrower = 20;
-constexpr float kListShorter = 8;
 constexpr float kHeaderDrop = 35;
-constexpr int kDetailDepth = 100;
 
 std::shared_ptr<engine::Label> headerLabel(const std::string& text, float size, const std::string& font)
 {
@@ -120,13 +117,7 @@ void StarMarketView::buildScreen()
     m_panel->setName("goodsPanel");
     m_panel->setPosition(kPanelNarrower / 2, 0);
     addChild(m_panel, 1);
-    m_table = engine::TableView::create(std::static_pointer_cast<StarMarketView>(shared_from_this()),
-                                        {panel.width - kListNarrower, panel.height - kListShorter});
-    m_table->setName("goodsTable");
-    m_table->setDirection(engine::ScrollView::Direction::Vertical);
-    m_table->setVerticalFillOrder(engine::TableView::FillOrder::TopDown);
-    m_table->setPosition(kListNarrower / 2, kListShorter / 2);
-    m_panel->addChild(m_table, 1);
+    m_table = MarketGoodsList::create(*m_panel, std::static_pointer_cast<StarMarketView>(shared_from_this()));
     m_table->reloadData();
     ShopRowLight::scrollToLit(*m_table, m_list, field(m_target, "shop_id"));
 }
@@ -165,14 +156,8 @@ std::shared_ptr<engine::TableViewCell> StarMarketView::tableCellAtIndex(engine::
 
 void StarMarketView::showDetail(UIButton& face)
 {
-    if (!m_table)
-        return;
-    auto detail = engine::Node::create<PropsDetialView>(m_table->getViewSize());
-    detail->setName("propsDetail");
-    detail->setData(field(face.data, "cellData"));
-    m_panel->addChild(detail, kDetailDepth);
-    detail->setPosition(m_table->getPosition());
-    detail->placeBeside(face);
+    if (m_table)
+        MarketGoodsList::showDetail(*m_panel, *m_table, face);
 }
 
 void StarMarketView::buyButtonClick(UIButton& button)
