@@ -9,6 +9,7 @@
 #include "app/shops/PayWebView.h"
 #include "app/shops/FoundationCtrl.h"
 #include "app/shops/LimitTimePayCtrl.h"
+#include "app/shops/MarketCtrl.h"
 #include "app/shops/YuekaCtrl.h"
 #include "data/JsonRead.h"
 
@@ -44,7 +45,12 @@ void ShopsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
         return std::static_pointer_cast<engine::Node>(
             BaseCtrl::create<FoundationCtrl>(request.size.value_or(engine::Size{750, 1100})));
     });
+    // The markets modal: {index, args}; every opener presents it itself.
+    registry.add("MarketCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<MarketCtrl>(request.args));
+    });
     resets.add("MallCtrl", &MallCtrl::resetValues);
+    resets.add("MarketCtrl", &MarketCtrl::resetValues);
     resets.add("PayCtrl", &PayCtrl::resetValues);
     resets.add("YuekaCtrl", &YuekaCtrl::resetValues);
     resets.add("LimitTimePayCtrl", &LimitTimePayCtrl::resetValues);

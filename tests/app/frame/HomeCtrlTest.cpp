@@ -128,6 +128,7 @@ TEST_F(HomeFeatures, TheGuildHallNeedsAnIdAboveZeroAndAFailedRequestOpensNothing
 // The desk's market opens the star market while the equipment task runs.
 TEST_F(HomeFeatures, TheDeskMarketOpensTheStarMarketDuringTheEquipmentTask)
 {
+    apptest::openAsPlaceholders(app.context().screens(), {"MarketCtrl"});   // its argument shows
     for (const int task : {1, 0}) {
         SCOPED_TRACE(task);
         GUIDE_DATA()["task_equip"] = task;

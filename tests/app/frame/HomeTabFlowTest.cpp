@@ -3,6 +3,7 @@
 // the real tab stack or modal stack.
 #include "app/core/login/LoginDriver.h"
 #include "app/core/screens/PlaceholderScreen.h"
+#include "app/core/support/PlaceholderScreens.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/MainFrameServices.h"
@@ -78,6 +79,7 @@ protected:
 
 TEST_F(HomeTabFlow, EveryDeskAndTopIconReachesItsScreen)
 {
+    apptest::openAsPlaceholders(app.context().screens(), {"MarketCtrl"});   // its argument shows
     HomeCtrl* home = logIn();
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(requestsTo("/main/index"), 0u);

@@ -13,7 +13,7 @@ namespace {
 // one registers it and takes it off this list.
 constexpr const char* kPendingScreens[]{
     // the tab roots
-    "MarketCtrl", "ActivityHallCtrl", "BagCtrl",
+    "ActivityHallCtrl", "BagCtrl",
     // the screens of navigation codes
     "GetCollectCtrl",
     "ComposeStoneCtrl", "ActChristmasUseCtrl",

@@ -57,7 +57,10 @@ Json screen(const char* name, Json args = Json())
 
 TEST_F(Navigation, EachCodeOpensItsDestination)
 {
-    // The leaderboard stands in here, so that its argument shows.
+    // The leaderboard and the markets stand in here, so that their arguments show.
+    m_app.context().screens().add("MarketCtrl", [](const ScreenRegistry::Request& request) {
+        return BaseCtrl::create<PlaceholderScreen>("MarketCtrl", request.args, request.size);
+    });
     m_app.context().screens().add("RankingCtrl", [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<PlaceholderScreen>("RankingCtrl", request.args, request.size);
     });
