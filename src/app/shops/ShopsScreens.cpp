@@ -9,6 +9,7 @@
 #include "app/shops/PayWebView.h"
 #include "app/shops/FoundationCtrl.h"
 #include "app/shops/LimitTimePayCtrl.h"
+#include "app/shops/VIPAwardCtrl.h"
 #include "app/shops/YuekaCtrl.h"
 #include "data/JsonRead.h"
 
@@ -44,10 +45,15 @@ void ShopsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
         return std::static_pointer_cast<engine::Node>(
             BaseCtrl::create<FoundationCtrl>(request.size.value_or(engine::Size{750, 1100})));
     });
+    // The home's VIP icon and the recharge screen's banner: over the whole screen.
+    registry.add("VIPAwardCtrl", [](const ScreenRegistry::Request&) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<VIPAwardCtrl>());
+    });
     resets.add("MallCtrl", &MallCtrl::resetValues);
     resets.add("PayCtrl", &PayCtrl::resetValues);
     resets.add("YuekaCtrl", &YuekaCtrl::resetValues);
     resets.add("LimitTimePayCtrl", &LimitTimePayCtrl::resetValues);
     resets.add("FoundationCtrl", &FoundationCtrl::resetValues);
+    resets.add("VIPAwardCtrl", &VIPAwardCtrl::resetValues);
     resets.add("BuyPropTips", &BuyPropTips::resetValues);
 }

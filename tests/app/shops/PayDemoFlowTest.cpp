@@ -2,7 +2,6 @@
 // a price tap's one order and the desktop's "" result, code 10's second
 // recharge screen and its banner; from the home menu a monthly card through
 // the check, the order and the reload, its code-11 popup, and an offer row.
-#include "app/core/screens/PlaceholderScreen.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/channel/SDKManager.h"
 #include "app/frame/HomeCtrl.h"
@@ -14,6 +13,7 @@
 #include "app/shops/MallCtrl.h"
 #include "app/shops/PayCtrl.h"
 #include "app/shops/PayGoodsCell.h"
+#include "app/shops/VIPAwardCtrl.h"
 #include "app/shops/YueKaNodeCtrl.h"
 #include "app/shops/YuekaCtrl.h"
 #include "engine/core/NodeQuery.h"
@@ -111,9 +111,7 @@ TEST_F(PayDemoFlow, RechargeFromTheMallThenCodeTenAndTheBanner)
     ASSERT_TRUE(app.runUntil([&] { return second->bannerButton() != nullptr; }, kBound));
     app.advance(0.2);
     press(*second->bannerButton());
-    auto* vip = modal<PlaceholderScreen>();
-    ASSERT_NE(vip, nullptr);
-    EXPECT_EQ(vip->screenName(), "VIPAwardCtrl");
+    EXPECT_NE(modal<VIPAwardCtrl>(), nullptr);
 }
 
 TEST_F(PayDemoFlow, AMonthlyCardItsPopupAndAnOfferFromTheHomeMenu)

@@ -21,7 +21,7 @@ constexpr const char* kPendingScreens[]{
     "StolePaperView",
     // the home tab's features, top icons and gear menu
     "EquipListCtrl", "StoleMakeCtrl", "ResolveEquipCtrl", "PurpleGoldCtrl",
-    "GuiListCtrl", "ActivityOneDay", "VIPAwardCtrl", "LandingAwardCtrl",
+    "GuiListCtrl", "ActivityOneDay", "LandingAwardCtrl",
     "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl", "PayActivityCtrl",
     // the card screens of the team tab's pages, centre buttons and panel
     "ReplaceEquipCtrl",
