@@ -14,9 +14,11 @@
 #include "app/shops/PayCtrl.h"
 #include "app/shops/PayGoodsCell.h"
 #include "app/shops/VIPAwardCtrl.h"
+#include "app/shops/VipAwardCell.h"
 #include "app/shops/YueKaNodeCtrl.h"
 #include "app/shops/YuekaCtrl.h"
 #include "engine/core/NodeQuery.h"
+#include "engine/label/Label.h"
 #include "engine/views/TableView.h"
 #include "quillkit/alert/AlertView.h"
 #include "quillkit/ui/IndicatorHost.h"
@@ -150,6 +152,30 @@ TEST_F(PayDemoFlow, AMonthlyCardItsPopupAndAnOfferFromTheHomeMenu)
     press(*offer->extraButton());   // its claimed mark takes no taps: the button below does
     ASSERT_EQ(main->modalCount(), 1u);
     EXPECT_NE(modal<PayCtrl>(), nullptr);
+}
+
+TEST_F(PayDemoFlow, TheVipScreenFromTheHomeTopBarClaimsAndShowsTheSummary)
+{
+    login();
+    app.tap(*HomeCtrl::live()->topIcon(1));
+    ASSERT_TRUE(waitFor("/vip/award_list", 1));
+    auto* vip = modal<VIPAwardCtrl>();
+    ASSERT_NE(vip, nullptr);
+    EXPECT_EQ(VIPAwardCtrl::shownLevel(), 5);
+    EXPECT_EQ(VIPAwardCtrl::selectedIndex(), 4);
+    auto* row = dynamic_cast<VipAwardCell*>(vip->rightTable()->cellAtIndex(0));
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->stateNode(), nullptr);
+    press(*row->stateNode());
+    ASSERT_TRUE(waitFor("/vip/get_award", 1));
+    EXPECT_EQ(VIPAwardCtrl::rows()[0]["status"], 3);
+
+    press(*vip->leftTable()->cellAtIndex(10)->getChildByName("button"));
+    ASSERT_TRUE(waitFor("/vip/award_list", 2));
+    EXPECT_NE(vip->rightTable1(), nullptr);
+    EXPECT_EQ(vip->rightTable(), nullptr);
+    EXPECT_FALSE(vip->rightTitle()->isVisible());
+    EXPECT_TRUE(app.errors().empty());
 }
 
 }  // namespace
