@@ -10,6 +10,7 @@
 #include "app/shops/FoundationCtrl.h"
 #include "app/shops/LimitTimePayCtrl.h"
 #include "app/shops/MarketCtrl.h"
+#include "app/shops/VIPAwardCtrl.h"
 #include "app/shops/YuekaCtrl.h"
 #include "data/JsonRead.h"
 
@@ -49,11 +50,16 @@ void ShopsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
     registry.add("MarketCtrl", [](const ScreenRegistry::Request& request) {
         return std::static_pointer_cast<engine::Node>(BaseCtrl::create<MarketCtrl>(request.args));
     });
+    // The home's VIP icon and the recharge screen's banner: over the whole screen.
+    registry.add("VIPAwardCtrl", [](const ScreenRegistry::Request&) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<VIPAwardCtrl>());
+    });
     resets.add("MallCtrl", &MallCtrl::resetValues);
     resets.add("MarketCtrl", &MarketCtrl::resetValues);
     resets.add("PayCtrl", &PayCtrl::resetValues);
     resets.add("YuekaCtrl", &YuekaCtrl::resetValues);
     resets.add("LimitTimePayCtrl", &LimitTimePayCtrl::resetValues);
     resets.add("FoundationCtrl", &FoundationCtrl::resetValues);
+    resets.add("VIPAwardCtrl", &VIPAwardCtrl::resetValues);
     resets.add("BuyPropTips", &BuyPropTips::resetValues);
 }

@@ -154,12 +154,9 @@ TEST_F(HomeTabFlow, EveryDeskAndTopIconReachesItsScreen)
         app.tap(*HomeCtrl::live()->topIcon(c.code));
         app.runUntil([&] { return opened().first != "nothing"; }, 1);
         app.advance(0.2);
-        const auto [where, screen] = opened();
-        EXPECT_EQ(where, c.where);
-        if (c.where != "nothing") {
-            ASSERT_NE(screen, nullptr);
-            EXPECT_EQ(screen->screenName(), c.screen);
-        }
+        EXPECT_EQ(opened().first, c.where);
+        if (c.where != "nothing")
+            EXPECT_EQ(openedName(), c.screen);
         clearStacks();
     }
     EXPECT_TRUE(app.errors().empty());

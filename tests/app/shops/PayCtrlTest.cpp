@@ -1,8 +1,8 @@
 // The recharge screen over the demo world on the real main scene, modal
 // stack and mall tab: its list, the price tap through the payment service,
 // the results, the two ways it opens and closes, and the web payment page.
-#include "app/core/screens/PlaceholderScreen.h"
 #include "app/shops/PayWebView.h"
+#include "app/shops/VIPAwardCtrl.h"
 #include "platform/native/WebViews.h"
 
 #include "app/shops/support/PayWorld.h"
@@ -113,7 +113,7 @@ TEST_F(PayBanners, OnlyASafeBannerPathLoadsAndAnEmptyBannerCannotBeTapped)
         app.advance(0.1);
         EXPECT_EQ(pay->bannerButton()->getContentSize().width > 0, loads[i]);
         press(*pay->bannerButton());
-        EXPECT_EQ(topModal<PlaceholderScreen>() != nullptr, loads[i]) << "the VIP screen opens from a real banner";
+        EXPECT_EQ(topModal<VIPAwardCtrl>() != nullptr, loads[i]) << "the VIP screen opens from a real banner";
         main->dismissAllModelViewCtrl();
         app.advance(0.2);
     }

@@ -2,7 +2,6 @@
 // a price tap's one order and the desktop's "" result, code 10's second
 // recharge screen and its banner; from the home menu a monthly card through
 // the check, the order and the reload, its code-11 popup, and an offer row.
-#include "app/core/screens/PlaceholderScreen.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/channel/SDKManager.h"
 #include "app/frame/HomeCtrl.h"
@@ -14,9 +13,12 @@
 #include "app/shops/MallCtrl.h"
 #include "app/shops/PayCtrl.h"
 #include "app/shops/PayGoodsCell.h"
+#include "app/shops/VIPAwardCtrl.h"
+#include "app/shops/VipAwardCell.h"
 #include "app/shops/YueKaNodeCtrl.h"
 #include "app/shops/YuekaCtrl.h"
 #include "engine/core/NodeQuery.h"
+#include "engine/label/Label.h"
 #include "engine/views/TableView.h"
 #include "quillkit/alert/AlertView.h"
 #include "quillkit/ui/IndicatorHost.h"
@@ -111,9 +113,7 @@ TEST_F(PayDemoFlow, RechargeFromTheMallThenCodeTenAndTheBanner)
     ASSERT_TRUE(app.runUntil([&] { return second->bannerButton() != nullptr; }, kBound));
     app.advance(0.2);
     press(*second->bannerButton());
-    auto* vip = modal<PlaceholderScreen>();
-    ASSERT_NE(vip, nullptr);
-    EXPECT_EQ(vip->screenName(), "VIPAwardCtrl");
+    EXPECT_NE(modal<VIPAwardCtrl>(), nullptr);
 }
 
 TEST_F(PayDemoFlow, AMonthlyCardItsPopupAndAnOfferFromTheHomeMenu)
@@ -152,6 +152,30 @@ TEST_F(PayDemoFlow, AMonthlyCardItsPopupAndAnOfferFromTheHomeMenu)
     press(*offer->extraButton());   // its claimed mark takes no taps: the button below does
     ASSERT_EQ(main->modalCount(), 1u);
     EXPECT_NE(modal<PayCtrl>(), nullptr);
+}
+
+TEST_F(PayDemoFlow, TheVipScreenFromTheHomeTopBarClaimsAndShowsTheSummary)
+{
+    login();
+    app.tap(*HomeCtrl::live()->topIcon(1));
+    ASSERT_TRUE(waitFor("/vip/award_list", 1));
+    auto* vip = modal<VIPAwardCtrl>();
+    ASSERT_NE(vip, nullptr);
+    EXPECT_EQ(VIPAwardCtrl::shownLevel(), 5);
+    EXPECT_EQ(VIPAwardCtrl::selectedIndex(), 4);
+    auto* row = dynamic_cast<VipAwardCell*>(vip->rightTable()->cellAtIndex(0));
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->stateNode(), nullptr);
+    press(*row->stateNode());
+    ASSERT_TRUE(waitFor("/vip/get_award", 1));
+    EXPECT_EQ(VIPAwardCtrl::rows()[0]["status"], 3);
+
+    press(*vip->leftTable()->cellAtIndex(10)->getChildByName("button"));
+    ASSERT_TRUE(waitFor("/vip/award_list", 2));
+    EXPECT_NE(vip->rightTable1(), nullptr);
+    EXPECT_EQ(vip->rightTable(), nullptr);
+    EXPECT_FALSE(vip->rightTitle()->isVisible());
+    EXPECT_TRUE(app.errors().empty());
 }
 
 }  // namespace

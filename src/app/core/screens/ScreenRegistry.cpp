@@ -21,7 +21,7 @@ constexpr const char* kPendingScreens[]{
     "StolePaperView",
     // the home tab's features, top icons and gear menu
     "StoleMakeCtrl", "ResolveEquipCtrl", "PurpleGoldCtrl",
-    "ActivityOneDay", "VIPAwardCtrl", "LandingAwardCtrl",
+    "ActivityOneDay", "LandingAwardCtrl",
     "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl", "PayActivityCtrl",
     // the guild hall's dialogs and the guild war map
     "GuiMemberCtrl", "GuiShenqing", "GuiPracticeCtrl", "GuiMallCtrl", "GuiFightCtrl",

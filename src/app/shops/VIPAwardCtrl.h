@@ -1,0 +1,88 @@
+#pragma once
+
+#include "app/core/BaseCtrl.h"
+#include "data/Json.h"
+#include "engine/views/TableViewDataSource.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Label;
+class Sprite;
+class TableView;
+}  // namespace engine
+class RichTextHolder;
+class UIButton;
+class VipAwardCell;
+
+// The VIP rewards screen: the VIP levels on the left, the chosen level's
+// rewards with their claim states on the right. Level 99 is the summary page,
+// a list of headed sections. There is one VIP screen at a time, so its state
+// is the class's own.
+class VIPAwardCtrl : public BaseCtrl, public engine::TableViewDataSource {
+public:
+    static constexpr int kSummaryLevel = 99;
+    static constexpr float kLeftRowHeight = 80;
+    static constexpr float kRowHeight = 136;
+    static constexpr float kHeaderRowHeight = 100;
+
+    VIPAwardCtrl();
+
+    [[nodiscard]] bool usesBaseCtor() const override { return false; }
+    void init() override;
+    [[nodiscard]] const char* className() const override { return "VIPAwardCtrl"; }
+    void freeCustomData() override;
+    static void resetValues();
+
+    void getAwardVipListStart(const std::optional<Json>& params = std::nullopt);
+    void createRightTable();
+    void createRightTable1();
+    [[nodiscard]] static std::string getVipLabel(int level);
+    void leftcellClickButton(size_t index);
+    void rightCellButtonClick(VipAwardCell& row, engine::Node& claimButton);
+    void requestFinishAlertCallback(const Json& reply, const std::string& path) override;
+
+    size_t numberOfCellsInTableView(engine::TableView& table) override;
+    engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
+    std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, size_t idx) override;
+
+    [[nodiscard]] engine::TableView* leftTable() const { return m_leftTable.get(); }
+    [[nodiscard]] engine::TableView* rightTable() const { return m_rightTable.get(); }
+    [[nodiscard]] engine::TableView* rightTable1() const { return m_rightTable1.get(); }
+    [[nodiscard]] engine::Label* rightTitle() const { return m_rightTitle.get(); }
+    [[nodiscard]] engine::Sprite* headerArt() const { return m_headerArt.get(); }
+    [[nodiscard]] RichTextHolder* richText() const { return m_richText.get(); }
+    [[nodiscard]] static int selectedIndex() { return s_selected; }
+    [[nodiscard]] static int shownLevel() { return s_shownLevel; }
+    [[nodiscard]] static int claimLevel() { return s_claimLevel; }
+    [[nodiscard]] static const Json& rows() { return s_rows; }
+
+private:
+    void onAwardList(const Json& payload);
+    [[nodiscard]] bool onSummary() const { return s_shownLevel == kSummaryLevel; }
+    [[nodiscard]] engine::TableView* shownTable() const;
+    [[nodiscard]] std::shared_ptr<engine::TableView> makeRightTable(float shorter, const char* name);
+    void fillLeftRow(engine::TableViewCell& cell, size_t index);
+    void markPendingClaimed(const Json& payload);
+    void reloadLeft();
+    void showFaceTip(VipAwardCell& row, UIButton& face);
+
+    static std::optional<Json> s_menu;
+    static Json s_badges;
+    static Json s_rows;
+    static int s_selected;
+    static int s_shownLevel;
+    static int s_claimLevel;
+    static std::optional<size_t> s_pendingIndex;
+    static std::weak_ptr<VipAwardCell> s_pendingRow;
+
+    engine::Size m_size;
+    engine::Size m_rightCSize;
+    std::shared_ptr<engine::TableView> m_leftTable, m_rightTable, m_rightTable1;
+    std::shared_ptr<engine::Node> m_rightContentNode;
+    std::shared_ptr<engine::Label> m_rightTitle;
+    std::shared_ptr<engine::Sprite> m_headerArt;
+    std::shared_ptr<RichTextHolder> m_richText;
+};
