@@ -133,7 +133,8 @@ TEST_F(EmblemDialogs, AFormWithoutEmblemsCostOrTipsSendsNoIco)
     tapConfirm(dialog);
     ASSERT_TRUE(waitForRequests("/guild/create_guild", 1));
     bool hasIco = false;
-    for (const auto& pair : lastCreate()["params"])
+    const auto request = lastCreate();
+    for (const auto& pair : request["params"])
         hasIco = hasIco || pair[0] == "ico";
     EXPECT_FALSE(hasIco);
 }
