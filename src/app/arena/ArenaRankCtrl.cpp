@@ -2,6 +2,7 @@
 
 #include "app/arena/ArenaCell.h"
 #include "app/arena/LineupPopup.h"
+#include "app/arena/RankRowCell.h"
 #include "app/arena/ArenaRankCell.h"
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
@@ -77,22 +78,9 @@ void ArenaRankCtrl::buildHeader()
     m_header->addChild(caption);
     const float rankX = 30 + caption->getContentSize().width + 10;
     // The header keeps the plain style whatever the player's tier; 0 and "0" are unranked.
-    const Json& rank = field(s_payload, "my_rank");
-    if (const auto number = asNumber(rank); number && *number == 0) {
-        auto unranked = engine::Sprite::create("chImage/norank.png", {160, 60});
-        unranked->setName("rankingSprite");
-        unranked->setScale(kUnrankedScale);
-        unranked->setAnchorPoint({0, 0.5f});
-        unranked->setPosition(rankX, 0);
-        m_header->addChild(unranked);
-    } else {
-        auto digits = ArenaCell::createArtNumLabel(0);
-        digits->setName("rankingNum");
-        digits->setString(isAbsent(rank) ? "" : toText(rank));
-        digits->setAnchorPoint({0, 0.5f});
-        digits->setPosition(rankX, 0);
-        m_header->addChild(digits);
-    }
+    auto place = RankRowCell::ownPlace(field(s_payload, "my_rank"), kUnrankedScale, 1);
+    place->setPosition(rankX, 0);
+    m_header->addChild(place);
     const std::string value = s_kind == 3 ? langCN("langCN1001024") + toText(field(s_payload, "my_score"), "0")
                                           : langCN("langCN1001022") + readString(USER_DATA(), "t_atk");
     auto line = display::newOutlinedLabel(Json(value), kHeaderFontSize, sys.yellowColor, 2);

@@ -2,6 +2,7 @@
 
 #include "app/arena/ArenaCell.h"
 #include "app/arena/LineupPopup.h"
+#include "app/arena/RankRowCell.h"
 #include "app/arena/CrossServerCtrlCell.h"
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
@@ -109,25 +110,14 @@ void CrossServerRankCtrl::buildHeader(engine::Node& strip)
     m_header->addChild(caption);
     const float rankX = 15 + caption->getContentSize().width + 8;
     const Json& rank = field(s_payload, "my_rank");
-    if (const auto number = asNumber(rank); number && *number == 0) {
-        auto unranked = engine::Sprite::create("chImage/norank.png", {160, 60});
-        unranked->setName("rankingSprite");
-        unranked->setScale(0.5f);
-        unranked->setAnchorPoint({0, 0.5f});
-        unranked->setPosition(rankX, 0);
-        m_header->addChild(unranked);
-    } else {
-        auto digits = ArenaCell::createArtNumLabel(0);
-        digits->setName("rankingNum");
-        digits->setString(isAbsent(rank) ? "" : toText(rank));
-        digits->setScale(0.6f);
-        digits->setAnchorPoint({0, 0.5f});
-        digits->setPosition(rankX, 0);
-        m_header->addChild(digits);
+    auto place = RankRowCell::ownPlace(rank, 0.5f, 0.6f);
+    place->setPosition(rankX, 0);
+    m_header->addChild(place);
+    if (!RankRowCell::isUnranked(rank)) {
         auto title = display::newOutlinedLabel(field(s_payload, "my_war_title"), kHeaderFontSize, sys.yellowColor, 2);
         title->setName("warTitle");
         title->setAnchorPoint({0, 0.5f});
-        title->setPosition(rankX + digits->getContentSize().width * 0.6f + 8, 0);
+        title->setPosition(rankX + place->getContentSize().width * place->getScale() + 8, 0);
         m_header->addChild(title);
     }
     auto power = display::newOutlinedLabel(Json(langCN("langCN1001022") + readString(USER_DATA(), "t_atk")),

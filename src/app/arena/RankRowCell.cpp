@@ -57,6 +57,30 @@ void RankRowCell::init()
     addChild(m_name, 2);
 }
 
+bool RankRowCell::isUnranked(const Json& rank)
+{
+    const auto number = asNumber(rank);
+    return number && *number == 0;
+}
+
+std::shared_ptr<engine::Node> RankRowCell::ownPlace(const Json& rank, float unrankedScale, float digitsScale)
+{
+    std::shared_ptr<engine::Node> place;
+    if (isUnranked(rank)) {
+        place = engine::Sprite::create("chImage/norank.png", {160, 60});
+        place->setName("rankingSprite");
+        place->setScale(unrankedScale);
+    } else {
+        auto digits = ArenaCell::createArtNumLabel(0);
+        digits->setName("rankingNum");
+        digits->setString(isAbsent(rank) ? "" : toText(rank));
+        digits->setScale(digitsScale);
+        place = digits;
+    }
+    place->setAnchorPoint({0, 0.5f});
+    return place;
+}
+
 void RankRowCell::drawRow(const Json& row, int tier, bool unrankedPicture)
 {
     m_content->removeAllChildren();

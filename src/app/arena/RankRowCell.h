@@ -23,6 +23,12 @@ public:
     RankRowCell(engine::Size size, std::weak_ptr<engine::Node> ableBox, Tapped onTap);
     void init() override;
 
+    // The player's own place in a board's header, hung by its left middle: the unranked
+    // picture for 0 and "0" ("rankingSprite"), else the plain digits ("rankingNum").
+    [[nodiscard]] static bool isUnranked(const Json& rank);
+    [[nodiscard]] static std::shared_ptr<engine::Node> ownPlace(const Json& rank, float unrankedScale,
+                                                                float digitsScale);
+
     [[nodiscard]] engine::Node* contentNode() const { return m_content.get(); }
     [[nodiscard]] engine::Label* nameLabel() const { return m_name.get(); }
 
