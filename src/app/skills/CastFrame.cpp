@@ -34,6 +34,7 @@ using ActionPtr = CastFrame::ActionPtr;
 namespace {
 constexpr float kMiddle = 375;                     // half the screen width
 constexpr std::uint8_t kDim = 210;
+const char* const kHitFlash = "animation/herteffect_1.plist";
 }  // namespace
 
 std::shared_ptr<engine::Sprite> CastFrame::backdropSprite(HeroShadowView& actor, int z, Fill fill, const char* picture)
@@ -191,6 +192,45 @@ ActionPtr CastFrame::hits(SkillModel& skill, const Targets& targets, const char*
     return Spawn::create(std::move(all));
 }
 
+ActionPtr CastFrame::targetHit(SkillModel& skill, const SkillModel::Combatant& target, const CastRow& row)
+{
+    using Hit = CastRow::Hit;
+    ActionPtr hit = ActOn::create(target, skill.efAction(*target));
+    const bool beat = row.hit == Hit::Beat || row.hit == Hit::BeatFlash || (row.hit == Hit::BySound && row.hitBeat);
+    if (!beat)
+        return hit;
+    ActionPtr shake = targetShake({target}, Time(0.06f), 1, row.hitBeat);
+    if (row.hit != Hit::BeatFlash)
+        return Sequence::create({shake, hit});
+    // The flash stands on the layer where the target stands, and goes after the list.
+    auto flash = engine::Sprite::create();
+    flash->setPosition(target->getPosition());
+    skill.addChild(flash);
+    return Sequence::create(
+        {Spawn::create({shake, ActOn::create(flash, display::newAnimation(kHitFlash, Time(0.035f)))}), hit,
+         ActOn::create(flash, RemoveSelf::create())});
+}
+
+ActionPtr CastFrame::hits(SkillModel& skill, const Targets& targets, const CastRow& row)
+{
+    Spawn::Parts all;
+    for (const auto& target : targets)
+        if (target)
+            all.push_back(targetHit(skill, target, row));
+    if (all.empty())
+        return Delay::create(0);
+    return Spawn::create(std::move(all));
+}
+
+ActionPtr CastFrame::start(const std::shared_ptr<engine::Node>& node, std::shared_ptr<engine::Action> action)
+{
+    const std::weak_ptr<engine::Node> weak = node;
+    return Call::create([weak, action] {
+        if (const auto own = weak.lock())
+            own->runAction(action);
+    });
+}
+
 CastFrame::Parents CastFrame::parentsOf(SkillModel& skill, HeroShadowView& actor, std::shared_ptr<engine::Node> stage)
 {
     engine::Node* field = actor.getParent();
@@ -212,7 +252,7 @@ ActionPtr CastFrame::effectSprite(const EffectSprite& row, float unit, const Par
     auto sprite = engine::Sprite::create();
     sprite->setPosition(row.position);
     sprite->setAnchorPoint(row.anchor);
-    sprite->setScale(row.scale);
+    sprite->setScale(row.scale, row.scaleY > 0 ? row.scaleY : row.scale);
     if (parent)
         parent->addChild(sprite, row.z);
     ActionPtr frames = display::newAnimation(row.asset, Time(row.k * unit));
@@ -258,16 +298,24 @@ ActionPtr CastFrame::compose(SkillModel& skill, HeroShadowView& actor, const Tar
 {
     const float u = row.unit;
     Sequence::Parts sequence{scaleUp};
-    Spawn::Parts main{dimBackdrop(actor, row.backdrop)};
+    Spawn::Parts main;
+    if (row.backdrop.unit > 0)
+        main.push_back(dimBackdrop(actor, row.backdrop));
+    ActionPtr opening;
     if (row.opening == CastRow::Opening::Custom3)
-        (row.openingBefore ? sequence : main)
-            .push_back(skill.getCustom3BeginEffectAction(actor, row.openingDelay));
+        opening = skill.getCustom3BeginEffectAction(actor, row.openingDelay);
+    else if (row.opening == CastRow::Opening::Custom2)
+        opening = skill.getCustom2BeginEffectAction(actor, true);
+    else if (row.opening == CastRow::Opening::Custom1)
+        opening = skill.getCustom1BeginEffectAction(actor, false);
+    if (opening)
+        (row.openingBefore ? sequence : main).push_back(opening);
     if (row.hitsAt)
-        main.push_back(after(Time(*row.hitsAt * u), hits(skill, targets, row.hitBeat)));
+        main.push_back(after(Time(*row.hitsAt * u), hits(skill, targets, row)));
     if (row.shake && row.shake->start) {
         ActionPtr shake = targetShake(targets, Time(row.shake->t), row.shake->beats, row.shake->sound);
         if (row.hitsAfterShake)
-            shake = Sequence::create({shake, hits(skill, targets, row.hitBeat)});
+            shake = Sequence::create({shake, hits(skill, targets, row)});
         main.push_back(after(Time(*row.shake->start * u), shake));
     }
     if (row.sceneShake > 0 && row.sceneShakeAt)
@@ -276,8 +324,11 @@ ActionPtr CastFrame::compose(SkillModel& skill, HeroShadowView& actor, const Tar
         main.push_back(after(Time(*row.soundAt * u), sound(row.sound)));
     for (auto& part : cast.parts)
         main.push_back(std::move(part));
+    if (row.closingAt)
+        main.push_back(after(Time(*row.closingAt * u), closing(skill, actor, scaleUp)));
     sequence.push_back(Spawn::create(std::move(main)));
-    sequence.push_back(closing(skill, actor, scaleUp));
+    if (!row.closingAt)
+        sequence.push_back(closing(skill, actor, scaleUp));
     sequence.push_back(removal(cast.leftovers));
     return Sequence::create(std::move(sequence));
 }

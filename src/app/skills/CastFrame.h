@@ -44,6 +44,7 @@ public:
         float k;
         float d;
         int n = 1;
+        float scaleY = 0;                         // 0: the scale on both axes
     };
     // Where a cast's effect sprites go.
     struct Parents {
@@ -80,6 +81,12 @@ public:
     // Every target's effect list, all at once, each after one beat with the sound when given; the
     // lists are consumed now.
     [[nodiscard]] static ActionPtr hits(SkillModel& skill, const Targets& targets, const char* beatSound = nullptr);
+    // One target's hit by the row's kind, to be run anywhere; its list is consumed now.
+    [[nodiscard]] static ActionPtr targetHit(SkillModel& skill, const SkillModel::Combatant& target, const CastRow& row);
+    // Every target's hit by the row, all at once.
+    [[nodiscard]] static ActionPtr hits(SkillModel& skill, const Targets& targets, const CastRow& row);
+    // An instant step that starts the action on the node as its own, so that it ends with the node.
+    [[nodiscard]] static ActionPtr start(const std::shared_ptr<engine::Node>& node, std::shared_ptr<engine::Action> action);
     // The skill layer, the actor's field and the actor, and the stage when there is one.
     [[nodiscard]] static Parents parentsOf(SkillModel& skill, HeroShadowView& actor,
                                            std::shared_ptr<engine::Node> stage = nullptr);

@@ -10,7 +10,8 @@ namespace {
 using Stage = CastRow::Stage;
 using Opening = CastRow::Opening;
 using Shake = CastRow::Shake;
-constexpr float u48 = 0.048f, u68 = 0.068f;
+using Hit = CastRow::Hit;
+constexpr float u48 = 0.048f, u68 = 0.068f, u72 = 0.072f;
 constexpr auto none = std::nullopt;
 
 // The first group of standing ultimates.
@@ -34,6 +35,26 @@ const std::array kRows{
             10.0f, display::SOUND_PATH_SHOUJI, CastFrame::kLight, none, nullptr, none, false},
     CastRow{"ZirconSkill", 3400, u48, {10, 55, 10, u48, -2}, Stage::MirroredLeft, Opening::Custom3, 0.1f, false,
             none, none, nullptr, 0, none, display::SOUND_PATH_SHOUJI2, none, false},
+
+    // The second group.
+    CastRow{"CarnelianSkill", 3120, u72, {10, 40, 10, u72, -2}, Stage::None, Opening::Custom3, 0.14f, false, none,
+            50.0f, nullptr, 0, none, nullptr, none, false},
+    CastRow{"TurquoiseSkill", 4040, u72, {10, 40, 10, u72, -2}, Stage::None, Opening::Custom3, 0.14f, false, none,
+            50.0f, nullptr, 0, none, nullptr, none, false},
+    CastRow{"AgateSkill", 4020, u48, {10, 35, 10, u48, -2}, Stage::MirroredRight, Opening::Own, 0, false, none,
+            10.0f, display::SOUND_PATH_SHOUJI, CastFrame::kLight, none, nullptr, none, false, Hit::Beat},
+    CastRow{"BerylSkill", 4010, 0.096f, {5, 12, 5, 0.096f, -2}, Stage::MirroredRight, Opening::Own, 0, false, none,
+            10.0f, nullptr, 0, none, display::MUSIC_BERYL1, 0.0f, false, Hit::Beat},
+    CastRow{"TidalSkill", 0, 0.13f, {0, 0, 0, 0, 0}, Stage::MirroredRight, Opening::Custom1, 0, true, none, 11.0f,
+            display::SOUND_PATH_SHOUJI, 0, none, nullptr, none, false, Hit::BeatFlash},
+    CastRow{"JadeSkill", 3010, u48, {10, 35, 10, u48, -2}, Stage::None, Opening::Custom3, 0.14f, false, none, none,
+            nullptr, 0, none, display::MUSIC_JADE, 0.0f, false, Hit::Beat},
+    CastRow{"AmberSkill", 3080, u48, {10, 35, 10, u48, -2}, Stage::None, Opening::Custom3, 0.14f, false, none, none,
+            display::MUSIC_AMBER, 0, none, nullptr, none, false, Hit::Beat},
+    CastRow{"CitrineSkill", 3260, u72, {5, 20, 5, u72, -2}, Stage::None, Opening::Own, 0, false, none, none,
+            nullptr, 0, none, display::SOUND_PATH_SHANDIAN, 6.0f, false, Hit::Own, 10.0f},
+    CastRow{"AbyssSkill", 4080, 0.043f, {10, 22, 4, 0.043f, -2}, Stage::Unmirrored, Opening::Custom2, 0, false,
+            Shake{0.06f, 3, display::SOUND_PATH_SHOUJI, 15.0f}, none, nullptr, 0, none, nullptr, none, false},
 };
 
 }  // namespace

@@ -9,8 +9,15 @@
 // opening, target shake, hits, scene shake and sound. A time is in units from the
 // start of the main part; none where the member's own script places the part.
 struct CastRow {
-    enum class Stage { None, MirroredRight, MirroredLeft };
-    enum class Opening { None, Custom3, Own };
+    enum class Stage { None, MirroredRight, MirroredLeft, Unmirrored };
+    enum class Opening { None, Custom3, Own, Custom1, Custom2 };
+    // How one target takes its hit.
+    enum class Hit {
+        BySound,                                  // a beat with `hitBeat` when it names a sound, else the list alone
+        Beat,                                     // a beat, with `hitBeat` when it names a sound, then the list
+        BeatFlash,                                // a beat with `hitBeat` and the hit flash on the layer, then the list
+        Own,                                      // the member's own hit
+    };
     struct Shake {
         float t;                                  // seconds a half-beat
         int beats;
@@ -21,7 +28,7 @@ struct CastRow {
     const char* className;
     int skillId;
     float unit;                                   // seconds
-    CastFrame::Backdrop backdrop;
+    CastFrame::Backdrop backdrop;                 // a unit of 0: the field is not dimmed
     Stage stage;
     Opening opening;
     float openingDelay;                           // the custom-3 frame delay, seconds
@@ -34,6 +41,8 @@ struct CastRow {
     const char* sound;
     std::optional<float> soundAt;
     bool hitsAfterShake;                          // the hits of all targets when the target shake has ended
+    Hit hit = Hit::BySound;
+    std::optional<float> closingAt{};             // the closing as a member of the main part; none: after it
 
     // The row of the named class; none for a class without one.
     [[nodiscard]] static const CastRow* of(std::string_view className);

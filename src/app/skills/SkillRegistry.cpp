@@ -67,6 +67,15 @@
 #include "app/skills/WhirlWindBlackSkill.h"
 #include "app/skills/WhirlWindSkill.h"
 #include "app/skills/ZirconSkill.h"
+#include "app/skills/CarnelianSkill.h"
+#include "app/skills/TurquoiseSkill.h"
+#include "app/skills/AgateSkill.h"
+#include "app/skills/BerylSkill.h"
+#include "app/skills/TidalSkill.h"
+#include "app/skills/JadeSkill.h"
+#include "app/skills/AmberSkill.h"
+#include "app/skills/CitrineSkill.h"
+#include "app/skills/AbyssSkill.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -232,6 +241,16 @@ SkillRegistry::SkillRegistry()
     add("GarnetSkill", factory<GarnetSkill>());
     add("TravelCastDragonSkill", factory<TravelCastDragonSkill>());
     add("SunstoneSkill", factory<SunstoneSkill>());
+    // The second group of standing ultimates.
+    add("CarnelianSkill", factory<CarnelianSkill>());
+    add("TurquoiseSkill", factory<TurquoiseSkill>());
+    add("AgateSkill", factory<AgateSkill>());
+    add("BerylSkill", factory<BerylSkill>());
+    add("TidalSkill", factory<TidalSkill>());
+    add("JadeSkill", factory<JadeSkill>());
+    add("AmberSkill", factory<AmberSkill>());
+    add("CitrineSkill", factory<CitrineSkill>());
+    add("AbyssSkill", factory<AbyssSkill>());
 }
 
 SkillRegistry& SkillRegistry::shared()

@@ -44,13 +44,13 @@ constexpr std::array<Strike, 8> kStrikes{{{{490, 294}, 0},
 
 std::vector<std::string> TopazSkill::palmAssets()
 {
-    return {kPalm, kPalmBack, kGetHit, kRubyInjured};
+    return {kPalm, kPalmBack, kGetHit, kRubyInjured, kHands};
 }
 
 std::vector<std::string> TopazSkill::assets() const
 {
     std::vector<std::string> all = palmAssets();
-    all.insert(all.end(), {kHands, CastFrame::kBackdrop});
+    all.emplace_back(CastFrame::kBackdrop);
     return all;
 }
 
@@ -81,6 +81,13 @@ ActionPtr TopazSkill::palms(const CastFrame::Parents& parents, float unit, bool 
     return Spawn::create(std::move(all));
 }
 
+ActionPtr TopazSkill::hands(const HeroShadowView& actor, const CastFrame::Parents& parents, float unit)
+{
+    const engine::Size size = actor.getContentSize();
+    return CastFrame::effectSprite({kHands, Parent::Actor, {size.width / 2, -20}, {0.5f, 0}, 1.5f, 201, 1.5f, 0}, unit,
+                                   parents);
+}
+
 ActionPtr TopazSkill::attackActions(const Combatant& actor, const Targets& targets)
 {
     const CastRow& row = *CastRow::of(className());
@@ -88,9 +95,7 @@ ActionPtr TopazSkill::attackActions(const Combatant& actor, const Targets& targe
     const bool right = actor->isRight();
     auto stage = CastFrame::stage(*this, right);
     const CastFrame::Parents parents = CastFrame::parentsOf(*this, *actor, stage);
-    const engine::Size size = actor->getContentSize();
-    auto hands = CastFrame::effectSprite(
-        {kHands, Parent::Actor, {size.width / 2, -20}, {0.5f, 0}, 1.5f, 201, 1.5f, 0}, row.unit, parents);
-    CastFrame::Cast cast{{Sequence::create({hands, palms(parents, row.unit, right)})}, {stage}};
+    CastFrame::Cast cast{{Sequence::create({hands(*actor, parents, row.unit), palms(parents, row.unit, right)})},
+                         {stage}};
     return CastFrame::compose(*this, *actor, targets, row, scaleUp, std::move(cast));
 }

@@ -14,5 +14,8 @@ public:
 
     // The sixteen palms on the stage, two at each of eight points, counted from their start.
     [[nodiscard]] static ActionPtr palms(const CastFrame::Parents& parents, float unit, bool right);
+    // What the hands and the palms draw.
     [[nodiscard]] static std::vector<std::string> palmAssets();
+    // The hands that rise under the actor before the palms.
+    [[nodiscard]] static ActionPtr hands(const HeroShadowView& actor, const CastFrame::Parents& parents, float unit);
 };

@@ -197,7 +197,7 @@ TEST_F(FightPlaybackTest, AnActionPlaysTheClassOfItsSkillId)
     const std::vector<Case> cases{
         {"atk absent", Json{{"no", "l1"}}, "FireballSkill"},
         {"unknown id", Json{{"no", "l1"}, {"atk", 9999}}, "FireballSkill"},
-        {"class not built", Json{{"no", "l1"}, {"atk", 4080}}, "FireballSkill"},
+        {"a standing ultimate", Json{{"no", "l1"}, {"atk", 4080}}, "AbyssSkill"},
         {"the basic attack", Json{{"no", "l1"}, {"atk", 1}}, "BasicSkill"},
         {"the heal", Json{{"no", "l1"}, {"atk", 1080}}, "AddBloodSkill"},
     };

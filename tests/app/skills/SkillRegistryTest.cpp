@@ -4,6 +4,7 @@
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayAnimation.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -119,16 +120,22 @@ class SkillRegistryTest : public battletest::BattleWorld {};
 TEST_F(SkillRegistryTest, AClassNotBuiltYetPlaysTheFallbackLoggedOncePerName)
 {
     SkillRegistry registry;
-    for (const int id : {4080, 4080}) {
+    // The first id of the table whose class is not built yet.
+    const std::vector<int> ids = SkillRegistry::ids();
+    const auto unbuilt = std::find_if(ids.begin(), ids.end(),
+                                      [&](int id) { return !registry.has(SkillRegistry::className(id)); });
+    if (unbuilt == ids.end())
+        GTEST_SKIP() << "every class of the table is built";
+    const std::string name = SkillRegistry::className(*unbuilt);
+    for (const int id : {*unbuilt, *unbuilt}) {
         const auto skill = registry.create(id, field().layerNode());
         EXPECT_STREQ(skill->className(), "FireballSkill") << id;
         EXPECT_EQ(skill->skillId, id);
     }
-    EXPECT_EQ(registry.fallbacksLogged(), std::set<std::string>{"AbyssSkill"});
+    EXPECT_EQ(registry.fallbacksLogged(), std::set<std::string>{name});
     for (const int id : {9999, 0})
         EXPECT_STREQ(registry.create(id, field().layerNode())->className(), "FireballSkill");
-    EXPECT_EQ(registry.fallbacksLogged(), std::set<std::string>{"AbyssSkill"})
-        << "the fallback's own ids log nothing";
+    EXPECT_EQ(registry.fallbacksLogged(), std::set<std::string>{name}) << "the fallback's own ids log nothing";
 }
 
 TEST_F(SkillRegistryTest, EveryBuiltClassIsRegisteredUnderItsName)
@@ -144,14 +151,15 @@ TEST_F(SkillRegistryTest, EveryBuiltClassIsRegisteredUnderItsName)
                              "HorizontallySkill", "VerticalSkill", "JasperSkill", "FrostBurstSkill",
                              "FrostBurstOnVerticalSkill", "FlameBirdSkill", "FlameBirdBlackSkill", "SnowSongSkill",
                              "SlumberSkill", "RingBladeSkill", "DragonSkill", "DragonBlackSkill", "DragonGoldBeginSkill",
-                             "HaloRainSkill", "StarRainSkill", "FireRainSkill", "IceRainSkill", "PearlSkill"}) {
+                             "HaloRainSkill", "StarRainSkill", "FireRainSkill", "IceRainSkill", "PearlSkill",
+                             "CarnelianSkill", "TurquoiseSkill", "AgateSkill", "BerylSkill", "TidalSkill", "JadeSkill",
+                             "AmberSkill", "CitrineSkill", "AbyssSkill"}) {
         ASSERT_TRUE(SkillRegistry::shared().has(name)) << name;
         const auto skill = SkillRegistry::shared().create(name, field().layerNode());
         ASSERT_TRUE(skill) << name;
         EXPECT_STREQ(skill->className(), name);
     }
     EXPECT_STREQ(SkillRegistry::shared().create(2, field().layerNode())->className(), "FireballSkill");
-    EXPECT_FALSE(SkillRegistry::shared().create(std::string("TidalSkill"), field().layerNode())) << "not built";
 }
 
 TEST_F(SkillRegistryTest, EveryAssetAClassListsIsDrawnByTheStandIns)

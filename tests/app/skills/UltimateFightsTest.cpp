@@ -27,6 +27,7 @@ using Kind = FightEvent::Kind;
 const std::vector<int> kIds{3440, 1061, 95, 2030, 4070, 2050, 93, 3130, 2150, 3460, 3210, 3380, 4030};
 const std::vector<int> kFirstGroup{3470, 3110, 3450, 3020, 3030, 3410, 1050, 3400};
 const std::vector<int> kTravelling{3420, 3090, 3070, 3270, 3060, 3290};
+const std::vector<int> kSecondGroup{3120, 4040, 4020, 4010, 3010, 3080, 3260, 4080};
 
 class UltimateFightsTest : public battletest::BattleWorld {
 protected:
@@ -118,6 +119,37 @@ TEST_F(UltimateFightsTest, AFightOfTheTravellingCastsPlaysToTheEndAtSpeedsOneAnd
         const auto played = playOut(generate(8, 8, kTravelling), "speed " + std::to_string(speed));
         EXPECT_GE(played.size(), 4u) << "several of the casts";
     }
+}
+
+TEST_F(UltimateFightsTest, AFightOfTheSecondGroupPlaysEveryIdToTheEndAtSpeedsOneAndThree)
+{
+    for (const int speed : {1, 3}) {
+        gameSys().fightSpeed = speed;
+        const auto played = playOut(generate(12, 8, kSecondGroup), "speed " + std::to_string(speed));
+        for (const int id : kSecondGroup)
+            EXPECT_EQ(played.count(SkillRegistry::className(id)), 1u) << SkillRegistry::className(id) << ", speed " << speed;
+    }
+}
+
+TEST_F(UltimateFightsTest, SkippedWhileTheCarnelianOrbsFallTheFightEndsOnOneBoard)
+{
+    const fightgen::GeneratedFight generated = generate(6, 3, {3120});
+    FightRecordParser parser;
+    const FightRecord record = parser.parse(generated.fight);
+    auto playback = start(record);
+    int shakes = 0;
+    FightEventLog::setListener([&](const FightEvent& e) { shakes += e.kind == Kind::SceneShake; });
+    playback->processAction();
+    ASSERT_TRUE(engine().runUntil([&] { return shakes >= 2 || playback->ended(); }, 600));
+    ASSERT_FALSE(playback->ended());
+    engine().advance(0.02);   // the second orb has landed: the scene jolts
+    FightEventLog::setListener({});
+    playback->jumpFight(record.result.team);
+    EXPECT_EQ(field().endStages, 1);
+    expectCleanField("skipped between the falls");
+    engine().advance(2);
+    EXPECT_EQ(field().endStages, 1) << "the board comes once";
+    expectCleanField("skipped between the falls, later");
 }
 
 TEST_F(UltimateFightsTest, SkippedWhileTheActorStandsAtItsCastPointTheSlotsAreRebuilt)
