@@ -10,7 +10,7 @@
 // start of the main part; none where the member's own script places the part.
 struct CastRow {
     enum class Stage { None, MirroredRight, MirroredLeft, Unmirrored };
-    enum class Opening { None, Custom3, Own, Custom1, Custom2 };
+    enum class Opening { None, Custom3, Own, Custom1, Custom2 };   // custom-1 plain, custom-2 with its base disc
     // How one target takes its hit.
     enum class Hit {
         BySound,                                  // a beat with `hitBeat` when it names a sound, else the list alone
