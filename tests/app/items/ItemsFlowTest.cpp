@@ -14,6 +14,7 @@
 #include "app/items/EquipDetailCtrl.h"
 #include "app/items/EquipListCtrl.h"
 #include "app/items/ReplaceEquipCtrl.h"
+#include "app/items/SaleCtrl.h"
 #include "app/team/TeamCtrl.h"
 #include "app/team/TeamEquipView.h"
 #include "app/team/TeamSlotButton.h"
@@ -128,10 +129,11 @@ TEST_F(ItemsFlow, TheEquipmentListCombinesStrengthensAndReloadsInPlace)
     // Code 51: the card list, then its top button's sale screen.
     main->executeAction(Json{{"action", 2}, {"url", 51}});
     app.advance(0.4);
-    auto* sale = dynamic_cast<PlaceholderScreen*>(TabBarController::getTopCtrl().get());
+    auto* sale = dynamic_cast<SaleCtrl*>(TabBarController::getTopCtrl().get());
     ASSERT_NE(sale, nullptr);
-    EXPECT_EQ(sale->screenName(), "SaleCtrl");
-    EXPECT_EQ(sale->args(), (Json{{"type", 11}}));   // the demo player's cards open on the fragments
+    ASSERT_TRUE(waitFor("/card/sale_list", 1));
+    EXPECT_EQ(param(app.requests().back(), "type"), "11");   // the demo player's cards open on the fragments
+    EXPECT_FALSE(sale->isTabBarVisible);
     EXPECT_TRUE(app.errors().empty());
 }
 
