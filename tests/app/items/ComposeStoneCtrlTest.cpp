@@ -6,7 +6,9 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/GameState.h"
 #include "app/core/state/MyCustomEvent.h"
+#include "app/frame/HomeCtrl.h"
 #include "app/items/ComposeStoneCtrl.h"
+#include "app/items/ComposeStoneDetailCtrl.h"
 #include "app/items/StoneRecipeCache.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
@@ -260,6 +262,68 @@ TEST_F(ComposeStone, ComposesOneAtATimeAndTellsTheListsOnTheWayBack)
     EXPECT_EQ(TabBarController::popCount(), 1);
     dispatcher.removeEventListener(stoneDetail);
     dispatcher.removeEventListener(equipList);
+}
+
+}  // namespace
+
+namespace {
+
+class StonePopup : public itemstest::ItemsWorld {
+protected:
+    StonePopup() { standIn({"ReplaceEquipCtrl"}); }
+    ComposeStoneDetailCtrl& openPopup(int mode)
+    {
+        if (!main)
+            open();
+        else
+            clearStacks();
+        const size_t asked = requestsTo("/card/card_info");
+        Json stone{{"type", 4}, {"bid", 8301}, {"cid", 202}};
+        auto popup = AppContext::get().screens().create("ComposeStoneDetailCtrl", {std::nullopt, {{"card", stone}, {"mode", mode}}});
+        HomeCtrl::live()->addChild(popup, 20);
+        EXPECT_TRUE(waitForRequests("/card/card_info", asked + 1));
+        app.advance(0.2);
+        m_popup = std::static_pointer_cast<ComposeStoneDetailCtrl>(popup);
+        return *m_popup;
+    }
+    std::shared_ptr<ComposeStoneDetailCtrl> m_popup;
+};
+
+TEST_F(StonePopup, ModeThreeComposesUnequipsAndReplaces)
+{
+    ComposeStoneDetailCtrl& popup = openPopup(3);
+    EXPECT_EQ(param(app.requests().back(), "bid"), "8301");
+    ASSERT_NE(popup.button(2), nullptr);
+
+    // The refresh event asks again with the same body.
+    app.runtime().getEventDispatcher().dispatchCustomEvent(MY_CUSTOM_EVENT::need_refresh_stoneDetail);
+    ASSERT_TRUE(waitForRequests("/card/card_info", 2));
+    EXPECT_EQ(param(app.requests().back(), "type"), "4");
+
+    // Compose leaves it open.
+    tapAndSettle(*popup.button(0));
+    ASSERT_TRUE(waitForRequests("/stone/", 1));
+    EXPECT_NE(popup.getParent(), nullptr);
+    clearStacks();
+
+    // Unequip frees it 0.2 s after the success.
+    tapAndSettle(*popup.button(1));
+    ASSERT_TRUE(waitForRequests("/card/do_off", 1));
+    EXPECT_EQ(param(app.requests().back(), "bid"), "8301");
+    app.advance(0.3);
+    EXPECT_EQ(popup.getParent(), nullptr);
+    EXPECT_TRUE(popup.isFreed());
+
+    // Replace: the slot picker with the stone's place, the popup gone.
+    ComposeStoneDetailCtrl& again = openPopup(3);
+    tapAndSettle(*again.button(2));
+    ASSERT_NE(pushed(), nullptr);
+    EXPECT_EQ(pushed()->screenName(), "ReplaceEquipCtrl");
+    EXPECT_EQ(readInt(pushed()->args(), "showType"), 4);
+    EXPECT_EQ(readInt(pushed()->args(), "position"), 1);
+    EXPECT_EQ(readInt(field(pushed()->args(), "parmter"), "sub_position"), 2);
+    EXPECT_EQ(again.getParent(), nullptr);
+    EXPECT_TRUE(app.errors().empty());
 }
 
 }  // namespace
