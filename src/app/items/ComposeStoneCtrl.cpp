@@ -161,6 +161,7 @@ void ComposeStoneCtrl::init()
 void ComposeStoneCtrl::onEnter()
 {
     BaseCtrl::onEnter();
+    s_screen = std::static_pointer_cast<ComposeStoneCtrl>(shared_from_this());   // the one shown is the live one
     cacheRequest();
 }
 
@@ -177,7 +178,8 @@ void ComposeStoneCtrl::cacheRequest()
     StoneRecipeCache::Ask ask = cache.ask();
     sendRequest(
         "stone",
-        [weak = s_screen, cached = ask.cached](const Json& reply) {
+        [weak = std::weak_ptr<ComposeStoneCtrl>(std::static_pointer_cast<ComposeStoneCtrl>(shared_from_this())),
+         cached = ask.cached](const Json& reply) {
             if (auto self = weak.lock(); self && !self->isFreed())
                 self->onStones(reply, cached);
         },
@@ -211,7 +213,8 @@ void ComposeStoneCtrl::compose(const Json& entry)
     s_busy = true;
     sendRequest(
         "combinstone",
-        [weak = s_screen](const Json& payload) {
+        [weak = std::weak_ptr<ComposeStoneCtrl>(std::static_pointer_cast<ComposeStoneCtrl>(shared_from_this()))](
+            const Json& payload) {
             if (auto self = weak.lock(); self && !self->isFreed())
                 self->onComposed(payload);
         },
