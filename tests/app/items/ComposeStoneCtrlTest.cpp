@@ -264,6 +264,18 @@ TEST_F(ComposeStone, ComposesOneAtATimeAndTellsTheListsOnTheWayBack)
     dispatcher.removeEventListener(equipList);
 }
 
+TEST_F(ComposeStone, AServerPopupsFollowUpMarksTheChangeAndRefreshesWithItsStones)
+{
+    ComposeStoneCtrl& screen = openCompose();
+    screen.requestFinishAlertCallback(Json{{"msg", "ok"}}, "/stone/combin");
+    EXPECT_TRUE(ComposeStoneCtrl::changed());
+    EXPECT_EQ(entry(screen, 0, 0).count, "x3") << "no stones in the reply: nothing redrawn";
+    screen.requestFinishAlertCallback(Json{{"my_stone", {{"202", {{"num", 7}, {"btn_status", 2}}}}}}, "/stone/combin");
+    EXPECT_EQ(entry(screen, 0, 0).count, "x7");
+    EXPECT_NE(entry(screen, 0, 0).button, nullptr);
+    EXPECT_FALSE(ComposeStoneCtrl::busy());
+}
+
 }  // namespace
 
 namespace {
