@@ -261,7 +261,7 @@ void BagCtrl::onAction(const std::weak_ptr<UIButton>& tapped, const Json& payloa
             removeRow(field(item, "bid"));
         else
             for (Json& row : s_rows)              // a row scrolled back into sight shows the new record too
-                if (toText(field(row, "bid")) == toText(field(item, "bid"))) {
+                if (sameIdAsText(field(row, "bid"), field(item, "bid"))) {
                     row = item;
                     break;
                 }
@@ -275,9 +275,8 @@ void BagCtrl::removeRow(const Json& bid)
 {
     if (!s_rows.is_array())
         return;
-    const std::string wanted = toText(bid);
     for (auto it = s_rows.begin(); it != s_rows.end(); ++it)
-        if (toText(field(*it, "bid")) == wanted) {
+        if (sameIdAsText(field(*it, "bid"), bid)) {
             s_rows.erase(it);
             ListReload::keepingOffset(*m_table);
             return;
