@@ -1,6 +1,6 @@
 // The owned equipment list of the demo world's team-tab role in the built client
 // under Xvfb, with the stand-in art: its head bar, segment tabs, top button,
-// rows and bag bar, and the strengthening panel over it.
+// rows and bag bar, and the strengthening panel over it; the bag tab's rows.
 #include "TeamRoleShots.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +40,18 @@ TEST_F(ItemScreenShots, TheEquipmentListAndItsStrengtheningPanel)
     ASSERT_NE(panel, nullptr) << "see " << m_client.log();
     for (const char* name : {"upperPart", "infoPanel", "autoButton", "oneButton", "levelLabel"})
         expectDrawn(findNode(*panel, "name", name), name, 0.2);
+}
+
+TEST_F(ItemScreenShots, TheBagTabDrawsItsRowsAndButtons)
+{
+    run(11, std::string(kToHome) + "{\"t\": 9, \"tap\": [562, 40]}\n", "standin_items_bag.png");
+    const json* bag = node("class", "BagCtrl");
+    ASSERT_NE(bag, nullptr) << "see " << m_client.log();
+    for (const char* name : {"segmentBar", "saleButton", "bagList"})
+        expectDrawn(findNode(*bag, "name", name), name, 0.3);
+    const json* row = findNode(*bag, "class", "MallTypeCell");
+    ASSERT_NE(row, nullptr);
+    expectDrawn(findNode(*row, "name", "bagButton"), "bagButton", 0.2);
 }
 
 }  // namespace

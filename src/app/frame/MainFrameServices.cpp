@@ -8,6 +8,7 @@
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
+#include "app/items/BagCtrl.h"
 #include "app/items/EquipListCtrl.h"
 #include "app/widgets/reward/CustomPopView.h"
 #include "app/widgets/reward/RewardScreens.h"
@@ -91,7 +92,8 @@ void MainFrameServices::scaleButtonClick(engine::Node& listScreen)
 
 void MainFrameServices::saleitemCallback(engine::Node& bagRoot)
 {
-    m_logged.saleitemCallback(bagRoot);
+    if (dynamic_cast<BagCtrl*>(&bagRoot))
+        BagCtrl::saleitemCallback();              // another screen has no item sale
 }
 
 std::function<void()> MainFrameServices::requestPageData(engine::Node& view)

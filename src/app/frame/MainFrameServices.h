@@ -6,9 +6,9 @@
 // The frame calls answered by the live main scene, its tab controller, the
 // home screen's features, the chat layers (channel list, broadcast lines) and
 // the tutorial overlay, and the pick-one view of server popups on its modal
-// stack, the quick-buy view built by name, and the owned list's sale button;
-// the calls of later subsystems (the bag's sale button) are only logged, as
-// before the main scene.
+// stack, the quick-buy view built by name, and the sale buttons of the owned
+// list and the bag; the calls of later subsystems are only logged, as before
+// the main scene.
 class MainFrameServices : public FrameServices {
 public:
     void netDataRequestFinish(const std::string& pathOrHook) override;

@@ -2,10 +2,15 @@
 
 #include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
+#include "app/items/BagCtrl.h"
+#include "app/items/ComposeStoneCtrl.h"
+#include "app/items/ComposeStoneDetailCtrl.h"
 #include "app/items/EquipDetailCtrl.h"
 #include "app/items/EquipListCtrl.h"
 #include "app/items/ReplaceEquip1Ctrl.h"
+#include "app/items/PropsSaleCtrl.h"
 #include "app/items/ReplaceEquipCtrl.h"
+#include "app/items/SaleCtrl.h"
 #include "data/JsonRead.h"
 #include "quillkit/display/DisplayScreen.h"
 
@@ -43,4 +48,28 @@ void ItemsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
             BaseCtrl::create<ReplaceEquip1Ctrl>(screenSize(request), request.args, field(request.args, "position")));
     });
     resets.add("ReplaceEquip1Ctrl", &ReplaceEquip1Ctrl::resetValues);
+    // the root of tab 5
+    registry.add("BagCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<BagCtrl>(screenSize(request)));
+    });
+    resets.add("BagCtrl", &BagCtrl::resetValues);
+    registry.add("ComposeStoneCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<ComposeStoneCtrl>(screenSize(request)));
+    });
+    resets.add("ComposeStoneCtrl", &ComposeStoneCtrl::resetValues);
+    // {card, mode}: the stone record and 1 or 3
+    registry.add("ComposeStoneDetailCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<ComposeStoneDetailCtrl>(
+            field(request.args, "card"), readInt(request.args, "mode", 1)));
+    });
+    // {type}: 1 role cards, 11 card fragments, 4 stones
+    registry.add("SaleCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(
+            BaseCtrl::create<SaleCtrl>(screenSize(request), readInt(request.args, "type", 1)));
+    });
+    resets.add("SaleCtrl", &SaleCtrl::resetValues);
+    registry.add("PropsSaleCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<PropsSaleCtrl>(screenSize(request)));
+    });
+    resets.add("PropsSaleCtrl", &PropsSaleCtrl::resetValues);
 }

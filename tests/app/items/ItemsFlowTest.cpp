@@ -13,7 +13,16 @@
 #include "app/items/EquipCell.h"
 #include "app/items/EquipDetailCtrl.h"
 #include "app/items/EquipListCtrl.h"
+#include "app/items/BagCtrl.h"
+#include "app/items/ComposeStoneCtrl.h"
+#include "app/items/ComposeStoneDetailCtrl.h"
+#include "app/items/PropsSaleCtrl.h"
 #include "app/items/ReplaceEquipCtrl.h"
+#include "app/items/SaleLayout.h"
+#include "app/shops/MallTypeCell.h"
+#include "app/widgets/board/ResetNameCtrl.h"
+#include "engine/input/EditBox.h"
+#include "app/items/SaleCtrl.h"
 #include "app/team/TeamCtrl.h"
 #include "app/team/TeamEquipView.h"
 #include "app/team/TeamSlotButton.h"
@@ -128,10 +137,11 @@ TEST_F(ItemsFlow, TheEquipmentListCombinesStrengthensAndReloadsInPlace)
     // Code 51: the card list, then its top button's sale screen.
     main->executeAction(Json{{"action", 2}, {"url", 51}});
     app.advance(0.4);
-    auto* sale = dynamic_cast<PlaceholderScreen*>(TabBarController::getTopCtrl().get());
+    auto* sale = dynamic_cast<SaleCtrl*>(TabBarController::getTopCtrl().get());
     ASSERT_NE(sale, nullptr);
-    EXPECT_EQ(sale->screenName(), "SaleCtrl");
-    EXPECT_EQ(sale->args(), (Json{{"type", 11}}));   // the demo player's cards open on the fragments
+    ASSERT_TRUE(waitFor("/card/sale_list", 1));
+    EXPECT_EQ(param(app.requests().back(), "type"), "11");   // the demo player's cards open on the fragments
+    EXPECT_FALSE(sale->isTabBarVisible);
     EXPECT_TRUE(app.errors().empty());
 }
 
@@ -173,6 +183,126 @@ TEST_F(ItemsFlow, AStonePickerFromTheTeamTabPutsTheStoneInAndReturnsToTheRebuilt
     EXPECT_EQ(TabBarController::getTopCtrl().get(), TeamCtrl::live().get());
     EXPECT_EQ(readInt(field(field(element(field(USER_DATA(), "team"), 0), "stone"), "2"), "bid"), 8201);
     app.runtime().getEventDispatcher().removeEventListener(listener);
+}
+
+TEST_F(ItemsFlow, TheBagTabActsRenamesAndSellsThroughTheItemSale)
+{
+    logIn(1, true);
+    TabBarController::setSelectedIndex(5);
+    ASSERT_TRUE(waitFor("/bag/mylist", 1));
+    auto bag = BagCtrl::live();
+    ASSERT_NE(bag, nullptr);
+    ASSERT_EQ(BagCtrl::rows().size(), 9u);
+    auto rowButton = [&](size_t index) {
+        auto* cell = dynamic_cast<MallTypeCell*>(bag->tableView()->cellAtIndex(index));
+        return cell ? cell->rightButton() : nullptr;
+    };
+
+    // The default action of 105 answers with its count at 0: the row goes.
+    ASSERT_NE(rowButton(4), nullptr);
+    tapAndSettle(*rowButton(4));
+    ASSERT_TRUE(waitFor("/bag/opt_bag", 1));
+    EXPECT_EQ(BagCtrl::rows().size(), 8u);
+
+    // The rename of 104, closed by its success.
+    tapAndSettle(*rowButton(3));
+    auto* dialog = dynamic_cast<ResetNameCtrl*>(main->getViewCtrlByIndex(static_cast<int>(main->modalCount())).get());
+    ASSERT_NE(dialog, nullptr);
+    dialog->getEditBox()->setText("新名字");
+    tapAndSettle(*dialog->getOkButton());
+    ASSERT_TRUE(waitFor("/bag/opt_bag", 2));
+    EXPECT_EQ(param(app.requests().back(), "name"), "新名字");
+    EXPECT_EQ(main->modalCount(), 0u);
+
+    // The item sale: a held plus, the sale, and back to a reloaded bag.
+    tapAndSettle(*bag->saleButton());
+    ASSERT_TRUE(waitFor("/bag/item_sale_list", 1));
+    auto* sale = dynamic_cast<PropsSaleCtrl*>(TabBarController::getTopCtrl().get());
+    ASSERT_NE(sale, nullptr);
+    auto* first = dynamic_cast<MallTypeCell*>(sale->layout().table->cellAtIndex(0));
+    ASSERT_NE(first, nullptr);
+    const engine::Rect plus = first->plusButton()->getWorldBoundingBox();
+    app.press({plus.midX(), plus.midY()});
+    app.advance(0.65);                                // the repeat starts after 0.5 s
+    app.release({plus.midX(), plus.midY()});
+    app.advance(0.3);
+    const int chosen = readInt(element(PropsSaleCtrl::rows(), 0), "selectedSaleCount");
+    EXPECT_GT(chosen, 1) << "the hold repeats";
+    tapAndSettle(*sale->layout().sellButton);
+    ASSERT_TRUE(waitFor("/bag/item_sale", 1));
+    EXPECT_EQ(param(app.requests().back(), "bids"), "201_" + std::to_string(chosen));
+    const size_t lists = requestsTo("/bag/mylist");
+    tapAndSettle(*itemstest::backButtonOf(*sale));
+    ASSERT_TRUE(waitFor("/bag/mylist", lists + 1));
+    EXPECT_EQ(TabBarController::getTopCtrl().get(), bag.get());
+    EXPECT_EQ(BagCtrl::rows().size(), 9u);
+    EXPECT_TRUE(app.errors().empty());
+}
+
+TEST_F(ItemsFlow, TheStonePopupLeadsToCompositionWhoseReturnReloadsTheStoneList)
+{
+    logIn(1, true);
+    USER_DATA()["remind"]["stone"] = 0;
+    HomeCtrl::live()->selectTab(3, Json());
+    ASSERT_TRUE(waitFor("/card/bag_list", 1));
+    auto list = EquipListCtrl::live();
+    ASSERT_NE(list, nullptr);
+    auto* stone = dynamic_cast<EquipCell*>(list->tableView()->cellAtIndex(0));
+    ASSERT_NE(stone, nullptr);
+    tapAndSettle(*stone->faceButton());
+    ASSERT_TRUE(waitFor("/card/card_info", 1));
+    EXPECT_EQ(param(app.requests().back(), "bid"), "8301");
+    EXPECT_EQ(param(app.requests().back(), "type"), "4");
+    auto* popup = dynamic_cast<ComposeStoneDetailCtrl*>(itemstest::findIn(*list, "ComposeStoneDetailCtrl"));
+    ASSERT_NE(popup, nullptr) << "a child of the list";
+    EXPECT_NE(popup->upperPart(), nullptr);
+    EXPECT_EQ(readString(popup->cardInfo(), "name"), "红宝石2");
+
+    tapAndSettle(*popup->button(0));
+    ASSERT_TRUE(waitFor("/stone/", 1));
+    EXPECT_EQ(itemstest::findIn(*list, "ComposeStoneDetailCtrl"), nullptr) << "the popup went";
+    EXPECT_EQ(param(app.requests().back(), "cli_ver"), "0");
+    auto compose = ComposeStoneCtrl::live();
+    ASSERT_NE(compose, nullptr);
+    EXPECT_EQ(TabBarController::getTopCtrl().get(), compose.get());
+
+    auto* row = compose->gridTable()->cellAtIndex(0);
+    ASSERT_NE(row, nullptr);
+    auto* button = engine::NodeQuery::findByName(*row, "composeButton");
+    ASSERT_NE(button, nullptr);
+    tapAndSettle(*button);
+    ASSERT_TRUE(waitFor("/stone/combin", 1));
+    const size_t lists = requestsTo("/card/bag_list");
+    tapAndSettle(*itemstest::backButtonOf(*compose));
+    ASSERT_TRUE(waitFor("/card/bag_list", lists + 1));
+    EXPECT_EQ(param(app.requests().back(), "type"), "4");
+    EXPECT_EQ(TabBarController::getTopCtrl().get(), list.get());
+    EXPECT_FLOAT_EQ(list->tableView()->getContentOffset().y, list->tableView()->minContainerOffset().y) << "from its top";
+
+    // The row's button opens composition again: the stored version goes out, the levels come from the store.
+    stone = dynamic_cast<EquipCell*>(list->tableView()->cellAtIndex(0));
+    ASSERT_NE(stone, nullptr);
+    tapAndSettle(*stone->rightButton());
+    ASSERT_TRUE(waitFor("/stone/", 2));
+    EXPECT_EQ(param(app.requests().back(), "cli_ver"), "s1");
+    ASSERT_NE(ComposeStoneCtrl::live(), nullptr);
+    EXPECT_EQ(ComposeStoneCtrl::live()->levelTable()->numberOfCells(), 4u);
+    EXPECT_TRUE(app.errors().empty());
+}
+
+TEST_F(ItemsFlow, TheServersCodes59And74OpenTheItemSaleAndComposition)
+{
+    logIn(1, true);
+    main->executeAction(Json{{"action", 2}, {"url", 59}});
+    ASSERT_TRUE(waitFor("/bag/item_sale_list", 1));
+    EXPECT_EQ(main->tabBarController()->currentIndex(), 5);
+    EXPECT_NE(dynamic_cast<PropsSaleCtrl*>(TabBarController::getTopCtrl().get()), nullptr);
+    EXPECT_EQ(TabBarController::popCount(), 2) << "above the bag";
+
+    main->executeAction(Json{{"action", 2}, {"url", 74}});
+    ASSERT_TRUE(waitFor("/stone/", 1));
+    EXPECT_NE(dynamic_cast<ComposeStoneCtrl*>(TabBarController::getTopCtrl().get()), nullptr);
+    EXPECT_TRUE(app.errors().empty());
 }
 
 }  // namespace

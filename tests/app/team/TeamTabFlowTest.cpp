@@ -8,6 +8,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
+#include "app/items/ComposeStoneCtrl.h"
 #include "app/team/support/CardScreenStandIns.h"
 #include "app/team/TeamActionBar.h"
 #include "app/team/TeamCtrl.h"
@@ -186,9 +187,8 @@ TEST_F(TeamTabFlow, TheTeamTabRoleWorksItsTeamThroughTheServer)
     // The stone bar: compose opens its screen, improve asks the server.
     app.tap(*team.teamEquipView->stoneEquips.at("openBT"));
     app.advance(0.4);
-    PlaceholderScreen* compose = press(5, 1);
-    ASSERT_NE(compose, nullptr);
-    EXPECT_EQ(compose->screenName(), "ComposeStoneCtrl");
+    press(5, 1);
+    EXPECT_NE(dynamic_cast<ComposeStoneCtrl*>(TabBarController::getTopCtrl().get()), nullptr);
     clearStacks();
     app.tap(engine::Vec2{375, 1300});
     app.advance(0.3);

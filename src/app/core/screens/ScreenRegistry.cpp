@@ -13,10 +13,10 @@ namespace {
 // one registers it and takes it off this list.
 constexpr const char* kPendingScreens[]{
     // the tab roots
-    "ActivityHallCtrl", "BagCtrl",
+    "ActivityHallCtrl",
     // the screens of navigation codes
     "GetCollectCtrl",
-    "ComposeStoneCtrl", "ActChristmasUseCtrl",
+    "ActChristmasUseCtrl",
     // the drawing view's paper row
     "StolePaperView",
     // the home tab's features, top icons and gear menu
@@ -25,8 +25,8 @@ constexpr const char* kPendingScreens[]{
     "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl", "PayActivityCtrl",
     // the guild hall's dialogs and the guild war map
     "GuiMemberCtrl", "GuiShenqing", "GuiPracticeCtrl", "GuiMallCtrl", "GuiFightCtrl",
-    // the owned lists' sale screen and stone popup
-    "SaleCtrl", "ComposeStoneDetailCtrl",
+    // the bag's role-skin screen
+    "ActChristmasCtrl",
 };
 
 }  // namespace

@@ -97,3 +97,16 @@ inline engine::Node* findIn(engine::Node& root, const std::string& className)
 }
 
 }  // namespace itemstest
+
+#include "engine/core/NodeQuery.h"
+
+namespace itemstest {
+
+// The back button of a screen's common head; null when it has none.
+inline engine::Node* backButtonOf(engine::Node& screen)
+{
+    engine::Node* title = engine::NodeQuery::findByName(screen, "headTitleLabel");
+    return title && title->getParent() ? engine::NodeQuery::findByClass(*title->getParent(), "PictureButton") : nullptr;
+}
+
+}  // namespace itemstest

@@ -1,0 +1,167 @@
+#include "app/items/SaleCtrl.h"
+
+#include "app/cards/SaleCardCell.h"
+#include "app/core/AppContext.h"
+#include "app/core/popups/PopupPresenter.h"
+#include "app/core/state/LangCN.h"
+#include "app/core/state/MyCustomEvent.h"
+#include "app/frame/TabBarController.h"
+#include "app/items/SaleLayout.h"
+#include "data/JsonRead.h"
+#include "engine/core/Runtime.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/label/Label.h"
+#include "engine/views/TableView.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kToastStyle = 1;
+
+}  // namespace
+
+std::weak_ptr<SaleCtrl> SaleCtrl::s_screen;
+Json SaleCtrl::s_rows = Json::array();
+std::vector<size_t> SaleCtrl::s_selection;
+bool SaleCtrl::s_sold = false;
+
+SaleCtrl::SaleCtrl(engine::Size size, int listType) : m_size(size), m_listType(listType) {}
+
+SaleCtrl::~SaleCtrl() = default;
+
+void SaleCtrl::resetValues()
+{
+    s_screen.reset();
+    s_rows = Json::array();
+    s_selection.clear();
+    s_sold = false;
+}
+
+void SaleCtrl::init()
+{
+    BaseCtrl::init();
+    resetValues();
+    s_screen = std::static_pointer_cast<SaleCtrl>(shared_from_this());
+    setName("SaleCtrl");
+    setContentSize(m_size);
+    SaleLayout::Actions actions;
+    actions.onBack = [this] { backClick(); };
+    actions.onSell = [this] { saleClick(); };
+    m_layout = std::make_unique<SaleLayout>(
+        *this, std::static_pointer_cast<SaleCtrl>(shared_from_this()),
+        Json(langCN(m_listType == kFragments ? "langCN1001147" : "langCN1001146")), Json(langCN("langCN1001148")),
+        kListNarrower, std::move(actions));
+    if (m_listType == kFragments)
+        m_layout->hideCount();
+    m_layout->table->reloadData();
+    sendRequest("cardSaleList", &SaleCtrl::onList, Json{{"type", m_listType}});
+}
+
+void SaleCtrl::freeCustomData()
+{
+    if (s_screen.lock().get() == this)
+        resetValues();
+    BaseCtrl::freeCustomData();
+}
+
+void SaleCtrl::onList(const Json& payload)
+{
+    if (isFreed())
+        return;
+    s_rows = readArray(payload, "list");
+    s_selection.clear();
+    if (s_rows.empty())
+        m_layout->infoLabel->setString(readString(payload, "info"));
+    m_layout->table->reloadData();
+    updateBottomUIData();
+}
+
+void SaleCtrl::rightButtonClick(size_t index)
+{
+    if (index >= s_rows.size())
+        return;
+    Json& row = s_rows[index];
+    const bool chosen = !readBool(row, "curSelected");
+    row["curSelected"] = chosen;
+    if (chosen)
+        s_selection.push_back(index);
+    else
+        s_selection.erase(std::remove(s_selection.begin(), s_selection.end(), index), s_selection.end());
+    updateBottomUIData();
+}
+
+void SaleCtrl::updateBottomUIData()
+{
+    long long totals[2] = {0, 0};
+    for (size_t index : s_selection) {
+        const Json& money = field(element(s_rows, index), "money");
+        const int kind = readInt(money, "type");
+        if (kind == 1 || kind == 2)
+            totals[kind - 1] += readInt(money, "num");
+    }
+    if (auto screen = live(); screen && screen->m_layout)
+        screen->m_layout->showTotals(static_cast<long long>(s_selection.size()), totals[0], totals[1]);
+}
+
+std::string SaleCtrl::saleBids()
+{
+    std::string bids;
+    for (size_t index : s_selection) {
+        if (!bids.empty())
+            bids += ",";
+        bids += toText(field(element(s_rows, index), "bid"));
+    }
+    return bids;
+}
+
+void SaleCtrl::saleClick()
+{
+    if (s_selection.empty()) {
+        AppContext::get().popups().toast(*this, langCN("langCN1001149"), kToastStyle);
+        return;
+    }
+    sendRequest("cardDosale", &SaleCtrl::onSold, Json{{"bids", saleBids()}, {"type", m_listType}});
+}
+
+void SaleCtrl::onSold(const Json& payload)
+{
+    if (isFreed())
+        return;
+    s_rows = readArray(payload, "list");
+    if (!has(payload, "list"))
+        m_layout->infoLabel->setString(readString(payload, "info"));
+    s_selection.clear();
+    m_layout->table->reloadData();
+    updateBottomUIData();
+    s_sold = true;
+}
+
+void SaleCtrl::backClick()
+{
+    if (s_sold)
+        if (auto* runtime = engine::Runtime::instance())
+            runtime->getEventDispatcher().dispatchCustomEvent(MY_CUSTOM_EVENT::need_refresh_equipList, std::string("1"));
+    TabBarController::popCtrl();
+}
+
+size_t SaleCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
+{
+    return s_rows.size();
+}
+
+engine::Size SaleCtrl::cellSizeForTable(engine::TableView& table, size_t /*idx*/)
+{
+    return {table.getViewSize().width, kRowHeight};
+}
+
+std::shared_ptr<engine::TableViewCell> SaleCtrl::tableCellAtIndex(engine::TableView& table, size_t idx)
+{
+    auto cell = std::dynamic_pointer_cast<SaleCardCell>(table.dequeueCell());
+    if (!cell)
+        cell = SaleCardCell::create(cellSizeForTable(table, idx),
+                                    [this](size_t index, engine::Node&) { rightButtonClick(index); },
+                                    std::static_pointer_cast<engine::Node>(m_layout->table));
+    cell->setData(element(s_rows, idx), m_listType);
+    return cell;
+}
