@@ -67,6 +67,11 @@
 #include "app/skills/WhirlWindBlackSkill.h"
 #include "app/skills/WhirlWindSkill.h"
 #include "app/skills/ZirconSkill.h"
+#include "app/skills/LapisSkill.h"
+#include "app/skills/CoralSkill.h"
+#include "app/skills/AmethystSkill.h"
+#include "app/skills/MoonstoneSkill.h"
+#include "app/skills/EmeraldSkill.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -232,6 +237,12 @@ SkillRegistry::SkillRegistry()
     add("GarnetSkill", factory<GarnetSkill>());
     add("TravelCastDragonSkill", factory<TravelCastDragonSkill>());
     add("SunstoneSkill", factory<SunstoneSkill>());
+    // The dimmed barrages.
+    add("LapisSkill", factory<LapisSkill>());
+    add("CoralSkill", factory<CoralSkill>());
+    add("AmethystSkill", factory<AmethystSkill>());
+    add("MoonstoneSkill", factory<MoonstoneSkill>());
+    add("EmeraldSkill", factory<EmeraldSkill>());
 }
 
 SkillRegistry& SkillRegistry::shared()

@@ -177,4 +177,27 @@ TEST_F(SkillRegistryTest, EveryAssetAClassListsIsDrawnByTheStandIns)
     EXPECT_GE(listed, 30);
 }
 
+TEST_F(SkillRegistryTest, EveryIdOfTheTableAndEveryUnselectedClassPlaysItsOwnClass)
+{
+    // Classes built on a branch not merged yet; empty this list once they have landed.
+    const std::set<std::string> notBuiltYet{"JadeSkill",  "AmberSkill", "CarnelianSkill", "CitrineSkill",  "BerylSkill",
+                                            "AgateSkill", "AbyssSkill", "TidalSkill",     "TurquoiseSkill"};
+    SkillRegistry registry;
+    for (const int id : SkillRegistry::ids()) {
+        const std::string name = SkillRegistry::className(id);
+        if (notBuiltYet.contains(name))
+            continue;
+        const auto skill = registry.create(id, field().layerNode());
+        EXPECT_EQ(skill->className(), name) << id;
+    }
+    EXPECT_TRUE(registry.fallbacksLogged().empty()) << "no id falls back";
+    for (const std::string& name : SkillRegistry::unselectedClasses()) {
+        if (notBuiltYet.contains(name))
+            continue;
+        const auto skill = registry.create(name, field().layerNode());
+        ASSERT_TRUE(skill) << name;
+        EXPECT_EQ(skill->className(), name);
+    }
+}
+
 }  // namespace
