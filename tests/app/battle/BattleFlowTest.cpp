@@ -155,10 +155,15 @@ TEST_F(BattleFlow, TheShowcaseFightPlaysEverySkillIdToItsBoardOnTheRealScene)
     logIn();
     gameSys().fightSpeed = 3;
     battletest::FightEvents events;
-    main->sendRequest("fightcombat", [](const Json&) {}, Json{{"ruid", 200002}});
-    FightCtrl* fight = nullptr;
-    ASSERT_TRUE(app.runUntil(
-        [&] { return (fight = dynamic_cast<FightCtrl*>(app.findByClass("FightCtrl"))) != nullptr; }, kBound));
+    // Challenging Mira from her card in the chat.
+    auto* chat = dynamic_cast<BarrageCtrl*>(app.findByClass("BarrageCtrl"));
+    ASSERT_NE(chat, nullptr);
+    chat->showUserInfoTips({400, 700}, {{"uid", 200002}, {"nickname", "Mira"}});
+    app.advance(0.3);
+    engine::Node* challenge = app.findByName("cardChallenge");
+    ASSERT_NE(challenge, nullptr);
+    app.tap(*challenge);
+    ASSERT_TRUE(app.runUntil([&] { return app.findByClass("FightCtrl") != nullptr; }, kBound));
     ASSERT_TRUE(app.runUntil([&] { return app.findByName(FightCtrl::kResultName) != nullptr; }, 600));
     std::set<int> played;
     for (const FightEvent& e : events.all()) {
