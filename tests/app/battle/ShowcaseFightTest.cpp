@@ -1,7 +1,8 @@
 // The showcase fight of the demo world, which plays every skill id of the registry:
 // what the record holds, its playback to the end stage at speeds 1 and 3 with each
 // list applied once and nothing left behind, skips at a third and at two thirds,
-// and every fight record of the demo case set naming only ids of the table.
+// every fight record of the demo case set naming only ids of the table, and a skip
+// inside the emerald cast.
 #include "app/battle/FightPlayback.h"
 #include "app/battle/FightRecordParser.h"
 #include "app/battle/support/BattleWorld.h"
@@ -186,6 +187,25 @@ TEST_F(ShowcasePlayback, ASkipAtAThirdOrTwoThirdsGivesOneBoard)
         engine().advance(3);
         expectNothingLeft(name);
     }
+}
+
+TEST_F(ShowcasePlayback, ASkipInsideTheEmeraldCastTakesBothItsContainersAway)
+{
+    const Json fight = Json::parse(R"({
+        "info": {"skip_enable": 1},
+        "team_l": [{"no": "l1", "name": "a"}], "team_r": [{"no": "r1", "name": "b"}],
+        "process": [{"t": 2, "do": {"no": "l1", "atk": 3390}, "tag": [{"no": "r1", "ef": [["sub", -5]]}]}],
+        "result": {"round": 1}})");
+    const FightRecord record = FightRecordParser().parse(fight);
+    auto playback = start(record);
+    playback->processAction();
+    engine().advance(0.9);   // the cast is up: the upper container on the field, the lower on the layer
+    ASSERT_GT(field().field().getChildrenCount(), field().combatants().size() + 1);
+    ASSERT_GT(field().layer().getChildrenCount(), 0u);
+    playback->jumpFight(record.result.team);
+    EXPECT_TRUE(engine().runUntil([&] { return playback->ended(); }, 30));
+    engine().advance(3);
+    expectNothingLeft("skipped emerald");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The barrages that dim the field: where their shots start and hit, how long the
 // backdrop holds the step, the emerald timeline at each speed, and what a right
-// actor mirrors.
+// actor mirrors, and the steps without targets.
 #include "CastWorld.h"
 #include "app/skills/SkillRegistry.h"
 #include "engine/actions/Call.h"
@@ -205,6 +205,30 @@ TEST_F(DimmedBarrageSkillsTest, EmeraldFromTheRightStandsOverTheActorAndMovesRig
     EXPECT_NEAR(shown(*gem).x - before, 80, 1e-3);
     engine().advance(5);
     EXPECT_EQ(field().field().getChildrenCount(), field().combatants().size() + 1) << "the containers are gone";
+}
+
+TEST_F(DimmedBarrageSkillsTest, WithoutTargetsTheBackdropCastAndClosingStillPlay)
+{
+    struct Case {
+        int id;
+        double backdrop;                          // from its building to its going: frames times unit
+    };
+    // The last two start theirs after the scale-up of T(0.2).
+    for (const Case c : {Case{1120, 70 * 0.048}, Case{2180, 70 * 0.048}, Case{3250, 70 * 0.048},
+                         Case{3050, 0.2 + 40 * 0.048}, Case{3390, 0.2 + 30 * 0.068}}) {
+        stand("l1", {});
+        play(SkillRegistry::shared().create(c.id, field().layerNode()));
+        ASSERT_TRUE(m_done) << c.id;
+        std::vector<Seen> dark;
+        for (const Seen& s : under(field().field()))
+            if (s.kind == "Sprite")
+                dark.push_back(s);
+        ASSERT_EQ(dark.size(), 1u) << c.id;
+        EXPECT_NEAR(dark.front().life(), c.backdrop, 1.5 / 60) << c.id << ": the whole backdrop";
+        EXPECT_GT(first(Kind::PairShown, m_actor->heroId()), m_start) << c.id << ": the closing";
+        EXPECT_TRUE(times(Kind::Sound, display::SOUND_PATH_SHOUJI).empty()) << c.id << ": no shot";
+        EXPECT_TRUE(times(Kind::Sound, display::MUSIC_EMERALD2).empty()) << c.id;
+    }
 }
 
 }  // namespace
