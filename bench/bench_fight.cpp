@@ -1,7 +1,7 @@
 // A whole fight in the fight scene on the null renderer, stepped at 1/60 s:
-// the demo world's recorded fight (the logic time of its busiest frame, the step
-// that frame played, the mean draw time, and the scene's build, which loads the
-// fight's art), and a generated fight of three minutes played as fast as the
+// the demo world's recorded fight and its showcase fight, which plays every skill
+// id (the logic time of the busiest frame, the step that frame played, the mean
+// draw time, and the scene's build, which loads the fight's art), and a generated fight of three minutes played as fast as the
 // machine allows (fight_3min_s, wall seconds).
 #include "app/battle/FightCtrl.h"
 #include "app/battle/FightEventLog.h"
@@ -84,15 +84,15 @@ private:
     engine::Runtime m_runtime{std::make_unique<engine::NullRenderer>(), engine::Size{750, 1334}};
 };
 
-Json recordedFight()
+Json demoFight(const std::string& file)
 {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tools/fakeserver/cases/demo/fights/fight_8v8.json");
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tools/fakeserver/cases/demo/fights/" + file);
     return Json::parse(in)["fight"];
 }
 
-// The recorded fight from the opening to the result board, frame by frame; a
-// frame's logic is its step less a step of no time (which only draws).
-void BM_RecordedFight(benchmark::State& state)
+// A demo fight from the opening to the result board, frame by frame; a frame's
+// logic is its step less a step of no time (which only draws).
+void BM_DemoFight(benchmark::State& state, const char* file)
 {
     double busiest = 0;
     int busiestStep = 0;
@@ -104,7 +104,7 @@ void BM_RecordedFight(benchmark::State& state)
     long frames = 0;
     for (auto _ : state) {
         BenchFight bench;
-        Json record = recordedFight();
+        Json record = demoFight(file);
         const auto buildStart = Clock::now();
         FightCtrl& fight = bench.open(std::move(record));
         build = secondsSince(buildStart);
@@ -141,7 +141,8 @@ void BM_RecordedFight(benchmark::State& state)
     state.counters["draw_ms"] = frames ? drawTotal / static_cast<double>(frames) * 1000 : 0;
     state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_RecordedFight)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_DemoFight, recorded, "fight_8v8.json")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_DemoFight, showcase, "fight_showcase.json")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A generated fight whose steps, repeated, last three minutes at speed 1.
 void BM_ThreeMinuteFight(benchmark::State& state)

@@ -29,6 +29,40 @@ std::string slotName(bool left, int number)
     return std::string(left ? "l" : "r") + std::to_string(number);
 }
 
+// Both teams on their slots, the left first, each fighter's record made by `hero`.
+template <class MakeHero>
+std::vector<Fighter> lineUp(int teamSize, Json& fight, MakeHero&& hero)
+{
+    std::vector<Fighter> fighters;
+    for (const bool left : {true, false})
+        for (int n = 1; n <= teamSize; ++n) {
+            Fighter f;
+            f.no = slotName(left, n);
+            f.slot = *SlotGeometry::of(f.no);
+            f.record = hero(f.no, static_cast<int>(fighters.size()));
+            f.rage = f.record["rage"].template get<int>();
+            fighters.push_back(std::move(f));
+        }
+    fight["team_l"] = Json::array();
+    fight["team_r"] = Json::array();
+    for (const Fighter& f : fighters)
+        fight[f.slot.left ? "team_l" : "team_r"].push_back(f.record);
+    return fighters;
+}
+
+// The result: the fighters left standing, with their rage, after the last round.
+Json result(const std::vector<Fighter>& fighters, int lastRound)
+{
+    Json lineup = {{"team_l", Json::array()}, {"team_r", Json::array()}};
+    for (const Fighter& f : fighters)
+        if (f.alive) {
+            Json record = f.record;
+            record["rage"] = f.rage;
+            lineup[f.slot.left ? "team_l" : "team_r"].push_back(record);
+        }
+    return {{"team", lineup}, {"round", lastRound}};
+}
+
 }  // namespace
 
 FightGenerator::FightGenerator(FightOptions options) : m_options(std::move(options)), m_random(m_options.seed)
@@ -73,20 +107,8 @@ GeneratedFight FightGenerator::realistic()
                      {"skip_enable", 1},   {"skip_num", pick(0, 9)}, {"speed_show", 1},
                      {"speed_limit", 3}};
 
-    std::vector<Fighter> fighters;
-    for (const bool left : {true, false})
-        for (int n = 1; n <= m_options.teamSize; ++n) {
-            Fighter f;
-            f.no = slotName(left, n);
-            f.slot = *SlotGeometry::of(f.no);
-            f.record = hero(f.no, static_cast<int>(fighters.size()));
-            f.rage = f.record["rage"].get<int>();
-            fighters.push_back(std::move(f));
-        }
-    fight["team_l"] = Json::array();
-    fight["team_r"] = Json::array();
-    for (const Fighter& f : fighters)
-        fight[f.slot.left ? "team_l" : "team_r"].push_back(f.record);
+    std::vector<Fighter> fighters =
+        lineUp(m_options.teamSize, fight, [this](const std::string& no, int index) { return hero(no, index); });
 
     fight["start"] = Json::array();
     for (Fighter& f : fighters)
@@ -192,14 +214,7 @@ GeneratedFight FightGenerator::realistic()
         }
     }
 
-    Json lineup = {{"team_l", Json::array()}, {"team_r", Json::array()}};
-    for (const Fighter& f : fighters)
-        if (f.alive) {
-            Json record = f.record;
-            record["rage"] = f.rage;
-            lineup[f.slot.left ? "team_l" : "team_r"].push_back(record);
-        }
-    fight["result"] = {{"team", lineup}, {"round", lastRound}};
+    fight["result"] = result(fighters, lastRound);
     return generated;
 }
 
@@ -321,6 +336,70 @@ std::vector<GeneratedFight> FightGenerator::robustness()
                                                          Json::array({"rage", 1000000})})}}});
     }));
     return cases;
+}
+
+GeneratedFight FightGenerator::showcase()
+{
+    constexpr int kTeam = 8;
+    constexpr int kRevoltEvery = 13;            // every 13th step's actor is turned against its own side
+    GeneratedFight generated;
+    Json& fight = generated.fight;
+    fight["info"] = {{"name_l", "我方"},   {"name_r", "敌方"},   {"first", "l"},      {"bg", 1},
+                     {"boss", 0},          {"stage", 1},         {"stage_id", 101},   {"skip_show", 1},
+                     {"skip_enable", 1},   {"skip_num", 9},      {"speed_show", 1},   {"speed_limit", 3}};
+    std::vector<Fighter> fighters =
+        lineUp(kTeam, fight, [this](const std::string& no, int index) { return hero(no, index); });
+    fight["start"] = Json::array();
+
+    // Each id once, then the ids that also play without a target.
+    std::vector<std::pair<int, int>> steps;   // id, target count
+    for (std::size_t i = 0; i < m_options.skills.size(); ++i)
+        steps.emplace_back(m_options.skills[i], static_cast<int>(i % 9));
+    for (const int id : m_options.emptyTargets)
+        steps.emplace_back(id, 0);
+
+    Json& process = fight["process"] = Json::array();
+    int round = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        // A round is every fighter acting once, the sides in turn.
+        if (i % (2 * kTeam) == 0) {
+            process.push_back({{"t", 1}, {"round", ++round}});
+            generated.effects.push_back(Json::array());
+        }
+        const std::size_t turn = i % (2 * kTeam);
+        Fighter& actor = fighters[(turn % 2) * kTeam + turn / 2];
+        const bool revolt = i % kRevoltEvery == kRevoltEvery - 1;
+        std::vector<Fighter*> pool;
+        for (Fighter& f : fighters)
+            if (&f != &actor && (revolt ? f.slot.left == actor.slot.left : f.slot.left != actor.slot.left))
+                pool.push_back(&f);
+        std::shuffle(pool.begin(), pool.end(), m_random);
+        pool.resize(std::min<std::size_t>(pool.size(), static_cast<std::size_t>(steps[i].second)));
+        Json tag = Json::array();
+        Json applied = Json::array();
+        for (Fighter* target : pool) {
+            const int damage = pick(1, 3);
+            target->hp = std::max(1, target->hp - damage);
+            const Json ef = Json::array({Json::array({"sub", -damage * 37}), Json::array({"blood", target->hp})});
+            tag.push_back({{"no", target->no}, {"ef", ef}});
+            applied.push_back({{"no", target->no}, {"ef", ef}});
+        }
+        const bool named = actor.rage >= 3;
+        actor.rage = named ? 0 : actor.rage + 1;
+        const Json own = Json::array({Json::array({"rage", actor.rage})});
+        Json act = {{"no", actor.no}, {"atk", steps[i].first}, {"ef", own}};
+        if (named)
+            act["atk_s"] = 1;
+        if (revolt)
+            act["revolt"] = 1;
+        process.push_back({{"t", 2}, {"do", act}, {"tag", tag}});
+        applied.push_back({{"no", actor.no}, {"ef", own}});
+        generated.effects.push_back(applied);
+    }
+    fight["info"]["round_max"] = std::max(1, round);
+
+    fight["result"] = result(fighters, std::max(1, round));
+    return generated;
 }
 
 }  // namespace fightgen

@@ -10,13 +10,16 @@ namespace fightgen {
 
 // Seeded fight records for tests: one seed gives one record.
 //   realistic: a battle as a server would send it (see FightValidator for its rules);
-//   robustness: the malformed and hostile records a client must survive.
+//   robustness: the malformed and hostile records a client must survive;
+//   showcase: every skill id of the options in turn, by both sides, with target counts
+//   running from 0 to 8, a revolted actor now and then, and nobody dying.
 class FightGenerator {
 public:
     explicit FightGenerator(FightOptions options);
 
     [[nodiscard]] GeneratedFight realistic();
     [[nodiscard]] std::vector<GeneratedFight> robustness();
+    [[nodiscard]] GeneratedFight showcase();
 
 private:
     int pick(int low, int high);                // inclusive

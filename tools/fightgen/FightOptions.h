@@ -14,6 +14,7 @@ struct FightOptions {
     std::vector<int> skills{1, 2, 3, 7, 8};
     std::vector<int> rowRams{11, 21, 31, 2010};   // rams that fly along the actor's row
     std::vector<int> columnRams{12, 22, 32};      // rams that fly down a column
+    std::vector<int> emptyTargets;               // showcase: ids that also get a step with no target
     std::vector<int> icons{205, 312, 401, 325, 326, 327, 305, 307};   // card pictures of the stand-in set
 };
 

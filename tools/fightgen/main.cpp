@@ -1,6 +1,8 @@
 // fightgen: writes a generated fight record as JSON.
 //   fightgen --seed N --out FILE [--effects FILE] [--skills 1,2,3] [--team N] [--rounds N]
 //   fightgen --robustness DIR --seed N      one file per hostile case
+//   fightgen --showcase FILE --seed N --skills 1,2,3 [--empty 11,2040]
+//                                           every id in turn, as a whole reply carrying the fight
 #include "FightGenerator.h"
 
 #include <cstdio>
@@ -9,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,7 +25,8 @@ bool writeFile(const std::string& path, const fightgen::Json& document)
 int usage()
 {
     std::fprintf(stderr, "usage: fightgen --seed N --out FILE [--effects FILE] [--skills 1,2,3] [--team N] "
-                         "[--rounds N]\n       fightgen --seed N --robustness DIR\n");
+                         "[--rounds N]\n       fightgen --seed N --robustness DIR\n"
+                         "       fightgen --seed N --showcase FILE --skills 1,2,3 [--empty 11,2040]\n");
     return 2;
 }
 
@@ -33,12 +37,23 @@ bool number(const char* text, long& value)
     return end && *end == '\0' && end != text;
 }
 
+std::vector<int> numbers(const char* text)
+{
+    std::vector<int> out;
+    std::stringstream list(text);
+    long n = 0;
+    for (std::string id; std::getline(list, id, ',');)
+        if (number(id.c_str(), n))
+            out.push_back(static_cast<int>(n));
+    return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     fightgen::FightOptions options;
-    std::string out, effects, robustness;
+    std::string out, effects, robustness, showcase;
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
         if (i + 1 >= argc)
@@ -57,15 +72,14 @@ int main(int argc, char** argv)
             effects = value;
         else if (flag == "--robustness")
             robustness = value;
-        else if (flag == "--skills") {
-            options.skills.clear();
-            std::stringstream list(value);
-            for (std::string id; std::getline(list, id, ',');)
-                if (number(id.c_str(), n))
-                    options.skills.push_back(static_cast<int>(n));
-        } else {
+        else if (flag == "--showcase")
+            showcase = value;
+        else if (flag == "--skills")
+            options.skills = numbers(value);
+        else if (flag == "--empty")
+            options.emptyTargets = numbers(value);
+        else
             return usage();
-        }
     }
     fightgen::FightGenerator generator(options);
     if (!robustness.empty()) {
@@ -75,6 +89,10 @@ int main(int argc, char** argv)
                 return 1;
         return 0;
     }
+    if (!showcase.empty())
+        return writeFile(showcase, {{"ok", 1}, {"data", fightgen::Json::object()}, {"fight", generator.showcase().fight}})
+                   ? 0
+                   : 1;
     if (out.empty())
         return usage();
     const auto fight = generator.realistic();

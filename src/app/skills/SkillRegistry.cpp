@@ -76,6 +76,11 @@
 #include "app/skills/AmberSkill.h"
 #include "app/skills/CitrineSkill.h"
 #include "app/skills/AbyssSkill.h"
+#include "app/skills/LapisSkill.h"
+#include "app/skills/CoralSkill.h"
+#include "app/skills/AmethystSkill.h"
+#include "app/skills/MoonstoneSkill.h"
+#include "app/skills/EmeraldSkill.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -251,6 +256,12 @@ SkillRegistry::SkillRegistry()
     add("AmberSkill", factory<AmberSkill>());
     add("CitrineSkill", factory<CitrineSkill>());
     add("AbyssSkill", factory<AbyssSkill>());
+    // The dimmed barrages.
+    add("LapisSkill", factory<LapisSkill>());
+    add("CoralSkill", factory<CoralSkill>());
+    add("AmethystSkill", factory<AmethystSkill>());
+    add("MoonstoneSkill", factory<MoonstoneSkill>());
+    add("EmeraldSkill", factory<EmeraldSkill>());
 }
 
 SkillRegistry& SkillRegistry::shared()

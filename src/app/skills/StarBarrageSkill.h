@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/skills/BarrageSkill.h"
+#include "quillkit/display/DisplaySound.h"
 
 // Six meteors at every target after the skill-start burst.
 class StarBarrageSkill : public BarrageSkill {
@@ -9,5 +10,9 @@ public:
     [[nodiscard]] const char* className() const override { return "StarBarrageSkill"; }
     [[nodiscard]] const Row& row() const override { return kRow; }
 
-    static constexpr Row kRow{Begin::Flourish, "animation/skill_star_barrage_ani.png", true, 0, false};
+    static constexpr Row kRow{.begin = Begin::Flourish,
+                              .shot = "animation/skill_star_barrage_ani.png",
+                              .shots = Shots::Star,
+                              .hit = Hit::Meteor,
+                              .theme = display::SOUND_PATH_STARBARRAGE};
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/skills/BarrageSkill.h"
+#include "quillkit/display/DisplaySound.h"
 
 // Six thorns from 100 px ahead of the actor, after the thorn cast.
 class ThornSkill : public BarrageSkill {
@@ -9,5 +10,10 @@ public:
     [[nodiscard]] const char* className() const override { return "ThornSkill"; }
     [[nodiscard]] const Row& row() const override { return kRow; }
 
-    static constexpr Row kRow{Begin::ThornCast, "animation/thorn/skill_thorn_skill_duzhen.plist", false, 100, true};
+    static constexpr Row kRow{.begin = Begin::ThornCast,
+                              .shot = "animation/thorn/skill_thorn_skill_duzhen.plist",
+                              .shots = Shots::Needle,
+                              .hit = Hit::Sting,
+                              .theme = display::SOUND_PATH_NEEDLEBARRAGE,
+                              .lead = 100};
 };

@@ -2,7 +2,8 @@
 // and tab stack: the recorded fight plays from its reply to the claim; a won fight claims its award once, reveals it and lands back
 // on the main scene; a lost fight's suggestion opens its screen under the
 // fight; a sweep board closes to the drawing; a lineup popup fills from the
-// server's profile, and the chat card's one closes off the chat layer alone.
+// server's profile, and the chat card's one closes off the chat layer alone; the
+// showcase fight plays every skill id to its board.
 #include "app/battle/FightArt.h"
 #include "app/battle/FightCtrl.h"
 #include "app/battle/FightRecordParser.h"
@@ -147,6 +148,36 @@ TEST_F(BattleFlow, TheRecordedFightPlaysStepByStepToItsBoardAndTheClaimLandsOnTh
     EXPECT_EQ(requestsTo("/award/get_award_fight"), 1u);
     EXPECT_EQ(requestsTo("/room/fightdanmu_list"), 1u);
     EXPECT_FALSE(resources.spriteFrames().isSpriteFramesWithFileLoaded(drill)) << "released with the scene";
+}
+
+TEST_F(BattleFlow, TheShowcaseFightPlaysEverySkillIdToItsBoardOnTheRealScene)
+{
+    logIn();
+    gameSys().fightSpeed = 3;
+    battletest::FightEvents events;
+    // Challenging Mira from her card in the chat.
+    auto* chat = dynamic_cast<BarrageCtrl*>(app.findByClass("BarrageCtrl"));
+    ASSERT_NE(chat, nullptr);
+    chat->showUserInfoTips({400, 700}, {{"uid", 200002}, {"nickname", "Mira"}});
+    app.advance(0.3);
+    engine::Node* challenge = app.findByName("cardChallenge");
+    ASSERT_NE(challenge, nullptr);
+    app.tap(*challenge);
+    ASSERT_TRUE(app.runUntil([&] { return app.findByClass("FightCtrl") != nullptr; }, kBound));
+    ASSERT_TRUE(app.runUntil([&] { return app.findByName(FightCtrl::kResultName) != nullptr; }, 600));
+    std::set<int> played;
+    for (const FightEvent& e : events.all()) {
+        EXPECT_NE(e.kind, FightEvent::Kind::Skip) << e.who << " " << e.text;
+        if (e.kind == FightEvent::Kind::SkillStarted)
+            played.insert(std::stoi(e.text));
+    }
+    for (const int id : SkillRegistry::ids())
+        EXPECT_TRUE(played.contains(id)) << id;
+    const engine::Node* layer = app.findByName("animationLayer");
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getChildrenCount(), 0u) << "no skill node stays";
+    EXPECT_EQ(app.scene()->getPosition(), (engine::Vec2{0, 0}));
+    EXPECT_TRUE(tapUntil([&] { return app.scene() == mainScene; }, 12));
 }
 
 TEST_F(BattleFlow, ALostFightsSuggestionOpensItsScreenUnderTheFight)

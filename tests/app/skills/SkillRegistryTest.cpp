@@ -117,25 +117,15 @@ TEST(SkillRegistry, OnlyTheRamIdsAreRams)
 
 class SkillRegistryTest : public battletest::BattleWorld {};
 
-TEST_F(SkillRegistryTest, AClassNotBuiltYetPlaysTheFallbackLoggedOncePerName)
+TEST_F(SkillRegistryTest, AnIdOutsideTheTablePlaysTheFallbackAndLogsNothing)
 {
     SkillRegistry registry;
-    // The first id of the table whose class is not built yet.
-    const std::vector<int> ids = SkillRegistry::ids();
-    const auto unbuilt = std::find_if(ids.begin(), ids.end(),
-                                      [&](int id) { return !registry.has(SkillRegistry::className(id)); });
-    if (unbuilt == ids.end())
-        GTEST_SKIP() << "every class of the table is built";
-    const std::string name = SkillRegistry::className(*unbuilt);
-    for (const int id : {*unbuilt, *unbuilt}) {
+    for (const int id : {9999, 0, -1}) {
         const auto skill = registry.create(id, field().layerNode());
         EXPECT_STREQ(skill->className(), "FireballSkill") << id;
         EXPECT_EQ(skill->skillId, id);
     }
-    EXPECT_EQ(registry.fallbacksLogged(), std::set<std::string>{name});
-    for (const int id : {9999, 0})
-        EXPECT_STREQ(registry.create(id, field().layerNode())->className(), "FireballSkill");
-    EXPECT_EQ(registry.fallbacksLogged(), std::set<std::string>{name}) << "the fallback's own ids log nothing";
+    EXPECT_TRUE(registry.fallbacksLogged().empty()) << "the fallback's own ids log nothing";
 }
 
 TEST_F(SkillRegistryTest, EveryBuiltClassIsRegisteredUnderItsName)
@@ -183,6 +173,22 @@ TEST_F(SkillRegistryTest, EveryAssetAClassListsIsDrawnByTheStandIns)
         }
     }
     EXPECT_GE(listed, 30);
+}
+
+TEST_F(SkillRegistryTest, EveryIdOfTheTableAndEveryUnselectedClassPlaysItsOwnClass)
+{
+    SkillRegistry registry;
+    for (const int id : SkillRegistry::ids()) {
+        const std::string name = SkillRegistry::className(id);
+        const auto skill = registry.create(id, field().layerNode());
+        EXPECT_EQ(skill->className(), name) << id;
+    }
+    EXPECT_TRUE(registry.fallbacksLogged().empty()) << "no id falls back";
+    for (const std::string& name : SkillRegistry::unselectedClasses()) {
+        const auto skill = registry.create(name, field().layerNode());
+        ASSERT_TRUE(skill) << name;
+        EXPECT_EQ(skill->className(), name);
+    }
 }
 
 }  // namespace
