@@ -10,6 +10,7 @@
 #include "app/shops/GoldCoinView.h"
 #include "app/shops/MarketCtrl.h"
 #include "app/shops/MysteryMarketView.h"
+#include "engine/clip/StencilClip.h"
 #include "app/core/screens/PlaceholderScreen.h"
 #include "app/frame/TabBarController.h"
 #include "app/shops/MallTypeCell.h"
@@ -367,6 +368,33 @@ TEST_F(MysteryWorld, ThePurchaseGreysItsRowAndTheWaitingMarkDropsOtherRequests)
     auto* pushed = dynamic_cast<PlaceholderScreen*>(TabBarController::getTopCtrl().get());
     ASSERT_NE(pushed, nullptr);
     EXPECT_EQ(pushed->screenName(), "ResolveEquipCtrl");
+}
+
+TEST_F(MysteryWorld, TheFigureStandsInTheRightColumnClippedAndShrunkToItsSpace)
+{
+    MysteryMarketView& framed = mystery();
+    // A view of the frame's size, and a short one whose space above the panel is lower than the figure.
+    auto shortView = BaseCtrl::create<MysteryMarketView>(engine::Size{600, 700}, Json::object(), nullptr, nullptr);
+    main->addChild(shortView);
+    ASSERT_TRUE(app.runUntil([&] { return shortView->timeLabel() != nullptr; }, kBound));
+    for (MysteryMarketView* view : {&framed, shortView.get()}) {
+        const engine::Size size = view->getContentSize();
+        const float space = size.height - 360;   // above the panel's top
+        ASSERT_NE(view->faceClip(), nullptr);
+        ASSERT_NE(view->faceClip()->getStencil(), nullptr);
+        auto* face = view->bigFace();
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->getParent(), view->faceClip()) << "drawn through the column's clip";
+        EXPECT_FLOAT_EQ(face->getPositionX(), size.width - 115);
+        EXPECT_FLOAT_EQ(face->getPositionY(), 360 + space / 2 - 30);
+        const float height = face->getContentSize().height * face->getScaleY();
+        const float natural = face->getContentSize().height * 1.25f;
+        if (natural > space)
+            EXPECT_NEAR(height, space, 0.01) << "shrunk to the space";
+        else
+            EXPECT_FLOAT_EQ(face->getScaleY(), 1.25f) << "kept at its size";
+    }
+    shortView->removeFromParent();
 }
 
 TEST_F(MysteryWorld, DuringATutorialEveryListRequestCarriesTheGuideMark)
