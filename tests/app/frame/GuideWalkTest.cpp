@@ -247,6 +247,14 @@ protected:
         ASSERT_NE(main, nullptr);
         app.advance(0.5);
     }
+    // Starts a guide over the home tab with nothing open, and gives its rows.
+    std::vector<WalkRow> fromHome(int id)
+    {
+        main->dismissAllModelViewCtrl();
+        TabBarController::setSelectedIndex(1);
+        app.advance(0.3);
+        return rowsOf(id);
+    }
     [[nodiscard]] static std::vector<WalkRow> rowsOf(int id)
     {
         std::vector<WalkRow> rows;
@@ -277,10 +285,7 @@ TEST_P(HomeGuideWalk, TheMarketAndSkillGuidesRunToTheirEnds)
     const Case cases[] = {{20, 13, 3, nullptr}, {21, 5, 2, nullptr}, {22, 5, 1, "SkillDetailCtrl"}};
     for (const Case& c : cases) {
         SCOPED_TRACE("guide " + std::to_string(c.id));
-        main->dismissAllModelViewCtrl();
-        TabBarController::setSelectedIndex(1);
-        app.advance(0.3);
-        const auto rows = rowsOf(c.id);
+        const auto rows = fromHome(c.id);
         ASSERT_EQ(rows.size(), c.steps);
         walk(app, rows, clicks);
         app.advance(0.3);
@@ -335,10 +340,7 @@ TEST_P(HomeGuideWalk, TheMarketGuidesBuyTheFirstOfferOfTheRealMarkets)
     } cases[] = {{20, "StarMarketView", "3"}, {21, "MysteryMarketView", "4"}};
     for (const auto& c : cases) {
         SCOPED_TRACE("guide " + std::to_string(c.id));
-        main->dismissAllModelViewCtrl();
-        TabBarController::setSelectedIndex(1);
-        app.advance(0.3);
-        const auto rows = rowsOf(c.id);
+        const auto rows = fromHome(c.id);
         const size_t buys = logintest::requestsTo(app, "/shop/buy").size();
         bool checked = false;
         walk(app, rows, clicks, [&](int, const GuideStep& hole) {
