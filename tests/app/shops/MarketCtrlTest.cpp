@@ -16,6 +16,7 @@
 #include "app/shops/StarMarketView.h"
 #include "engine/clip/StencilClip.h"
 #include "engine/label/Label.h"
+#include "engine/shapes/ShapeNode.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NamedEventListener.h"
@@ -381,7 +382,16 @@ TEST_F(MysteryWorld, TheFigureStandsInTheRightColumnClippedAndShrunkToItsSpace)
         const engine::Size size = view->getContentSize();
         const float space = size.height - 360;   // above the panel's top
         ASSERT_NE(view->faceClip(), nullptr);
-        ASSERT_NE(view->faceClip()->getStencil(), nullptr);
+        auto* stencil = dynamic_cast<engine::ShapeNode*>(view->faceClip()->getStencil().get());
+        ASSERT_NE(stencil, nullptr);
+        ASSERT_FALSE(stencil->isEmpty());
+        engine::Rect column{stencil->getTriangles()[0].position, {0, 0}};
+        for (const auto& corner : stencil->getTriangles())
+            column = column.unionWith({corner.position, {0, 0}});
+        EXPECT_FLOAT_EQ(column.minX(), size.width - 230) << "the right column";
+        EXPECT_FLOAT_EQ(column.maxX(), size.width);
+        EXPECT_FLOAT_EQ(column.minY(), 360) << "from the panel's top";
+        EXPECT_FLOAT_EQ(column.maxY(), size.height - 10) << "to 10 below the area's top";
         auto* face = view->bigFace();
         ASSERT_NE(face, nullptr);
         EXPECT_EQ(face->getParent(), view->faceClip()) << "drawn through the column's clip";
