@@ -460,6 +460,11 @@ ActionPtr SkillModel::attackActionsOnWB(const std::vector<std::shared_ptr<engine
     return nullptr;
 }
 
+std::vector<std::shared_ptr<void>> SkillModel::preloadCommonAssets()
+{
+    return {display::newAnimation(kFlourish, 0.1f), engine::Sprite::create(kSubBloodDigits)};
+}
+
 void SkillModel::displaySubBlood(engine::Node& node, int index)
 {
     const auto layer = skillNode.lock();
@@ -471,7 +476,7 @@ void SkillModel::displaySubBlood(engine::Node& node, int index)
     if (!std::isfinite(value))
         value = 0;
     const long long whole = std::llround(std::fmax(-1e15, std::fmin(1e15, value)));
-    auto label = engine::CharMapLabel::create(std::to_string(whole), "fight/num_fight_1.png", 47, 48, U'0');
+    auto label = engine::CharMapLabel::create(std::to_string(whole), kSubBloodDigits, 47, 48, U'0');
     label->setAnchorPoint({0.5f, 0.5f});
     engine::Vec2 at = node.getPosition() + engine::Vec2{0, node.getContentSize().height / 2 * node.getScaleY()};
     if (const auto* parent = node.getParent())

@@ -25,6 +25,11 @@ public:
     using Targets = std::vector<Combatant>;
 
     static constexpr int MAX_POS_Z = 200;
+    static constexpr const char* kSubBloodDigits = "fight/num_fight_1.png";   // the damage numbers' cells
+
+    // Loads what every skill shows, the begin effect and the damage numbers' cells, ahead of
+    // their first use; the caches keep them while the result is held.
+    [[nodiscard]] static std::vector<std::shared_ptr<void>> preloadCommonAssets();
 
     explicit SkillModel(const std::shared_ptr<engine::Node>& skillNode);
     virtual ~SkillModel() = default;

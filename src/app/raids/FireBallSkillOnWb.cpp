@@ -10,6 +10,7 @@
 #include "engine/actions/Show.h"
 #include "engine/actions/Spawn.h"
 #include "engine/sprites/Sprite.h"
+#include "quillkit/display/DisplayScreen.h"
 #include "quillkit/display/DisplayAnimation.h"
 #include "quillkit/display/DisplaySound.h"
 
@@ -55,6 +56,15 @@ ActionPtr playOnceAndGo(const std::shared_ptr<engine::Node>& sprite, const char*
 }
 
 }  // namespace
+
+std::vector<std::shared_ptr<void>> FireBallSkillOnWb::preloadAssets()
+{
+    std::vector<std::shared_ptr<void>> held = SkillModel::preloadCommonAssets();
+    for (const auto& [plist, frame] : {std::pair{kFlight, kFlightFrame}, {kFlash, kFlashFrame}, {kBurst, kBurstFrame}})
+        held.push_back(display::newAnimation(plist, frame));
+    held.push_back(engine::Sprite::create(kGlow));
+    return held;
+}
 
 FireBallSkillOnWb::Heading FireBallSkillOnWb::heading(engine::Vec2 from, engine::Vec2 to)
 {

@@ -8,6 +8,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/sprites/Sprite.h"
+#include "quillkit/display/DisplayScreen.h"
 #include "quillkit/display/DisplayAnimation.h"
 #include "quillkit/display/DisplaySound.h"
 
@@ -27,6 +28,11 @@ constexpr float kHitWait = 0.1f;
 constexpr float kLowWait = 0.18f;
 
 }  // namespace
+
+std::shared_ptr<void> LightSkillOnWb::preloadAssets()
+{
+    return display::newAnimation(kLightning, kLightningFrame);
+}
 
 ActionPtr LightSkillOnWb::attackActionsOnWB(const std::vector<std::shared_ptr<engine::Node>>& attackers,
                                             const std::vector<std::shared_ptr<engine::Node>>& targets,

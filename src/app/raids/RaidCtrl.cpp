@@ -7,7 +7,9 @@
 #include "app/frame/TabBarController.h"
 #include "app/raids/BossNode.h"
 #include "app/raids/BossSceneNode.h"
+#include "app/raids/FireBallSkillOnWb.h"
 #include "app/raids/KillerRoleNode.h"
+#include "app/raids/LightSkillOnWb.h"
 #include "app/raids/TeamRolesGroup.h"
 #include "app/raids/Top10RolesGroup.h"
 #include "app/raids/UserInfoTips.h"
@@ -93,6 +95,10 @@ void RaidCtrl::init()
     buildBackground();
     buildBackButton();
     buildNodes();
+    // Every attack, the crowd's and the player's, plays these: load them with the scene, and
+    // hold them, as screens that close drop whatever no node uses.
+    m_attackAssets = FireBallSkillOnWb::preloadAssets();
+    m_attackAssets.push_back(LightSkillOnWb::preloadAssets());
     listenForTouches();
     listenForForeground();
     requestWorldBossData(stateParams());
@@ -574,5 +580,6 @@ void RaidCtrl::freeCustomData()
         stopTimers();
     leaveRoom();
     m_heldRoles.clear();
+    m_attackAssets.clear();   // before the clean-up below, which may then drop them
     BaseCtrl::freeCustomData();
 }

@@ -173,6 +173,7 @@ private:
     const RaidVariant& m_variant;
     RaidModuleState& m_module;
     AttackPushOrder m_pushOrder;
+    std::vector<std::shared_ptr<void>> m_attackAssets;   // the attacks' pictures, loaded with the scene
     float m_backgroundScale = 1;
     bool m_announced = false;
     bool m_leftRoom = false;

@@ -21,12 +21,17 @@
 #include "quillkit/display/DisplayPanels.h"
 #include "quillkit/display/DisplayScreen.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kDimAlpha = 180;
 constexpr float kAreaNarrower = 40;
 constexpr float kCloseInset = 40;
 constexpr float kBoardGap = 10;
+// The view area's top, below the screen's top: the tutorial's market steps hold fixed holes
+// over the first offers' buy buttons, which this places.
+constexpr float kAreaTop = 231;
 constexpr int kGoldMarket = 1;
 
 }  // namespace
@@ -88,7 +93,7 @@ void MarketCtrl::init()
 
     m_viewArea = Node::create<engine::Node>();
     m_viewArea->setName("viewArea");
-    m_viewArea->setContentSize({screen.width - kAreaNarrower, boardTop - 2 * kBoardGap});
+    m_viewArea->setContentSize({screen.width - kAreaNarrower, std::min(boardTop - kBoardGap, screen.height - kAreaTop) - kBoardGap});
     m_viewArea->setPosition(kAreaNarrower / 2, kBoardGap);
     addChild(m_viewArea, 1);
 

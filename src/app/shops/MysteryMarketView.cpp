@@ -11,7 +11,9 @@
 #include "app/shops/ShopRow.h"
 #include "app/shops/ShopRowLight.h"
 #include "app/widgets/clock/CountdownText.h"
+#include "app/widgets/face/DisplayBigFaces.h"
 #include "data/JsonRead.h"
+#include "engine/clip/StencilClip.h"
 #include "engine/core/Runtime.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/NineSliceSprite.h"
@@ -24,6 +26,7 @@
 #include "quillkit/ui/UIButton.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -36,6 +39,9 @@ constexpr float kListBottom = 15;
 constexpr float kGoldDrop = 50;
 constexpr float kFloatRaise = 120;
 constexpr float kLineGap = 40;
+constexpr float kClipTop = 10;       // the figure's clip stops this far below the area's top
+constexpr float kFaceDrop = 30;      // the figure's centre below the middle of its space
+constexpr int kFaceIco = 405;
 
 std::shared_ptr<engine::Label> panelLabel(const std::string& text, engine::Color3B color)
 {
@@ -210,6 +216,8 @@ void MysteryMarketView::buildScreen()
     m_getGold->setPosition(m_size.width - kColumnWidth / 2, m_size.height - kGoldDrop);
     addChild(m_getGold, 2);
 
+    addBigFace();
+
     const engine::Size listPanel{m_size.width - kColumnWidth, m_size.height - 30};
     m_panel = display::scale9DarkBg(listPanel);
     m_panel->setName("goodsPanel");
@@ -230,6 +238,31 @@ void MysteryMarketView::buildScreen()
             },
             1, engine::Scheduler::kForever, 0, this, "mysteryCountdown");
     m_timeLabel->setString(CountdownText::countdownText(m_refreshCurrentTimeNumber));
+}
+
+void MysteryMarketView::addBigFace()
+{
+    // Between the panel and the get-gold button: the market's figure, clipped to
+    // the right column and shrunk to the space when it is taller.
+    const float bottom = kPanelBottom + kPanel.height;
+    const float space = m_size.height - bottom;
+    const float left = m_size.width - kColumnWidth;
+    m_faceClip = display::drawMask({{left, bottom},
+                                    {m_size.width, bottom},
+                                    {m_size.width, m_size.height - kClipTop},
+                                    {left, m_size.height - kClipTop}});
+    m_faceClip->setName("bigFaceClip");
+    addChild(m_faceClip, 1);
+    m_bigFace = display::createBigFace(Json{{"type", 1}, {"ico", kFaceIco}}, true);
+    m_bigFace->setName("bigFace");
+    m_bigFace->setAnchorPoint({0.5f, 0.5f});
+    const float height = m_bigFace->getContentSize().height * std::abs(m_bigFace->getScaleY());
+    if (height > space && height > 0) {
+        const float shrink = space / height;
+        m_bigFace->setScale(m_bigFace->getScaleX() * shrink, m_bigFace->getScaleY() * shrink);
+    }
+    m_bigFace->setPosition(left + kColumnWidth / 2, bottom + space / 2 - kFaceDrop);
+    m_faceClip->addChild(m_bigFace);
 }
 
 void MysteryMarketView::showCounts()

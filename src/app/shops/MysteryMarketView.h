@@ -10,6 +10,7 @@
 
 namespace engine {
 class Label;
+class StencilClip;
 class TableView;
 }
 class UIButton;
@@ -56,11 +57,14 @@ public:
     [[nodiscard]] UIButton* refreshButton() const { return m_refreshButton.get(); }
     [[nodiscard]] UIButton* getGoldButton() const { return m_getGold.get(); }
     [[nodiscard]] engine::Node* floatingChange() const { return m_floating.lock().get(); }
+    [[nodiscard]] engine::Node* bigFace() const { return m_bigFace.get(); }
+    [[nodiscard]] engine::StencilClip* faceClip() const { return m_faceClip.get(); }
 
 private:
     void onList(const Json& payload, FollowUp followUp);
     void buildScreen();
     void updateScreen();
+    void addBigFace();
     void showCounts();
     void stopTimer();
 
@@ -82,4 +86,6 @@ private:
     std::shared_ptr<engine::Node> m_freeLine, m_ticketLine;
     std::shared_ptr<UIButton> m_refreshButton, m_getGold;
     std::weak_ptr<engine::Node> m_floating;
+    std::shared_ptr<engine::StencilClip> m_faceClip;
+    std::shared_ptr<engine::Node> m_bigFace;
 };

@@ -10,6 +10,11 @@
 #include "app/frame/TabBarController.h"
 #include "app/items/EquipCell.h"
 #include "app/items/ReplaceEquipCtrl.h"
+#include "app/shops/BaoxiangCell.h"
+#include "app/shops/MallTypeCell.h"
+#include "app/shops/MarketCtrl.h"
+#include "app/shops/MysteryMarketView.h"
+#include "app/shops/StarMarketView.h"
 #include "app/team/TeamCtrl.h"
 #include "app/team/TeamListView.h"
 #include "support/GuideStandIn.h"
@@ -21,6 +26,7 @@
 #include <functional>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,10 +54,15 @@ const std::vector<WalkRow> kGuide0Walk{
 const std::vector<std::string> kStandIns{"FBCtrl", "Team1Ctrl", "MarketCtrl", "SkillDetailCtrl"};
 
 // The team tab and the level-up screen are the real ones; the picker asks for its list as it
-// opens, and goes back once it has equipped. `realPicker` keeps the real slot picker.
-void registerStandIns(ScreenRegistry& screens, const std::shared_ptr<int>& clicks, bool realPicker = false)
+// opens, and goes back once it has equipped. `realPicker` keeps the real slot picker, and
+// `realMarkets` the real market frame.
+void registerStandIns(ScreenRegistry& screens, const std::shared_ptr<int>& clicks, bool realPicker = false,
+                      bool realMarkets = false)
 {
-    frametest::GuideStandIn::registerOver(screens, kStandIns, clicks);
+    std::vector<std::string> standIns = kStandIns;
+    if (realMarkets)
+        std::erase(standIns, std::string("MarketCtrl"));
+    frametest::GuideStandIn::registerOver(screens, standIns, clicks);
     if (!realPicker)
         frametest::GuideStandIn::registerOver(screens, {"ReplaceEquipCtrl"}, clicks,
                                               {"chooseCardList", "cardDoActive"});
@@ -228,13 +239,21 @@ protected:
         return o;
     }
     ~HomeGuideWalk() override { MainScene::removeMainSceneData(); }
-    void logIn()
+    void logIn(bool realMarkets = false)
     {
-        registerStandIns(app.context().screens(), clicks);
+        registerStandIns(app.context().screens(), clicks, false, realMarkets);
         driver.pick(1, true);
         main = driver.waitFor<MainScene>("MainScene");
         ASSERT_NE(main, nullptr);
         app.advance(0.5);
+    }
+    // Starts a guide over the home tab with nothing open, and gives its rows.
+    std::vector<WalkRow> fromHome(int id)
+    {
+        main->dismissAllModelViewCtrl();
+        TabBarController::setSelectedIndex(1);
+        app.advance(0.3);
+        return rowsOf(id);
     }
     [[nodiscard]] static std::vector<WalkRow> rowsOf(int id)
     {
@@ -266,10 +285,7 @@ TEST_P(HomeGuideWalk, TheMarketAndSkillGuidesRunToTheirEnds)
     const Case cases[] = {{20, 13, 3, nullptr}, {21, 5, 2, nullptr}, {22, 5, 1, "SkillDetailCtrl"}};
     for (const Case& c : cases) {
         SCOPED_TRACE("guide " + std::to_string(c.id));
-        main->dismissAllModelViewCtrl();
-        TabBarController::setSelectedIndex(1);
-        app.advance(0.3);
-        const auto rows = rowsOf(c.id);
+        const auto rows = fromHome(c.id);
         ASSERT_EQ(rows.size(), c.steps);
         walk(app, rows, clicks);
         app.advance(0.3);
@@ -286,6 +302,66 @@ TEST_P(HomeGuideWalk, TheMarketAndSkillGuidesRunToTheirEnds)
         } else {
             EXPECT_EQ(top, nullptr);
         }
+    }
+}
+
+// The centre of the first offer's buy button of the market view on top, in window space.
+std::optional<engine::Vec2> firstOfferButton(MainScene& main)
+{
+    auto* market = dynamic_cast<MarketCtrl*>(main.getViewCtrlByIndex(static_cast<int>(main.modalCount())).get());
+    if (!market)
+        return std::nullopt;
+    engine::Node* button = nullptr;
+    engine::TableView* table = nullptr;
+    if (auto* star = dynamic_cast<StarMarketView*>(market->currentView())) {
+        table = star->goodsTable();
+        if (auto* cell = table ? dynamic_cast<MallTypeCell*>(table->cellAtIndex(0)) : nullptr)
+            button = cell->rightButton();
+    } else if (auto* mystery = dynamic_cast<MysteryMarketView*>(market->currentView())) {
+        table = mystery->goodsTable();
+        if (auto* cell = table ? dynamic_cast<BaoxiangCell*>(table->cellAtIndex(0)) : nullptr)
+            button = cell->buyButton();
+    }
+    if (!button)
+        return std::nullopt;
+    const engine::Size size = button->getContentSize();
+    return button->convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+// Guides 20 and 21 buy in the real star and mystery markets: the purchase step's hole lies
+// over the first offer's buy button, and the tap in the hole buys it.
+TEST_P(HomeGuideWalk, TheMarketGuidesBuyTheFirstOfferOfTheRealMarkets)
+{
+    logIn(true);
+    const struct {
+        int id;
+        const char* view;
+        const char* from;
+    } cases[] = {{20, "StarMarketView", "3"}, {21, "MysteryMarketView", "4"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("guide " + std::to_string(c.id));
+        const auto rows = fromHome(c.id);
+        const size_t buys = logintest::requestsTo(app, "/shop/buy").size();
+        bool checked = false;
+        walk(app, rows, clicks, [&](int, const GuideStep& hole) {
+            if (hole.waitApi != "/shop/buy")
+                return;
+            // The list comes with its reply: wait for the first row.
+            ASSERT_TRUE(app.runUntil([&] { return firstOfferButton(*main).has_value(); }, kBound));
+            app.advance(0.3);
+            auto* market = dynamic_cast<MarketCtrl*>(main->getViewCtrlByIndex(static_cast<int>(main->modalCount())).get());
+            ASSERT_NE(market, nullptr);
+            EXPECT_STREQ(market->currentView()->className(), c.view);
+            const auto centre = firstOfferButton(*main);
+            ASSERT_TRUE(centre.has_value());
+            EXPECT_TRUE(hole.holeRect().containsPoint(*centre))
+                << "the button at " << centre->x << ", " << centre->y;
+            checked = true;
+        });
+        EXPECT_TRUE(checked);
+        const auto sent = logintest::requestsTo(app, "/shop/buy");
+        ASSERT_EQ(sent.size(), buys + 1);
+        EXPECT_EQ(logintest::LoginWorld::param(sent.back(), "from"), c.from);
     }
 }
 

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ using logintest::kBound;
 using raidtest::drawnNumbers;
 
 constexpr double kPushBound = 3000;   // game seconds: the pushes come on the server's clock
-const std::vector<std::string> kStreamOrder{"101", "102", "103", "104", "105", "107", "110"};
+const std::vector<std::string> kStreamOrder{"101", "102", "103", "104", "105", "107",
+                                            "110", "111", "112", "113", "114"};
 
 // The demo world from the title screen to the main frame, then into the raids,
 // with the real push socket against the fake server.
@@ -106,15 +108,16 @@ TEST_F(RaidFlow, CodeSixteenOpensTheWorldRaidWhichDrawsTheFightAndTheStreamInOrd
         << ::testing::PrintToString(drawnNumbers());
     app.advance(2);
     EXPECT_EQ(drawnNumbers(), kStreamOrder) << "in order, reversed, across the gap, without the repeat";
-    EXPECT_EQ(raid->wbb_state_value, "3") << "the killing blow ends the raid";
-    EXPECT_TRUE(raid->isBossDead());
-    // The room's twenty players less the top ten, and the one who joined; the top-ten
-    // player who left was never in the crowd.
+    EXPECT_EQ(raid->wbb_state_value, "2") << "the stream kills nothing; the killing blow follows an own attack";
+    EXPECT_FALSE(raid->isBossDead());
+    // The room's twenty players less the top ten, and the ones who joined while a slot was
+    // free; the top-ten player who left was never in the crowd, and two crowd players left.
     auto* crowd = dynamic_cast<OtherRolesGroup*>(raid->otherRolesNode.get());
     ASSERT_NE(crowd, nullptr);
-    EXPECT_EQ(crowd->shownCount(), 11u);
-    for (int uid = 200001; uid <= 200021; ++uid)
-        EXPECT_EQ(crowd->roleOf(std::to_string(uid)) != nullptr, uid > 200010) << uid;
+    EXPECT_EQ(crowd->shownCount(), 15u);
+    const std::set<int> gone{200012, 200015, 200026, 200029, 200030};
+    for (int uid = 200001; uid <= 200030; ++uid)
+        EXPECT_EQ(crowd->roleOf(std::to_string(uid)) != nullptr, uid > 200010 && !gone.contains(uid)) << uid;
 
     app.tap(*raid->getChildByName("raidBack"));
     ASSERT_TRUE(waitForSent(33, 1, kBound));

@@ -32,6 +32,7 @@ namespace {
 using logintest::kBound;
 
 constexpr double kPushBound = 3000;   // game seconds: the pushes come on the server's clock
+constexpr int kLastOfStream = 114;     // the room stream's last attack push
 
 // The demo world from the title screen into the world raid with its real scene.
 class RaidSceneFlow : public ::testing::Test {
@@ -91,6 +92,9 @@ TEST_F(RaidSceneFlow, TheWorldRaidDrawsItsSceneFollowsTheStreamPlaysTheOwnAttack
     const auto shown = lines(*record);
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "The Ashen Wyrm wakes."), 1);
     EXPECT_NE(std::find(shown.begin(), shown.end(), "Rook strikes for 5500."), shown.end());
+    // The rest of the room's stream, before the own attack; the crowd's attacks end.
+    ASSERT_TRUE(app.runUntil([&] { return raid->pushOrder().atkPreviousNumber >= kLastOfStream; }, kPushBound));
+    ASSERT_TRUE(app.runUntil([&] { return app.findByName("crowdSkillLayer") == nullptr; }, 20));
 
     // The own x3 attack from the bottom menu: the request, the team's fireballs,
     // the strike back, and the summary in the top menu.
@@ -149,8 +153,17 @@ TEST_F(RaidSceneFlow, TheWorldRaidDrawsItsSceneFollowsTheStreamPlaysTheOwnAttack
     EXPECT_EQ(main->modalCount(), 1u) << "the lineup popup";
     EXPECT_NE(raid->getChildByName("userInfoTips"), nullptr) << "the bubble stays beneath it";
 
-    // The end: the kill push draws the badge, the grey boss, the killer and the kill lines.
-    ASSERT_TRUE(app.runUntil([&] { return killer->role() != nullptr; }, kPushBound));
+    // The end: the killing blow follows the next attack's request; drawn at the attack's
+    // end, it puts up the badge, the grey boss, the killer and the kill lines.
+    main->dismissModelViewCtrl();
+    app.advance(0.5);
+    app.tap(centreOf(bottom->threeButton()));   // the bubble's screen-wide button takes the first tap
+    app.advance(0.2);
+    EXPECT_EQ(raid->getChildByName("userInfoTips"), nullptr);
+    app.tap(centreOf(bottom->threeButton()));
+    ASSERT_TRUE(app.runUntil([&] { return raid->isConnecting; }, kBound));
+    ASSERT_TRUE(app.runUntil([&] { return killer->role() != nullptr; }, 30));
+    EXPECT_FALSE(raid->isConnecting) << "drawn when the attack ends";
     ASSERT_NE(boss->killBadge(), nullptr);
     EXPECT_TRUE(boss->getBossRole()->isGrey());
     EXPECT_EQ(killer->role()->uid(), "200005");

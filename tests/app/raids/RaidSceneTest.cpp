@@ -11,6 +11,7 @@
 #include "app/raids/support/RaidWorld.h"
 #include "app/widgets/face/BigFace.h"
 #include "engine/label/Label.h"
+#include "engine/resources/ResourceContext.h"
 
 #include <gtest/gtest.h>
 
@@ -292,6 +293,32 @@ TEST_F(RaidScene, TouchesOpenTheFirstCloseEntryAlsoWhenTheTopTenIsHiddenAndTheNe
     EXPECT_TRUE(back);
     EXPECT_TRUE(top10->getTop10RoleNodeVisible());
     EXPECT_EQ(top10->getOpacity(), 255);
+}
+
+}  // namespace
+
+namespace {
+
+// The attacks' atlases load with the scene and stay through the clean-ups of screens
+// that close meanwhile, so that no attack stalls a frame reading them; they go with the raid.
+TEST_F(RaidScene, TheAttacksAtlasesStayLoadedWhileTheRaidIsOpen)
+{
+    const std::vector<std::string> atlases{"animation/skill_hqs_ani.plist", "animation/skill_sd_ani.plist",
+                                           "animation/skill_fireball_hurt_ani2.plist", "animation/skillstart.plist"};
+    auto& resources = engine::ResourceContext::current();
+    resources.removeUnused();
+    for (const auto& plist : atlases)
+        ASSERT_FALSE(resources.spriteFrames().isSpriteFramesWithFileLoaded(plist)) << plist;
+    auto raid = openWorld();
+    app.advance(0.2);
+    resources.removeUnused();
+    for (const auto& plist : atlases)
+        EXPECT_FALSE(resources.spriteFrames().frameNamesOfFile(plist).empty()) << plist;
+    MainScene::removeMainSceneData();
+    raid.reset();
+    resources.removeUnused();
+    for (const auto& plist : atlases)
+        EXPECT_TRUE(resources.spriteFrames().frameNamesOfFile(plist).empty()) << plist;
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "app/frame/TabBarController.h"
 #include "app/shops/MallTypeCell.h"
 #include "app/shops/StarMarketView.h"
+#include "engine/clip/StencilClip.h"
 #include "engine/label/Label.h"
+#include "engine/shapes/ShapeNode.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NamedEventListener.h"
@@ -367,6 +369,42 @@ TEST_F(MysteryWorld, ThePurchaseGreysItsRowAndTheWaitingMarkDropsOtherRequests)
     auto* pushed = dynamic_cast<PlaceholderScreen*>(TabBarController::getTopCtrl().get());
     ASSERT_NE(pushed, nullptr);
     EXPECT_EQ(pushed->screenName(), "ResolveEquipCtrl");
+}
+
+TEST_F(MysteryWorld, TheFigureStandsInTheRightColumnClippedAndShrunkToItsSpace)
+{
+    MysteryMarketView& framed = mystery();
+    // A view of the frame's size, and a short one whose space above the panel is lower than the figure.
+    auto shortView = BaseCtrl::create<MysteryMarketView>(engine::Size{600, 700}, Json::object(), nullptr, nullptr);
+    main->addChild(shortView);
+    ASSERT_TRUE(app.runUntil([&] { return shortView->timeLabel() != nullptr; }, kBound));
+    for (MysteryMarketView* view : {&framed, shortView.get()}) {
+        const engine::Size size = view->getContentSize();
+        const float space = size.height - 360;   // above the panel's top
+        ASSERT_NE(view->faceClip(), nullptr);
+        auto* stencil = dynamic_cast<engine::ShapeNode*>(view->faceClip()->getStencil().get());
+        ASSERT_NE(stencil, nullptr);
+        ASSERT_FALSE(stencil->isEmpty());
+        engine::Rect column{stencil->getTriangles()[0].position, {0, 0}};
+        for (const auto& corner : stencil->getTriangles())
+            column = column.unionWith({corner.position, {0, 0}});
+        EXPECT_FLOAT_EQ(column.minX(), size.width - 230) << "the right column";
+        EXPECT_FLOAT_EQ(column.maxX(), size.width);
+        EXPECT_FLOAT_EQ(column.minY(), 360) << "from the panel's top";
+        EXPECT_FLOAT_EQ(column.maxY(), size.height - 10) << "to 10 below the area's top";
+        auto* face = view->bigFace();
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->getParent(), view->faceClip()) << "drawn through the column's clip";
+        EXPECT_FLOAT_EQ(face->getPositionX(), size.width - 115);
+        EXPECT_FLOAT_EQ(face->getPositionY(), 360 + space / 2 - 30);
+        const float height = face->getContentSize().height * face->getScaleY();
+        const float natural = face->getContentSize().height * 1.25f;
+        if (natural > space)
+            EXPECT_NEAR(height, space, 0.01) << "shrunk to the space";
+        else
+            EXPECT_FLOAT_EQ(face->getScaleY(), 1.25f) << "kept at its size";
+    }
+    shortView->removeFromParent();
 }
 
 TEST_F(MysteryWorld, DuringATutorialEveryListRequestCarriesTheGuideMark)

@@ -1,0 +1,182 @@
+// The demo world from the title screen into the markets through a server popup's
+// navigation action, then through the three tabs of the real frame, as a player goes.
+#include "app/core/login/LoginDriver.h"
+#include "app/core/login/LoginWorld.h"
+#include "app/core/screens/PlaceholderScreen.h"
+#include "app/core/state/MyCustomEvent.h"
+#include "app/frame/MainScene.h"
+#include "app/frame/TabBarController.h"
+#include "app/shops/BaoxiangCell.h"
+#include "app/shops/GoldCoinView.h"
+#include "app/shops/MallTypeCell.h"
+#include "app/shops/MarketCtrl.h"
+#include "app/shops/MysteryMarketView.h"
+#include "app/shops/StarMarketView.h"
+#include "data/JsonRead.h"
+#include "engine/core/Runtime.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/NamedEventListener.h"
+#include "engine/label/Label.h"
+#include "engine/menu/MenuItemImage.h"
+#include "engine/views/TableView.h"
+#include "quillkit/ui/UIButton.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using logintest::kBound;
+
+class MarketDemoFlow : public ::testing::Test {
+protected:
+    MarketDemoFlow()
+    {
+        m_listener = app.runtime().getEventDispatcher().addCustomEventListener(
+            MY_CUSTOM_EVENT::need_refresh_stuff, [this](const engine::NamedEvent&) { ++refreshEvents; });
+    }
+    ~MarketDemoFlow() override
+    {
+        app.runtime().getEventDispatcher().removeEventListener(m_listener);
+        MainScene::removeMainSceneData();
+    }
+
+    MarketCtrl* market() const
+    {
+        return main ? dynamic_cast<MarketCtrl*>(main->getViewCtrlByIndex(static_cast<int>(main->modalCount())).get())
+                    : nullptr;
+    }
+    // The popup's "Go" runs code 3 with the Star crown's target.
+    MarketCtrl* openFromPopup()
+    {
+        main->sendRequest("/demo/market_target", [](const Json&) {});
+        if (!app.runUntil([&] { return app.findByText("Go") != nullptr; }, kBound))
+            return nullptr;
+        app.advance(0.3);
+        app.tap(*app.findByText("Go"));
+        app.runUntil([&] { return market() != nullptr; }, kBound);
+        app.advance(0.2);
+        return market();
+    }
+    // Taps tab `index` (from 1) of the frame's strip.
+    void tapTab(MarketCtrl& frame, int index)
+    {
+        std::vector<engine::Node*> items;
+        collectItems(*frame.segmentBar(), items);
+        ASSERT_GE(items.size(), static_cast<size_t>(index));
+        app.tap(*items[static_cast<size_t>(index) - 1]);
+        app.advance(0.3);
+    }
+    static void collectItems(engine::Node& node, std::vector<engine::Node*>& items)
+    {
+        for (const auto& child : node.getChildren()) {
+            if (dynamic_cast<engine::MenuItemImage*>(child.get()))
+                items.push_back(child.get());
+            collectItems(*child, items);
+        }
+    }
+    [[nodiscard]] size_t requestsTo(const std::string& path) const { return logintest::requestsTo(app, path).size(); }
+    [[nodiscard]] std::string lastParam(const std::string& path, const std::string& name) const
+    {
+        const auto sent = logintest::requestsTo(app, path);
+        return sent.empty() ? std::string() : logintest::LoginWorld::param(sent.back(), name);
+    }
+
+    AppHarness app{AppHarness::demoWorld()};
+    logintest::LoginDriver driver{app};
+    MainScene* main = nullptr;
+    int refreshEvents = 0;
+
+private:
+    std::shared_ptr<engine::NamedEventListener> m_listener;
+};
+
+TEST_F(MarketDemoFlow, ThePopupsCodeThreeActionBuysThroughTheThreeMarketsAndTheGetGoldButtonLeaves)
+{
+    driver.pick(1, true);
+    main = driver.waitFor<MainScene>("MainScene");
+    ASSERT_NE(main, nullptr);
+    app.advance(0.3);
+
+    // The star market on the Star crown: its row lit and in view, then bought.
+    MarketCtrl* frame = openFromPopup();
+    ASSERT_NE(frame, nullptr);
+    auto* star = dynamic_cast<StarMarketView*>(frame->currentView());
+    ASSERT_NE(star, nullptr) << "code 3 opens the star market";
+    ASSERT_TRUE(app.runUntil([&] { return star->goodsTable() != nullptr; }, kBound));
+    app.advance(0.2);
+    auto* crown = dynamic_cast<MallTypeCell*>(star->goodsTable()->cellAtIndex(2));
+    ASSERT_NE(crown, nullptr) << "row 310 is in view";
+    EXPECT_EQ(readInt(field(field(crown->faceButton()->data, "cellData"), "face"), "light"), 1);
+    EXPECT_EQ(crown->limitLabel()->getString(), "Today 0/1");
+    app.tap(*crown->rightButton());
+    ASSERT_TRUE(app.runUntil([&] { return requestsTo("/shop/buy") == 1 && !star->waiting(); }, kBound));
+    app.advance(0.2);
+    EXPECT_EQ(lastParam("/shop/buy", "from"), "3");
+    EXPECT_EQ(lastParam("/shop/buy", "shop_id"), "310");
+    crown = dynamic_cast<MallTypeCell*>(star->goodsTable()->cellAtIndex(2));
+    ASSERT_NE(crown, nullptr);
+    EXPECT_EQ(crown->limitLabel()->getString(), "Today 1/1") << "the reply's row in its place";
+    EXPECT_EQ(star->starLabel()->getString(), "40") << "the counter follows v_money4";
+
+    // The gold-coin tab opens its tree on the same target; a purchase sends from 2.
+    tapTab(*frame, 1);
+    auto* gold = dynamic_cast<GoldCoinView*>(frame->currentView());
+    ASSERT_NE(gold, nullptr);
+    ASSERT_TRUE(app.runUntil([&] { return !gold->categories().empty(); }, kBound));
+    app.advance(0.2);
+    EXPECT_TRUE(gold->categories()[2].open);
+    EXPECT_EQ(gold->selectedSub(), "31");
+    auto* chest = dynamic_cast<BaoxiangCell*>(gold->goodsTable()->cellAtIndex(1));
+    ASSERT_NE(chest, nullptr);
+    app.tap(*chest->buyButton());
+    ASSERT_TRUE(app.runUntil([&] { return requestsTo("/shop/buy") == 2 && !gold->waiting(); }, kBound));
+    EXPECT_EQ(lastParam("/shop/buy", "from"), "2");
+    EXPECT_EQ(lastParam("/shop/buy", "shop_id"), "310");
+
+    // Closing tells the screens beneath once; the reopened frame reads the stored catalogue.
+    app.tap(*frame->closeButton());
+    app.advance(0.3);
+    EXPECT_EQ(market(), nullptr);
+    EXPECT_EQ(refreshEvents, 1);
+    frame = openFromPopup();
+    ASSERT_NE(frame, nullptr);
+    tapTab(*frame, 1);
+    gold = dynamic_cast<GoldCoinView*>(frame->currentView());
+    ASSERT_NE(gold, nullptr);
+    ASSERT_TRUE(app.runUntil([&] { return !gold->categories().empty(); }, kBound));
+    EXPECT_EQ(requestsTo("/shop/market_gold"), 1u) << "no second fetch";
+
+    // The mystery tab: the countdown runs, a refresh floats the diamonds spent, a purchase greys its row.
+    tapTab(*frame, 3);
+    auto* mystery = dynamic_cast<MysteryMarketView*>(frame->currentView());
+    ASSERT_NE(mystery, nullptr);
+    ASSERT_TRUE(app.runUntil([&] { return mystery->timeLabel() != nullptr; }, kBound));
+    const std::string before = mystery->timeLabel()->getString();
+    app.advance(1.05);
+    EXPECT_NE(mystery->timeLabel()->getString(), before) << "counting down";
+    auto* offer = dynamic_cast<BaoxiangCell*>(mystery->goodsTable()->cellAtIndex(0));
+    ASSERT_NE(offer, nullptr);
+    app.tap(*offer->buyButton());
+    ASSERT_TRUE(app.runUntil([&] { return requestsTo("/shop/buy") == 3 && !mystery->waiting(); }, kBound));
+    app.advance(0.2);
+    EXPECT_EQ(lastParam("/shop/buy", "from"), "4");
+    EXPECT_EQ(readInt(mystery->rows()[0], "disable"), 1) << "the bought row is greyed";
+    app.tap(*mystery->refreshButton());
+    ASSERT_TRUE(app.runUntil([&] { return mystery->floatingChange() != nullptr; }, kBound));
+    EXPECT_EQ(lastParam("/shop/market_x", "refresh"), "1");
+    app.advance(2);
+
+    // Get gold: the frame closes with its one event, and the dismantle screen is pushed.
+    app.tap(*mystery->getGoldButton());
+    app.advance(0.3);
+    EXPECT_EQ(market(), nullptr);
+    EXPECT_EQ(refreshEvents, 2);
+    auto* pushed = dynamic_cast<PlaceholderScreen*>(TabBarController::getTopCtrl().get());
+    ASSERT_NE(pushed, nullptr);
+    EXPECT_EQ(pushed->screenName(), "ResolveEquipCtrl");
+}
+
+}  // namespace
