@@ -43,7 +43,7 @@ void GuiApplyCell::init()
     const GameSys& sys = gameSys();
     const float middle = m_size.height / 2;
 
-    auto background = display::scale9Sprite(kBackground, {0, 0, 80, 80}, {30, 30, 20, 20},
+    auto background = display::scale9Sprite(kBackground, {0, 0, 698, 180}, {40, 40, 618, 100},
                                             {m_size.width, m_size.height - kGap});
     background->setPosition(0, kGap);
     addChild(background);

@@ -157,7 +157,7 @@ void GuiMemberCell::drawCommon(const Json& record, FaceCallback onFace, const st
     removeRecord();
     m_record = record;
     m_backgroundPicture = background(field(record, "bg"));
-    auto backdrop = display::scale9Sprite(m_backgroundPicture, {0, 0, 80, 80}, {30, 30, 20, 20},
+    auto backdrop = display::scale9Sprite(m_backgroundPicture, {0, 0, 710, 175}, {40, 40, 630, 95},
                                           {m_size.width, m_size.height - kGap});
     backdrop->setName("memberBackground");
     backdrop->setPosition(0, kGap);

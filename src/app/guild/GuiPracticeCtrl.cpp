@@ -145,7 +145,9 @@ void GuiPracticeCtrl::buildPanel()
     x = kTextLeft + caption("langCN10094", {kTextLeft, top - 280});
     addLabel("practiceAttrNext", {x + 4, top - 280}, 24);
 
-    auto line = engine::Sprite::create(kLine, {size.width - 40, 4});
+    auto line = engine::Sprite::create(kLine, {4, 4});
+    const float lineWidth = line->getContentSize().width;
+    line->setScaleX(lineWidth > 0 ? (size.width - 40) / lineWidth : 1);
     line->setPosition(size.width / 2, top - 320);
     m_panel->addChild(line, 1);
     auto subtitle = addLabel("practiceCostTitle", {size.width / 2, top - 350}, 26);
