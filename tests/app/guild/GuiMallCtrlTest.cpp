@@ -130,4 +130,30 @@ TEST_F(GuildShopBare, NoListGivesAnEmptyTableAndNoPointsShowZero)
     EXPECT_EQ(opened.contributionLabel()->getString(), "0");
 }
 
+// The first goods row cannot be paid for.
+fakeserver::Json refusedBuy()
+{
+    return {{"routes",
+             {{{"path", "/shop/buy"},
+               {"params", {{"from", "8"}, {"shop_id", "801"}}},
+               {"reply", {{"body", {{"ok", 0}, {"msg", {{"type", 1}, {"content", "Not enough points."}}}}}}}}}}};
+}
+
+class GuildShopRefused : public GuildShop {
+protected:
+    GuildShopRefused() : GuildShop(hometest::demoWith(refusedBuy())) {}
+};
+
+TEST_F(GuildShopRefused, AFailedPurchaseLeavesTheRowsAndTheLabel)
+{
+    GuiMallCtrl& opened = present();
+    const Json before = GuiMallCtrl::rows();
+    ASSERT_NE(row(0), nullptr);
+    app.tap(*row(0)->rightButton());
+    ASSERT_TRUE(waitForRequests("/shop/buy", 1));
+    app.advance(0.3);
+    EXPECT_EQ(GuiMallCtrl::rows(), before);
+    EXPECT_EQ(opened.contributionLabel()->getString(), "560");
+}
+
 }  // namespace

@@ -195,4 +195,36 @@ TEST_F(GuildApplications, TheHallsApplicationsLoadFurtherPagesAndAnswerRows)
     EXPECT_EQ(names(), (std::vector<std::string>{"Lark", "Heron", "Swift", "Plover", "Crane"}));
 }
 
+// Page 2 comes back empty once, then with an applicant.
+fakeserver::Json emptyThenFull()
+{
+    const fakeserver::Json one{{"list", {{{"uid", 200030}, {"nickname", "Late"}}}}, {"page_total", 2}};
+    return {{"routes",
+             {{{"path", "/guild/apply_list"},
+               {"params", {{"p", "2"}}},
+               {"replies", {replyOf({{"list", fakeserver::Json::array()}, {"page_total", 2}}), replyOf(one)}}}}}};
+}
+
+class GuildApplicationsEmptyPage : public GuildApplications {
+protected:
+    GuildApplicationsEmptyPage() : GuildApplications(hometest::demoWith(emptyThenFull())) {}
+};
+
+TEST_F(GuildApplicationsEmptyPage, AnEmptyPageChangesNothingAndTheNextTapAsksForItAgain)
+{
+    present({{"list", applicants({"Ada"})}, {"page_total", 2}});
+    tapMore();
+    ASSERT_TRUE(waitForRequests("/guild/apply_list", 1));
+    app.advance(0.2);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Ada"}));
+    EXPECT_TRUE(GuiShenqing::showMorebutton()) << "the load-more row stays";
+
+    tapMore();
+    ASSERT_TRUE(waitForRequests("/guild/apply_list", 2));
+    EXPECT_EQ(frametest::param(app.requests().back(), "p"), "2");
+    app.advance(0.2);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Ada", "Late"}));
+    EXPECT_FALSE(GuiShenqing::showMorebutton());
+}
+
 }  // namespace
