@@ -6,6 +6,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/guild/GuiInfoEdit.h"
+#include "app/guild/GuildGradeType.h"
 #include "app/guild/GuiResetHeadCtrl.h"
 #include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceCard.h"
@@ -270,7 +271,7 @@ void GuiInfoCtrl::showHelp()
 
 void GuiInfoCtrl::leave()
 {
-    sendRequest(kApi, [](const Json&) {}, Json{{"type", 16}});
+    sendRequest(kApi, [](const Json&) {}, Json{{"type", static_cast<int>(GuildGradeType::Leave)}});
 }
 
 void GuiInfoCtrl::requestFinishAlertCallback(const Json& reply, const std::string& path)

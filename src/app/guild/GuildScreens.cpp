@@ -5,9 +5,14 @@
 #include "app/guild/GuiDonateCtrl.h"
 #include "app/guild/GuiInfoCtrl.h"
 #include "app/guild/GuiListCtrl.h"
+#include "app/guild/GuiMallCtrl.h"
+#include "app/guild/GuiMemberCtrl.h"
+#include "app/guild/GuiPracticeCtrl.h"
+#include "app/guild/GuiShenqing.h"
 #include "app/guild/GuiUpgradeCtrl.h"
 #include "app/guild/GuildHallCtrl.h"
 #include "data/JsonRead.h"
+#include "quillkit/display/DisplayScreen.h"
 
 void GuildScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
 {
@@ -34,4 +39,25 @@ void GuildScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
             toText(field(request.args, "title")), [] { GuildHallCtrl::leaveHall(); },
             [](const Json& values) { GuildHallCtrl::closeInfoSendRequestCallBack(values); }));
     });
+    // The hall opens the own guild's list with no arguments; the war map another
+    // guild's with {mode: 1, gid}.
+    registry.add("GuiMemberCtrl", [](const ScreenRegistry::Request& request) {
+        Json params = Json::object();
+        if (has(request.args, "gid"))
+            params["gid"] = field(request.args, "gid");
+        return std::static_pointer_cast<engine::Node>(GuiMemberCtrl::create(readInt(request.args, "mode"), params));
+    });
+    resets.add("GuiMemberCtrl", &GuiMemberCtrl::resetValues);
+    registry.add("GuiShenqing", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(GuiShenqing::create(request.args));
+    });
+    resets.add("GuiShenqing", &GuiShenqing::resetValues);
+    registry.add("GuiPracticeCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(GuiPracticeCtrl::create(request.args));
+    });
+    // Presented at the hall's contentSize1; it loads its own goods.
+    registry.add("GuiMallCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(GuiMallCtrl::create(request.size.value_or(display::size())));
+    });
+    resets.add("GuiMallCtrl", &GuiMallCtrl::resetValues);
 }

@@ -24,7 +24,7 @@ constexpr const char* kPendingScreens[]{
     "ActivityOneDay", "LandingAwardCtrl",
     "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl", "PayActivityCtrl",
     // the guild hall's dialogs and the guild war map
-    "GuiMemberCtrl", "GuiShenqing", "GuiPracticeCtrl", "GuiMallCtrl", "GuiFightCtrl",
+    "GuiFightCtrl",
     // the bag's role-skin screen
     "ActChristmasCtrl",
 };
