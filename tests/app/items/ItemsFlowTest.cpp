@@ -140,7 +140,7 @@ TEST_F(ItemsFlow, TheEquipmentListCombinesStrengthensAndReloadsInPlace)
     auto* sale = dynamic_cast<SaleCtrl*>(TabBarController::getTopCtrl().get());
     ASSERT_NE(sale, nullptr);
     ASSERT_TRUE(waitFor("/card/sale_list", 1));
-    EXPECT_EQ(param(app.requests().back(), "type"), "11");   // the demo player's cards open on the fragments
+    EXPECT_EQ(param(logintest::requestsTo(app, "/card/sale_list").back(), "type"), "11");   // the demo player's cards open on the fragments
     EXPECT_FALSE(sale->isTabBarVisible);
     EXPECT_TRUE(app.errors().empty());
 }
