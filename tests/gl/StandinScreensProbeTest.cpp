@@ -143,6 +143,22 @@ TEST_F(StandinScreens, TheChatPanelShowsItsHistoryAndCommentsFlyWithTheirMarks)
     expectMarkDrawn("Mira joined the guild chat.", "sysHorn");
 }
 
+TEST_F(StandinScreens, TheExchangeShopDrawsItsTabsCountAndCardGrid)
+{
+    const std::string login = "{\"t\": 3.8, \"tap\": [375, 302]}\n{\"t\": 4, \"tap\": [375, 180]}\n";
+    run(11, login, "standin_exchange_home.png");
+    const json* icon = findNode(dump(), "name", "deskIcon9");
+    ASSERT_NE(icon, nullptr);
+    const Box box = boxOf(*icon);
+    const std::string tap = "{\"t\": 11, \"tap\": [" + std::to_string(box.x + box.w / 2) + ", " +
+                            std::to_string(box.y + box.h / 2) + "]}\n";
+    run(15, login + tap, "standin_exchange_shop.png");
+    ASSERT_NE(findNode(dump(), "class", "PurpleGoldCtrl"), nullptr);
+    ASSERT_NE(findNode(dump(), "class", "PurpleGoldCell"), nullptr);
+    for (const char* name : {"tab1", "tab2", "collectButton", "money1Text", "exchange"})
+        expectDrawn("name", name);
+}
+
 }  // namespace
 
 // The settings screen and the mail list, reached by tapping where the home's

@@ -15,10 +15,10 @@
 
 namespace {
 
-constexpr float kPlateDrop = 30;
-constexpr float kCardY = 270;
-constexpr float kPriceY = 120;
-constexpr float kButtonY = 55;
+constexpr float kPlateDrop = 25;
+constexpr float kCardY = 280;
+constexpr float kPriceY = 95;
+constexpr float kButtonY = 40;
 
 }  // namespace
 
@@ -72,6 +72,7 @@ void PurpleGoldCell::setCellData(size_t index, const Json& page, Exchange onExch
         node->addChild(name, 2);
 
         auto big = display::createBigCard(card);
+        big->setAnchorPoint({0.5f, 0.5f});
         big->setScale(kCardScale);
         big->setPosition(centre, kCardY);
         node->addChild(big, 1);

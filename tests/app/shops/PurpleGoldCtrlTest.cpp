@@ -160,12 +160,14 @@ protected:
                               {{{"path", "/shop/exchange_card"}, {"params", {{"cid", "101"}}},
                                 {"reply", {{"body", {{"ok", 0}, {"msg", {{"type", 1}, {"content", "魂石不足"}}}}}}}},
                                {{"path", "/shop/exchange_card"}, {"params", {{"cid", "102"}}},
-                                {"reply", answer({{"name", "no count"}})}}})}}))
+                                {"reply", answer({{"name", "no count"}})}},
+                               {{"path", "/shop/exchange_card"}, {"params", {{"cid", "103"}}},
+                                {"reply", {{"body", {{"ok", -8}}}}}}})}}))
     {
     }
 };
 
-TEST_F(ExchangeRefused, AFailureReleasesTheLockAtOnceAndNoCountKeepsTheOld)
+TEST_F(ExchangeRefused, AFailureOrAStatusOfTheRoadReleasesTheLockAtOnce)
 {
     PurpleGoldCtrl& shop = openShop();
     const Json& product = PurpleGoldCtrl::page()["product"];
@@ -177,6 +179,11 @@ TEST_F(ExchangeRefused, AFailureReleasesTheLockAtOnceAndNoCountKeepsTheOld)
     app.advance(0.7);
     EXPECT_EQ(money(shop), "x120") << "an answer without item_num leaves the count";
     EXPECT_FALSE(PurpleGoldCtrl::isConnecting());
+
+    // A status the road handles itself runs neither handler; the request's end releases the lock.
+    shop.processIndex1CellSelected(product[2]);
+    ASSERT_TRUE(waitForRequests("/shop/exchange_card", 3));
+    EXPECT_TRUE(app.runUntil([] { return !PurpleGoldCtrl::isConnecting(); }, hometest::kBound));
 }
 
 TEST_F(ExchangeWorld, AFollowUpOfTheExchangePathShowsTheBareNumber)
