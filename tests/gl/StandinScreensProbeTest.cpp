@@ -65,6 +65,17 @@ protected:
         return nullptr;
     }
     [[nodiscard]] const json& dump() const { return m_client.dump(); }
+    // An input line that taps the centre of the named node of the last run at `t`; "" when it is not there.
+    [[nodiscard]] std::string tapOn(const std::string& name, double t) const
+    {
+        const json* node = findNode(dump(), "name", name);
+        EXPECT_NE(node, nullptr) << name;
+        if (!node)
+            return "";
+        const Box box = boxOf(*node);
+        return "{\"t\": " + std::to_string(t) + ", \"tap\": [" + std::to_string(box.x + box.w / 2) + ", " +
+               std::to_string(box.y + box.h / 2) + "]}\n";
+    }
 
     frametest::ServerProcess m_server{CLIENT_BINARY_DIR "/fakeserver", CLIENT_SOURCE_DIR "/tools/fakeserver/cases/demo"};
     frametest::ClientRun m_client{"standin-probe"};
@@ -143,6 +154,19 @@ TEST_F(StandinScreens, TheChatPanelShowsItsHistoryAndCommentsFlyWithTheirMarks)
     expectMarkDrawn("Mira joined the guild chat.", "sysHorn");
 }
 
+TEST_F(StandinScreens, TheExchangeShopDrawsItsTabsCountAndCardGrid)
+{
+    const std::string login = "{\"t\": 3.8, \"tap\": [375, 302]}\n{\"t\": 4, \"tap\": [375, 180]}\n";
+    run(11, login, "standin_exchange_home.png");
+    const std::string tap = tapOn("deskIcon9", 11);
+    ASSERT_FALSE(tap.empty());
+    run(15, login + tap, "standin_exchange_shop.png");
+    ASSERT_NE(findNode(dump(), "class", "PurpleGoldCtrl"), nullptr);
+    ASSERT_NE(findNode(dump(), "class", "PurpleGoldCell"), nullptr);
+    for (const char* name : {"tab1", "tab2", "collectButton", "money1Text", "exchange"})
+        expectDrawn("name", name);
+}
+
 }  // namespace
 
 // The settings screen and the mail list, reached by tapping where the home's
@@ -189,11 +213,8 @@ TEST_F(StandinScreens, TheRechargeScreenDrawsItsBannerAndPriceButtons)
     const std::string toMall = "{\"t\": 3.8, \"tap\": [375, 302]}\n{\"t\": 4, \"tap\": [375, 180]}\n"
                                "{\"t\": 10, \"tap\": [697.5, 60]}\n";
     run(12, toMall, "standin_mall_pay_button.png");
-    const json* button = findNode(dump(), "name", "payButton");
-    ASSERT_NE(button, nullptr);
-    const Box box = boxOf(*button);
-    const std::string tap = "{\"t\": 12, \"tap\": [" + std::to_string(box.x + box.w / 2) + ", " +
-                            std::to_string(box.y + box.h / 2) + "]}\n";
+    const std::string tap = tapOn("payButton", 12);
+    ASSERT_FALSE(tap.empty());
     run(15, toMall + tap, "standin_recharge.png");
     ASSERT_NE(findNode(dump(), "class", "PayCtrl"), nullptr);
     ASSERT_NE(findNode(dump(), "class", "PayGoodsCell"), nullptr);

@@ -10,6 +10,7 @@
 #include "app/frame/TabBarController.h"
 #include "app/items/BagCtrl.h"
 #include "app/items/EquipListCtrl.h"
+#include "app/shops/PurpleGoldCtrl.h"
 #include "app/widgets/reward/CustomPopView.h"
 #include "app/widgets/reward/RewardScreens.h"
 
@@ -98,6 +99,8 @@ void MainFrameServices::saleitemCallback(engine::Node& bagRoot)
 
 std::function<void()> MainFrameServices::requestPageData(engine::Node& view)
 {
+    if (dynamic_cast<PurpleGoldCtrl*>(&view))
+        return &PurpleGoldCtrl::requestPageData;   // the exchange shop asks its page again
     return m_logged.requestPageData(view);
 }
 

@@ -5,9 +5,12 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/shops/BuyPropTips.h"
 #include "app/shops/MallCtrl.h"
+#include "app/shops/PayActivityCtrl.h"
 #include "app/shops/PayCtrl.h"
 #include "app/shops/PayWebView.h"
 #include "app/shops/FoundationCtrl.h"
+#include "app/shops/GetCollectCtrl.h"
+#include "app/shops/PurpleGoldCtrl.h"
 #include "app/shops/LimitTimePayCtrl.h"
 #include "app/shops/MarketCtrl.h"
 #include "app/shops/VIPAwardCtrl.h"
@@ -54,6 +57,25 @@ void ShopsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
     registry.add("VIPAwardCtrl", [](const ScreenRegistry::Request&) {
         return std::static_pointer_cast<engine::Node>(BaseCtrl::create<VIPAwardCtrl>());
     });
+    // The home's code 109 with the event's payload, no size.
+    registry.add("PayActivityCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<PayActivityCtrl>(request.size, request.args));
+    });
+    // The home's feature 9 (and the bag's button type 5), at contentSize3.
+    registry.add("PurpleGoldCtrl", [](const ScreenRegistry::Request& request) {
+        const engine::Size size = request.size.value_or(gameSys().contentSize3.value_or(engine::Size{750, 1334}));
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<PurpleGoldCtrl>(size));
+    });
+    // The navigation codes 68 and 69: {subTitles, page, refresh}; with `refresh` the
+    // exchange shop beneath asks its page again when the collections close.
+    registry.add("GetCollectCtrl", [](const ScreenRegistry::Request& request) {
+        const engine::Size size = request.size.value_or(gameSys().contentSize1.value_or(engine::Size{750, 1334}));
+        GetCollectCtrl::CloseCallback onClose;
+        if (isTruthy(field(request.args, "refresh")))
+            onClose = [](bool) { PurpleGoldCtrl::requestPageData(); };
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<GetCollectCtrl>(
+            size, Json{{"subTitles", field(request.args, "subTitles")}}, readInt(request.args, "page", 1), onClose));
+    });
     resets.add("MallCtrl", &MallCtrl::resetValues);
     resets.add("MarketCtrl", &MarketCtrl::resetValues);
     resets.add("PayCtrl", &PayCtrl::resetValues);
@@ -62,4 +84,7 @@ void ShopsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
     resets.add("FoundationCtrl", &FoundationCtrl::resetValues);
     resets.add("VIPAwardCtrl", &VIPAwardCtrl::resetValues);
     resets.add("BuyPropTips", &BuyPropTips::resetValues);
+    resets.add("PayActivityCtrl", &PayActivityCtrl::resetValues);
+    resets.add("PurpleGoldCtrl", &PurpleGoldCtrl::resetValues);
+    resets.add("GetCollectCtrl", &GetCollectCtrl::resetValues);
 }

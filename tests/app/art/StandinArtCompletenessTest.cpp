@@ -288,4 +288,45 @@ TEST_F(StandinArtCompleteness, TheOwnedListsTheStrengtheningPanelAndThePicker)
     expectNothingMissing();
 }
 
+TEST_F(StandinArtCompleteness, TheDrawRankingTheExchangeShopAndTheCollections)
+{
+    driver.pick(1, true);
+    auto* main = driver.waitFor<MainScene>("MainScene");
+    ASSERT_NE(main, nullptr);
+    app.advance(1);
+    const auto shown = [&](const std::string& path, size_t before) {
+        EXPECT_TRUE(app.runUntil([&] { return logintest::requestsTo(app, path).size() > before; }, kBound)) << path;
+        app.advance(1);
+    };
+    // The draw ranking page from the home menu (the demo's second answer opens it).
+    auto icon = engine::Node::create<engine::Node>();
+    icon->setTag(109);
+    for (size_t i = 0; i < 2; ++i) {
+        HomeCtrl::openPanel(*icon, Json());
+        shown("/activity/shenjiang", i);
+    }
+    main->dismissAllModelViewCtrl();
+    app.advance(0.3);
+    // The exchange shop on both tabs, and the collections on both segments.
+    app.tap(*HomeCtrl::live()->deskButton(9));
+    shown("/shop/topcard", 0);
+    auto& screens = app.context().screens();
+    ScreenRegistry::Request collect;
+    collect.args = {{"subTitles", {"1", "2"}}, {"page", 2}};
+    main->presenModelViewCtrl(screens.create("GetCollectCtrl", collect));
+    shown("/shop/topcard_part", 0);
+    main->dismissModelViewCtrl();
+    app.advance(0.3);
+    collect.args["page"] = 1;
+    main->presenModelViewCtrl(screens.create("GetCollectCtrl", collect));
+    shown("/shop/topcard_part", 1);
+    main->dismissModelViewCtrl();
+    app.advance(0.3);
+    if (auto* shop = dynamic_cast<BaseCtrl*>(main->getViewCtrlByIndex(1).get()))
+        if (auto* tab = shop->getChildByName("content") ? shop->getChildByName("content")->getChildByName("tab2") : nullptr)
+            app.tap(*tab);
+    shown("/shop/topcard", 1);
+    expectNothingMissing();
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include "app/core/support/PlaceholderScreens.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
+#include "app/shops/PayActivityCtrl.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/label/Label.h"
 #include "quillkit/ui/UIButton.h"
@@ -264,9 +265,9 @@ TEST_F(HomeIcons, TheGridIconHangsFromTheIconAndItsCodesOpenTheirScreens)
     EXPECT_EQ(main->modalCount(), 0u);
     HomeCtrl::openPanel(*icon, Json());
     ASSERT_TRUE(waitForRequests("/activity/shenjiang", 2));
-    ASSERT_NE(presented(), nullptr);
-    EXPECT_EQ(presented()->screenName(), "PayActivityCtrl");
-    EXPECT_EQ(readInt(presented()->args(), "my_luckly_nums"), 3);
+    ASSERT_EQ(main->modalCount(), 1u);
+    EXPECT_STREQ(main->getViewCtrlByIndex(1)->className(), "PayActivityCtrl");
+    EXPECT_EQ(readInt(PayActivityCtrl::record().data(), "my_luckly_nums"), 3);
     clearStacks();
 
     // Without a live home the grid's codes do nothing.

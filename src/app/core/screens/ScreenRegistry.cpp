@@ -15,14 +15,13 @@ constexpr const char* kPendingScreens[]{
     // the tab roots
     "ActivityHallCtrl",
     // the screens of navigation codes
-    "GetCollectCtrl",
     "ActChristmasUseCtrl",
     // the drawing view's paper row
     "StolePaperView",
     // the home tab's features, top icons and gear menu
-    "StoleMakeCtrl", "ResolveEquipCtrl", "PurpleGoldCtrl",
+    "StoleMakeCtrl", "ResolveEquipCtrl",
     "ActivityOneDay", "LandingAwardCtrl",
-    "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl", "PayActivityCtrl",
+    "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl",
     // the guild hall's dialogs and the guild war map
     "GuiFightCtrl",
     // the bag's role-skin screen

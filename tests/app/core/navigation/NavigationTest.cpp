@@ -110,6 +110,10 @@ TEST_F(Navigation, EachCodeOpensItsDestination)
 
 TEST_F(Navigation, TheCollectionScreenTakesTheBottomModalView)
 {
+    // The collections stand in here, so that their arguments show.
+    m_app.context().screens().add("GetCollectCtrl", [](const ScreenRegistry::Request& request) {
+        return BaseCtrl::create<PlaceholderScreen>("GetCollectCtrl", request.args, request.size);
+    });
     const auto outcome = run({{"action", 2}, {"url", 69}});
     EXPECT_FALSE(outcome.modalsClosed);
     ASSERT_EQ(outcome.calls.size(), 3u);

@@ -1,0 +1,131 @@
+// The demo world through the real login: the exchange shop from the home tab
+// with the collections over it, and the home menu's draw ranking page and code 69.
+#include "app/frame/HomeCtrl.h"
+#include "app/frame/MainScene.h"
+#include "app/shops/GetCollectCtrl.h"
+#include "app/shops/PayActivityCtrl.h"
+#include "app/shops/PurpleGoldCell.h"
+#include "app/shops/PurpleGoldCtrl.h"
+#include "engine/label/Label.h"
+#include "data/JsonRead.h"
+#include "engine/views/TableView.h"
+#include "quillkit/ui/UIButton.h"
+
+#include "app/core/login/LoginDriver.h"
+#include "app/frame/support/SignedClient.h"
+#include "app/shops/support/MallWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using logintest::kBound;
+
+class ShopsDemoFlow : public ::testing::Test {
+protected:
+    ~ShopsDemoFlow() override { MainScene::removeMainSceneData(); }
+
+    void login()
+    {
+        driver.pick(1, true);
+        main = driver.waitFor<MainScene>("MainScene");
+        ASSERT_NE(main, nullptr);
+        app.advance(0.5);
+        ASSERT_NE(HomeCtrl::live(), nullptr);
+    }
+    [[nodiscard]] size_t count(const std::string& path) const { return logintest::requestsTo(app, path).size(); }
+    [[nodiscard]] std::string last(const std::string& path, const std::string& key) const
+    {
+        const auto requests = logintest::requestsTo(app, path);
+        return requests.empty() ? "" : frametest::param(requests.back(), key);
+    }
+    // Taps and waits for the request it sends to be answered.
+    void tapAndWait(const engine::Node& node, const std::string& path)
+    {
+        const size_t before = count(path);
+        app.tap(node);
+        ASSERT_TRUE(app.runUntil([&] { return count(path) > before; }, kBound)) << path;
+        app.advance(0.3);
+    }
+    template <class T>
+    [[nodiscard]] T* modal() const { return malltest::modalOf<T>(*main); }
+
+    AppHarness app{AppHarness::demoWorld()};
+    logintest::LoginDriver driver{app};
+    MainScene* main = nullptr;
+};
+
+TEST_F(ShopsDemoFlow, AnExchangeThenAClaimedSetThenTheShopsNewCount)
+{
+    login();
+    tapAndWait(*HomeCtrl::live()->deskButton(9), "/shop/topcard");
+    auto* shop = modal<PurpleGoldCtrl>();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(app.runUntil([&] { return shop->moneyLabel() && shop->table()->numberOfCells() == 3; }, kBound));
+    EXPECT_EQ(shop->moneyLabel()->getString(), "x120");
+
+    auto* cards = dynamic_cast<PurpleGoldCell*>(shop->table()->cellAtIndex(0));
+    ASSERT_NE(cards, nullptr);
+    auto* exchange = cards->getChildByName("card0")->getChildByName("exchange");
+    app.tap(*exchange);
+    ASSERT_TRUE(app.runUntil([&] { return shop->moneyLabel()->getString() == "x90"; }, kBound));
+    app.tap(*exchange);   // its click lands within the half second after the success
+    app.advance(0.25);
+    EXPECT_EQ(count("/shop/exchange_card"), 1u) << "the lock sends nothing";
+    EXPECT_EQ(last("/shop/exchange_card", "cid"), "101");
+    while (main->modalCount() > 1 && main->getViewCtrlByIndex(static_cast<int>(main->modalCount())).get() != shop) {
+        main->dismissModelViewCtrl();   // the exchange's reward reveal
+        app.advance(0.3);
+    }
+
+    tapAndWait(*shop->collectButton(), "/shop/topcard_part");
+    auto* collect = modal<GetCollectCtrl>();
+    ASSERT_NE(collect, nullptr);
+    ASSERT_TRUE(app.runUntil([&] { return collect->table()->numberOfCells() == 3; }, kBound));
+    auto* set = collect->table()->cellAtIndex(1);
+    ASSERT_NE(set, nullptr);
+    tapAndWait(*set->getChildByName("claim"), "/shop/exchange_card_part");
+    EXPECT_EQ(last("/shop/exchange_card_part", "group_id"), "1");
+
+    const size_t pages = count("/shop/topcard");
+    tapAndWait(*collect->closeButton(), "/shop/topcard");
+    EXPECT_EQ(count("/shop/topcard"), pages + 1);
+    EXPECT_EQ(modal<GetCollectCtrl>(), nullptr);
+    ASSERT_TRUE(app.runUntil([&] { return shop->moneyLabel()->getString() == "x150"; }, kBound)) << "the new count";
+    EXPECT_TRUE(app.errors().empty());
+}
+
+TEST_F(ShopsDemoFlow, CodeOneHundredNineRanksTheDrawsAndCodeSixtyNineOpensTheSecondSegment)
+{
+    login();
+    auto icon = engine::Node::create<engine::Node>();
+    icon->setTag(109);
+    HomeCtrl::openPanel(*icon, Json());
+    ASSERT_TRUE(app.runUntil([&] { return count("/activity/shenjiang") == 1; }, kBound));
+    app.advance(0.3);
+    if (!modal<PayActivityCtrl>()) {   // the demo's first answer carries no count and opens nothing
+        HomeCtrl::openPanel(*icon, Json());
+        ASSERT_TRUE(app.runUntil([&] { return modal<PayActivityCtrl>() != nullptr; }, kBound));
+    }
+    auto* page = modal<PayActivityCtrl>();
+    EXPECT_EQ(readInt(PayActivityCtrl::record().data(), "my_luckly_nums"), 3);
+    tapAndWait(*page->drawButton(), "/shop/luckly_card");
+    ASSERT_TRUE(app.runUntil([&] { return readInt(PayActivityCtrl::record().data(), "my_luckly_nums") == 13; },
+                             kBound));
+    page = modal<PayActivityCtrl>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->drawCountLabel()->getString().find("13") != std::string::npos, true);
+    EXPECT_EQ(PayActivityCtrl::record().top()[0]["nickname"], "Demo Player");
+    main->dismissAllModelViewCtrl();
+    app.advance(0.3);
+
+    HomeCtrl::live()->executeAction(Json{{"action", 2}, {"url", 69}});
+    ASSERT_TRUE(app.runUntil([&] { return count("/shop/topcard_part") == 1; }, kBound));
+    app.advance(0.3);
+    EXPECT_NE(modal<GetCollectCtrl>(), nullptr);
+    EXPECT_EQ(GetCollectCtrl::segment(), 2);
+    EXPECT_EQ(last("/shop/topcard_part", "type"), "3");
+    EXPECT_TRUE(app.errors().empty());
+}
+
+}  // namespace
