@@ -6,6 +6,9 @@
 #include "app/items/EquipListCtrl.h"
 #include "app/items/ReplaceEquip1Ctrl.h"
 #include "app/items/ReplaceEquipCtrl.h"
+#include "app/items/ResolveEquipCtrl.h"
+#include "app/items/StoleMakeCtrl.h"
+#include "app/items/StolePaperView.h"
 #include "data/JsonRead.h"
 #include "quillkit/display/DisplayScreen.h"
 
@@ -43,4 +46,21 @@ void ItemsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
             BaseCtrl::create<ReplaceEquip1Ctrl>(screenSize(request), request.args, field(request.args, "position")));
     });
     resets.add("ReplaceEquip1Ctrl", &ReplaceEquip1Ctrl::resetValues);
+
+    // Dismantle and rebirth {index}; the forge {the draft to open on, or nothing}; the draft row
+    // of the drawing reward {its DraftRow}, whose face buttons carry their draft in `data`.
+    registry.add("ResolveEquipCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(
+            BaseCtrl::create<ResolveEquipCtrl>(screenSize(request), request.args));
+    });
+    resets.add("ResolveEquipCtrl", &ResolveEquipCtrl::resetValues);
+    registry.add("StoleMakeCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<StoleMakeCtrl>(screenSize(request), request.args));
+    });
+    resets.add("StoleMakeCtrl", &StoleMakeCtrl::resetValues);
+    registry.add("StolePaperView", [](const ScreenRegistry::Request& request) {
+        auto row = StolePaperView::create(request.size.value_or(engine::Size{display::width() - 10, 240}));
+        row->setCellData(request.args, {});
+        return std::static_pointer_cast<engine::Node>(row);
+    });
 }

@@ -17,10 +17,8 @@ constexpr const char* kPendingScreens[]{
     // the screens of navigation codes
     "GetCollectCtrl",
     "ComposeStoneCtrl", "ActChristmasUseCtrl",
-    // the drawing view's paper row
-    "StolePaperView",
     // the home tab's features, top icons and gear menu
-    "StoleMakeCtrl", "ResolveEquipCtrl", "PurpleGoldCtrl",
+    "PurpleGoldCtrl",
     "ActivityOneDay", "LandingAwardCtrl",
     "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl", "PayActivityCtrl",
     // the guild hall's dialogs and the guild war map
