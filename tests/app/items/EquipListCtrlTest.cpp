@@ -35,7 +35,7 @@ class EquipList : public itemstest::ItemsWorld {
 protected:
     EquipList() : ItemsWorld(stonesThenRows())
     {
-        standIn({"UpgradeCtrl", "CardDetailCtrl", "EquipDetailCtrl"});
+        standIn({"UpgradeCtrl", "CardDetailCtrl", "EquipDetailCtrl", "ResolveEquipCtrl"});
     }
     void refresh(const std::string& mode)
     {
