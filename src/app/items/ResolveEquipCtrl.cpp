@@ -229,6 +229,8 @@ void ResolveEquipCtrl::showTab(int tab)
     m_splitButton->setVisible(!rebirth);
     m_rebirthButton->setVisible(rebirth);
     setCsMeoneyVisible(rebirth);
+    if (rebirth)                                  // the rebirth tabs' hint, which stays hidden
+        m_hintLabel->setString(langCN(m_tab == 3 ? "langCN1001143" : "langCN1001144"));
     setBgImage("uiHome/fj_bg_" + std::to_string(rowOf(m_tab).background) + ".png");
     buildCentre();
     layoutBottom();

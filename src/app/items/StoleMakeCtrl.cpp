@@ -38,6 +38,7 @@
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -144,8 +145,9 @@ void StoleMakeCtrl::init()
     setBackgroundImage("uiHome/dz_bg.png", true, -1, engine::Vec2{m_size.width / 2, m_size.height / 2});
     m_topBar = BaseCtrl::create<HeadView>(weak_from_this());
     m_topBar->setName("topBar");
-    m_topBar->setPosition(m_size.width / 2, m_size.height + HeadView::kSize.height / 2);   // placed by its centre
-    m_topBar->runAction(engine::MoveTo::create(kSlideTime, {m_size.width / 2, m_size.height - HeadView::kSize.height / 2}));
+    const float top = visibleTop();
+    m_topBar->setPosition(m_size.width / 2, top + HeadView::kSize.height / 2);   // placed by its centre
+    m_topBar->runAction(engine::MoveTo::create(kSlideTime, {m_size.width / 2, top - HeadView::kSize.height / 2}));
     addChild(m_topBar, 5);
 
     m_tierBar = engine::Node::create<ForgeTierBar>();
@@ -176,13 +178,21 @@ void StoleMakeCtrl::init()
     sendRequest("equip_forge", &StoleMakeCtrl::onForge);
 }
 
+float StoleMakeCtrl::visibleTop() const
+{
+    // The tall size of the home's forge reaches above the screen's top edge; what stands at
+    // the top goes under that edge, as on a screen of the tab area's own size.
+    const std::optional<engine::Size>& area = gameSys().contentSize3;
+    return area ? std::min(m_size.height, area->height) : m_size.height;
+}
+
 void StoleMakeCtrl::layout()
 {
     const engine::Vec2 centre{m_size.width / 2, m_size.height / 2 - kCentreDrop};
     m_wheel->setPosition(centre);
     m_centre->setPosition(centre);
     const float half = m_wheel->wheelHeight() * m_wheel->getScale() / 2;
-    const float barMiddle = (m_size.height - HeadView::kSize.height + centre.y + half) / 2 - kTierBarLess;
+    const float barMiddle = (visibleTop() - HeadView::kSize.height + centre.y + half) / 2 - kTierBarLess;
     m_tierBar->setPosition(m_size.width / 2 - ForgeTierBar::kSize.width / 2, barMiddle - ForgeTierBar::kSize.height / 2);
     m_makeButton->setPosition(m_size.width / 2, (centre.y - half) / 2 + kMakeAbove);
 }

@@ -74,6 +74,7 @@ private:
     void revealMade(const Json& list);
     void removeCentre();
     void layout();
+    [[nodiscard]] float visibleTop() const;
 
     static std::weak_ptr<StoleMakeCtrl> s_live;
     static std::map<int, TierChoice> s_tiers;

@@ -95,6 +95,8 @@ TEST_F(Resolve, TheIndexChoosesTheStartingTab)
     EXPECT_EQ(screen.currentTab(), 2);
     EXPECT_EQ(screen.currentKind(), 3);
     EXPECT_FALSE(screen.isHeadVisible) << "the main top bar hides under the screen";
+    const engine::Rect bar = screen.getChildByName("topBar")->getWorldBoundingBox();
+    EXPECT_NEAR(bar.maxY(), app.runtime().getVisibleSize().height, 1) << "the bar slid down to the top edge";
 }
 
 TEST_F(Resolve, PicksStayWithTheirKindAcrossTabsAndACloseIconTakesOneOut)

@@ -68,6 +68,9 @@ TEST_F(Forge, TheStoredTierOpensTheForgeAndATierTapStoresItsOwn)
     ASSERT_EQ(forge.tierBar()->buttons().size(), 3u);
     EXPECT_EQ(forge.tierBar()->shownHighlight(), 1);
     EXPECT_FALSE(forge.isHeadVisible);
+    const engine::Rect bar = forge.getChildByName("topBar")->getWorldBoundingBox();
+    EXPECT_LE(bar.maxY(), app.runtime().getVisibleSize().height) << "the bar slid down under the top edge";
+    EXPECT_GE(bar.maxY(), app.runtime().getVisibleSize().height - 5);
 
     tapTier(forge, 3);                                // tier 4
     EXPECT_EQ(stored(), "4");
