@@ -176,9 +176,10 @@ TEST_F(Resolve, ThePreviewHasRowsOfFiveAndABoxByItsRowCount)
         }
         EXPECT_FLOAT_EQ(dialog->box()->getContentSize().height, c.box);
         EXPECT_EQ(dialog->titleLabel()->getString(), c.title);
-        app.tap(*dialog->cancelButton());
+        const bool byIcon = c.rows.size() == 3;
+        app.tap(byIcon ? *dialog->closeButton() : *dialog->cancelButton());
         app.advance(0.3);
-        EXPECT_EQ(main->modalCount(), 0u) << "cancel closes it";
+        EXPECT_EQ(main->modalCount(), 0u) << (byIcon ? "the close icon" : "cancel") << " closes it";
     }
 }
 
