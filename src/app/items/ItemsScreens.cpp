@@ -11,6 +11,9 @@
 #include "app/items/PropsSaleCtrl.h"
 #include "app/items/ReplaceEquipCtrl.h"
 #include "app/items/SaleCtrl.h"
+#include "app/items/ResolveEquipCtrl.h"
+#include "app/items/StoleMakeCtrl.h"
+#include "app/items/StolePaperView.h"
 #include "data/JsonRead.h"
 #include "quillkit/display/DisplayScreen.h"
 
@@ -72,4 +75,21 @@ void ItemsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
         return std::static_pointer_cast<engine::Node>(BaseCtrl::create<PropsSaleCtrl>(screenSize(request)));
     });
     resets.add("PropsSaleCtrl", &PropsSaleCtrl::resetValues);
+
+    // Dismantle and rebirth {index}; the forge {the draft to open on, or nothing}; the draft row
+    // of the drawing reward {its DraftRow}, whose face buttons carry their draft in `data`.
+    registry.add("ResolveEquipCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(
+            BaseCtrl::create<ResolveEquipCtrl>(screenSize(request), request.args));
+    });
+    resets.add("ResolveEquipCtrl", &ResolveEquipCtrl::resetValues);
+    registry.add("StoleMakeCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<StoleMakeCtrl>(screenSize(request), request.args));
+    });
+    resets.add("StoleMakeCtrl", &StoleMakeCtrl::resetValues);
+    registry.add("StolePaperView", [](const ScreenRegistry::Request& request) {
+        auto row = StolePaperView::create(request.size.value_or(engine::Size{display::width() - 10, 240}));
+        row->setCellData(request.args, {});
+        return std::static_pointer_cast<engine::Node>(row);
+    });
 }

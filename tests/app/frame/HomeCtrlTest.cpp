@@ -39,7 +39,8 @@ protected:
     HomeFeatures() : HomeWorld(hometest::demoWith(homeReplies()))
     {
         apptest::openAsPlaceholders(app.context().screens(),
-                                    {"SanctuaryTreasureCtrl", "GuildHallCtrl", "EquipListCtrl", "GuiListCtrl"});
+                                    {"SanctuaryTreasureCtrl", "GuildHallCtrl", "EquipListCtrl", "GuiListCtrl",
+                                     "StoleMakeCtrl"});
     }
 };
 

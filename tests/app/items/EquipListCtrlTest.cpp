@@ -35,7 +35,8 @@ class EquipList : public itemstest::ItemsWorld {
 protected:
     EquipList() : ItemsWorld(stonesThenRows())
     {
-        standIn({"UpgradeCtrl", "CardDetailCtrl", "EquipDetailCtrl", "SaleCtrl", "ComposeStoneCtrl", "ComposeStoneDetailCtrl"});
+        standIn({"UpgradeCtrl", "CardDetailCtrl", "EquipDetailCtrl", "SaleCtrl", "ComposeStoneCtrl", "ComposeStoneDetailCtrl",
+                 "ResolveEquipCtrl"});
     }
     void refresh(const std::string& mode)
     {

@@ -23,6 +23,7 @@
 #include "engine/menu/MenuItemImage.h"
 #include "platform/store/KvStore.h"
 
+#include "app/core/support/PlaceholderScreens.h"
 #include "app/shops/support/MallWorld.h"
 
 #include <gtest/gtest.h>
@@ -308,6 +309,7 @@ TEST_F(MarketWorld, AStarPurchaseReplacesItsRowAndTheCounterFollowsTheStars)
 
 class MysteryWorld : public MarketWorld {
 protected:
+    MysteryWorld() { apptest::openAsPlaceholders(app.context().screens(), {"ResolveEquipCtrl"}); }
     MysteryMarketView& mystery()
     {
         MarketCtrl& frame = present(Json{{"index", 3}});

@@ -16,10 +16,7 @@ constexpr const char* kPendingScreens[]{
     "ActivityHallCtrl",
     // the screens of navigation codes
     "ActChristmasUseCtrl",
-    // the drawing view's paper row
-    "StolePaperView",
     // the home tab's features, top icons and gear menu
-    "StoleMakeCtrl", "ResolveEquipCtrl",
     "ActivityOneDay", "LandingAwardCtrl",
     "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl",
     // the guild hall's dialogs and the guild war map

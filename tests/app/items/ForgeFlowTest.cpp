@@ -1,0 +1,214 @@
+// Dismantling and forging through the login screens on the demo world: the
+// dismantle screen from the home tab filled through the real picker, previewed,
+// confirmed and revealed, its market button; the forge from the home tab through
+// a draft, a short material's guide and a make; the drawing reward's draft tap
+// that opens the forge on its draft. None of it asks for art the set lacks.
+#include "app/cards/SaleCardCell.h"
+#include "app/cards/selectCardCtrl.h"
+#include "app/core/login/LoginDriver.h"
+#include "app/frame/HomeCtrl.h"
+#include "app/frame/MainScene.h"
+#include "app/frame/TabBarController.h"
+#include "app/items/ForgeCentreButton.h"
+#include "app/items/ForgeTierBar.h"
+#include "app/items/ResolveAwardCtrl.h"
+#include "app/items/ResolveEquipCtrl.h"
+#include "app/items/StoleMakeCtrl.h"
+#include "app/items/StolePaperCtrl.h"
+#include "app/items/StolePaperView.h"
+#include "app/shops/MarketCtrl.h"
+#include "app/shops/MysteryMarketView.h"
+#include "app/widgets/face/StuffFace.h"
+#include "app/widgets/reward/AwardShowCtrl.h"
+#include "app/widgets/reward/DrawingView.h"
+#include "engine/resources/MissingResources.h"
+#include "engine/views/TableView.h"
+#include "quillkit/ui/UIButton.h"
+#include "app/items/support/ItemsWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using itemstest::param;
+using logintest::kBound;
+
+class ForgeFlow : public ::testing::Test {
+protected:
+    ~ForgeFlow() override { MainScene::removeMainSceneData(); }
+
+    void logIn()
+    {
+        driver.pick(1, true);                         // the demo player's server
+        main = driver.waitFor<MainScene>("MainScene");
+        ASSERT_NE(main, nullptr);
+        app.advance(0.5);
+    }
+    [[nodiscard]] size_t requestsTo(const std::string& path) const
+    {
+        return logintest::requestsTo(app, path).size();
+    }
+    [[nodiscard]] fakeserver::Json last(const std::string& path) const
+    {
+        const auto sent = logintest::requestsTo(app, path);
+        return sent.empty() ? fakeserver::Json() : sent.back();
+    }
+    bool tapFor(const engine::Node& node, const std::string& path)
+    {
+        const size_t asked = requestsTo(path);
+        app.tap(node);
+        const bool sent = app.runUntil([&] { return requestsTo(path) > asked; }, kBound);
+        app.advance(0.4);
+        return sent;
+    }
+    [[nodiscard]] engine::Node* topModal() const
+    {
+        return main->getViewCtrlByIndex(static_cast<int>(main->modalCount())).get();
+    }
+    void expectNothingMissing()
+    {
+        std::ostringstream names;
+        for (const std::string& name : engine::MissingResources::instance().list())
+            names << "\n  " << name;
+        EXPECT_TRUE(engine::MissingResources::instance().list().empty()) << "missing from the stand-in set:" << names.str();
+    }
+
+    struct Cleared {
+        Cleared() { engine::MissingResources::instance().clear(); }
+    } cleared;
+    AppHarness app{AppHarness::demoWorld()};
+    logintest::LoginDriver driver{app};
+    MainScene* main = nullptr;
+};
+
+TEST_F(ForgeFlow, ThreeRolesDismantledFromTheHomeTabAndTheMarketButton)
+{
+    logIn();
+    ASSERT_NE(HomeCtrl::live(), nullptr);
+    app.tap(*HomeCtrl::live()->deskButton(8));
+    app.advance(0.7);
+    auto screen = ResolveEquipCtrl::live();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(TabBarController::getTopCtrl(), screen);
+    ASSERT_EQ(screen->currentTab(), 1);
+
+    ASSERT_TRUE(tapFor(*screen->slots().at(3), "/card/split"));
+    auto picker = selectCardCtrl::live();
+    ASSERT_NE(picker, nullptr);
+    for (size_t row : {0u, 2u, 3u}) {
+        auto* cell = dynamic_cast<SaleCardCell*>(picker->tableView->cellAtIndex(row));
+        ASSERT_NE(cell, nullptr);
+        app.tap(*cell->button);
+        app.advance(0.3);
+    }
+    app.tap(*picker->confirmButton);
+    app.advance(0.4);
+    EXPECT_EQ(main->modalCount(), 0u);
+    size_t filled = 0;
+    for (const auto& slot : screen->slots())
+        filled += slot->getChildByName("closeIcon") != nullptr;
+    EXPECT_EQ(filled, 3u);
+
+    ASSERT_TRUE(tapFor(*screen->splitButton(), "/card/split_submit"));
+    EXPECT_EQ(param(last("/card/split_submit"), "choose_list"), "6101,6103,6104");
+    auto* dialog = dynamic_cast<ResolveAwardCtrl*>(topModal());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->tableView()->numberOfCells(), 3u) << "eleven rewards";
+    EXPECT_FLOAT_EQ(dialog->box()->getContentSize().height, 230);
+    ASSERT_TRUE(tapFor(*dialog->confirmButton(), "/card/split_submit"));
+    EXPECT_EQ(param(last("/card/split_submit"), "preview"), "0");
+    ASSERT_EQ(main->modalCount(), 1u);
+    EXPECT_NE(dynamic_cast<AwardShowCtrl*>(topModal()), nullptr);
+    for (const auto& slot : screen->slots())
+        EXPECT_EQ(slot->getChildByName("closeIcon"), nullptr) << slot->getName();
+
+    main->dismissAllModelViewCtrl();
+    app.advance(0.3);
+    app.tap(*screen->marketButton());
+    ASSERT_TRUE(app.runUntil([&] { return dynamic_cast<MarketCtrl*>(topModal()) != nullptr; }, kBound));
+    app.advance(0.5);
+    auto* market = dynamic_cast<MarketCtrl*>(topModal());
+    EXPECT_EQ(market->currentIndex(), 3);
+
+    // The mystery market's get-gold button closes it and pushes a fresh dismantle screen.
+    auto* mystery = dynamic_cast<MysteryMarketView*>(market->currentView());
+    ASSERT_NE(mystery, nullptr);
+    ASSERT_TRUE(app.runUntil([&] { return mystery->getGoldButton() != nullptr; }, kBound));
+    app.tap(*mystery->getGoldButton());
+    app.advance(0.7);
+    EXPECT_EQ(main->modalCount(), 0u);
+    auto again = ResolveEquipCtrl::live();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, screen);
+    EXPECT_EQ(TabBarController::getTopCtrl(), again);
+    EXPECT_EQ(again->currentTab(), 1);
+    EXPECT_TRUE(app.errors().empty());
+    expectNothingMissing();
+}
+
+TEST_F(ForgeFlow, ADraftItsShortMaterialAndAMakeFromTheHomeTab)
+{
+    logIn();
+    ASSERT_TRUE(tapFor(*HomeCtrl::live()->deskButton(7), "/equip/forge"));
+    app.advance(0.3);
+    auto forge = StoleMakeCtrl::live();
+    ASSERT_NE(forge, nullptr);
+    EXPECT_EQ(StoleMakeCtrl::currentTier(), 2) << "the login stores 2";
+    ASSERT_EQ(forge->tierBar()->buttons().size(), 3u);
+    app.tap(*forge->tierBar()->buttons().at(1));
+    app.advance(0.3);
+
+    ASSERT_TRUE(tapFor(*forge->centre()->button(), "/equip/draft"));
+    EXPECT_EQ(param(last("/equip/draft"), "sort"), "3");
+    auto* picker = dynamic_cast<StolePaperCtrl*>(topModal());
+    ASSERT_NE(picker, nullptr);
+    auto* row = dynamic_cast<StolePaperView*>(picker->tableView()->cellAtIndex(0));
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(tapFor(*row->faces().at(0), "/equip/choose_draft"));
+    EXPECT_EQ(param(last("/equip/choose_draft"), "equip_draft_id"), "701");
+    EXPECT_EQ(main->modalCount(), 0u) << "the picker closed";
+    ASSERT_EQ(forge->faces().size(), 4u);
+
+    ASSERT_TRUE(tapFor(*forge->faces().at(1)->button, "/equip/stuff_guide"));
+    EXPECT_EQ(param(last("/equip/stuff_guide"), "stuff_id"), "9002");
+    app.advance(0.5);
+    main->dismissAllModelViewCtrl();                  // the guide's message
+    app.advance(0.3);
+
+    ASSERT_TRUE(tapFor(*forge->makeButton(), "/equip/make"));
+    EXPECT_EQ(param(last("/equip/make"), "equip_draft_id"), "701");
+    ASSERT_TRUE(app.runUntil([&] { return dynamic_cast<AwardShowCtrl*>(topModal()) != nullptr; }, kBound));
+    EXPECT_TRUE(forge->faces().empty());
+    EXPECT_TRUE(app.errors().empty());
+    expectNothingMissing();
+}
+
+TEST_F(ForgeFlow, TheDrawingRewardsDraftOpensTheForgeOnIt)
+{
+    logIn();
+    main->sendRequest("/demo/award_draft", [](const Json&) {});
+    ASSERT_TRUE(app.runUntil([&] { return dynamic_cast<DrawingView*>(topModal()) != nullptr; }, kBound));
+    app.advance(0.5);
+    auto* drawing = dynamic_cast<DrawingView*>(topModal());
+    ASSERT_NE(drawing, nullptr);
+    ASSERT_EQ(drawing->draftButtons().size(), 4u);
+    EXPECT_NE(app.findByClass("StolePaperView"), nullptr) << "the forge's own row";
+    const size_t asked = requestsTo("/equip/choose_draft");
+    app.tap(*drawing->draftButtons().at(0));
+    ASSERT_TRUE(app.runUntil([&] { return requestsTo("/equip/choose_draft") > asked; }, kBound));
+    app.advance(0.5);
+    EXPECT_EQ(param(last("/equip/choose_draft"), "equip_draft_id"), "701");
+    auto forge = StoleMakeCtrl::live();
+    ASSERT_NE(forge, nullptr);
+    EXPECT_EQ(TabBarController::getTopCtrl(), forge);
+    EXPECT_EQ(StoleMakeCtrl::currentTier(), 3);
+    EXPECT_EQ(forge->tierBar()->shownHighlight(), 2);
+    EXPECT_EQ(forge->faces().size(), 4u);
+    EXPECT_EQ(main->modalCount(), 0u);
+    EXPECT_TRUE(app.errors().empty());
+    expectNothingMissing();
+}
+
+}  // namespace
