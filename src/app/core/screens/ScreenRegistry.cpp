@@ -24,7 +24,9 @@ constexpr const char* kPendingScreens[]{
     "ActivityOneDay", "LandingAwardCtrl",
     "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl", "PayActivityCtrl",
     // the guild hall's dialogs and the guild war map
-    "GuiMemberCtrl", "GuiShenqing", "GuiPracticeCtrl", "GuiMallCtrl", "GuiFightCtrl",
+    "GuiMemberCtrl", "GuiShenqing", "GuiPracticeCtrl", "GuiMallCtrl",
+    // the guild war's records, bid log, formation and inspiration
+    "GuiFightResult", "GuiBidHistoryCtrl", "GuiTeamPosCtrl", "GuiFightInspireCtrl",
     // the owned lists' sale screen and stone popup
     "SaleCtrl", "ComposeStoneDetailCtrl",
 };
