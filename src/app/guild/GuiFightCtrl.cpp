@@ -8,6 +8,7 @@
 #include "app/core/state/LangCN.h"
 #include "app/frame/TabBarController.h"
 #include "app/frame/headView/HeadView.h"
+#include "app/frame/headView/UserInfoView.h"
 #include "app/guild/GuiFightBottomCtrl.h"
 #include "app/guild/GuiFightRoleNode.h"
 #include "app/guild/GuildWarGuild.h"
@@ -111,6 +112,7 @@ void GuiFightCtrl::freeCustomData()
         topBar->freeCustomData();
         topBar.reset();
     }
+    UserInfoView::resetValues();          // the top bar's player panel
     BaseCtrl::freeCustomData();
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+// The underlined text links of the guild war (the bid log, the figures' links).
 class UnderlinedLink {
 public:
     // An underlined text as a button, anchored at its centre; its touch area is the text,

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,35 @@ TEST_F(WarMap, BackSendsTheLogoutOnceAndNoLaterPushReachesTheMap)
     bids(challengers(3));
     fight({{"is_end", 1}, {"war_king", kingRecord(3)}});
     EXPECT_EQ(socket->types(), std::vector<int>{PacketType::PK_ClientGuildWarLogout});
+}
+
+TEST_F(WarMap, TheDemoWorldsWarPhasesOpenTheMap)
+{
+    struct Case {
+        const char* file;
+        int state;
+        int challengers;
+        const char* firstLink;
+    };
+    const std::vector<Case> cases{{"guild-war-none.json", 0, 0, ""},          {"guild-war-signup.json", 1, 0, ""},
+                                  {"guild-war-closed.json", 10, 0, ""},       {"guild-war-waiting.json", 11, 2, "查看阵型"},
+                                  {"guild-war-before-battle.json", 12, 3, "查看阵型"},
+                                  {"guild-war-over.json", 22, 2, "查看战绩"}, {"guild-war-seven.json", 11, 5, "查看阵型"}};
+    for (const auto& c : cases) {
+        std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tools/fakeserver/cases/variants/" + c.file);
+        const Json index = Json::parse(in)["routes"][0]["reply"]["body"]["data"];
+        GuiFightCtrl& map = openMap(index);
+        EXPECT_EQ(map.bar()->data().state, c.state) << c.file;
+        int drawn = 0;
+        for (int i = 0; i < GuiFightCtrl::kPlaces; ++i)
+            drawn += map.place(i) && map.place(i)->type() == 1;
+        EXPECT_EQ(drawn, c.challengers) << c.file;
+        if (drawn > 0)
+            EXPECT_EQ(text(map.place(0), "linkText"), c.firstLink) << c.file;
+        app.tap(*map.getChildByName("warBack"));
+        app.advance(0.5);
+    }
+    EXPECT_EQ(TabBarController::getTopCtrl().get(), HomeCtrl::live().get());
 }
 
 // The tutorial's shorter frame.
