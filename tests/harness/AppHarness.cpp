@@ -1,5 +1,6 @@
 #include "harness/AppHarness.h"
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -54,6 +55,23 @@ AppHarness::Options AppHarness::demoWorld()
 {
     Options options;
     options.casesDir = CLIENT_SOURCE_DIR "/tools/fakeserver/cases/demo";
+    return options;
+}
+
+AppHarness::Options AppHarness::demoWorldWith(std::vector<fakeserver::Json> documents)
+{
+    Options options = demoWorld();
+    for (size_t i = 0; i < documents.size(); ++i)
+        options.caseDocuments.emplace_back("0-extra" + std::to_string(i) + ".json", std::move(documents[i]));
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(options.casesDir))
+        if (entry.path().extension() == ".json")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());        // the server's own order of a folder
+    for (const auto& file : files) {
+        std::ifstream in(file);
+        options.caseDocuments.emplace_back(file.filename().string(), fakeserver::Json::parse(in));
+    }
     return options;
 }
 

@@ -32,6 +32,9 @@ public:
     ~AppHarness();
 
     [[nodiscard]] static Options demoWorld();    // the bundled demo case set
+    // The demo case set with `documents` loaded ahead of its files, so that their routes
+    // win a tie (a later file's `socket` keys still win over theirs).
+    [[nodiscard]] static Options demoWorldWith(std::vector<fakeserver::Json> documents);
     [[nodiscard]] static Options withCases(const std::string& name, fakeserver::Json document);
     // Makes `registry` fail the running test on a name that is neither registered nor pending.
     static void failOnUnknownScreens(ScreenRegistry& registry);

@@ -3,6 +3,7 @@
 #include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/guild/GuiDonateCtrl.h"
+#include "app/guild/GuiFightCtrl.h"
 #include "app/guild/GuiInfoCtrl.h"
 #include "app/guild/GuiListCtrl.h"
 #include "app/guild/GuiMallCtrl.h"
@@ -60,4 +61,8 @@ void GuildScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
         return std::static_pointer_cast<engine::Node>(GuiMallCtrl::create(request.size.value_or(display::size())));
     });
     resets.add("GuiMallCtrl", &GuiMallCtrl::resetValues);
+    // The hall's war button pushes the map with the war index.
+    registry.add("GuiFightCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<GuiFightCtrl>(request.args));
+    });
 }

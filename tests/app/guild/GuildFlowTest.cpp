@@ -8,6 +8,9 @@
 #include "app/guild/EmblemStrip.h"
 #include "app/guild/GuiCreateCtrl.h"
 #include "app/guild/GuiDonateCtrl.h"
+#include "app/guild/GuiFightBottomCtrl.h"
+#include "app/guild/GuiFightCtrl.h"
+#include "app/guild/GuiFightRoleNode.h"
 #include "app/guild/GuiInfoCtrl.h"
 #include "app/guild/GuiInfoEdit.h"
 #include "app/guild/GuiListCell.h"
@@ -29,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -41,6 +45,7 @@ constexpr double kPushBound = 3000;   // game seconds: the pushes come on the se
 // push socket against the fake server.
 class GuildFlow : public ::testing::Test {
 protected:
+    explicit GuildFlow(AppHarness::Options options = AppHarness::demoWorld()) : app(std::move(options)) {}
     ~GuildFlow() override
     {
         MainScene::removeMainSceneData();
@@ -168,7 +173,7 @@ protected:
         app.advance(0.3);
     }
 
-    AppHarness app{AppHarness::demoWorld()};
+    AppHarness app;
     std::vector<engine::Node*> m_hidden;
     std::vector<std::weak_ptr<UIButton>> m_untouchable;
     logintest::LoginDriver driver{app};
@@ -427,6 +432,146 @@ TEST_F(GuildFlow, TheSheetSavesItsEditsOnceRedrawsTheHallsEmblemAndLeavingReturn
     EXPECT_EQ(TabBarController::getTopCtrl().get(), HomeCtrl::live().get());
     app.advance(1);
     EXPECT_EQ(sheetSaves().size(), 2u) << "no update after leaving";
+}
+
+// ---- the guild war
+
+// The war map opened from the hall's war button, as the demo world's index gives it.
+class GuildWarFlow : public GuildFlow {
+protected:
+    explicit GuildWarFlow(AppHarness::Options options = AppHarness::demoWorld()) : GuildFlow(std::move(options)) {}
+
+    GuiFightCtrl* openWar()
+    {
+        auto hall = enterHall();
+        if (!hall)
+            return nullptr;
+        app.tap(*hall->button(16));
+        waitForRequests("/guild/war_index", 1);
+        app.advance(0.3);
+        return dynamic_cast<GuiFightCtrl*>(TabBarController::getTopCtrl().get());
+    }
+    [[nodiscard]] static std::string textIn(engine::Node* within, const std::string& name)
+    {
+        auto* label = within ? dynamic_cast<engine::Label*>(guildtest::findIn(*within, name)) : nullptr;
+        return label ? label->getString() : "<none>";
+    }
+    [[nodiscard]] PlaceholderScreen* placeholder() const { return dynamic_cast<PlaceholderScreen*>(topModal()); }
+    void closeModals()
+    {
+        main->dismissAllModelViewCtrl();
+        app.advance(0.3);
+    }
+};
+
+TEST_F(GuildWarFlow, TheBiddingWarFollowsItsPushesRaisesReachesItsScreensAndLeavesWithTheLogout)
+{
+    GuiFightCtrl* map = openWar();
+    ASSERT_NE(map, nullptr) << "the war button pushes the map";
+    GuiFightBottomCtrl* bar = map->bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->data().state, 11);
+    EXPECT_NE(bar->phaseArea()->getChildByName("signButton"), nullptr) << "guild 5 bids";
+
+    // The index reply's pushes: a shorter list, guild 5's challenge fought and lost, the
+    // king's defence and then a new king.
+    ASSERT_TRUE(app.runUntil([&] { return map->king() && textIn(map->king(), "guildName") == "Jade Wolves"; },
+                             kPushBound));
+    GuiFightRoleNode* own = map->place(0);
+    EXPECT_EQ(textIn(own, "guildName"), "Azure Tide");
+    EXPECT_EQ(textIn(own, "biddingMoneyText"), "x250");
+    EXPECT_EQ(own->shownStatus(), 3);
+    EXPECT_TRUE(own->picture()->isGrey());
+    for (int i = 1; i < GuiFightCtrl::kPlaces; ++i)
+        EXPECT_EQ(map->place(i)->type(), 2) << "place " << i + 1 << " emptied by the shorter list";
+    EXPECT_EQ(textIn(bar->zhiboNode(), "zhiboTitle"), "新教皇");
+
+    // A raise: the bid from the reply, the float of the index's raise over the guild.
+    app.tap(*bar->phaseArea()->getChildByName("signButton"));
+    ASSERT_TRUE(waitForRequests("/guild/war_auction", 1));
+    EXPECT_EQ(bar->signMoney()->getString(), "x250");
+    EXPECT_EQ(textIn(own, "priceText"), "+50");
+
+    // The links: the king's members (a recording stand-in until the member list lands),
+    // a challenger's formation, the bid log, the inspiration and the player's formation.
+    std::vector<Json> members;
+    app.context().screens().add("GuiMemberCtrl", [&members](const ScreenRegistry::Request& request) {
+        members.push_back(request.args);
+        return std::static_pointer_cast<engine::Node>(
+            BaseCtrl::create<PlaceholderScreen>("GuiMemberCtrl", request.args, request.size));
+    });
+    app.tap(*map->king()->link());
+    app.advance(0.3);
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members[0], (Json{{"mode", 1}, {"gid", 11}}));
+    ASSERT_NE(placeholder(), nullptr);
+    closeModals();
+
+    app.tap(*own->link());
+    ASSERT_TRUE(waitForRequests("/guild/war_guild_team", 1));
+    EXPECT_EQ(frametest::param(lastRequest("/guild/war_guild_team"), "gid"), "5");
+    ASSERT_NE(placeholder(), nullptr);
+    EXPECT_EQ(placeholder()->screenName(), "GuiTeamPosCtrl");
+    EXPECT_EQ(placeholder()->args()["readOnly"], true);
+    closeModals();
+
+    app.tap(*bar->phaseArea()->getChildByName("bidLogLink"));
+    ASSERT_TRUE(waitForRequests("/guild/war_auction_log", 1));
+    ASSERT_NE(placeholder(), nullptr);
+    EXPECT_EQ(placeholder()->screenName(), "GuiBidHistoryCtrl");
+    closeModals();
+
+    app.tap(*bar->phaseArea()->getChildByName("inspireButton"));
+    app.advance(0.3);
+    ASSERT_NE(placeholder(), nullptr);
+    EXPECT_EQ(placeholder()->screenName(), "GuiFightInspireCtrl");
+    EXPECT_EQ(placeholder()->args()["target"]["gid"], 5);
+    closeModals();
+
+    app.tap(*bar->phaseArea()->getChildByName("formationButton"));
+    ASSERT_TRUE(waitForRequests("/guild/war_guild_team", 2));
+    EXPECT_EQ(frametest::param(lastRequest("/guild/war_guild_team"), "gid"), "");
+    ASSERT_NE(placeholder(), nullptr);
+    EXPECT_EQ(placeholder()->args()["readOnly"], false);
+    closeModals();
+
+    // A socket restart: after the accept the map asks for the index again.
+    const size_t indexes = requestsTo("/guild/war_index");
+    const size_t logins = sent(1).size();
+    app.server().pushServer().control({.closeAll = true});
+    ASSERT_TRUE(app.runUntil([&] { return sent(1).size() > logins; }, kPushBound)) << "the socket logs in again";
+    ASSERT_TRUE(waitForRequests("/guild/war_index", indexes + 1));
+
+    // Back sends the war logout once and returns to the hall.
+    EXPECT_TRUE(sent(53).empty());
+    app.tap(*map->getChildByName("warBack"));
+    ASSERT_TRUE(app.runUntil([&] { return !sent(53).empty(); }, kBound));
+    app.advance(0.5);
+    EXPECT_EQ(sent(53).size(), 1u);
+    EXPECT_EQ(TabBarController::getTopCtrl().get(), GuildHallCtrl::live().get());
+}
+
+class GuildWarSignUp : public GuildWarFlow {
+protected:
+    GuildWarSignUp() : GuildWarFlow(AppHarness::demoWorldWith({variant()})) {}
+    static fakeserver::Json variant()
+    {
+        std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tools/fakeserver/cases/variants/guild-war-signup.json");
+        return fakeserver::Json::parse(in);
+    }
+};
+
+TEST_F(GuildWarSignUp, SigningUpSwitchesTheBarToTheSignedUpLineWithoutANewIndex)
+{
+    GuiFightCtrl* map = openWar();
+    ASSERT_NE(map, nullptr);
+    GuiFightBottomCtrl* bar = map->bar();
+    EXPECT_EQ(textIn(bar->phaseArea(), "signMoney"), "x100");
+    app.tap(*bar->phaseArea()->getChildByName("signButton"));
+    ASSERT_TRUE(waitForRequests("/guild/war_report", 1));
+    EXPECT_EQ(textIn(bar->phaseArea(), "signedUpText"), "已报名");
+    EXPECT_EQ(bar->phaseArea()->getChildByName("signButton"), nullptr);
+    EXPECT_EQ(requestsTo("/guild/war_index"), 1u);
 }
 
 }  // namespace

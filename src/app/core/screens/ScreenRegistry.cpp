@@ -19,8 +19,8 @@ constexpr const char* kPendingScreens[]{
     // the home tab's features, top icons and gear menu
     "ActivityOneDay", "LandingAwardCtrl",
     "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl",
-    // the guild hall's dialogs and the guild war map
-    "GuiFightCtrl",
+    // the guild war's records, bid log, formation and inspiration
+    "GuiFightResult", "GuiBidHistoryCtrl", "GuiTeamPosCtrl", "GuiFightInspireCtrl",
     // the bag's role-skin screen
     "ActChristmasCtrl",
 };

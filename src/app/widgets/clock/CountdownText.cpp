@@ -1,7 +1,18 @@
 #include "app/widgets/clock/CountdownText.h"
 
+#include "app/core/state/LangCN.h"
+
 #include <cmath>
 #include <cstdio>
+
+namespace {
+
+std::string twoDigits(int value)
+{
+    return (value <= 9 ? "0" : "") + std::to_string(value);
+}
+
+}  // namespace
 
 std::string CountdownText::countdownText(double seconds)
 {
@@ -10,4 +21,18 @@ std::string CountdownText::countdownText(double seconds)
     char text[32];
     std::snprintf(text, sizeof text, "%.2d:%.2d", minutes, total - minutes * 60);
     return text;
+}
+
+std::string CountdownText::warClock(int seconds)
+{
+    if (seconds <= 0)
+        return "00:00:00";
+    return twoDigits(seconds / 3600) + ":" + twoDigits(seconds % 3600 / 60) + ":" + twoDigits(seconds % 60);
+}
+
+CountdownText::Parts CountdownText::getString(int seconds)
+{
+    if (seconds <= 0)
+        return {"", langCN("langCN1001102")};
+    return {twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60), langCN("langCN1001101")};
 }

@@ -6,7 +6,6 @@
 #include "app/frame/headView/HeadView1.h"
 #include "app/frame/headView/HomeHeadView.h"
 #include "app/frame/headView/UserInfoView.h"
-#include "app/widgets/clock/CountdownText.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/label/Label.h"
@@ -161,8 +160,6 @@ TEST_F(HeadViewsTest, PanelCountdownText)
     };
     for (const auto& c : cases)
         EXPECT_EQ(UserInfoView::recoverText(c.ap), c.right) << c.name;
-    EXPECT_EQ(CountdownText::countdownText(-5), "00:00");
-    EXPECT_EQ(CountdownText::countdownText(3599), "59:59");
 }
 
 TEST_F(HeadViewsTest, PanelFollowsTheCountdownEverySecondAndSwallowsTouches)

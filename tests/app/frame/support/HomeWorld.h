@@ -40,14 +40,7 @@ inline Json demoLogin()
 // The demo world's case files, with `extra` loaded first so that its routes win.
 inline AppHarness::Options demoWith(fakeserver::Json extra)
 {
-    AppHarness::Options options = AppHarness::demoWorld();
-    options.caseDocuments.emplace_back("0-extra.json", std::move(extra));
-    for (const auto& entry : std::filesystem::directory_iterator(options.casesDir))
-        if (entry.path().extension() == ".json") {
-            std::ifstream in(entry.path());
-            options.caseDocuments.emplace_back(entry.path().filename().string(), fakeserver::Json::parse(in));
-        }
-    return options;
+    return AppHarness::demoWorldWith({std::move(extra)});
 }
 
 // The main scene with the real home tab over the demo player's state, against
