@@ -2,10 +2,10 @@
 // navigation action, then through the three tabs of the real frame, as a player goes.
 #include "app/core/login/LoginDriver.h"
 #include "app/core/login/LoginWorld.h"
-#include "app/core/screens/PlaceholderScreen.h"
 #include "app/core/state/MyCustomEvent.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
+#include "app/items/ResolveEquipCtrl.h"
 #include "app/shops/BaoxiangCell.h"
 #include "app/shops/GoldCoinView.h"
 #include "app/shops/MallTypeCell.h"
@@ -174,9 +174,7 @@ TEST_F(MarketDemoFlow, ThePopupsCodeThreeActionBuysThroughTheThreeMarketsAndTheG
     app.advance(0.3);
     EXPECT_EQ(market(), nullptr);
     EXPECT_EQ(refreshEvents, 2);
-    auto* pushed = dynamic_cast<PlaceholderScreen*>(TabBarController::getTopCtrl().get());
-    ASSERT_NE(pushed, nullptr);
-    EXPECT_EQ(pushed->screenName(), "ResolveEquipCtrl");
+    EXPECT_NE(dynamic_cast<ResolveEquipCtrl*>(TabBarController::getTopCtrl().get()), nullptr);
 }
 
 }  // namespace
