@@ -16,7 +16,6 @@ constexpr const char* kPendingScreens[]{
     "ActivityHallCtrl",
     // the screens of navigation codes
     "GetCollectCtrl",
-    "ActChristmasUseCtrl",
     // the drawing view's paper row
     "StolePaperView",
     // the home tab's features, top icons and gear menu
@@ -25,8 +24,6 @@ constexpr const char* kPendingScreens[]{
     "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl", "PayActivityCtrl",
     // the guild hall's dialogs and the guild war map
     "GuiMemberCtrl", "GuiShenqing", "GuiPracticeCtrl", "GuiMallCtrl", "GuiFightCtrl",
-    // the bag's role-skin screen
-    "ActChristmasCtrl",
 };
 
 }  // namespace
