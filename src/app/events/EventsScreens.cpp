@@ -4,6 +4,7 @@
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/events/ActChristmasCtrl.h"
 #include "app/events/ActChristmasUseCtrl.h"
+#include "app/events/ActivityList.h"
 #include "app/events/IeGetAwardCtrl.h"
 #include "app/events/SanctuaryResultCtrl.h"
 #include "app/events/SanctuaryTreasureCtrl.h"
@@ -33,6 +34,12 @@ void EventsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets
         return std::static_pointer_cast<engine::Node>(
             BaseCtrl::create<ActChristmasUseCtrl>(size, RoleSkinInfo::from(request.args)));
     });
+    // The promotion pages: the home's top icon 4 pushes them at the tab size.
+    registry.add("ActivityList", [](const ScreenRegistry::Request& request) {
+        const engine::Size size = request.size.value_or(engine::Size{display::width(), display::height()});
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<ActivityList>(size));
+    });
+    resets.add("ActivityList", &ActivityList::resetValues);
     resets.add("ActChristmasCtrl", &ActChristmasCtrl::resetValues);
     resets.add("ActChristmasUseCtrl", &ActChristmasUseCtrl::resetValues);
 }

@@ -21,7 +21,7 @@ constexpr const char* kPendingScreens[]{
     // the home tab's features, top icons and gear menu
     "StoleMakeCtrl", "ResolveEquipCtrl", "PurpleGoldCtrl",
     "ActivityOneDay", "LandingAwardCtrl",
-    "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl", "PayActivityCtrl",
+    "LevelAwardCtrl", "OperatingActivitiesCtrl", "ActivitiesCtrl", "PayActivityCtrl",
     // the guild hall's dialogs and the guild war map
     "GuiMemberCtrl", "GuiShenqing", "GuiPracticeCtrl", "GuiMallCtrl", "GuiFightCtrl",
 };
