@@ -168,12 +168,17 @@ void ActChristmasUseCtrl::loadUi(const RoleSkinInfo& skin)
         holder->setContentSize(kSkinSection);
         holder->setPosition((W - kSkinSection.width) / 2, H - kSectionDrop - kSkinSection.height);
         m_body->addChild(holder);
+        // The cells keep their training switch as module state: put back the usual one
+        // once this section is drawn, so a card detail underneath keeps its button.
+        const int training = DetailInfoCell::hideTraining();
         auto detail = DetailInfoCell::create(kDetailCell, std::weak_ptr<engine::Node>(m_body), 1);
         detail->setName("skinDetail");
         detail->setPosition(-kDetailLeft, 0);
         holder->addChild(detail);
         detail->setContentLabelData(section, {}, {});
         detail->titleLabel->setString(readString(section, "title"));
+        if (training == 0)
+            DetailInfoCell::resetValues();
     }
 
     const float textLeft = (W - kSkinSection.width) / 2;

@@ -100,6 +100,24 @@ TEST_F(Promotion, TheHeightsOfTheCellKinds)
     EXPECT_FALSE(empty->hasSetData());
 }
 
+TEST_F(Promotion, ABannerWithoutATitleColourKeepsTheColourItLastHad)
+{
+    open();
+    auto banner = ActivityCellMager::createCell1({750, 280});
+    const auto colour = [&] {
+        auto* title = static_cast<engine::Label*>(banner->content()->getChildByName("bannerTitle"));
+        const engine::Color4B text = title->getTextColor();
+        return engine::Color3B{text.r, text.g, text.b};
+    };
+    banner->setData(Json{{"title", "A"}});
+    EXPECT_EQ(colour(), (engine::Color3B{255, 255, 0}));
+    banner->setData(Json{{"title", "B"}, {"title_color", "FF0000"}});
+    EXPECT_EQ(colour(), (engine::Color3B{255, 0, 0}));
+    banner->setData(Json{{"title", "C"}});
+    EXPECT_EQ(colour(), (engine::Color3B{255, 0, 0}));
+    EXPECT_EQ(banner->content()->getChildrenCount(), 2u) << "the old title and shadow are gone";
+}
+
 TEST_F(Promotion, TheTopIconOpensThePagesWithTheMenuTheHeadAndEveryKind)
 {
     ActivityList& pages = openPages();

@@ -2,6 +2,7 @@
 // from the bag's skin row, the skin screen with its action, its next caption
 // and path and the confirm popup's follow-up, the way in by navigation code
 // 90, and what each way's close does.
+#include "app/cards/DetailInfoCell.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/MyCustomEvent.h"
 #include "app/events/ActChristmasCtrl.h"
@@ -190,6 +191,8 @@ TEST_F(RoleSkin, ByNavigationCodeTheActionCarriesTheCardAloneAndClosingTellsTheC
     EXPECT_EQ(param(last("/card/role_skin_info"), "bid"), "6001");
     EXPECT_EQ(param(last("/card/role_skin_info"), "skin_bid"), "103");
     EXPECT_EQ(screen->getContentSize().height, 900);
+    ASSERT_NE(engine::NodeQuery::findByName(*screen, "skinDetail"), nullptr);
+    EXPECT_EQ(DetailInfoCell::hideTraining(), 0) << "a card detail underneath keeps its training button";
     act(*screen, "/card/do_use_skin");
     EXPECT_EQ(param(last("/card/do_use_skin"), "bid"), "6001");
     EXPECT_EQ(param(last("/card/do_use_skin"), "skin_bid"), "<none>");
