@@ -2,9 +2,13 @@
 
 #include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
+#include "app/events/ActChristmasCtrl.h"
+#include "app/events/ActChristmasUseCtrl.h"
+#include "app/events/ActivityList.h"
 #include "app/events/IeGetAwardCtrl.h"
 #include "app/events/SanctuaryResultCtrl.h"
 #include "app/events/SanctuaryTreasureCtrl.h"
+#include "app/items/BagCtrl.h"
 #include "quillkit/display/DisplayScreen.h"
 
 void EventsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
@@ -17,4 +21,25 @@ void EventsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets
     resets.add("SanctuaryTreasureCtrl", &SanctuaryTreasureCtrl::resetValues);
     resets.add("SanctuaryResultCtrl", &SanctuaryResultCtrl::resetValues);
     resets.add("IeGetAwardCtrl", &IeGetAwardCtrl::resetValues);
+
+    // The role-skin item. A request carries no function and the bag is the picker's
+    // only opener, so the picker gets the bag's refresh as its close callback.
+    registry.add("ActChristmasCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(
+            BaseCtrl::create<ActChristmasCtrl>(request.args, &BagCtrl::closeCallbackRequset));
+    });
+    // Navigation code 90: the answer with `equip` added, and no close callback.
+    registry.add("ActChristmasUseCtrl", [](const ScreenRegistry::Request& request) {
+        const engine::Size size = request.size.value_or(engine::Size{display::width(), 900});
+        return std::static_pointer_cast<engine::Node>(
+            BaseCtrl::create<ActChristmasUseCtrl>(size, RoleSkinInfo::from(request.args)));
+    });
+    // The promotion pages: the home's top icon 4 pushes them at the tab size.
+    registry.add("ActivityList", [](const ScreenRegistry::Request& request) {
+        const engine::Size size = request.size.value_or(engine::Size{display::width(), display::height()});
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<ActivityList>(size));
+    });
+    resets.add("ActivityList", &ActivityList::resetValues);
+    resets.add("ActChristmasCtrl", &ActChristmasCtrl::resetValues);
+    resets.add("ActChristmasUseCtrl", &ActChristmasUseCtrl::resetValues);
 }

@@ -8,6 +8,7 @@
 #include "app/core/state/LangCN.h"
 #include "app/team/SupportSlot.h"
 #include "app/widgets/face/FaceButton.h"
+#include "app/widgets/tooltip/HelpLink.h"
 #include "app/widgets/tooltip/PropsDetialView.h"
 #include "data/JsonRead.h"
 #include "engine/label/Label.h"
@@ -163,26 +164,8 @@ void TeamExtView::addNote(float room)
     // The link: its caption and picture side by side, underlined.
     auto caption = display::newLabel(langCN("langCN1001279"), 20);
     caption->setColor(gameSys().blueColor);
-    auto picture = engine::Sprite::create("uiHome/notice_tan_.png");
-    picture->setScale(0.8f);
-    const float pictureWidth = picture->getContentSize().width * 0.8f;
-    const float width = caption->getContentSize().width + pictureWidth;
-    const float height = std::max(caption->getContentSize().height, picture->getContentSize().height * 0.8f);
-    UIButtonOptions options;
-    options.scaleAble = 0;
-    noteLink = UIButton::create({0, 0, width, height}, [this](UIButton&) { showNoteTip(); }, options);
+    noteLink = HelpLink::create(caption, [this](UIButton&) { showNoteTip(); });
     noteLink->setName("noteLink");
-    noteLink->setAnchorPoint({0.5f, 0.5f});
-    caption->setAnchorPoint({0, 0.5f});
-    caption->setPosition(0, height / 2);
-    noteLink->addChild(caption);
-    picture->setAnchorPoint({0, 0.5f});
-    picture->setPosition(caption->getContentSize().width, height / 2);
-    noteLink->addChild(picture);
-    auto line = display::newLabel("—————", 25);
-    line->setColor(gameSys().blackColor);
-    line->setPosition(width / 2, 0);
-    noteLink->addChild(line);
     noteLink->setScale(kLinkScale);
     noteLink->setPosition(W - 126, 45);
     addChild(noteLink, 3);

@@ -25,7 +25,7 @@ class Bag : public itemstest::ItemsWorld {
 protected:
     Bag()
     {
-        standIn({"PurpleGoldCtrl"});
+        standIn({"PurpleGoldCtrl", "ActChristmasCtrl"});
     }
     BagCtrl& openBag()
     {

@@ -14,15 +14,11 @@ namespace {
 constexpr const char* kPendingScreens[]{
     // the tab roots
     "ActivityHallCtrl",
-    // the screens of navigation codes
-    "ActChristmasUseCtrl",
     // the home tab's features, top icons and gear menu
     "ActivityOneDay", "LandingAwardCtrl",
-    "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl",
+    "LevelAwardCtrl", "OperatingActivitiesCtrl", "ActivitiesCtrl",
     // the guild war's records, bid log, formation and inspiration
     "GuiFightResult", "GuiBidHistoryCtrl", "GuiTeamPosCtrl", "GuiFightInspireCtrl",
-    // the bag's role-skin screen
-    "ActChristmasCtrl",
 };
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST(ScreenRegistry, PendingAndUnknownNamesOpenThePlaceholderAndOnlyUnknownOnesA
     ScreenRegistry registry;
     std::vector<std::string> reported;
     registry.setUnknownHandler([&reported](const std::string& name) { reported.push_back(name); });
-    for (const char* name : {"ActChristmasUseCtrl", "TeamCrtl"}) {
+    for (const char* name : {"ActivityOneDay", "TeamCrtl"}) {
         auto screen = registry.create(name, {engine::Size{100, 200}, Json{{"id", 3}}});
         auto* placeholder = dynamic_cast<PlaceholderScreen*>(screen.get());
         ASSERT_NE(placeholder, nullptr) << name;
