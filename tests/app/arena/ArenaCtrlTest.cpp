@@ -218,8 +218,9 @@ TEST_F(ArenaCtrlTest, RowsDrawTheirButtonsArtAndTaps)
         UIButton* button = row->rightButton();
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->isVisible() && button->isTouchEnabled(), cases[i].button);
-        if (cases[i].button)
+        if (cases[i].button) {
             EXPECT_NE(engine::NodeQuery::findByText(*button, langCN(cases[i].caption)), nullptr);
+        }
         EXPECT_EQ(readInt(row->row(), "type"), 1) << "a row without type is drawn as a card";
         EXPECT_EQ(row->row()["ico"], row->row()["face"]);
     }
