@@ -10,6 +10,7 @@
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
 #include "app/raids/support/RecordingSocket.h"
+#include "app/widgets/alert/ShowMessage5Ctrl.h"
 #include "app/events/support/EventWorld.h"
 #include "data/JsonRead.h"
 #include "engine/label/Label.h"
@@ -309,6 +310,96 @@ TEST_F(ExplorationBoard, ClosingRunsTheCallbackOnceAndLeavesTheSocket)
                   std::count(socket->events.begin(), socket->events.end(), "-InterstellarExplorationCtrl"),
               1);
     EXPECT_EQ(socket->types(), std::vector<int>(2, PacketType::s_PK_ClientTxLobby));
+}
+
+}  // namespace
+
+namespace {
+
+class ExplorationFights : public ExplorationBoard {
+protected:
+    ExplorationFights()
+        : ExplorationBoard(eventtest::demoWith({{{"routes", Json::array({
+              route("/act/tanxian_boss_fight",
+                    {Json{{"boss_downtime", 60}, {"iswin", 1}, {"desc", {{"title", "T"}, {"content", "C"}}}},
+                     Json{{"boss_downtime", 60}, {"iswin", 0}}}),
+              route("/act/tanxian_reset_stage", {boardRecord()})})}}}))
+    {
+    }
+    [[nodiscard]] IeGetAwardCtrl* dicePanel() const
+    {
+        for (const auto& child : board->getChildren())
+            if (auto* panel = dynamic_cast<IeGetAwardCtrl*>(child.get()))
+                return panel;
+        return nullptr;
+    }
+    // The `reset` of every reset request, in order.
+    [[nodiscard]] std::vector<std::string> resets() const
+    {
+        std::vector<std::string> out;
+        for (const auto& request : app.requests())
+            if (request["path"] == "/act/tanxian_reset_stage")
+                for (const auto& pair : request["params"])
+                    if (pair[0] == "reset")
+                        out.push_back(pair[1].get<std::string>());
+        return out;
+    }
+};
+
+TEST_F(ExplorationFights, AWonBossFightOpensTheDiceOnEnterAndALossDropsTheReply)
+{
+    Ctrl& shown = openBoard();
+    tapAndSettle(*shown.bossButton());
+    ASSERT_TRUE(waitForRequests("/act/tanxian_boss_fight", 1));
+    EXPECT_TRUE(shown.holdsBossReply());
+    EXPECT_EQ(shown.bossTime(), 59);
+    shown.onEnter();
+    ASSERT_NE(dicePanel(), nullptr);
+    EXPECT_EQ(dicePanel()->panelType(), IeGetAwardCtrl::kDice);
+    EXPECT_FALSE(shown.holdsBossReply());
+    dicePanel()->removeFromParent();
+
+    tapAndSettle(*shown.bossButton());
+    ASSERT_TRUE(waitForRequests("/act/tanxian_boss_fight", 2));
+    shown.onEnter();
+    EXPECT_EQ(dicePanel(), nullptr) << "a loss opens nothing";
+    EXPECT_FALSE(shown.holdsBossReply());
+
+    // The dice hand back the next stage, or nothing for the event's end.
+    Json finished = boardRecord();
+    finished["stage_id"] = 13;
+    finished["is_finish"] = 1;
+    shown.GetAwardResultData(finished);
+    EXPECT_EQ(shown.roomId(), 12);
+    finished["is_finish"] = 0;
+    shown.GetAwardResultData(finished);
+    EXPECT_EQ(shown.roomId(), 13);
+    EXPECT_EQ(socket->sent.back().body, (Json{{"roomid", 13}}));
+}
+
+TEST_F(ExplorationFights, TheResetDialogSendsResetSixAndFiveForItsTagsAndNothingForSeven)
+{
+    Ctrl& shown = openBoard();
+    struct Case {
+        int type;
+        size_t button;
+        std::vector<std::string> sent;
+    };
+    const std::vector<Case> cases{{7, 0, {}}, {7, 1, {}}, {6, 0, {"6"}}, {6, 1, {"6", "5"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " button " + std::to_string(c.button));
+        shown.showAlert({{"type", c.type}, {"content", "重置本层？"}});
+        app.advance(0.2);
+        auto* dialog = dynamic_cast<ShowMessage5Ctrl*>(main->getViewCtrlByIndex(static_cast<int>(main->modalCount())).get());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_GT(dialog->getButtons().size(), c.button);
+        tapAndSettle(*dialog->getButtons()[c.button]);
+        if (!c.sent.empty())
+            waitForRequests("/act/tanxian_reset_stage", c.sent.size());
+        EXPECT_EQ(resets(), c.sent);
+        main->dismissAllModelViewCtrl();
+        app.advance(0.1);
+    }
 }
 
 }  // namespace
