@@ -403,3 +403,28 @@ TEST_F(ExplorationFights, TheResetDialogSendsResetSixAndFiveForItsTagsAndNothing
 }
 
 }  // namespace
+
+namespace {
+
+// The demo world's stage and the lobby its socket answers 41 with.
+TEST_F(ExplorationBoard, TheDemoStageOpensAndItsLobbyAnswerDrawsTheNeighbours)
+{
+    open();
+    Json reply;
+    host().sendRequest("act_tanxian", [&reply](const Json& data) { reply = data; });
+    ASSERT_TRUE(app.runUntil([&] { return !reply.is_null(); }, eventtest::kBound));
+    Ctrl& shown = openBoard(reply);
+    EXPECT_EQ(socket->sent.back().body, (Json{{"roomid", 12}}));
+
+    const Json sockets = hometest::readCaseFile("socket.json");
+    const Json& lobby = field(field(field(sockets, "socket"), "answers"), "41");
+    ASSERT_TRUE(lobby.is_array() && !lobby.empty());
+    deliver(readInt(lobby[0], "type"), field(lobby[0], "body"));
+    EXPECT_FALSE(other(4, 4)) << "the own entry";
+    EXPECT_TRUE(other(3, 4) && marker(3, 4));
+    EXPECT_TRUE(other(5, 3) && marker(5, 3));
+    EXPECT_TRUE(other(6, 6) && !marker(6, 6));
+    EXPECT_EQ(shown.keyLabels().size(), 4u);
+}
+
+}  // namespace
