@@ -6,6 +6,7 @@
 #include "app/events/ActChristmasUseCtrl.h"
 #include "app/events/ActivityList.h"
 #include "app/events/IeGetAwardCtrl.h"
+#include "app/events/InterstellarExplorationCtrl.h"
 #include "app/events/SanctuaryResultCtrl.h"
 #include "app/events/SanctuaryTreasureCtrl.h"
 #include "app/items/BagCtrl.h"
@@ -17,6 +18,12 @@ void EventsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets
     registry.add("SanctuaryTreasureCtrl", [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(engine::Size{display::width(), display::height()});
         return std::static_pointer_cast<engine::Node>(BaseCtrl::create<SanctuaryTreasureCtrl>(size));
+    });
+    // Args: the `act_tanxian` reply; pushed by the daily list at the visible size.
+    registry.add("InterstellarExplorationCtrl", [](const ScreenRegistry::Request& request) {
+        const engine::Size size = request.size.value_or(engine::Size{display::width(), display::height()});
+        return std::static_pointer_cast<engine::Node>(
+            BaseCtrl::create<InterstellarExplorationCtrl>(size, request.args));
     });
     resets.add("SanctuaryTreasureCtrl", &SanctuaryTreasureCtrl::resetValues);
     resets.add("SanctuaryResultCtrl", &SanctuaryResultCtrl::resetValues);

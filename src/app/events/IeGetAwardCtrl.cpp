@@ -160,7 +160,12 @@ void IeGetAwardCtrl::onTapAnywhere()
     if (!s_closable)
         return;
     const bool won = m_panelType == kDice && readNumber(s_state.reply, "num") >= kWinningRoll;
+    std::function<void()> notice;
+    if (!won)
+        notice = std::move(m_onClosedEmpty);
     closePanel(won, s_state.reply);
+    if (notice)
+        notice();
 }
 
 void IeGetAwardCtrl::freeCustomData()

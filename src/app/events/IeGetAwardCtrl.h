@@ -35,6 +35,9 @@ public:
     void freeCustomData() override;
     static void resetValues();
 
+    // Told when the panel closes without handing anything back.
+    void setOnClosedEmpty(std::function<void()> notice) { m_onClosedEmpty = std::move(notice); }
+
     [[nodiscard]] int panelType() const { return m_panelType; }
     [[nodiscard]] static bool closable() { return s_closable; }
     [[nodiscard]] engine::Label* resultLine() const { return m_result.get(); }
@@ -61,4 +64,5 @@ private:
     int m_panelType = kBox;
     std::shared_ptr<engine::Label> m_result;
     std::shared_ptr<engine::Node> m_buttonDie;
+    std::function<void()> m_onClosedEmpty;
 };
