@@ -2,6 +2,8 @@
 
 #include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
+#include "app/events/ActivityHallCtrl.h"
+#include "app/events/ActivityMapView.h"
 #include "app/events/IeGetAwardCtrl.h"
 #include "app/events/SanctuaryResultCtrl.h"
 #include "app/events/SanctuaryTreasureCtrl.h"
@@ -17,4 +19,13 @@ void EventsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets
     resets.add("SanctuaryTreasureCtrl", &SanctuaryTreasureCtrl::resetValues);
     resets.add("SanctuaryResultCtrl", &SanctuaryResultCtrl::resetValues);
     resets.add("IeGetAwardCtrl", &IeGetAwardCtrl::resetValues);
+
+    // Tab 4's root, built by the main scene at contentSize4.
+    registry.add("ActivityHallCtrl", [](const ScreenRegistry::Request& request) {
+        const engine::Size size = request.size.value_or(engine::Size{display::width(), display::height()});
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<ActivityHallCtrl>(size));
+    });
+    resets.add("ActivityHallCtrl", &ActivityHallCtrl::resetValues);
+    resets.add("ActivityMapView", &ActivityMapView::resetValues);
+    resets.add("ActivityHallView", [] {});   // the tile view is never built; only its reset is named
 }

@@ -13,7 +13,6 @@ namespace {
 // one registers it and takes it off this list.
 constexpr const char* kPendingScreens[]{
     // the tab roots
-    "ActivityHallCtrl",
     // the screens of navigation codes
     "ActChristmasUseCtrl",
     // the home tab's features, top icons and gear menu
