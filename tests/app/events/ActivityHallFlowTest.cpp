@@ -1,5 +1,6 @@
 #include "app/core/AppContext.h"
 #include "app/core/login/LoginDriver.h"
+#include "app/core/login/LoginWorld.h"
 #include "app/core/socket/PacketType.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/events/ActivityHallCtrl.h"
@@ -23,13 +24,7 @@ class ActivityHallFlow : public ::testing::Test {
 protected:
     ~ActivityHallFlow() override { MainScene::removeMainSceneData(); }
 
-    [[nodiscard]] long sentByClient(int type) const
-    {
-        long count = 0;
-        for (const auto& frame : app.frames())
-            count += frame["dir"] == "in" && frame.value("type", -1) == type;
-        return count;
-    }
+    [[nodiscard]] size_t sentByClient(int type) const { return logintest::sentFrames(app, type).size(); }
 
     AppHarness app{AppHarness::demoWorld()};
     logintest::LoginDriver driver{app};
