@@ -202,6 +202,19 @@ TEST_F(Hall, TheTipOffersLineupAloneForTheOwnRecordAndRemembersABlock)
     EXPECT_TRUE(waitForRequests("/fight/combat", 1));
 }
 
+TEST_F(Hall, ATapOnAnEmptySlotWalksTheOwnFigureThroughTheDispatcher)
+{
+    ActivityHallCtrl& hall = openHall();
+    ActivityMapView& map = *hall.mapView();
+    const int target = 9;   // third row, clear of the entries and the pedestal
+    ASSERT_TRUE(map.slots()[target - 1].isEmpty());
+    const engine::Vec2 point = ActivityMapView::slotTable()[target - 1].point;
+    app.tap(map.convertToWorldSpace(point));
+    app.advance(0.5);
+    EXPECT_EQ(map.figure(USER_DATA()["uid"])->posIndex, target);
+    EXPECT_EQ(hall.tip(), nullptr);
+}
+
 TEST_F(Hall, PacketsFollowTheMapWithEffectsOnlyWhileTheHallShows)
 {
     ActivityHallCtrl& hall = openHall();
