@@ -5,6 +5,8 @@
 #include "app/events/ActChristmasCtrl.h"
 #include "app/events/ActChristmasUseCtrl.h"
 #include "app/events/ActivityList.h"
+#include "app/events/ActivityHallCtrl.h"
+#include "app/events/ActivityMapView.h"
 #include "app/events/IeGetAwardCtrl.h"
 #include "app/events/InterstellarExplorationCtrl.h"
 #include "app/events/SanctuaryResultCtrl.h"
@@ -49,4 +51,12 @@ void EventsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets
     resets.add("ActivityList", &ActivityList::resetValues);
     resets.add("ActChristmasCtrl", &ActChristmasCtrl::resetValues);
     resets.add("ActChristmasUseCtrl", &ActChristmasUseCtrl::resetValues);
+    // Tab 4's root, built by the main scene at contentSize4.
+    registry.add("ActivityHallCtrl", [](const ScreenRegistry::Request& request) {
+        const engine::Size size = request.size.value_or(engine::Size{display::width(), display::height()});
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<ActivityHallCtrl>(size));
+    });
+    resets.add("ActivityHallCtrl", &ActivityHallCtrl::resetValues);
+    resets.add("ActivityMapView", &ActivityMapView::resetValues);
+    resets.add("ActivityHallView", [] {});   // the tile view is never built; only its reset is named
 }

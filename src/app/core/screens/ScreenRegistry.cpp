@@ -12,8 +12,6 @@ namespace {
 // What the code opens that no subsystem has built yet; a subsystem that builds
 // one registers it and takes it off this list.
 constexpr const char* kPendingScreens[]{
-    // the tab roots
-    "ActivityHallCtrl",
     // the home tab's features, top icons and gear menu
     "ActivityOneDay", "LandingAwardCtrl",
     "LevelAwardCtrl", "OperatingActivitiesCtrl", "ActivitiesCtrl",
