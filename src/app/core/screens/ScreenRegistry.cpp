@@ -20,7 +20,7 @@ constexpr const char* kPendingScreens[]{
     "ActivityOneDay", "LandingAwardCtrl",
     "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl",
     // the guild war's records, bid log, formation and inspiration
-    "GuiFightResult", "GuiBidHistoryCtrl", "GuiTeamPosCtrl", "GuiFightInspireCtrl",
+    "GuiTeamPosCtrl",
     // the bag's role-skin screen
     "ActChristmasCtrl",
 };
