@@ -13,6 +13,7 @@
 #include "app/guild/GuiMemberCtrl.h"
 #include "app/guild/GuiPracticeCtrl.h"
 #include "app/guild/GuiShenqing.h"
+#include "app/guild/GuiTeamPosCtrl.h"
 #include "app/guild/GuiUpgradeCtrl.h"
 #include "app/guild/GuildHallCtrl.h"
 #include "data/JsonRead.h"
@@ -82,5 +83,11 @@ void GuildScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
     // The bar's inspiration for the player: {target: {uid, gid}}.
     registry.add("GuiFightInspireCtrl", [](const ScreenRegistry::Request& request) {
         return std::static_pointer_cast<engine::Node>(GuiFightInspireCtrl::create(field(request.args, "target")));
+    });
+    // The line-up: {reply, readOnly}; the bar's reply with grade 1 edits, a map figure's never.
+    registry.add("GuiTeamPosCtrl", [](const ScreenRegistry::Request& request) {
+        const Json& readOnly = field(request.args, "readOnly");
+        return std::static_pointer_cast<engine::Node>(
+            GuiTeamPosCtrl::create(field(request.args, "reply"), !readOnly.is_boolean() || readOnly.get<bool>()));
     });
 }

@@ -19,8 +19,6 @@ constexpr const char* kPendingScreens[]{
     // the home tab's features, top icons and gear menu
     "ActivityOneDay", "LandingAwardCtrl",
     "LevelAwardCtrl", "ActivityList", "OperatingActivitiesCtrl", "ActivitiesCtrl",
-    // the guild war's records, bid log, formation and inspiration
-    "GuiTeamPosCtrl",
     // the bag's role-skin screen
     "ActChristmasCtrl",
 };
