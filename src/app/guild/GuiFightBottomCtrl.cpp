@@ -5,6 +5,7 @@
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
+#include "app/guild/GuiBidHistoryCtrl.h"
 #include "app/guild/GuildWarState.h"
 #include "app/guild/UnderlinedLink.h"
 #include "app/widgets/clock/CountdownText.h"
@@ -139,6 +140,7 @@ void GuiFightBottomCtrl::freeCustomData()
     m_zhiboNode.reset();
     m_signMoney.reset();
     m_bidLogLink.reset();
+    GuiBidHistoryCtrl::resetValues();
     BaseCtrl::freeCustomData();
 }
 

@@ -2,14 +2,18 @@
 
 #include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
+#include "app/guild/GuiBidHistoryCtrl.h"
 #include "app/guild/GuiDonateCtrl.h"
 #include "app/guild/GuiFightCtrl.h"
+#include "app/guild/GuiFightInspireCtrl.h"
+#include "app/guild/GuiFightResult.h"
 #include "app/guild/GuiInfoCtrl.h"
 #include "app/guild/GuiListCtrl.h"
 #include "app/guild/GuiMallCtrl.h"
 #include "app/guild/GuiMemberCtrl.h"
 #include "app/guild/GuiPracticeCtrl.h"
 #include "app/guild/GuiShenqing.h"
+#include "app/guild/GuiTeamPosCtrl.h"
 #include "app/guild/GuiUpgradeCtrl.h"
 #include "app/guild/GuildHallCtrl.h"
 #include "data/JsonRead.h"
@@ -64,5 +68,26 @@ void GuildScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
     // The hall's war button pushes the map with the war index.
     registry.add("GuiFightCtrl", [](const ScreenRegistry::Request& request) {
         return std::static_pointer_cast<engine::Node>(BaseCtrl::create<GuiFightCtrl>(request.args));
+    });
+    // A challenger's records, with the "/guild/pk_list" reply.
+    registry.add("GuiFightResult", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(GuiFightResult::create(field(request.args, "reply")));
+    });
+    // The bar's bid log: {point: {x, y} of the panel's lower-left corner, reply}.
+    registry.add("GuiBidHistoryCtrl", [](const ScreenRegistry::Request& request) {
+        const Json& point = field(request.args, "point");
+        return std::static_pointer_cast<engine::Node>(GuiBidHistoryCtrl::create(
+            {static_cast<float>(readDouble(point, "x")), static_cast<float>(readDouble(point, "y"))}, field(request.args, "reply")));
+    });
+    resets.add("GuiBidHistoryCtrl", &GuiBidHistoryCtrl::resetValues);
+    // The bar's inspiration for the player: {target: {uid, gid}}.
+    registry.add("GuiFightInspireCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(GuiFightInspireCtrl::create(field(request.args, "target")));
+    });
+    // The line-up: {reply, readOnly}; the bar's reply with grade 1 edits, a map figure's never.
+    registry.add("GuiTeamPosCtrl", [](const ScreenRegistry::Request& request) {
+        const Json& readOnly = field(request.args, "readOnly");
+        return std::static_pointer_cast<engine::Node>(
+            GuiTeamPosCtrl::create(field(request.args, "reply"), !readOnly.is_boolean() || readOnly.get<bool>()));
     });
 }

@@ -23,7 +23,10 @@ Names with(Names base, const Names& more)
     return base;
 }
 
-class WarBar : public wartest::WarWorld {};
+class WarBar : public wartest::WarWorld {
+protected:
+    WarBar() { apptest::openAsPlaceholders(app.context().screens(), wartest::kWarScreens); }
+};
 
 TEST_F(WarBar, ThePhaseTableGivesEachPhaseItsAreaAndWarButtons)
 {
@@ -175,7 +178,7 @@ TEST_F(WarBar, TheWarButtonsAndTheBidLogLinkOpenTheirScreensWithTheirReplies)
     EXPECT_EQ(presented()->screenName(), "GuiBidHistoryCtrl");
     EXPECT_EQ(presented()->args()["point"],
               (Json{{"x", link->getContentSize().width}, {"y", link->getContentSize().height}}));
-    EXPECT_EQ(presented()->args()["reply"]["list"].size(), 1u);
+    EXPECT_EQ(presented()->args()["reply"]["list"].size(), 3u);
 }
 
 // A sign-up reply that lacks its record.

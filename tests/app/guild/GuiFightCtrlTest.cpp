@@ -35,7 +35,10 @@ Json mapIndex(int state, int places, const Json& king = kingRecord(9))
 
 class WarMap : public wartest::WarWorld {
 protected:
-    explicit WarMap(AppHarness::Options options = AppHarness::demoWorld()) : WarWorld(std::move(options)) {}
+    explicit WarMap(AppHarness::Options options = AppHarness::demoWorld()) : WarWorld(std::move(options))
+    {
+        apptest::openAsPlaceholders(app.context().screens(), wartest::kWarScreens);
+    }
 
     void fight(const Json& data) { deliver(PacketType::PK_PushGuildWarFight, ok(data)); }
     void bids(const Json& top5) { deliver(PacketType::PK_PushGuildWarAucting, ok({{"top5", top5}})); }
@@ -187,7 +190,7 @@ TEST_F(WarMap, AfterTheBattleChallengersOfferTheirRecordsAndTheKingHisMembers)
     EXPECT_EQ(frametest::param(app.requests().back(), "gid"), "21");
     ASSERT_NE(presented(), nullptr);
     EXPECT_EQ(presented()->screenName(), "GuiFightResult");
-    EXPECT_EQ(presented()->args()["reply"]["list"].size(), 1u);
+    EXPECT_EQ(presented()->args()["reply"]["list"].size(), 14u);
     main->dismissAllModelViewCtrl();
     app.advance(0.2);
 

@@ -30,6 +30,8 @@
 #include "app/widgets/board/LoadingMoreCell.h"
 #include "quillkit/ui/UIButton.h"
 
+#include "app/core/support/PlaceholderScreens.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -439,7 +441,11 @@ TEST_F(GuildFlow, TheSheetSavesItsEditsOnceRedrawsTheHallsEmblemAndLeavingReturn
 // The war map opened from the hall's war button, as the demo world's index gives it.
 class GuildWarFlow : public GuildFlow {
 protected:
-    explicit GuildWarFlow(AppHarness::Options options = AppHarness::demoWorld()) : GuildFlow(std::move(options)) {}
+    explicit GuildWarFlow(AppHarness::Options options = AppHarness::demoWorld()) : GuildFlow(std::move(options))
+    {
+        apptest::openAsPlaceholders(app.context().screens(), {"GuiFightResult", "GuiBidHistoryCtrl", "GuiTeamPosCtrl",
+                                                              "GuiFightInspireCtrl"});
+    }
 
     GuiFightCtrl* openWar()
     {

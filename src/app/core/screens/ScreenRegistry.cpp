@@ -15,8 +15,6 @@ constexpr const char* kPendingScreens[]{
     // the home tab's features, top icons and gear menu
     "ActivityOneDay", "LandingAwardCtrl",
     "LevelAwardCtrl", "OperatingActivitiesCtrl", "ActivitiesCtrl",
-    // the guild war's records, bid log, formation and inspiration
-    "GuiFightResult", "GuiBidHistoryCtrl", "GuiTeamPosCtrl", "GuiFightInspireCtrl",
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/screens/PlaceholderScreen.h"
+#include "app/core/support/PlaceholderScreens.h"
 #include "app/guild/GuiFightBottomCtrl.h"
 #include "app/guild/GuiFightCtrl.h"
 #include "app/guild/GuiFightRoleNode.h"
@@ -9,6 +10,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace wartest {
 
@@ -60,6 +62,10 @@ inline std::string text(const engine::Node* within, const std::string& name)
     return label ? label->getString() : "<none>";
 }
 
+// The screens the map and the bar open, for tests that stop at them.
+inline const std::vector<std::string> kWarScreens{"GuiFightResult", "GuiBidHistoryCtrl", "GuiTeamPosCtrl",
+                                                  "GuiFightInspireCtrl"};
+
 // The guild world with the war map or its bar open over the home.
 class WarWorld : public guildtest::GuildWorld {
 protected:
@@ -98,6 +104,10 @@ protected:
     }
     ~WarWorld() override { closeBar(); }
 
+    [[nodiscard]] engine::Node* topModal() const
+    {
+        return main->getViewCtrlByIndex(static_cast<int>(main->modalCount())).get();
+    }
     void tapAndSettle(const engine::Node& node, double seconds = 0.3)
     {
         app.tap(node);
