@@ -103,7 +103,9 @@ protected:
         auto screen = app.context().screens().create("InterstellarExplorationCtrl", request);
         board = std::dynamic_pointer_cast<Ctrl>(screen);
         EXPECT_NE(board, nullptr);
-        board->closeCtrlCallback = [this](BaseCtrl&) { ++closed; };
+        // The count is shared: the harness frees a board still on the tab stack after the
+        // fixture's own members are gone.
+        board->closeCtrlCallback = [count = closed](BaseCtrl&) { ++*count; };
         TabBarController::pushCtrl(screen);
         app.advance(0.2);
         return *board;
@@ -123,7 +125,7 @@ protected:
 
     std::shared_ptr<raidtest::RecordingSocket> socket = std::make_shared<raidtest::RecordingSocket>();
     std::shared_ptr<Ctrl> board;
-    int closed = 0;
+    std::shared_ptr<int> closed = std::make_shared<int>(0);
 };
 
 TEST_F(ExplorationBoard, OpensIntoTheStageRoomAndPlacesTheLobbyWithNeighbourMarkers)
@@ -303,7 +305,7 @@ TEST_F(ExplorationBoard, ClosingRunsTheCallbackOnceAndLeavesTheSocket)
     first.freeCustomData();
     TabBarController::popCtrl();
     app.advance(0.3);
-    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(*closed, 1);
     EXPECT_FALSE(socket->isSubscribed(&first));
     openBoard();
     EXPECT_EQ(std::count(socket->events.begin(), socket->events.end(), "+InterstellarExplorationCtrl") -
