@@ -52,10 +52,11 @@ protected:
     }
 
     // Writes a square picture of one colour under the temp folder, found first by the search path.
-    void picture(const std::string& path, int side, engine::Color4B color)
+    void picture(const std::string& path, int side, engine::Color4B color) { picture(path, side, side, color); }
+    void picture(const std::string& path, int width, int height, engine::Color4B color)
     {
         m_dir.write(path, "");
-        ASSERT_TRUE(engine::Image(side, side, color, false).savePng(m_dir / path));
+        ASSERT_TRUE(engine::Image(width, height, color, false).savePng(m_dir / path));
     }
 
     // The running scene drawn over `clear`, also written as build/<preset>/<pngName>.

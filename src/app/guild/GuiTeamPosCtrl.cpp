@@ -7,13 +7,14 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/guild/GuiFightInspireCtrl.h"
+#include "app/team/TeamModalFrame.h"
+#include "app/widgets/board/WorldGuildChannels.h"
 #include "app/widgets/face/DisplayBigFaces.h"
 #include "app/widgets/face/DisplayNameFaces.h"
 #include "data/JsonRead.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/Sequence.h"
-#include "engine/core/ColorLayer.h"
 #include "engine/label/CharMapLabel.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
@@ -43,6 +44,10 @@ constexpr float kDismissDelay = 0.2f;
 constexpr float kBuffScale = 0.45f;
 constexpr float kBuffStep = 70;
 constexpr float kBuffLineDrop = 60;
+constexpr engine::Size kPlateSize{300, 50};
+constexpr float kPlateMargin = 30;
+constexpr float kVipScale = 0.8f;
+constexpr float kBenchDividerRise = 280;
 
 }  // namespace
 
@@ -71,7 +76,41 @@ float GuiTeamPosCtrl::contentHeight() const
 {
     if (m_readOnly)
         return kReadOnlyHeight;
-    return kContentHeight + (field(m_payload, "alternate_list").is_array() ? kBenchRoom : 0);
+    return kContentHeight + (hasBench() ? kBenchRoom : 0);
+}
+
+bool GuiTeamPosCtrl::hasBench() const
+{
+    return !m_readOnly && field(m_payload, "alternate_list").is_array();
+}
+
+// The divider 280 above the content's bottom with the bench's caption over it.
+void GuiTeamPosCtrl::addBenchHeading()
+{
+    const float width = m_scroll->getViewSize().width;
+    auto line = engine::Sprite::create("uiHome/guide_line.png", {750, 10});
+    line->setName("benchDivider");
+    line->setPosition(width / 2, kBenchDividerRise);
+    if (const float drawn = line->getContentSize().width; drawn > 0)
+        line->setScaleX(width / drawn);
+    m_scroll->getContainer()->addChild(line, 1);
+    auto caption = display::newLabel(Json(langCN("langCN10048")), 26);
+    caption->setName("benchCaption");
+    caption->setColor(gameSys().yellowColor);
+    caption->setAnchorPoint({0.5f, 0});
+    caption->setPosition(width / 2, kBenchDividerRise + 10);
+    m_scroll->getContainer()->addChild(caption, 1);
+}
+
+std::shared_ptr<engine::Sprite> GuiTeamPosCtrl::vipIcon(const Json& entry)
+{
+    const int vip = readInt(entry, "vip");
+    if (vip <= 0)
+        return nullptr;
+    auto icon = engine::Sprite::create("uiIcon/ico_vip" + std::to_string(vip) + ".png", {60, 30});
+    icon->setName("vipIcon");
+    icon->setScale(kVipScale);
+    return icon;
 }
 
 engine::Node* GuiTeamPosCtrl::post(int number) const
@@ -85,14 +124,9 @@ void GuiTeamPosCtrl::init()
     BaseCtrl::init();
     const engine::Size screen = display::size();
     setContentSize(screen);
-    addChild(engine::Node::create<engine::ColorLayer>(engine::Color4B{0, 0, 0, 127}, screen), -2);
-
     const engine::Size boardSize{screen.width, kBoardHeight};
-    const float bottom = (screen.height - kBoardHeight) / 2;
-    auto frame = display::scale9Sprite("uiHome/list_bg_2.png", {0, 0, 53, 53}, {17, 17, 18, 18}, boardSize);
-    frame->setName("formationBoard");
-    frame->setPosition(0, bottom);
-    addChild(frame);
+    auto board = TeamModalFrame::addFramedContent(*this, boardSize, kBoardHeight);
+    board->setName("formationBoard");
 
     UIButtonOptions options;
     options.selectdSprite = engine::Sprite::create("uiHome/ico_close_1.png", {50, 50});
@@ -100,15 +134,15 @@ void GuiTeamPosCtrl::init()
                                      [](UIButton&) { AppContext::get().frame().dismissModelViewCtrl(); }, options,
                                      {50, 50});
     close->setName("closeButton");
-    close->setPosition(boardSize.width - 30, bottom + kBoardHeight - 30);
-    addChild(close, 5);
+    close->setPosition(boardSize.width - 30, kBoardHeight - 30);
+    board->addChild(close, 5);
 
     const engine::Size view{boardSize.width - 10, kBoardHeight - 20};
     m_scroll = engine::ScrollView::create(view);
     m_scroll->setName("formationScroll");
     m_scroll->setDirection(engine::ScrollView::Direction::Vertical);
-    m_scroll->setPosition(5, bottom + 10);
-    addChild(m_scroll, 1);
+    m_scroll->setPosition(5, 10);
+    board->addChild(m_scroll, 2);
     const float height = contentHeight();
     m_scroll->setContainerSize({view.width, height});
 
@@ -142,9 +176,16 @@ void GuiTeamPosCtrl::init()
             m_scroll->getContainer()->addChild(button, 2);
         }
     }
+    if (hasBench())
+        addBenchHeading();
     updateTeams();
     updateBottomTable();
     m_scroll->setContentOffset(m_scroll->minContainerOffset());
+}
+
+void GuiTeamPosCtrl::setDanmuData()
+{
+    setWorldGuildChannels();
 }
 
 void GuiTeamPosCtrl::freeCustomData()
@@ -238,7 +279,18 @@ std::shared_ptr<engine::Node> GuiTeamPosCtrl::createTeamItem(const Json& entry, 
         name->setName("postName");
         name->setColor(display::nickNameColor(field(entry, "sort")));
         name->setPosition(size.width - 100, size.height - 25);
-        tile->addChild(name, 3);
+        tile->addChild(name, 4);
+        auto plate = engine::Sprite::create("uiHome/team_sub_title_bug.png", kPlateSize);
+        plate->setName("namePlate");
+        plate->setPosition(name->getPosition());
+        if (const float drawn = plate->getContentSize().width; drawn > 0)
+            plate->setScaleX((name->getContentSize().width + kPlateMargin) / drawn);
+        tile->addChild(plate, 3);
+        if (auto vip = vipIcon(entry)) {
+            vip->setAnchorPoint({0, 1});
+            vip->setPosition(50, size.height - 5);
+            tile->addChild(vip, 4);
+        }
         if (has(entry, "war_buff"))
             tile->addChild(createCardBaseInfoNode({size.width - 206, 120}, field(entry, "war_buff"), entry, number), 3);
     }
@@ -296,7 +348,7 @@ void GuiTeamPosCtrl::updateBottomTable()
     if (m_benchStrip)
         m_benchStrip->removeFromParent();
     m_benchStrip.reset();
-    if (m_readOnly || !field(m_payload, "alternate_list").is_array())
+    if (!hasBench())
         return;
     const float width = m_scroll->getViewSize().width;
     auto strip = engine::ScrollView::create({width, kBenchHeight});
@@ -316,11 +368,29 @@ void GuiTeamPosCtrl::updateBottomTable()
         face->setScale(0.6f);
         face->setPosition(kBenchTile.width / 2, kBenchTile.height / 2 + 30);
         tile->addChild(face);
+        const engine::Color3B nameColour = display::nickNameColor(Json(3));
         auto name = display::newLabel(Json(readString(entry, "name")), 20);
         name->setName("benchName");
-        name->setColor(display::nickNameColor(Json(3)));
-        name->setPosition(kBenchTile.width / 2, 80);
+        name->setColor(nameColour);
+        name->setPosition(kBenchTile.width / 2, 95);
         tile->addChild(name, 1);
+        auto powerCaption = display::newLabel(Json(langCN("langCN10046")), 18);
+        powerCaption->setName("benchPowerCaption");
+        powerCaption->setColor(nameColour);
+        powerCaption->setAnchorPoint({1, 0.5f});
+        powerCaption->setPosition(kBenchTile.width / 2, 68);
+        tile->addChild(powerCaption, 1);
+        auto power = display::newLabel(Json(has(entry, "t_atk") ? toText(field(entry, "t_atk")) : ""), 18);
+        power->setName("benchPower");
+        power->setColor(gameSys().whiteColor);
+        power->setAnchorPoint({0, 0.5f});
+        power->setPosition(kBenchTile.width / 2, 68);
+        tile->addChild(power, 1);
+        if (auto vip = vipIcon(entry)) {
+            vip->setAnchorPoint({0, 1});
+            vip->setPosition(5, kBenchTile.height - 5);
+            tile->addChild(vip, 1);
+        }
         CaptionOptions caption;
         caption.label = langCN("langCN1001318");
         UIButtonOptions options;

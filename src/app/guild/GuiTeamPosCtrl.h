@@ -9,6 +9,7 @@
 class UIButton;
 namespace engine {
 class ScrollView;
+class Sprite;
 }
 
 // A guild's war line-up: nine posts, each held by a member or empty, and in
@@ -35,6 +36,7 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "GuiTeamPosCtrl"; }
     void freeCustomData() override;
+    void setDanmuData() override;
 
     // The nine posts' uids as the server gave them, "0" for an empty post, joined by "|".
     [[nodiscard]] static std::string savedLineUp(const Json& teams);
@@ -60,6 +62,10 @@ private:
                                                          int number);
     [[nodiscard]] static std::string key(int post) { return std::to_string(post); }
     [[nodiscard]] float contentHeight() const;
+    [[nodiscard]] bool hasBench() const;
+    void addBenchHeading();
+    // The member's VIP icon at 0.8 scale; none below level 1.
+    [[nodiscard]] static std::shared_ptr<engine::Sprite> vipIcon(const Json& entry);
 
     Json m_payload;
     bool m_readOnly;

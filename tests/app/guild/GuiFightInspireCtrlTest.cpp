@@ -28,6 +28,7 @@ Json buff(const Json& status, const std::string& tips = "tip")
 
 class WarInspire : public wartest::WarWorld {
 protected:
+    explicit WarInspire(AppHarness::Options options = AppHarness::demoWorld()) : WarWorld(std::move(options)) {}
     GuiFightInspireCtrl& present(const Json& target, GuiFightInspireCtrl::BuffsCallback callback = {})
     {
         main->presenModelViewCtrl(GuiFightInspireCtrl::create(target, std::move(callback)));
@@ -135,6 +136,37 @@ TEST_F(WarInspire, TheBarsInspirationSendsTheUidAndTheGuild)
     main->dismissAllModelViewCtrl();
     app.advance(0.3);
     EXPECT_EQ(main->modalCount(), 0u);
+}
+
+// The help text comes only with the first inspiration.
+class WarInspireLateHelp : public WarInspire {
+protected:
+    WarInspireLateHelp() : WarInspire(AppHarness::demoWorldWith({document()})) {}
+    static fakeserver::Json document()
+    {
+        const fakeserver::Json buffs = fakeserver::Json::array({{{"type", 9}, {"ico", 1002}, {"tips", "t"}}});
+        return {{"routes",
+                 {{{"path", "/guild/war_inspire"}, {"reply", {{"body", {{"ok", 1}, {"data", {{"war_buff", buffs}}}}}}}},
+                  {{"path", "/guild/war_buff_refresh"},
+                   {"reply", {{"body", {{"ok", 1}, {"data", {{"war_buff", buffs}, {"tips", "Late help"}}}}}}}}}}};
+    }
+};
+
+TEST_F(WarInspireLateHelp, TheInformationButtonDoesNothingUntilAReplyBringsTheHelp)
+{
+    GuiFightInspireCtrl& dialog = present(Json{{"uid", 7}});
+    app.tap(*dialog.infoButton());
+    app.advance(0.1);
+    EXPECT_EQ(app.findByName("inspireTips"), nullptr);
+    EXPECT_EQ(topModal(), &dialog);
+
+    app.tap(*dialog.inspireButton());
+    ASSERT_TRUE(waitForRequests("/guild/war_buff_refresh", 1));
+    app.tap(*dialog.infoButton());
+    app.advance(0.1);
+    engine::Node* tips = app.findByName("inspireTips");
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(wartest::text(tips, "text"), "Late help");
 }
 
 }  // namespace

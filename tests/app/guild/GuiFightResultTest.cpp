@@ -61,14 +61,6 @@ protected:
         }
         return shown;
     }
-    [[nodiscard]] fakeserver::Json lastRequest(const std::string& path) const
-    {
-        fakeserver::Json found;
-        for (const auto& request : app.requests())
-            if (request["path"] == path)
-                found = request;
-        return found;
-    }
     size_t shownTimes(const std::string& message)
     {
         return engine::NodeQuery::findAll(*app.scene(), [&](const engine::Node& n) { return n.dumpText() == message; })

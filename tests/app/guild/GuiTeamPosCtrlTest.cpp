@@ -2,7 +2,18 @@
 #include "app/frame/support/SignedClient.h"
 #include "app/guild/GuiFightInspireCtrl.h"
 #include "app/guild/GuiTeamPosCtrl.h"
+#include "app/chat/BarrageCtrl.h"
+#include "app/core/AppContext.h"
+#include "app/core/FrameServices.h"
+#include "app/core/state/LangCN.h"
+#include "engine/clip/ScissorClip.h"
+#include "engine/core/NodeQuery.h"
+#include "engine/label/Label.h"
+#include "engine/render/TextureCache.h"
+#include "engine/resources/ResourceContext.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/views/ScrollView.h"
+#include "quillkit/display/DisplayColor.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +33,27 @@ Json payload(bool bench = true)
     if (bench)
         reply["alternate_list"] = Json::array({member(21, "M1"), member(22, "M2"), member(23, "M3")});
     return reply;
+}
+
+bool shows(const engine::Node* node, const std::string& path)
+{
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+    if (!sprite)
+        return false;
+    if (!sprite->getMissingFile().empty())
+        return sprite->getMissingFile() == path;
+    return sprite->getTexture() && sprite->getTexture() == engine::ResourceContext::current().textures().get(path);
+}
+
+size_t countNamed(engine::Node& within, const std::string& name)
+{
+    return engine::NodeQuery::findAll(within, [&](const engine::Node& n) { return n.getName() == name; }).size();
+}
+
+std::string labelText(engine::Node& within, const std::string& name)
+{
+    auto* label = dynamic_cast<engine::Label*>(guildtest::findIn(within, name));
+    return label ? label->getString() : "<none>";
 }
 
 std::vector<int> uids(const Json& list)
@@ -50,6 +82,7 @@ TEST(GuildWarLineUp, TheSavedLineUpHasNineFieldsWithZeroForEveryPostWithoutAUid)
 
 class WarFormation : public wartest::WarWorld {
 protected:
+    explicit WarFormation(AppHarness::Options options = AppHarness::demoWorld()) : WarWorld(std::move(options)) {}
     GuiTeamPosCtrl& present(const Json& reply, bool readOnly)
     {
         main->presenModelViewCtrl(app.context().screens().create(
@@ -58,6 +91,15 @@ protected:
         auto* shown = dynamic_cast<GuiTeamPosCtrl*>(topModal());
         EXPECT_NE(shown, nullptr);
         return *shown;
+    }
+    // The bar's formation button, in the battle's waiting phase.
+    GuiTeamPosCtrl* openFromBar()
+    {
+        GuiFightBottomCtrl& shown = openBar(wartest::warIndex(11, {{"rpt_state", 1}}));
+        tapNamed(*shown.phaseArea(), "formationButton");
+        EXPECT_TRUE(waitForRequests("/guild/war_guild_team", 1));
+        app.advance(0.3);
+        return dynamic_cast<GuiTeamPosCtrl*>(topModal());
     }
 };
 
@@ -121,37 +163,207 @@ TEST_F(WarFormation, TheModesSetTheContentHeightAndWhatIsShown)
 // From the bar: swap two posts, bring a bench member up, inspire a post, save.
 TEST_F(WarFormation, FromTheBarTheLineUpIsEditedInspiredAndSaved)
 {
-    GuiFightBottomCtrl& shown = openBar(wartest::warIndex(11, {{"rpt_state", 1}}));
-    tapNamed(*shown.phaseArea(), "formationButton");
-    ASSERT_TRUE(waitForRequests("/guild/war_guild_team", 1));
-    app.advance(0.3);
-    auto* dialog = dynamic_cast<GuiTeamPosCtrl*>(topModal());
+    GuiTeamPosCtrl* dialog = openFromBar();
     ASSERT_NE(dialog, nullptr);
     ASSERT_FALSE(dialog->readOnly());
 
     tapAndSettle(*guildtest::findIn(*dialog->post(2), "moveButton"));
     EXPECT_EQ(GuiTeamPosCtrl::savedLineUp(dialog->currentTeams()), "200002|200001|200003|0|0|0|0|0|0");
     EXPECT_EQ(dialog->currentIndex(), "2");
-    dialog->selectPost(4);
-    dialog->moveFromBench(1);
-    EXPECT_EQ(GuiTeamPosCtrl::savedLineUp(dialog->currentTeams()), "200002|200001|200003|200004|0|0|0|0|0");
+    tapAndSettle(*guildtest::findIn(*dialog->post(4), "faceButton"));
+    EXPECT_EQ(dialog->currentIndex(), "4");
 
+    // The bench lies at the content's bottom: scroll down to it, tap, and back to the top.
+    engine::ScrollView& scroll = *dialog->scrollView();
+    scroll.setContentOffset({0, 0});
+    app.advance(0.05);
+    tapAndSettle(*guildtest::findIn(*guildtest::findIn(*dialog, "bench1"), "moveButton"));
+    EXPECT_EQ(GuiTeamPosCtrl::savedLineUp(dialog->currentTeams()), "200002|200001|200003|200004|0|0|0|0|0");
+    EXPECT_EQ(uids(dialog->bench()), (std::vector<int>{200005, 200006})) << "the bench closes up";
+    scroll.setContentOffset(scroll.minContainerOffset());
+    app.advance(0.05);
+
+    EXPECT_EQ(countNamed(*dialog->post(2), "postBuff"), 3u) << "Rook's three buffs";
     engine::Node* inspire = guildtest::findIn(*dialog->post(2), "inspireButton");
     ASSERT_NE(inspire, nullptr) << "Rook carries buffs";
     tapAndSettle(*inspire);
     ASSERT_TRUE(waitForRequests("/guild/war_inspire", 1));
-    EXPECT_EQ(frametest::param(app.requests().back(), "to_uid"), "200001");
+    EXPECT_EQ(frametest::param(lastRequest("/guild/war_inspire"), "to_uid"), "200001");
     app.advance(0.2);
     EXPECT_EQ(dialog->currentTeams()["2"]["war_buff"].size(), 4u) << "the opening reply's buffs";
+    EXPECT_EQ(countNamed(*dialog->post(2), "postBuff"), 4u) << "redrawn on the formation";
     main->dismissModelViewCtrl();
     app.advance(0.3);
     EXPECT_EQ(topModal(), dialog);
 
     tapAndSettle(*guildtest::findIn(*dialog, "saveButton"), 0.05);
     ASSERT_TRUE(waitForRequests("/guild/war_sweep_position", 1));
-    EXPECT_EQ(frametest::param(app.requests().back(), "sort"), "200002|200001|200003|200004|0|0|0|0|0");
+    EXPECT_EQ(frametest::param(lastRequest("/guild/war_sweep_position"), "sort"),
+              "200002|200001|200003|200004|0|0|0|0|0");
     EXPECT_EQ(topModal(), dialog) << "not at once";
     app.advance(0.4);
+    EXPECT_EQ(main->modalCount(), 0u);
+}
+
+TEST_F(WarFormation, TheBoardThePostsAndTheBenchDrawTheirPictures)
+{
+    Json reply = payload();
+    reply["arena_list"]["1"]["war_buff"] = Json::array({{{"type", 9}, {"ico", 1}, {"status", 1}},
+                                                        {{"type", 9}, {"ico", 2}, {"status", 0}},
+                                                        {{"type", 9}, {"ico", 3}}});
+    reply["arena_list"]["2"].erase("war_buff");
+    reply["arena_list"]["2"]["vip"] = 3;
+    reply["arena_list"]["3"]["type"] = 2;
+    reply["arena_list"]["3"]["t_atk"] = 777;
+    reply["alternate_list"][0]["t_atk"] = 50004;
+    reply["alternate_list"][1]["vip"] = 2;
+    GuiTeamPosCtrl& dialog = present(reply, false);
+
+    // The stage picture fills the board's width inside a clip.
+    auto clips = engine::NodeQuery::findAll(dialog, [](const engine::Node& n) { return n.className() == std::string("ScissorClip"); });
+    ASSERT_EQ(clips.size(), 1u);
+    ASSERT_FALSE(clips[0]->getChildren().empty());
+    engine::Node& backdrop = *clips[0]->getChildren().front();
+    EXPECT_TRUE(shows(&backdrop, "fight/stage_bg_4.png"));
+    EXPECT_FLOAT_EQ(backdrop.getBoundingBox().size.width, dialog.getContentSize().width);
+
+    struct Case {
+        int post;
+        bool plate;
+        int vip;                                    // 0: no icon
+        size_t buffs;                               // drawn on the panel
+        bool panel, notOnPost;
+        std::string power;
+    };
+    const std::vector<Case> cases{
+        {1, true, 0, 3, true, false, langCN("langCN10046") + "0"},   // a big face; no power given
+        {2, true, 3, 0, false, false, "<none>"},                      // no buffs: no panel, no inspire
+        {3, true, 0, 0, true, true, langCN("langCN10046") + "777"},  // not a role card
+        {4, false, 0, 0, false, true, "<none>"},                      // empty
+    };
+    for (const Case& c : cases) {
+        engine::Node& post = *dialog.post(c.post);
+        SCOPED_TRACE("post " + std::to_string(c.post));
+        engine::Node* plate = guildtest::findIn(post, "namePlate");
+        ASSERT_EQ(plate != nullptr, c.plate);
+        if (plate) {
+            EXPECT_TRUE(shows(plate, "uiHome/team_sub_title_bug.png"));
+            EXPECT_FLOAT_EQ(plate->getBoundingBox().size.width,
+                            guildtest::findIn(post, "postName")->getContentSize().width + 30);
+        }
+        engine::Node* vip = guildtest::findIn(post, "vipIcon");
+        ASSERT_EQ(vip != nullptr, c.vip > 0);
+        if (vip) {
+            EXPECT_TRUE(shows(vip, "uiIcon/ico_vip" + std::to_string(c.vip) + ".png"));
+            EXPECT_FLOAT_EQ(vip->getScale(), 0.8f);
+        }
+        EXPECT_EQ(guildtest::findIn(post, "buffPanel") != nullptr, c.panel);
+        EXPECT_EQ(guildtest::findIn(post, "inspireButton") != nullptr, c.panel);
+        EXPECT_EQ(countNamed(post, "postBuff"), c.buffs);
+        EXPECT_EQ(labelText(post, "postPower"), c.power);
+        const std::string notOnPost = langCN("langCN10047");
+        EXPECT_EQ(engine::NodeQuery::findAll(*guildtest::findIn(post, "faceButton"), [&](const engine::Node& n) {
+                      return n.dumpText() == notOnPost;
+                  }).empty(),
+                  !c.notOnPost);
+    }
+    auto buffs = engine::NodeQuery::findAll(*dialog.post(1), [](const engine::Node& n) { return n.getName() == "postBuff"; });
+    ASSERT_EQ(buffs.size(), 3u);
+    EXPECT_FLOAT_EQ(buffs[1]->getPositionX() - buffs[0]->getPositionX(), 70);
+    EXPECT_FLOAT_EQ(buffs[0]->getPositionY() - buffs[2]->getPositionY(), 60) << "the third on the second line";
+    EXPECT_FLOAT_EQ(buffs[0]->getScale(), 0.45f);
+
+    // The bench: its divider 280 above the content's bottom, the caption over it, each member's power line.
+    engine::Node* divider = guildtest::findIn(dialog, "benchDivider");
+    ASSERT_NE(divider, nullptr);
+    EXPECT_TRUE(shows(divider, "uiHome/guide_line.png"));
+    EXPECT_FLOAT_EQ(divider->getPositionY(), 280);
+    engine::Node* caption = guildtest::findIn(dialog, "benchCaption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->dumpText(), langCN("langCN10048"));
+    EXPECT_GT(caption->getPositionY(), divider->getPositionY());
+    struct Member {
+        const char* tile;
+        std::string power;
+        int vip;
+    };
+    for (const Member& m : {Member{"bench1", "50004", 0}, Member{"bench2", "", 2}}) {
+        engine::Node& tile = *guildtest::findIn(dialog, m.tile);
+        EXPECT_EQ(labelText(tile, "benchPowerCaption"), langCN("langCN10046")) << m.tile;
+        EXPECT_EQ(labelText(tile, "benchPower"), m.power) << m.tile;
+        auto* captionLabel = dynamic_cast<engine::Label*>(guildtest::findIn(tile, "benchPowerCaption"));
+        auto* powerLabel = dynamic_cast<engine::Label*>(guildtest::findIn(tile, "benchPower"));
+        EXPECT_EQ(captionLabel->getColor(), display::nickNameColor(Json(3))) << m.tile;
+        EXPECT_EQ(powerLabel->getColor(), (engine::Color3B{255, 255, 255})) << m.tile;
+        EXPECT_EQ(guildtest::findIn(tile, "vipIcon") != nullptr, m.vip > 0) << m.tile;
+    }
+}
+
+TEST_F(WarFormation, OnEnterTheBarrageShowsTheWorldAndTheGuildChannels)
+{
+    USER_DATA()["guild_id"] = 0;                     // the common hook would drop the guild channel
+    present(payload(), false);
+    auto* barrage = dynamic_cast<BarrageCtrl*>(main->barrageCtrl());
+    ASSERT_NE(barrage, nullptr);
+    ASSERT_NE(barrage->leftListData(), nullptr);
+    EXPECT_EQ(*barrage->leftListData(), Json::array({{{"chat_type", 1}, {"title", "世界"}},
+                                                     {{"chat_type", 7}, {"title", "公会"}, {"subtype", 0}}}));
+}
+
+// A member whose `i_grade` is 2 sees the line-up read-only from the bar.
+class WarFormationViewer : public WarFormation {
+protected:
+    WarFormationViewer() : WarFormation(AppHarness::demoWorldWith({wartest::variant("guild-war-team-viewer.json")})) {}
+};
+
+TEST_F(WarFormationViewer, TheBarOpensItReadOnlyAndAMemberTapOpensHisLineup)
+{
+    GuiTeamPosCtrl* dialog = openFromBar();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->readOnly());
+    EXPECT_EQ(dialog->scrollView()->getContainerSize().height, 1235);
+    for (const char* absent : {"saveButton", "cancelButton", "benchStrip", "benchDivider", "selectionFrame",
+                               "moveButton", "inspireButton"})
+        EXPECT_EQ(guildtest::findIn(*dialog, absent), nullptr) << absent;
+
+    tapAndSettle(*guildtest::findIn(*dialog->post(5), "faceButton"));
+    EXPECT_EQ(topModal(), dialog) << "an empty post does nothing";
+    tapAndSettle(*guildtest::findIn(*dialog->post(1), "faceButton"));
+    ASSERT_NE(topModal(), dialog);
+    EXPECT_STREQ(topModal()->className(), "EnemyFormationCtrl");
+    main->dismissAllModelViewCtrl();
+    app.advance(0.3);
+}
+
+// The server refuses the line-up.
+class WarFormationSaveFails : public WarFormation {
+protected:
+    WarFormationSaveFails() : WarFormation(AppHarness::demoWorldWith({wartest::variant("guild-war-save-failed.json")})) {}
+};
+
+TEST_F(WarFormationSaveFails, TheDialogStaysOpenWithTheEditsAndSavesAgainOnTheNextTap)
+{
+    GuiTeamPosCtrl& dialog = present(payload(), false);
+    tapAndSettle(*guildtest::findIn(*dialog.post(3), "moveButton"));
+    const std::string edited = "13|12|11|0|0|0|0|0|0";
+    ASSERT_EQ(GuiTeamPosCtrl::savedLineUp(dialog.currentTeams()), edited);
+    tapAndSettle(*guildtest::findIn(dialog, "saveButton"));
+    ASSERT_TRUE(waitForRequests("/guild/war_sweep_position", 1));
+    app.advance(0.5);
+    EXPECT_NE(app.findByText("The line-up can no longer be changed."), nullptr) << "the server's popup";
+    ASSERT_TRUE(dialog.isRunning());
+    EXPECT_EQ(GuiTeamPosCtrl::savedLineUp(dialog.currentTeams()), edited);
+    EXPECT_EQ(requestsTo("/guild/war_sweep_position"), 1u) << "nothing retried";
+
+    app.advance(3);                                 // the popup goes
+    tapAndSettle(*guildtest::findIn(dialog, "saveButton"));
+    ASSERT_TRUE(waitForRequests("/guild/war_sweep_position", 2));
+    EXPECT_EQ(frametest::param(lastRequest("/guild/war_sweep_position"), "sort"), edited);
+    app.advance(0.5);
+    EXPECT_TRUE(dialog.isRunning());
+
+    main->dismissAllModelViewCtrl();
+    app.advance(0.3);
     EXPECT_EQ(main->modalCount(), 0u);
 }
 

@@ -8,6 +8,7 @@
 #include "app/guild/support/GuildWorld.h"
 #include "engine/label/Label.h"
 
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -52,6 +53,13 @@ inline std::set<std::string> names(const engine::Node& node)
         if (!child->getName().empty())
             found.insert(child->getName());
     return found;
+}
+
+// A case document under tools/fakeserver/cases/variants, to load over the demo world.
+inline fakeserver::Json variant(const std::string& file)
+{
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tools/fakeserver/cases/variants/" + file);
+    return fakeserver::Json::parse(in);
 }
 
 inline std::string text(const engine::Node* within, const std::string& name)
@@ -107,6 +115,15 @@ protected:
     [[nodiscard]] engine::Node* topModal() const
     {
         return main->getViewCtrlByIndex(static_cast<int>(main->modalCount())).get();
+    }
+    // The latest request to `path`; null when none was sent.
+    [[nodiscard]] fakeserver::Json lastRequest(const std::string& path) const
+    {
+        fakeserver::Json found;
+        for (const auto& request : app.requests())
+            if (request["path"] == path)
+                found = request;
+        return found;
     }
     void tapAndSettle(const engine::Node& node, double seconds = 0.3)
     {
