@@ -4,6 +4,12 @@
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/events/ActChristmasCtrl.h"
 #include "app/events/ActChristmasUseCtrl.h"
+#include "app/events/ActivitiesCtrl.h"
+#include "app/events/LandingAwardCtrl.h"
+#include "app/events/LevelAwardCtrl.h"
+#include "app/events/OperatingActivitiesCtrl.h"
+#include "app/frame/HomeCtrl.h"
+#include "data/JsonRead.h"
 #include "app/events/ActivityList.h"
 #include "app/events/ActivityHallCtrl.h"
 #include "app/events/ActivityMapView.h"
@@ -59,4 +65,30 @@ void EventsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets
     resets.add("ActivityHallCtrl", &ActivityHallCtrl::resetValues);
     resets.add("ActivityMapView", &ActivityMapView::resetValues);
     resets.add("ActivityHallView", [] {});   // the tile view is never built; only its reset is named
+
+    // The home's icon 110: args {x, y, reply}, the menu's top-right corner and the
+    // `activity_index` reply; its icons go to the home's panel handler.
+    registry.add("OperatingActivitiesCtrl", [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<OperatingActivitiesCtrl>(
+            static_cast<float>(readNumber(request.args, "x")), static_cast<float>(readNumber(request.args, "y")),
+            field(request.args, "reply"), &HomeCtrl::openPanel));
+    });
+    // The operating menu's icon 5, at contentSize2 (the frame covers the screen).
+    registry.add("ActivitiesCtrl", [](const ScreenRegistry::Request& request) {
+        const engine::Size size = request.size.value_or(engine::Size{display::width(), display::height()});
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<ActivitiesCtrl>(size));
+    });
+    // The home's icons 2 and 3, at contentSize2.
+    registry.add("LandingAwardCtrl", [](const ScreenRegistry::Request& request) {
+        const engine::Size size = request.size.value_or(engine::Size{display::width(), display::height()});
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<LandingAwardCtrl>(size));
+    });
+    registry.add("LevelAwardCtrl", [](const ScreenRegistry::Request& request) {
+        const engine::Size size = request.size.value_or(engine::Size{display::width(), display::height()});
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<LevelAwardCtrl>(size));
+    });
+    resets.add("OperatingActivitiesCtrl", &OperatingActivitiesCtrl::resetValues);
+    resets.add("ActivitiesCtrl", &ActivitiesCtrl::resetValues);
+    resets.add("LandingAwardCtrl", &LandingAwardCtrl::resetValues);
+    resets.add("LevelAwardCtrl", &LevelAwardCtrl::resetValues);
 }

@@ -1,13 +1,12 @@
 #include "app/shops/VIPAwardCtrl.h"
 
 #include "app/core/AppContext.h"
-#include "app/core/FrameServices.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/shops/VipAwardCell.h"
+#include "app/widgets/board/ModalFrame.h"
 #include "app/widgets/tooltip/PropsDetialView.h"
 #include "data/JsonRead.h"
-#include "engine/core/ColorLayer.h"
 #include "engine/label/Label.h"
 #include "engine/label/RichText.h"
 #include "engine/sprites/Sprite.h"
@@ -93,10 +92,7 @@ void VIPAwardCtrl::init()
     const float height = m_size.height;
     setContentSize(m_size);
 
-    auto dim = engine::Node::create<engine::ColorLayer>(engine::Color4B{0, 0, 0, kDimAlpha}, m_size);
-    dim->setName("dim");
-    addChild(dim, -10);
-    setTouchOneByOne();
+    ModalFrame::addDim(*this, kDimAlpha);
 
     const float boardTop = height - kBoardRaise;
     auto board = display::scale9Bg({width, height - kBoardShorter});   // anchored at its top centre
@@ -111,14 +107,7 @@ void VIPAwardCtrl::init()
     title->setPosition(width / 2, boardTop + kTitleRaise);
     addChild(title, 2);
 
-    UIButtonOptions closeOptions;
-    closeOptions.selectdSprite = engine::Sprite::create("uiHome/ico_close_1.png");
-    auto close = UIButton::newButton("uiHome/ico_close_0.png", [](UIButton&) {
-        AppContext::get().frame().dismissModelViewCtrl();
-    }, closeOptions);
-    close->setName("closeButton");
-    close->setPosition(width - kCloseInset, boardTop);
-    addChild(close, 3);
+    ModalFrame::addCloseButton(*this, {width - kCloseInset, boardTop}, 3);
 
     const auto self = std::static_pointer_cast<VIPAwardCtrl>(shared_from_this());
     const float leftHeight = height - kLeftShorter;

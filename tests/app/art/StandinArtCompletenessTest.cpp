@@ -330,3 +330,33 @@ TEST_F(StandinArtCompleteness, TheDrawRankingTheExchangeShopAndTheCollections)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StandinArtCompleteness, TheOperatingMenuTheFundFrameAndTheRewardLists)
+{
+    driver.pick(1, true);
+    auto* main = driver.waitFor<MainScene>("MainScene");
+    ASSERT_NE(main, nullptr);
+    app.advance(1);
+    ASSERT_NE(HomeCtrl::live(), nullptr);
+    for (const auto& [icon, path] : {std::pair{110, "/activity/index"}, std::pair{2, "/award/login_award_list"},
+                                     std::pair{3, "/award/level_award_list"}}) {
+        SCOPED_TRACE(path);
+        const size_t before = logintest::requestsTo(app, path).size();
+        app.tap(*HomeCtrl::live()->topIcon(icon));
+        EXPECT_TRUE(app.runUntil([&] { return logintest::requestsTo(app, path).size() > before; }, kBound));
+        app.advance(1);
+        if (icon == 110) {
+            // The fund frame opens on the menu.
+            if (auto* fund = app.findByName("icon5"))
+                app.tap(*fund);
+            app.advance(1);
+        }
+        main->dismissAllModelViewCtrl();
+        app.advance(0.3);
+    }
+    expectNothingMissing();
+}
+
+}  // namespace

@@ -240,11 +240,8 @@ TEST_F(HomeIcons, TheGridIconHangsFromTheIconAndItsCodesOpenTheirScreens)
     ASSERT_NE(grid, nullptr);
     app.tap(*grid);
     ASSERT_TRUE(waitForRequests("/activity/index", 1));
-    ASSERT_NE(presented(), nullptr);
-    EXPECT_EQ(presented()->screenName(), "OperatingActivitiesCtrl");
-    EXPECT_FLOAT_EQ(readNumber(presented()->args(), "x"), grid->getPosition().x + grid->getContentSize().width / 2);
-    EXPECT_FLOAT_EQ(readNumber(presented()->args(), "y"), grid->getPosition().y);
-    EXPECT_TRUE(field(field(presented()->args(), "reply"), "act_list").is_array());
+    ASSERT_EQ(main->modalCount(), 1u);
+    EXPECT_STREQ(main->getViewCtrlByIndex(1)->className(), "OperatingActivitiesCtrl");
     clearStacks();
 
     // 108 on the home does nothing; from the grid it opens the monthly cards.

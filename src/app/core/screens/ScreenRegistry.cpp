@@ -13,8 +13,7 @@ namespace {
 // one registers it and takes it off this list.
 constexpr const char* kPendingScreens[]{
     // the home tab's features, top icons and gear menu
-    "ActivityOneDay", "LandingAwardCtrl",
-    "LevelAwardCtrl", "OperatingActivitiesCtrl", "ActivitiesCtrl",
+    "ActivityOneDay",
 };
 
 }  // namespace

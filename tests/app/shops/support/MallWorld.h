@@ -29,18 +29,23 @@ template <class T>
     return nullptr;
 }
 
-// Scrolls the mall's cell `index` to the top of its list (or the list to its end) and returns it.
-inline engine::TableViewCell* showCell(AppHarness& app, MallCtrl& mall, size_t index)
+// Scrolls cell `index` of a top-down list to its top (or the list to its end) and returns it.
+inline engine::TableViewCell* showCell(AppHarness& app, engine::TableViewDataSource& source, engine::TableView& list,
+                                       size_t index)
 {
-    engine::TableView& list = *mall.getTable();
     const float view = list.getViewSize().height;
     const float total = list.getContainer()->getContentSize().height;
     float above = 0;
     for (size_t i = 0; i < index; ++i)
-        above += mall.cellSizeForTable(list, i).height;
+        above += source.cellSizeForTable(list, i).height;
     list.setContentOffset({0, std::min(0.0f, view - total + above)});
     app.advance(0.1);
     return list.cellAtIndex(index);
+}
+// The same for the mall's list.
+inline engine::TableViewCell* showCell(AppHarness& app, MallCtrl& mall, size_t index)
+{
+    return showCell(app, mall, *mall.getTable(), index);
 }
 
 // The demo world's main scene with the real tab stacks and modal stack, and
