@@ -163,6 +163,9 @@ TEST_F(ActivityHallFlow, ATapWalksTheOwnFigureAndAnotherFiguresTipBlocksAndChall
 
     tapSlot(map, kTipSlot);
     ASSERT_NE(hall->tip(), nullptr);
+    engine::Node* name = app.findByName("tipName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->dumpText(), "Guest2");
     engine::Node* block = app.findByName("tipBlock");
     ASSERT_NE(block, nullptr);
     app.tap(*block);
