@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -65,6 +66,17 @@ protected:
         return nullptr;
     }
     [[nodiscard]] const json& dump() const { return m_client.dump(); }
+    // How many pixels of the box (design units, from the bottom) pass `test`.
+    [[nodiscard]] int pixelsIn(const Box& box, const std::function<bool(engine::Color4B)>& test) const
+    {
+        const double scale = m_shot.width() / 750.0;
+        int count = 0;
+        for (int y = static_cast<int>(box.y * scale); y < static_cast<int>((box.y + box.h) * scale); ++y)
+            for (int x = static_cast<int>(box.x * scale); x < static_cast<int>((box.x + box.w) * scale); ++x)
+                if (x >= 0 && y >= 0 && x < m_shot.width() && y < m_shot.height() && test(pixelFromBottom(m_shot, x, y)))
+                    ++count;
+        return count;
+    }
     // An input line that taps the centre of the named node of the last run at `t`; "" when it is not there.
     [[nodiscard]] std::string tapOn(const std::string& name, double t) const
     {
@@ -129,6 +141,27 @@ TEST_F(StandinScreens, TheHomeTabDrawsTheLineUpDeskRowsTopIconsAndTheOpenGearMen
     EXPECT_GT(drawnShare(m_shot, boxOf(*dot)), 0.5);
     const json* help = findNode(dump(), "name", "helpButton");
     EXPECT_TRUE((*help)["visible"]) << "the gear menu is open";
+}
+
+// Tab 4 after login: the ranking, arena and cross-server entries, the two top-list
+// tabs, the pedestal's five and the lobby's figures; the entries 50 apart on the middle, the
+// pedestal's strip 535 above it.
+TEST_F(StandinScreens, TheActivityHallDrawsItsEntriesPedestalAndLobby)
+{
+    run(13, "{\"t\": 3.8, \"tap\": [375, 302]}\n{\"t\": 4, \"tap\": [375, 180]}\n{\"t\": 9, \"tap\": [443, 60]}\n",
+        "standin_activity_hall.png");
+    ASSERT_NE(findNode(dump(), "class", "ActivityHallCtrl"), nullptr);
+    for (const char* name : {"rankingEntry", "arenaEntry", "cosmosEntry", "topTab1", "topTab2", "pedestalFigure", "lobbyFigure"})
+        expectDrawn("name", name);
+    const Box arena = boxOf(*findNode(dump(), "name", "arenaEntry"));
+    const Box cosmos = boxOf(*findNode(dump(), "name", "cosmosEntry"));
+    EXPECT_NEAR(cosmos.x - (arena.x + arena.w), 50, 1) << "the two entries stand 50 apart";
+    const Box pedestal = boxOf(*findNode(dump(), "name", "pedestal"));
+    EXPECT_NEAR(pedestal.y + pedestal.h - (arena.y + arena.h / 2), 535, 1) << "the strip's top, above the entries' middle";
+    EXPECT_NEAR(arena.y + arena.h / 2, cosmos.y + cosmos.h / 2, 1);
+    // Each entry draws its caption, red and blue (the entries stand over the map's figures).
+    EXPECT_GT(pixelsIn(arena, [](engine::Color4B c) { return c.r > 150 && c.g < 90 && c.b < 90; }), 200);
+    EXPECT_GT(pixelsIn(cosmos, [](engine::Color4B c) { return c.b > 150 && c.r < 110 && c.g < 160; }), 200);
 }
 
 TEST_F(StandinScreens, TheChatPanelShowsItsHistoryAndCommentsFlyWithTheirMarks)
