@@ -336,7 +336,8 @@ protected:
         : ExplorationBoard(eventtest::demoWith({{{"routes", Json::array({
               route("/act/tanxian_boss_fight",
                     {Json{{"boss_downtime", 60}, {"iswin", 1}, {"desc", {{"title", "T"}, {"content", "C"}}}},
-                     Json{{"boss_downtime", 60}, {"iswin", 0}}}),
+                     Json{{"boss_downtime", 60}, {"iswin", 0}},
+                     Json{{"boss_downtime", 45}, {"fix_time", {{"content", "还早"}}}}}),
               route("/act/tanxian_reset_stage", {boardRecord()}),
               route("/act/tanxian_player_fight",
                     {Json{{"fight_downtime", 3}, {"box_key", Json::array({{{"sort", 1}, {"num", 8}}})}}})})}}}))
@@ -362,7 +363,7 @@ protected:
     }
 };
 
-TEST_F(ExplorationFights, AWonBossFightOpensTheDiceOnEnterAndALossDropsTheReply)
+TEST_F(ExplorationFights, AWonBossFightOpensTheDiceOnEnterALossDropsTheReplyAndTooEarlyToasts)
 {
     Ctrl& shown = openBoard();
     tapAndSettle(*shown.bossButton());
@@ -380,6 +381,15 @@ TEST_F(ExplorationFights, AWonBossFightOpensTheDiceOnEnterAndALossDropsTheReply)
     shown.onEnter();
     EXPECT_EQ(dicePanel(), nullptr) << "a loss opens nothing";
     EXPECT_FALSE(shown.holdsBossReply());
+
+    // Too early: a toast, nothing kept, the clock from the reply.
+    const size_t banners = bannerRows();
+    tapAndSettle(*shown.bossButton());
+    ASSERT_TRUE(waitForRequests("/act/tanxian_boss_fight", 3));
+    EXPECT_GT(bannerRows(), banners);
+    EXPECT_FALSE(shown.holdsBossReply());
+    EXPECT_NEAR(shown.bossTime(), 44, 1) << "the running clock may have ticked once since";
+    EXPECT_TRUE(shown.bossCountdown().isRunning());
 
     // The dice hand back the next stage, or nothing for the event's end.
     Json finished = boardRecord();

@@ -69,7 +69,7 @@ protected:
         driver.pick(1, true);
         main = driver.waitFor<MainScene>("MainScene");
         // The socket's login lines come on the server's clock: let them land first.
-        app.runUntil([&] { return pushedAfterLogin(); }, kPushBound);
+        app.runUntil([&] { return loginLines() > 0; }, kPushBound);
         app.advance(0.5);
         host = BaseCtrl::create<apptest::TestCtrl>();
         TabBarController::pushCtrl(host);
@@ -90,12 +90,13 @@ protected:
     }
 
     [[nodiscard]] std::vector<fakeserver::Json> sent(int type) const { return logintest::sentFrames(app, type); }
-    [[nodiscard]] bool pushedAfterLogin() const
+    // The chat lines the server sends after each socket login.
+    [[nodiscard]] size_t loginLines() const
     {
+        size_t count = 0;
         for (const auto& frame : app.frames())
-            if (frame["dir"] == "out" && frame.value("body", std::string()).find("Rook again") != std::string::npos)
-                return true;
-        return false;
+            count += frame["dir"] == "out" && frame.value("body", std::string()).find("Rook again") != std::string::npos;
+        return count;
     }
     // The room of the last 41 the server got (the socket adds its own keys beside it).
     [[nodiscard]] fakeserver::Json lastRoom() const
@@ -158,12 +159,12 @@ protected:
             }
         ADD_FAILURE() << "no back button on the title bar";
     }
-    // Drops the push connection and waits for the socket's next login.
+    // Drops the push connection and waits for the socket's next login and its lines.
     void restartSocket()
     {
-        const size_t logins = sent(1).size();
+        const size_t lines = loginLines();
         app.server().pushServer().control({.closeAll = true});
-        ASSERT_TRUE(app.runUntil([&] { return sent(1).size() > logins; }, kPushBound)) << "the socket logs in again";
+        ASSERT_TRUE(app.runUntil([&] { return loginLines() > lines; }, kPushBound)) << "the socket logs in again";
         app.advance(2);
     }
 
@@ -302,7 +303,8 @@ TEST_F(ExplorationFlow, ABossWinRollsOnToTheNextStageAndBackLeavesTheRoom)
     // While the board is open a socket restart takes it back into its room.
     const size_t open = sent(PacketType::s_PK_ClientTxLobby).size();
     restartSocket();
-    EXPECT_EQ(sent(PacketType::s_PK_ClientTxLobby).size(), open + 1);
+    EXPECT_TRUE(app.runUntil([&] { return sent(PacketType::s_PK_ClientTxLobby).size() > open; }, kPushBound));
+    EXPECT_EQ(lastRoom(), 13);
 
     // Back: the host's callback once; a restart then sends no 41.
     main->dismissAllModelViewCtrl();
