@@ -738,7 +738,8 @@ void InterstellarExplorationCtrl::showUserInfoTips(engine::Vec2 position, const 
     shield->setAnchorPoint({0, 0});
     layer->addChild(shield, 0);
     const engine::Vec2 centre = convertToNodeSpace(m_board->convertToWorldSpace(position));
-    auto box = engine::Sprite::create("uiStage/xq_dt.png", kCardSize);
+    // The picture is 300 high: stretched to the card's 260 by its middle.
+    auto box = display::scale9Sprite("uiStage/xq_dt.png", {0, 0, 176, 300}, {20, 20, 136, 260}, kCardSize);
     box->setName("userCard");
     box->setPosition(centre.x, centre.y + kCardLift);
     layer->addChild(box, 1);

@@ -1,6 +1,7 @@
 // The exploration board over the real main scene and tab stack, with the push
 // socket recorded and the replies from the fake server.
 #include "app/core/AppContext.h"
+#include "app/core/login/LoginWorld.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/socket/PacketType.h"
 #include "app/core/state/AppGlobals.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,12 +96,13 @@ protected:
         app.context().setSocket(socket);
     }
 
-    Ctrl& openBoard(const Json& record = boardRecord())
+    Ctrl& openBoard(const Json& record = boardRecord(), std::optional<engine::Size> size = std::nullopt)
     {
         if (!main)
             open();
         ScreenRegistry::Request request;
         request.args = record;
+        request.size = size;
         auto screen = app.context().screens().create("InterstellarExplorationCtrl", request);
         board = std::dynamic_pointer_cast<Ctrl>(screen);
         EXPECT_NE(board, nullptr);
@@ -109,6 +112,15 @@ protected:
         TabBarController::pushCtrl(screen);
         app.advance(0.2);
         return *board;
+    }
+    // The demo world's answer to `act_tanxian`, asked by a host screen.
+    Json demoStage()
+    {
+        open();
+        auto reply = std::make_shared<Json>();
+        host().sendRequest("act_tanxian", [reply](const Json& data) { *reply = data; });
+        EXPECT_TRUE(app.runUntil([&] { return !reply->is_null(); }, eventtest::kBound));
+        return *reply;
     }
     void deliver(int type, const Json& body)
     {
@@ -324,8 +336,11 @@ protected:
         : ExplorationBoard(eventtest::demoWith({{{"routes", Json::array({
               route("/act/tanxian_boss_fight",
                     {Json{{"boss_downtime", 60}, {"iswin", 1}, {"desc", {{"title", "T"}, {"content", "C"}}}},
-                     Json{{"boss_downtime", 60}, {"iswin", 0}}}),
-              route("/act/tanxian_reset_stage", {boardRecord()})})}}}))
+                     Json{{"boss_downtime", 60}, {"iswin", 0}},
+                     Json{{"boss_downtime", 45}, {"fix_time", {{"content", "还早"}}}}}),
+              route("/act/tanxian_reset_stage", {boardRecord()}),
+              route("/act/tanxian_player_fight",
+                    {Json{{"fight_downtime", 3}, {"box_key", Json::array({{{"sort", 1}, {"num", 8}}})}}})})}}}))
     {
     }
     [[nodiscard]] IeGetAwardCtrl* dicePanel() const
@@ -348,7 +363,7 @@ protected:
     }
 };
 
-TEST_F(ExplorationFights, AWonBossFightOpensTheDiceOnEnterAndALossDropsTheReply)
+TEST_F(ExplorationFights, AWonBossFightOpensTheDiceOnEnterALossDropsTheReplyAndTooEarlyToasts)
 {
     Ctrl& shown = openBoard();
     tapAndSettle(*shown.bossButton());
@@ -366,6 +381,15 @@ TEST_F(ExplorationFights, AWonBossFightOpensTheDiceOnEnterAndALossDropsTheReply)
     shown.onEnter();
     EXPECT_EQ(dicePanel(), nullptr) << "a loss opens nothing";
     EXPECT_FALSE(shown.holdsBossReply());
+
+    // Too early: a toast, nothing kept, the clock from the reply.
+    const size_t banners = bannerRows();
+    tapAndSettle(*shown.bossButton());
+    ASSERT_TRUE(waitForRequests("/act/tanxian_boss_fight", 3));
+    EXPECT_GT(bannerRows(), banners);
+    EXPECT_FALSE(shown.holdsBossReply());
+    EXPECT_NEAR(shown.bossTime(), 44, 1) << "the running clock may have ticked once since";
+    EXPECT_TRUE(shown.bossCountdown().isRunning());
 
     // The dice hand back the next stage, or nothing for the event's end.
     Json finished = boardRecord();
@@ -404,6 +428,93 @@ TEST_F(ExplorationFights, TheResetDialogSendsResetSixAndFiveForItsTagsAndNothing
     }
 }
 
+
+TEST_F(ExplorationFights, TheCardNamesThePlayerOrTheFallbackAndItsDuelCooldownRunsToZero)
+{
+    Ctrl& shown = openBoard();
+    Json nameless = entry(3, 4, 7);
+    nameless["role"].erase("nickname");
+    deliver(PacketType::r_PK_ClientTxLobby, ok(Json::array({nameless, entry(5, 4, 8)})));
+    const auto openCard = [&](int x, int y) -> engine::Node* {
+        tapAndSettle(*shown.getStone(x, y)->getChildByName("otherFace")->getChildByName("tapButton"));
+        return shown.card() ? shown.card()->getChildByName("userCard") : nullptr;
+    };
+    const auto text = [](engine::Node* card, const char* name) {
+        return dynamic_cast<engine::Label*>(card->getChildByName(name))->getString();
+    };
+    struct Case {
+        int x, y;
+        std::string name;
+    };
+    for (const Case& c : {Case{3, 4, langCN("langCN1009")}, Case{5, 4, "P8"}}) {
+        engine::Node* card = openCard(c.x, c.y);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(text(card, "cardName"), c.name);
+        const engine::Vec2 tile =
+            shown.convertToNodeSpace(shown.board()->convertToWorldSpace(shown.getStone(c.x, c.y)->getPosition()));
+        EXPECT_NEAR(card->getPosition().y - tile.y, Ctrl::kCardLift, 0.01);
+        EXPECT_EQ(card->getContentSize(), Ctrl::kCardSize);
+    }
+
+    // The lineup closes the card.
+    tapAndSettle(*shown.card()->getChildByName("userCard")->getChildByName("cardLineup"));
+    EXPECT_EQ(shown.card(), nullptr);
+    main->dismissAllModelViewCtrl();
+    app.advance(0.1);
+
+    // The duel: the cooldown takes the reply's value whole and writes only to an open card.
+    tapAndSettle(*openCard(3, 4)->getChildByName("cardDuel"));
+    ASSERT_TRUE(waitForRequests("/act/tanxian_player_fight", 1));
+    EXPECT_EQ(logintest::LoginWorld::param(logintest::requestsTo(app, "/act/tanxian_player_fight").back(), "ruid"), "7");
+    EXPECT_EQ(shown.card(), nullptr);
+    EXPECT_TRUE(shown.dekaronCountdown().isRunning());
+    EXPECT_EQ(shown.dekaronTime(), 3) << "nothing taken off";
+    app.advance(1);
+    EXPECT_EQ(shown.dekaronTime(), 2) << "it ticks with the card closed";
+    engine::Node* card = openCard(3, 4);
+    EXPECT_EQ(text(card, "cardCooldown").rfind("00:0", 0), 0u);
+    app.advance(4);
+    EXPECT_EQ(text(card, "cardCooldown"), langCN("langCN1001102"));
+    EXPECT_FALSE(shown.dekaronCountdown().isRunning()) << "stopped once the card showed 0";
+
+    // Shown again after the duel, the board takes the reply's keys.
+    shown.onEnter();
+    EXPECT_EQ(shown.keyLabels().front()->getString(), "8个");
+}
+
+TEST_F(ExplorationBoard, TheBoardShrinksToEightTenthsOnASquatScreen)
+{
+    struct Case {
+        engine::Size size;
+        float scale;
+    };
+    for (const Case& c : {Case{{750, 1334}, 1}, Case{{750, 1010}, 1}, Case{{750, 1000}, 0.8f}, Case{{640, 800}, 0.8f}}) {
+        SCOPED_TRACE(std::to_string(c.size.height));
+        Ctrl& shown = openBoard(boardRecord(), c.size);
+        EXPECT_FLOAT_EQ(shown.board()->getScale(), c.scale);
+        shown.freeCustomData();
+        TabBarController::popCtrl();
+        app.advance(0.3);
+    }
+}
+
+class ExplorationSquat : public ExplorationBoard {
+protected:
+    ExplorationSquat() : ExplorationBoard(squat()) {}
+    static AppHarness::Options squat()
+    {
+        AppHarness::Options options = AppHarness::demoWorld();
+        options.frameSize = {750, 1000};
+        return options;
+    }
+};
+
+TEST_F(ExplorationSquat, AtTheVisibleSizeOfASquatWindowTheBoardIsAtEightTenths)
+{
+    Ctrl& shown = openBoard();
+    EXPECT_FLOAT_EQ(shown.getContentSize().height, 1000);
+    EXPECT_FLOAT_EQ(shown.board()->getScale(), Ctrl::kSquatScale);
+}
 }  // namespace
 
 namespace {
@@ -411,11 +522,7 @@ namespace {
 // The demo world's stage and the lobby its socket answers 41 with.
 TEST_F(ExplorationBoard, TheDemoStageOpensAndItsLobbyAnswerDrawsTheNeighbours)
 {
-    open();
-    Json reply;
-    host().sendRequest("act_tanxian", [&reply](const Json& data) { reply = data; });
-    ASSERT_TRUE(app.runUntil([&] { return !reply.is_null(); }, eventtest::kBound));
-    Ctrl& shown = openBoard(reply);
+    Ctrl& shown = openBoard(demoStage());
     EXPECT_EQ(socket->sent.back().body, (Json{{"roomid", 12}}));
 
     const Json sockets = hometest::readCaseFile("socket.json");
@@ -429,4 +536,17 @@ TEST_F(ExplorationBoard, TheDemoStageOpensAndItsLobbyAnswerDrawsTheNeighbours)
     EXPECT_EQ(shown.keyLabels().size(), 4u);
 }
 
+class ExplorationReadyBoss : public ExplorationBoard {
+protected:
+    ExplorationReadyBoss() : ExplorationBoard(eventtest::demoWith({eventtest::variant("exploration-boss-ready.json")})) {}
+};
+
+TEST_F(ExplorationReadyBoss, TheDemoBossReadyAtOnceShowsItsGlow)
+{
+    Ctrl& shown = openBoard(demoStage());
+    EXPECT_EQ(shown.bossTimeLabel()->getString(), "可挑战");
+    EXPECT_TRUE(shown.glow()->isVisible());
+    app.advance(1.1);
+    EXPECT_EQ(shown.bossTimeLabel()->getString(), langCN("langCN1001102"));
+}
 }  // namespace
