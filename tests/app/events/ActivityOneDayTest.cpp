@@ -162,3 +162,31 @@ TEST_F(DailyList, ThePlayersCountReplacesTheRowsMaximum)
 }
 
 }  // namespace
+
+namespace {
+
+class DailyListRefused : public eventtest::DayListWorld {
+protected:
+    DailyListRefused()
+        : DayListWorld(eventtest::demoWith(
+              {eventtest::refusal("/act/tanxian"), eventtest::refusal("/game/stage_act_sub_list")}))
+    {
+    }
+};
+
+TEST_F(DailyListRefused, ARefusedExplorationOrSubListOpensNothingAndLeavesNoGuard)
+{
+    for (const auto& [code, path] : {std::pair{118, "/act/tanxian"}, std::pair{102, "/game/stage_act_sub_list"}}) {
+        SCOPED_TRACE(code);
+        ActivityOneDay& daily = openList();
+        daily.buttonClick(code);
+        ASSERT_TRUE(waitForRequests(path, 1));
+        app.advance(0.3);
+        EXPECT_EQ(TabBarController::getTopCtrl(), list);
+        EXPECT_EQ(main->modalCount(), 0u);
+        EXPECT_FALSE(daily.isConnecting);
+        clearStacks();
+    }
+}
+
+}  // namespace
