@@ -112,6 +112,7 @@ TEST_F(Quiz, TheChainRunsThroughADialogueRequestAndEndsWithOnlyTheLivePanelOnThe
     EXPECT_NE(dialogue, first.get());
     EXPECT_EQ(main->modalCount(), 1u) << "the question panel went by identity under the dialogue";
     EXPECT_TRUE(question.isClosed());
+    EXPECT_NE(BaseCtrl::currentCtrl().get(), dialogue) << "a panel never becomes the current controller";
     ASSERT_EQ(dialogue->buttons().size(), 3u);
 
     // Action 1 without an answer: sent at once, no marks, the reply's step follows.
