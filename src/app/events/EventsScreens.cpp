@@ -11,13 +11,16 @@
 #include "app/frame/HomeCtrl.h"
 #include "data/JsonRead.h"
 #include "app/events/ActivityList.h"
+#include "app/events/ActivityOneDay.h"
 #include "app/events/ActivityHallCtrl.h"
 #include "app/events/ActivityMapView.h"
+#include "app/events/ExamAnswerView.h"
 #include "app/events/IeGetAwardCtrl.h"
 #include "app/events/InterstellarExplorationCtrl.h"
 #include "app/events/SanctuaryResultCtrl.h"
 #include "app/events/SanctuaryTreasureCtrl.h"
 #include "app/items/BagCtrl.h"
+#include "app/core/state/AppGlobals.h"
 #include "quillkit/display/DisplayScreen.h"
 
 void EventsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
@@ -91,4 +94,12 @@ void EventsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets
     resets.add("ActivitiesCtrl", &ActivitiesCtrl::resetValues);
     resets.add("LandingAwardCtrl", &LandingAwardCtrl::resetValues);
     resets.add("LevelAwardCtrl", &LevelAwardCtrl::resetValues);
+
+    // The daily list: the home's top icon 18 pushes it at contentSize2 with the `mainday_list` reply.
+    registry.add("ActivityOneDay", [](const ScreenRegistry::Request& request) {
+        const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(display::size()));
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<ActivityOneDay>(size, request.args));
+    });
+    resets.add("ActivityOneDay", &ActivityOneDay::resetValues);
+    resets.add("ExamAnswerView", &ExamAnswerView::resetValues);
 }

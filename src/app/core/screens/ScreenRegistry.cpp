@@ -5,16 +5,14 @@
 #include "platform/log/Log.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 
 namespace {
 
 // What the code opens that no subsystem has built yet; a subsystem that builds
-// one registers it and takes it off this list.
-constexpr const char* kPendingScreens[]{
-    // the home tab's features, top icons and gear menu
-    "ActivityOneDay",
-};
+// one registers it and takes it off this list, which may end empty.
+constexpr std::initializer_list<const char*> kPendingScreens{};
 
 }  // namespace
 
@@ -44,7 +42,7 @@ std::shared_ptr<engine::Node> ScreenRegistry::create(const std::string& name, co
 
 std::span<const char* const> ScreenRegistry::pendingScreens()
 {
-    return kPendingScreens;
+    return {kPendingScreens.begin(), kPendingScreens.size()};
 }
 
 bool ScreenRegistry::isPending(const std::string& name)

@@ -18,7 +18,10 @@ TEST(ScreenRegistry, PendingAndUnknownNamesOpenThePlaceholderAndOnlyUnknownOnesA
     ScreenRegistry registry;
     std::vector<std::string> reported;
     registry.setUnknownHandler([&reported](const std::string& name) { reported.push_back(name); });
-    for (const char* name : {"ActivityOneDay", "TeamCrtl"}) {
+    // Every pending name (the table may be empty) and one unknown name.
+    std::vector<std::string> names(ScreenRegistry::pendingScreens().begin(), ScreenRegistry::pendingScreens().end());
+    names.emplace_back("TeamCrtl");
+    for (const std::string& name : names) {
         auto screen = registry.create(name, {engine::Size{100, 200}, Json{{"id", 3}}});
         auto* placeholder = dynamic_cast<PlaceholderScreen*>(screen.get());
         ASSERT_NE(placeholder, nullptr) << name;
