@@ -2,37 +2,47 @@
 
 #include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
+#include "app/core/state/AppGlobals.h"
 #include "app/events/ActChristmasCtrl.h"
 #include "app/events/ActChristmasUseCtrl.h"
 #include "app/events/ActivitiesCtrl.h"
-#include "app/events/LandingAwardCtrl.h"
-#include "app/events/LevelAwardCtrl.h"
-#include "app/events/OperatingActivitiesCtrl.h"
-#include "app/frame/HomeCtrl.h"
-#include "data/JsonRead.h"
-#include "app/events/ActivityList.h"
-#include "app/events/ActivityOneDay.h"
 #include "app/events/ActivityHallCtrl.h"
+#include "app/events/ActivityList.h"
 #include "app/events/ActivityMapView.h"
+#include "app/events/ActivityOneDay.h"
 #include "app/events/ExamAnswerView.h"
 #include "app/events/IeGetAwardCtrl.h"
 #include "app/events/InterstellarExplorationCtrl.h"
+#include "app/events/LandingAwardCtrl.h"
+#include "app/events/LevelAwardCtrl.h"
+#include "app/events/OperatingActivitiesCtrl.h"
 #include "app/events/SanctuaryResultCtrl.h"
 #include "app/events/SanctuaryTreasureCtrl.h"
+#include "app/frame/HomeCtrl.h"
 #include "app/items/BagCtrl.h"
-#include "app/core/state/AppGlobals.h"
+#include "data/JsonRead.h"
 #include "quillkit/display/DisplayScreen.h"
+
+namespace {
+
+// A screen built from its size alone: the request's, or the visible size.
+template <class Screen>
+ScreenRegistry::Factory sizedScreen()
+{
+    return [](const ScreenRegistry::Request& request) {
+        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<Screen>(request.size.value_or(display::size())));
+    };
+}
+
+}  // namespace
 
 void EventsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
 {
     // Opened at the visible size by the home's feature 11, navigation code 15 and the daily list.
-    registry.add("SanctuaryTreasureCtrl", [](const ScreenRegistry::Request& request) {
-        const engine::Size size = request.size.value_or(engine::Size{display::width(), display::height()});
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<SanctuaryTreasureCtrl>(size));
-    });
+    registry.add("SanctuaryTreasureCtrl", sizedScreen<SanctuaryTreasureCtrl>());
     // Args: the `act_tanxian` reply; pushed by the daily list at the visible size.
     registry.add("InterstellarExplorationCtrl", [](const ScreenRegistry::Request& request) {
-        const engine::Size size = request.size.value_or(engine::Size{display::width(), display::height()});
+        const engine::Size size = request.size.value_or(display::size());
         return std::static_pointer_cast<engine::Node>(
             BaseCtrl::create<InterstellarExplorationCtrl>(size, request.args));
     });
@@ -53,18 +63,12 @@ void EventsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets
             BaseCtrl::create<ActChristmasUseCtrl>(size, RoleSkinInfo::from(request.args)));
     });
     // The promotion pages: the home's top icon 4 pushes them at the tab size.
-    registry.add("ActivityList", [](const ScreenRegistry::Request& request) {
-        const engine::Size size = request.size.value_or(engine::Size{display::width(), display::height()});
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<ActivityList>(size));
-    });
+    registry.add("ActivityList", sizedScreen<ActivityList>());
     resets.add("ActivityList", &ActivityList::resetValues);
     resets.add("ActChristmasCtrl", &ActChristmasCtrl::resetValues);
     resets.add("ActChristmasUseCtrl", &ActChristmasUseCtrl::resetValues);
     // Tab 4's root, built by the main scene at contentSize4.
-    registry.add("ActivityHallCtrl", [](const ScreenRegistry::Request& request) {
-        const engine::Size size = request.size.value_or(engine::Size{display::width(), display::height()});
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<ActivityHallCtrl>(size));
-    });
+    registry.add("ActivityHallCtrl", sizedScreen<ActivityHallCtrl>());
     resets.add("ActivityHallCtrl", &ActivityHallCtrl::resetValues);
     resets.add("ActivityMapView", &ActivityMapView::resetValues);
     resets.add("ActivityHallView", [] {});   // the tile view is never built; only its reset is named
@@ -77,19 +81,10 @@ void EventsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets
             field(request.args, "reply"), &HomeCtrl::openPanel));
     });
     // The operating menu's icon 5, at contentSize2 (the frame covers the screen).
-    registry.add("ActivitiesCtrl", [](const ScreenRegistry::Request& request) {
-        const engine::Size size = request.size.value_or(engine::Size{display::width(), display::height()});
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<ActivitiesCtrl>(size));
-    });
+    registry.add("ActivitiesCtrl", sizedScreen<ActivitiesCtrl>());
     // The home's icons 2 and 3, at contentSize2.
-    registry.add("LandingAwardCtrl", [](const ScreenRegistry::Request& request) {
-        const engine::Size size = request.size.value_or(engine::Size{display::width(), display::height()});
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<LandingAwardCtrl>(size));
-    });
-    registry.add("LevelAwardCtrl", [](const ScreenRegistry::Request& request) {
-        const engine::Size size = request.size.value_or(engine::Size{display::width(), display::height()});
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<LevelAwardCtrl>(size));
-    });
+    registry.add("LandingAwardCtrl", sizedScreen<LandingAwardCtrl>());
+    registry.add("LevelAwardCtrl", sizedScreen<LevelAwardCtrl>());
     resets.add("OperatingActivitiesCtrl", &OperatingActivitiesCtrl::resetValues);
     resets.add("ActivitiesCtrl", &ActivitiesCtrl::resetValues);
     resets.add("LandingAwardCtrl", &LandingAwardCtrl::resetValues);
