@@ -32,7 +32,7 @@ protected:
     void run(double seconds, const std::string& input, const std::string& shotName)
     {
         m_shotPath = std::string(CLIENT_BINARY_DIR) + "/" + shotName;
-        ASSERT_TRUE(m_client.run(m_server, seconds, input, "--screenshot " + m_shotPath)) << "see " << m_client.log();
+        ASSERT_TRUE(m_client.run(m_server, seconds, input, "--screenshot-only --screenshot " + m_shotPath)) << "see " << m_client.log();
         const auto shot = engine::Image::load(m_shotPath);
         ASSERT_TRUE(shot.has_value()) << m_shotPath;
         m_shot = *shot;

@@ -29,7 +29,7 @@ protected:
     {
         m_client.writeStore({{"lastServer", m_lastServer}});
         m_shotPath = std::string(CLIENT_BINARY_DIR) + "/" + shotName;
-        ASSERT_TRUE(m_client.run(m_server, seconds, input, "--screenshot " + m_shotPath)) << "see " << m_client.log();
+        ASSERT_TRUE(m_client.run(m_server, seconds, input, "--screenshot-only --screenshot " + m_shotPath)) << "see " << m_client.log();
         const auto shot = engine::Image::load(m_shotPath);
         ASSERT_TRUE(shot.has_value()) << m_shotPath;
         m_shot = *shot;

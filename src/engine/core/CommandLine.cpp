@@ -26,6 +26,8 @@ const std::array kFlags{
              &LaunchOptions::dumpScene},
     FlagSpec{"--screenshot", Kind::Text, "FILE  on exit, write the last frame as PNG", nullptr,
              &LaunchOptions::screenshot},
+    FlagSpec{"--screenshot-only", Kind::Flag, "with --screenshot: frames are computed but only the last is drawn",
+             &LaunchOptions::screenshotOnly},
     FlagSpec{"--data-dir", Kind::Text, "DIR  the writable folder", nullptr, &LaunchOptions::dataDir},
     FlagSpec{"--config", Kind::Text, "FILE  the settings file", nullptr, &LaunchOptions::config},
     FlagSpec{"--input", Kind::Text, "FILE  timed input, one JSON object a line", nullptr, &LaunchOptions::input},

@@ -67,6 +67,10 @@ int EngineLoop::run(const Hook& start)
         return 1;
     }
     const bool clearWindow = window && renderer->isNull();   // nothing else draws into it
+    const bool drawsFrames = !(m_options.screenshotOnly && !m_options.screenshot.empty());
+    renderer->setPlaysFrames(drawsFrames);
+    if (window && m_options.virtualTime)
+        window->setVsync(false);
 
     int exitCode = 0;
     {
@@ -107,7 +111,7 @@ int EngineLoop::run(const Hook& start)
                 last = now;
                 runtime.step(std::min(dt, kLongestRealFrame));
             }
-            if (window)
+            if (window && drawsFrames)
                 window->present();
             if (!m_options.virtualTime) {
                 if (window)

@@ -11,6 +11,7 @@ struct LaunchOptions {
     std::optional<double> quitAfter;              // seconds of game time
     std::string dumpScene;                        // scene dump written on exit
     std::string screenshot;                       // PNG of the last frame, written on exit
+    bool screenshotOnly = false;                  // frames are recorded, not drawn: only the screenshot is
     std::string dataDir;                          // the writable folder
     std::string config;                           // the settings file
     std::string input;                            // timed input script

@@ -98,6 +98,7 @@ void Renderer::beginRenderTarget(std::shared_ptr<RenderTarget> target, Size desi
 {
     if (!target)
         return;
+    m_frameHasTargets = m_frameHasTargets || m_inFrame;
     m_list.add(TargetCommand{TargetCommand::Kind::Push, target, designSize});
     const Size pixels{static_cast<float>(target->width()), static_cast<float>(target->height())};
     m_targets.push_back({std::move(target), std::move(m_clip), m_pixelScale});
@@ -149,6 +150,8 @@ bool Renderer::captureFrame(const std::string& pngPath)
 
 void Renderer::flush()
 {
+    if (m_inFrame && !m_playsFrames && !m_frameHasTargets)
+        return;                                   // recorded only; the unplayed part stays unsealed
     if (m_list.commands().size() > m_list.sealedCommands())
         play(m_list, m_list.sealedCommands());
     m_list.seal();
@@ -163,6 +166,7 @@ void Renderer::startFrame(const FrameInfo& frame)
     m_list.add(TargetCommand{TargetCommand::Kind::Frame, nullptr, frame.designSize});
     m_list.add(ClearCommand{{0, 0, 0, 1}});
     m_inFrame = true;
+    m_frameHasTargets = false;
 }
 
 void Renderer::finishFrame()

@@ -73,6 +73,10 @@ public:
     void setChunkQuads(size_t quads) { m_chunkIndices = quads > 0 ? quads * 6 : 6; }
     // Plays everything recorded so far.
     void flush();
+    // Off, frames are still recorded (the last one stays for captureFrameImage) but not
+    // played, so a run that only writes a screenshot draws no frame it never reads. A frame
+    // that draws into a render target is played whole, since the target's pixels are kept.
+    void setPlaysFrames(bool plays) { m_playsFrames = plays; }
 
 protected:
     // The backends' beginFrame and endFrame call these.
@@ -100,6 +104,8 @@ private:
     Vec2 m_pixelScale{1, 1};        // pixels per design unit of the current target
     size_t m_chunkIndices = 512 * 6;   // measured: small enough that binning overlaps rasterising
     bool m_inFrame = false;
+    bool m_playsFrames = true;
+    bool m_frameHasTargets = false;
 };
 
 } // namespace engine

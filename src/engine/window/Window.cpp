@@ -101,6 +101,11 @@ void Window::clear()
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+void Window::setVsync(bool on)
+{
+    SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
+
 void Window::present()
 {
     SDL_GL_SwapWindow(m_window);

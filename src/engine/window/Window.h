@@ -29,6 +29,7 @@ public:
     bool pumpEvents(Runtime& runtime);
     void clear();                                 // black; used while nothing else draws
     void present();
+    void setVsync(bool on);                       // off for virtual time, which runs as fast as it can
 
     [[nodiscard]] Size getSize() const;           // in screen points, the unit of mouse input
     [[nodiscard]] Size getDrawableSize() const;   // in pixels
