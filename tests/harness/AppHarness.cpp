@@ -98,6 +98,9 @@ AppHarness::AppHarness(Options options)
     if (!options.caseDocuments.empty())
         config.caseDocuments = std::move(options.caseDocuments);
     config.settings = fakeserver::Settings::fromJson(shared);
+    // The push service's scripted delays count on the client's game time, so a scripted push
+    // lands at the same moment of the game however fast or slow the machine runs the frames.
+    config.pushClock = [this] { return m_gameTime.load(); };
     m_server = std::make_unique<fakeserver::FakeServer>(std::move(config));
     m_server->start();
 
@@ -117,6 +120,11 @@ AppHarness::AppHarness(Options options)
         throw std::runtime_error("AppHarness: " + m_boot->error());
     failOnUnknownScreens(m_boot->context().screens());
     m_boot->start(runtime());
+    // Each frame first lets the server see the game time, and waits while a push is due.
+    runtime().addBusyProbe([this] {
+        m_gameTime = runtime().getGameTime();
+        return m_server->pushServer().hasDueWrites();
+    });
     runtime().setErrorHandler([this](const std::string& message) {
         m_boot->reportError(message);
         recordError(message);

@@ -1,6 +1,8 @@
 #pragma once
+#include <atomic>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,8 +42,10 @@ public:
     static void failOnUnknownScreens(ScreenRegistry& registry);
 
     [[nodiscard]] fakeserver::FakeServer& server() { return *m_server; }
-    [[nodiscard]] fakeserver::Recorder::Entries requests() const { return m_server->recorder().entries("request"); }
-    [[nodiscard]] fakeserver::Recorder::Entries frames() const { return m_server->recorder().entries("frame"); }
+    // What the server received so far, in arrival order. Kept as it comes, so that a test
+    // polling every frame copies only what is new; a reference stays valid until the next call.
+    [[nodiscard]] const fakeserver::Recorder::Entries& requests() const { return m_requests.read(*m_server, "request"); }
+    [[nodiscard]] const fakeserver::Recorder::Entries& frames() const { return m_frames.read(*m_server, "frame"); }
     [[nodiscard]] AppContext& context();
     [[nodiscard]] AppBoot& boot() { return *m_boot; }
 
@@ -50,10 +54,23 @@ public:
     [[nodiscard]] const std::string& configPath() const { return m_configPath; }
 
 private:
+    struct ReceivedLog {
+        fakeserver::Recorder::Entries entries;
+        size_t position = 0;
+        const fakeserver::Recorder::Entries& read(fakeserver::FakeServer& server, std::string_view kind)
+        {
+            position = server.recorder().collect(kind, position, entries);
+            return entries;
+        }
+    };
+
     std::string m_folder;
     std::string m_dataDir;
     std::string m_configPath;
+    std::atomic<double> m_gameTime{0};            // the runtime's, as the server thread reads it
     std::unique_ptr<fakeserver::FakeServer> m_server;
     std::unique_ptr<AppBoot> m_boot;
     std::vector<std::string> m_searchPaths;       // the process's, put back at the end
+    mutable ReceivedLog m_requests;
+    mutable ReceivedLog m_frames;
 };

@@ -9,6 +9,8 @@ FakeServer::FakeServer(FakeServerConfig config)
       m_recorder(std::make_unique<Recorder>(m_config.recordFile)),
       m_push(*m_recorder, m_session)
 {
+    if (m_config.pushClock)
+        m_push.setClock(m_config.pushClock);
 }
 
 FakeServer::~FakeServer()

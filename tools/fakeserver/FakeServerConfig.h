@@ -3,6 +3,7 @@
 #include "Json.h"
 #include "Settings.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,6 +21,7 @@ struct FakeServerConfig {
     std::string settingsFile;
     std::optional<Settings> settings;   // wins over settingsFile
     std::string recordFile;             // empty: record in memory only
+    std::function<double()> pushClock;  // seconds the push service's delays count on; empty: the wall clock
 };
 
 } // namespace fakeserver

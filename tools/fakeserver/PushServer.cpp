@@ -167,7 +167,7 @@ struct PushServer::State {
     void refuse(double seconds)
     {
         closeListener();
-        reopenAt = after(Clock::now(), seconds);
+        reopenAt = after(server.now(), seconds);
         socketEvent("refuse", 0, {{"seconds", seconds}});
     }
 
@@ -175,7 +175,7 @@ struct PushServer::State {
     {
         const int fd = openListener(server.m_port);
         if (fd < 0) {
-            reopenAt = Clock::now() + kRebindRetry;   // the old port may linger a moment
+            reopenAt = server.now() + kRebindRetry;   // the old port may linger a moment
             return;
         }
         server.m_listenFd = fd;
@@ -211,7 +211,7 @@ struct PushServer::State {
 
     void pushToAll(const std::vector<FrameScript>& frames)
     {
-        const auto now = Clock::now();
+        const auto now = server.now();
         bool sent = false;
         for (auto& [id, conn] : connections) {
             if (!conn.loggedIn)
@@ -256,7 +256,7 @@ struct PushServer::State {
 
     void onFrame(int id, Connection& conn, FrameReader::Frame frame)
     {
-        const auto now = Clock::now();
+        const auto now = server.now();
         const RequestChecker& checker = *server.m_checker;
         std::vector<std::string> faults = frame.type == kLoginType
             ? checker.checkSocketLogin(frame.body, server.m_session)
@@ -329,7 +329,7 @@ struct PushServer::State {
 
     void runDueWrites()
     {
-        const auto now = Clock::now();
+        const auto now = server.now();
         while (!writes.empty() && writes.top().at <= now) {
             Write write = writes.top();
             writes.pop();
@@ -373,6 +373,8 @@ struct PushServer::State {
             next = reopenAt;
         if (!next)
             return -1;
+        if (server.m_clock)
+            return 1;                             // the clock moves by itself: look again soon
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - Clock::now()).count();
         return wait < 0 ? 0 : static_cast<int>(wait);
     }
@@ -432,6 +434,23 @@ void PushServer::post(std::function<void(State&)> command)
     [[maybe_unused]] const ssize_t ignored = ::write(m_wakeWrite, &byte, 1);   // a full pipe already wakes the loop
 }
 
+void PushServer::setClock(std::function<double()> seconds)
+{
+    m_clock = std::move(seconds);
+}
+
+std::chrono::steady_clock::time_point PushServer::now() const
+{
+    if (!m_clock)
+        return Clock::now();
+    return Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(m_clock())));
+}
+
+bool PushServer::hasDueWrites() const
+{
+    return m_clock && m_nextWrite.load() <= m_clock();
+}
+
 void PushServer::push(std::vector<FrameScript> frames)
 {
     post([frames = std::move(frames)](State& state) { state.pushToAll(frames); });
@@ -483,9 +502,11 @@ void PushServer::run()
             if (events & POLLOUT)
                 state.flush(ids[i]);
         }
-        if (state.reopenAt && *state.reopenAt <= Clock::now())
+        if (state.reopenAt && *state.reopenAt <= now())
             state.reopen();
         state.runDueWrites();
+        m_nextWrite = state.writes.empty() ? kNever
+                                           : std::chrono::duration<double>(state.writes.top().at.time_since_epoch()).count();
     }
     state.closeAll();
 }

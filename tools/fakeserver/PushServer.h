@@ -8,6 +8,7 @@
 #include "SocketScript.h"
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -37,11 +38,20 @@ public:
     void push(std::vector<FrameScript> frames);
     void control(const SocketControl& control);
 
+    // Scripted delays and refusals count on `seconds` (a clock that another thread moves, such
+    // as a client's game time) instead of the wall clock. Set before start().
+    void setClock(std::function<double()> seconds);
+    // With such a clock: a scripted write is due at its time and not yet sent.
+    [[nodiscard]] bool hasDueWrites() const;
+
 private:
     struct State;
 
+    static constexpr double kNever = 1e300;
+
     void post(std::function<void(State&)> command);
     void run();
+    [[nodiscard]] std::chrono::steady_clock::time_point now() const;
 
     Recorder& m_recorder;
     Session& m_session;
@@ -52,6 +62,8 @@ private:
     int m_wakeRead = -1;
     int m_wakeWrite = -1;
     std::atomic<bool> m_stopping{false};
+    std::function<double()> m_clock;
+    std::atomic<double> m_nextWrite{kNever};   // of the earliest scheduled write, in the clock's seconds
     std::mutex m_commandMutex;
     std::vector<std::function<void(State&)>> m_commands;
     std::thread m_thread;

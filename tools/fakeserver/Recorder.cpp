@@ -50,6 +50,15 @@ Recorder::Entries Recorder::entries(std::string_view kind) const
     return out;
 }
 
+size_t Recorder::collect(std::string_view kind, size_t from, Entries& out) const
+{
+    std::lock_guard lock(m_mutex);
+    for (size_t i = from; i < m_entries.size(); ++i)
+        if (m_entries[i].value("kind", "") == kind)
+            out.push_back(m_entries[i]);
+    return m_entries.size();
+}
+
 bool Recorder::waitFor(const std::function<bool(const Entries&)>& done, std::chrono::milliseconds bound) const
 {
     std::unique_lock lock(m_mutex);

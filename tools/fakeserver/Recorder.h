@@ -24,6 +24,9 @@ public:
     void add(Json entry);
     [[nodiscard]] Entries entries() const;
     [[nodiscard]] Entries entries(std::string_view kind) const;
+    // Appends to `out` the entries of `kind` from position `from` on, and returns the position
+    // after the last one, so a reader polling every frame copies only what is new.
+    size_t collect(std::string_view kind, size_t from, Entries& out) const;
     // Waits until `done` holds for the entries so far, at most `bound`; true when it came to hold.
     bool waitFor(const std::function<bool(const Entries&)>& done, std::chrono::milliseconds bound) const;
 

@@ -91,12 +91,17 @@ protected:
 
     [[nodiscard]] std::vector<fakeserver::Json> sent(int type) const { return logintest::sentFrames(app, type); }
     // The chat lines the server sends after each socket login.
+    // Counted as the frames come, since the waits ask every frame.
     [[nodiscard]] size_t loginLines() const
     {
-        size_t count = 0;
-        for (const auto& frame : app.frames())
-            count += frame["dir"] == "out" && frame.value("body", std::string()).find("Rook again") != std::string::npos;
-        return count;
+        const auto& frames = app.frames();
+        for (; m_framesCounted < frames.size(); ++m_framesCounted) {
+            const auto& frame = frames[m_framesCounted];
+            const auto body = frame.find("body");
+            m_loginLines += frame["dir"] == "out" && body != frame.end() && body->is_string() &&
+                            body->get_ref<const std::string&>().find("Rook again") != std::string::npos;
+        }
+        return m_loginLines;
     }
     // The room of the last 41 the server got (the socket adds its own keys beside it).
     [[nodiscard]] fakeserver::Json lastRoom() const
@@ -175,6 +180,8 @@ protected:
     std::shared_ptr<apptest::TestCtrl> host;
     std::shared_ptr<Ctrl> board;
     std::shared_ptr<int> closed = std::make_shared<int>(0);
+    mutable size_t m_framesCounted = 0;
+    mutable size_t m_loginLines = 0;
 };
 
 TEST_F(ExplorationFlow, TheStageRoomTeleportBoxesDuelAndResetDialogsThroughTheRealSocket)
