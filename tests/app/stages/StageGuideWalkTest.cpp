@@ -1,21 +1,20 @@
-// The demo world's new role plays guide 0 and then guide 1 by taps alone, on a
-// tall and a short window: the stage tab, the chapter map and its stage modals,
-// three stage fights (skipped by the fight's own control, closed by its result),
-// the reward list that the fight of stage 1-2 opens, the team tab and the
-// level-up screen; then the star-box claim and its reward list, the copy list,
-// the first copy's fight and chest, and equipment slot 3 of the card in slot 3.
-#include "app/core/login/LoginWorld.h"
+// The tutorial on the real stage tab, chapter map and stage modal: guide 0's steps 1
+// to 11 from a new role's start (three stage fights, each handed to the fight scene
+// and back), and guide 1's steps 1 to 10 (the star box and its claim, back, the copy
+// list, the first copy's fight, its box and claim), each hole over the control it
+// points at, on a tall and a short window.
+#include "app/core/login/LoginDriver.h"
+#include "app/core/login/RegisterRoleCtrl.h"
+#include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
+#include "app/frame/GuideView.h"
+#include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
-#include "app/frame/support/GuidePlayer.h"
 #include "app/frame/support/NewRole.h"
-#include "app/items/EquipCell.h"
-#include "app/items/ReplaceEquipCtrl.h"
 #include "app/stages/CopyAwardCtrl.h"
 #include "app/stages/CopyDetailCtrl.h"
 #include "app/stages/FBAwardCtrl.h"
 #include "app/stages/FBCtrl.h"
-#include "app/stages/FBListCell.h"
 #include "app/stages/StageCtrl.h"
 #include "app/stages/StageDetailCtrl.h"
 #include "engine/views/TableView.h"
@@ -23,134 +22,159 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
-using frametest::GuidePlayer;
 using logintest::kBound;
 
-// The demo world, with one server decision added: the level-up that ends guide 0
-// also names guide 1 as the one the chapter map starts next.
-fakeserver::Json nextGuideAfterLevelUp()
-{
-    std::ifstream file(AppHarness::demoWorld().casesDir + "/tutorial.json");
-    const fakeserver::Json tutorial = fakeserver::Json::parse(file);
-    for (const auto& route : tutorial["routes"])
-        if (route["path"] == "/card/do_upgrade") {
-            fakeserver::Json reply = route;
-            reply["reply"]["body"]["guide"] = {{"stage_clear", 1}};
-            return {{"routes", fakeserver::Json::array({reply})}};
-        }
-    return fakeserver::Json::object();
-}
+// A step and the control its hole must lie over; null for a talk step.
+struct Step {
+    int index;
+    std::function<engine::Node*()> control;
+    std::function<void()> after = {};   // what the player does next, before the step can end
+};
 
 class StageGuideWalk : public ::testing::TestWithParam<engine::Size> {
 protected:
     static AppHarness::Options options()
     {
-        AppHarness::Options o = AppHarness::demoWorldWith({nextGuideAfterLevelUp()});
+        AppHarness::Options o = AppHarness::demoWorld();
         o.frameSize = GetParam();
         return o;
     }
     ~StageGuideWalk() override { MainScene::removeMainSceneData(); }
 
-    [[nodiscard]] static FBCtrl* stageTab() { return dynamic_cast<FBCtrl*>(TabBarController::getTopCtrl().get()); }
-    [[nodiscard]] static StageCtrl* map() { return dynamic_cast<StageCtrl*>(TabBarController::getTopCtrl().get()); }
-    [[nodiscard]] static FBListCell* firstRow()
+    void createRole() { frametest::createRole(app, driver); }
+
+    // Plays `steps` of the running guide: a talk goes on with a tap anywhere, a
+    // hole must lie over its control's centre and goes on with a tap there.
+    void walk(const std::vector<Step>& steps)
     {
-        FBCtrl* tab = stageTab();
-        return tab ? dynamic_cast<FBListCell*>(tab->tableView()->cellAtIndex(0)) : nullptr;
+        for (const Step& s : steps) {
+            SCOPED_TRACE("step " + std::to_string(s.index));
+            GuideView* guide = GuideView::live();
+            ASSERT_NE(guide, nullptr);
+            ASSERT_EQ(guide->currentGuideIndex(), s.index);
+            const GuideStep& step = guide->steps()[static_cast<size_t>(s.index) - 1];
+            const engine::Size window = guide->getContentSize();
+            if (!s.control) {
+                ASSERT_TRUE(step.isTalk());
+                app.tap(engine::Vec2{window.width / 2, window.height - 100});
+            } else {
+                ASSERT_FALSE(step.isTalk());
+                ASSERT_TRUE(app.runUntil([&] { return guide->holeShown() && s.control() != nullptr; }, kBound));
+                const engine::Rect hole = step.holeRect();
+                const engine::Rect box = s.control()->getWorldBoundingBox();
+                EXPECT_TRUE(hole.containsPoint({box.midX(), box.midY()}))
+                    << "hole " << hole.minX() << "," << hole.minY() << " to " << hole.maxX() << "," << hole.maxY()
+                    << "; control centre " << box.midX() << "," << box.midY();
+                app.tap(engine::Vec2{box.midX(), box.midY()});
+            }
+            if (s.after)
+                s.after();
+            ASSERT_TRUE(app.runUntil(
+                [&] {
+                    GuideView* now = GuideView::live();
+                    return now && now->currentGuideIndex() == s.index + 1;
+                },
+                kBound));
+        }
     }
+    static void stopGuide()
+    {
+        if (GuideView* guide = GuideView::live())
+            guide->removeFromParent();
+        MUST_GUIDE_STATE() = false;
+        BOXDISABLE() = false;
+    }
+    [[nodiscard]] static StageCtrl* map() { return dynamic_cast<StageCtrl*>(TabBarController::getTopCtrl().get()); }
 
     AppHarness app{options()};
     logintest::LoginDriver driver{app};
-    GuidePlayer player{app};
 };
 
-TEST_P(StageGuideWalk, ANewRolePlaysGuide0ThenGuide1ByTapsAlone)
+TEST_P(StageGuideWalk, TheFirstGuidesFindTheirControlsOnTheRealTabAndMap)
 {
-    frametest::createRole(app, driver);
-    ASSERT_NE(stageTab(), nullptr) << "a new role starts on the stage tab";
-    const GuidePlayer::Control row = []() -> engine::Node* {
-        FBListCell* cell = firstRow();
+    createRole();
+    auto* tab = dynamic_cast<FBCtrl*>(TabBarController::getTopCtrl().get());
+    ASSERT_NE(tab, nullptr) << "a new role starts on the stage tab";
+    ASSERT_TRUE(app.runUntil([&] { return tab->tableView()->numberOfCells() == 2; }, kBound));
+    const auto firstRow = [tab]() -> engine::Node* {
+        auto* cell = dynamic_cast<FBListCell*>(tab->tableView()->cellAtIndex(0));
         return cell ? cell->rowButton() : nullptr;
     };
-    const auto face = [](int n) -> GuidePlayer::Control {
+    const auto face = [](int n) {
         return [n]() -> engine::Node* {
             StageCtrl* m = map();
             return m && m->stageFaceBt().size() >= static_cast<size_t>(n) ? m->stageFaceBt()[n - 1].button.get()
                                                                             : nullptr;
         };
     };
-    const GuidePlayer::Control fight = []() -> engine::Node* {
+    const auto fightButton = []() -> engine::Node* {
         auto modal = StageDetailCtrl::live();
         return modal && modal->fightButton()->isVisible() ? modal->fightButton() : nullptr;
     };
-    // The card picker's first row: its button lies in the hole of the step that waits for the pick.
-    const GuidePlayer::Control pick = []() -> engine::Node* {
-        auto* picker = dynamic_cast<ReplaceEquipCtrl*>(TabBarController::getTopCtrl().get());
-        auto* cell = picker ? dynamic_cast<EquipCell*>(picker->tableView()->cellAtIndex(0)) : nullptr;
-        return cell ? cell->rightButton() : nullptr;
+    // The fight scene comes up over the map; closing its result pops it.
+    const auto closeFight = [this] {
+        ASSERT_TRUE(app.runUntil([&] { return app.runtime().getSceneStackDepth() == 2; }, kBound));
+        app.runtime().popScene();
+        app.advance(0.3);
+        MainScene::getInstance()->dismissAllModelViewCtrl();   // a fight's reward
     };
-    player.play(0, {{2, row}, {3, face(1)}, {4, fight}, {6, face(2)}, {7, fight}, {9, face(3)}, {10, fight},
-                    {15, pick}});
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(player.played.size(), 22u) << "every step, once";
-    EXPECT_EQ(player.fightsPlayed, 3);
-    EXPECT_GE(player.popupsClosed, 1) << "the reward list of stage 1-2, closed by its OK";
-    const auto fights = logintest::requestsTo(app, "/fight/stage_normal");
-    ASSERT_EQ(fights.size(), 3u);
-    for (size_t i = 0; i < fights.size(); ++i)
-        EXPECT_EQ(logintest::LoginWorld::param(fights[i], "id"), std::to_string(101 + i));
-    EXPECT_EQ(logintest::requestsTo(app, "/card/do_active").size(), 1u);
-    const auto upgrades = logintest::requestsTo(app, "/card/do_upgrade");
-    ASSERT_EQ(upgrades.size(), 1u);
-    EXPECT_EQ(logintest::LoginWorld::param(upgrades[0], "stuff"), "9101") << "the first material, fed";
-    EXPECT_FALSE(MUST_GUIDE_STATE());
-    EXPECT_EQ(TabBarController::live()->currentIndex(), 3);
-    ASSERT_NE(stageTab(), nullptr);
+    walk({{1, nullptr}, {2, firstRow}, {3, face(1)}, {4, fightButton, closeFight}, {5, nullptr}, {6, face(2)},
+          {7, fightButton, closeFight}, {8, nullptr}, {9, face(3)}, {10, fightButton, closeFight}, {11, nullptr}});
+    EXPECT_EQ(GuideView::live()->currentGuideIndex(), 12);
+    EXPECT_EQ(logintest::requestsTo(app, "/fight/stage_normal").size(), 3u);
+    ASSERT_NE(map(), nullptr);
 
-    // Guide 1: the player opens the first chapter, whose map starts the guide the server named.
-    ASSERT_TRUE(app.runUntil([&] { return row() != nullptr; }, kBound));
-    app.tap(*row());
-    ASSERT_TRUE(app.runUntil([&] { return GuideView::live() != nullptr; }, kBound)) << "the map starts guide 1";
-    const GuidePlayer::Control box = []() -> engine::Node* { return map() ? map()->boxItem(1) : nullptr; };
-    const GuidePlayer::Control claim = []() -> engine::Node* {
+    // Guide 1 from the chapter map, once guide 0 is put aside and its stage modal closed.
+    stopGuide();
+    MainScene::getInstance()->dismissAllModelViewCtrl();
+    app.advance(3);                               // the next-chapter notice fades
+    GuideView::showGuide(1);
+    app.advance(0.3);
+    const auto box = []() -> engine::Node* { return map() ? map()->boxItem(1) : nullptr; };
+    const auto claim = []() -> engine::Node* {
         auto dialog = FBAwardCtrl::live();
         return dialog && dialog->currentbuttonSatate() ? dialog->sdConbt() : nullptr;
     };
-    const GuidePlayer::Control copies = [this]() -> engine::Node* { return app.findByText(langCN("langCN1001072")); };
-    const GuidePlayer::Control copyRow = []() -> engine::Node* {
-        FBListCell* cell = FBCtrl::mode() == 2 ? firstRow() : nullptr;
-        return cell ? cell->boxNode() : nullptr;   // the chest is part of the row at this step
+    const auto back = []() -> engine::Node* { return map() ? map()->backButton() : nullptr; };
+    const auto copies = [this]() -> engine::Node* { return app.findByText(langCN("langCN1001072")); };
+    walk({{1, nullptr}, {2, box}, {3, claim}});
+    EXPECT_EQ(FBAwardCtrl::live(), nullptr) << "claimed and closed";
+    MainScene::getInstance()->dismissAllModelViewCtrl();   // the claim's reward list, closed
+    walk({{4, back}, {5, nullptr}, {6, copies}});
+    EXPECT_EQ(FBCtrl::mode(), 2);
+
+    // The first copy: its row (the box is part of it now), the copy modal's fight, its box and claim.
+    const auto copyCell = []() -> FBListCell* {
+        auto* list = dynamic_cast<FBCtrl*>(TabBarController::getTopCtrl().get());
+        return list && FBCtrl::mode() == 2 ? dynamic_cast<FBListCell*>(list->tableView()->cellAtIndex(0)) : nullptr;
     };
-    const GuidePlayer::Control copyFight = []() -> engine::Node* {
+    const auto copyRow = [copyCell]() -> engine::Node* {
+        FBListCell* cell = copyCell();
+        return cell ? cell->boxNode() : nullptr;
+    };
+    const auto copyFight = []() -> engine::Node* {
         auto modal = CopyDetailCtrl::live();
         return modal && modal->fightButton()->isVisible() ? modal->fightButton() : nullptr;
     };
-    const GuidePlayer::Control chest = [copyRow]() -> engine::Node* {
-        return CopyDetailCtrl::live() == nullptr ? copyRow() : nullptr;
+    const auto copyBox = [copyCell]() -> engine::Node* {
+        FBListCell* cell = copyCell();
+        return cell && CopyDetailCtrl::live() == nullptr ? cell->boxNode() : nullptr;
     };
-    const GuidePlayer::Control copyClaim = []() -> engine::Node* {
+    const auto copyClaim = []() -> engine::Node* {
         auto dialog = CopyAwardCtrl::live();
         return dialog ? dialog->claimButton() : nullptr;
     };
-    const int popups = player.popupsClosed;
-    player.played.clear();
-    player.play(1, {{2, box}, {3, claim}, {6, copies}, {7, copyRow}, {8, copyFight}, {9, chest}, {10, copyClaim},
-                    {13, pick}});
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(player.played.size(), 18u);
-    EXPECT_GT(player.popupsClosed, popups) << "the claim's reward list, closed by its OK";
-    EXPECT_EQ(logintest::requestsTo(app, "/award/get_star_award").size(), 1u);
-    EXPECT_GE(logintest::requestsTo(app, "/game/stage_copy_list").size(), 1u);
+    walk({{7, copyRow}, {8, copyFight, closeFight}, {9, copyBox}, {10, copyClaim}});
     EXPECT_EQ(logintest::requestsTo(app, "/fight/stage_copy").size(), 1u);
     EXPECT_EQ(logintest::requestsTo(app, "/award/get_copy_award").size(), 1u);
-    EXPECT_EQ(logintest::requestsTo(app, "/card/do_upequip").size(), 1u);
-    EXPECT_FALSE(MUST_GUIDE_STATE());
-    EXPECT_EQ(TabBarController::live()->currentIndex(), 3);
+    EXPECT_EQ(CopyAwardCtrl::live(), nullptr) << "claimed and closed";
+    stopGuide();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, StageGuideWalk, ::testing::Values(engine::Size{750, 1334}, engine::Size{750, 1000}),

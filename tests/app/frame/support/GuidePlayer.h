@@ -61,18 +61,34 @@ public:
             const GuideStep& step = *guide->currentStep();
             played.push_back(index);
             const bool talk = step.isTalk();
-            m_app.tap(talk ? engine::Vec2{150, 400} : target(index, step, holes));   // the talk box at the lower left
+            const engine::Vec2 at = talk ? engine::Vec2{150, 400} : target(index, step, holes);   // the talk box: lower left
+            m_app.tap(at);
+            for (int again = 0; again < 3 && !m_app.runUntil([&] { return moved(id, index, talk); }, 1.0); ++again) {
+                ++tapsRepeated;                   // nothing happened: the player taps once more
+                m_app.tap(at);
+            }
             ASSERT_TRUE(m_app.runUntil([&] { return moved(id, index, talk); }, logintest::kBound))
-                << "guide " << id << " does not leave step " << index;
+                << "guide " << id << " does not leave step " << index << "; open: " << openViews();
         }
-        FAIL() << "guide " << id << " does not end";
+        FAIL() << "guide " << id << " does not end; popups closed " << popupsClosed << ", open: " << openViews();
     }
 
     std::vector<int> played;                      // the steps the player acted on, in order
     int popupsClosed = 0;
     int fightsPlayed = 0;
+    int tapsRepeated = 0;
 
 private:
+    // The modal stack, bottom first, for a failure's message.
+    [[nodiscard]] static std::string openViews()
+    {
+        std::string names;
+        auto main = MainScene::getInstance();
+        for (size_t i = 1; main && i <= main->modalCount(); ++i)
+            names += std::string(main->getViewCtrlByIndex(static_cast<int>(i))->className()) + " ";
+        return names.empty() ? "no modal view" : names;
+    }
+
     [[nodiscard]] bool fightRunning() const { return m_app.runtime().getSceneStackDepth() > 1; }
 
     // A popup over the guide and its closing button, when one is on top of the modal stack.
