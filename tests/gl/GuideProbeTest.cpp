@@ -5,6 +5,8 @@
 #include "engine/core/ColorLayer.h"
 #include "engine/label/RichText.h"
 
+#include <cstdlib>
+
 using namespace engine;
 
 namespace {
@@ -58,6 +60,37 @@ TEST_F(ScreenProbe, ATalkStepDimsEverythingAndShowsItsBox)
             box += c.b > c.r + 40;
         }
     EXPECT_GT(box, 1000) << "the talk box at the lower left";
+}
+
+// The talk box is the game's own stand-in: the longest talk lies inside it, and its
+// letters stand out from the box's colour.
+TEST_F(ScreenProbe, TheLongestTalkLiesInsideItsDarkBoxAndStandsOutFromIt)
+{
+    standin("uiHome/dialog_box.png");
+    backdrop(scene());
+    auto guide = BaseCtrl::create<GuideView>(20);
+    scene().addChild(guide, 120);
+    guide->startGuide(2);                          // five segments, the longest talk
+    harness().advance(0.1);
+    Node* talk = guide->getChildByTag(GuideView::kTalkTag);
+    ASSERT_NE(talk, nullptr);
+    Node* box = talk->getChildren().at(1).get();
+    ASSERT_EQ(box->getChildren().size(), 1u);
+    const Rect frame = box->getWorldBoundingBox();
+    const Rect text = box->getChildren().front()->getWorldBoundingBox();
+    EXPECT_TRUE(frame.containsPoint(text.origin) && frame.containsPoint({text.maxX(), text.maxY()}))
+        << "text " << text.minX() << "," << text.minY() << " to " << text.maxX() << "," << text.maxY() << " in box "
+        << frame.minX() << "," << frame.minY() << " to " << frame.maxX() << "," << frame.maxY();
+    const Image shot = shoot("guide_talk_box_probe.png", {0, 0, 0, 1});
+    const Color4B ground = pixelFromBottom(shot, static_cast<int>(frame.midX()), static_cast<int>(frame.minY()) + 12);
+    EXPECT_LT(ground.r + ground.g + ground.b, 300) << "a dark box";
+    int letters = 0;
+    for (int y = static_cast<int>(text.minY()); y < static_cast<int>(text.maxY()); ++y)
+        for (int x = static_cast<int>(text.minX()); x < static_cast<int>(text.maxX()); ++x) {
+            const Color4B c = pixelFromBottom(shot, x, y);
+            letters += std::abs(c.r - ground.r) + std::abs(c.g - ground.g) + std::abs(c.b - ground.b) > 240;
+        }
+    EXPECT_GT(letters, 500) << "bright letters on the box";
 }
 
 TEST_F(ScreenProbe, ADialogueLineShowsMidTyping)

@@ -59,6 +59,14 @@ protected:
         ASSERT_TRUE(engine::Image(width, height, color, false).savePng(m_dir / path));
     }
 
+    // Puts the generated stand-in picture at `path` under the temp folder, found first by the search path.
+    void standin(const std::string& path)
+    {
+        m_dir.write(path, "");
+        std::filesystem::copy_file(std::string(CLIENT_BINARY_DIR) + "/standins/" + path, m_dir / path,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
     // The running scene drawn over `clear`, also written as build/<preset>/<pngName>.
     engine::Image shoot(const std::string& pngName, engine::Color4F clear)
     {

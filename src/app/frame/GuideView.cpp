@@ -32,6 +32,7 @@ constexpr int kTalkFigureIco = 405;
 constexpr float kArrowTravel = 40;
 constexpr float kArrowHalfCycle = 0.6f;
 constexpr float kTalkTextSize = 28;
+constexpr float kTalkTextTop = 32;                 // the first line's top below the box's top
 
 // The custom actions that select a tab; a server dialog on screen refuses them.
 constexpr std::array kTabSwitchingActions{1, 2, 3, 5, 7, 10, 11, 12, 15};
@@ -94,6 +95,7 @@ void GuideView::showGuide(int id)
     auto overlay = AppContext::get().screens().create("GuideView", {std::nullopt, Json{{"id", id}}});
     overlay->setTag(MainScene::kGuideTag);
     main->addChild(overlay, MainScene::kGuideDepth);
+    main->liftModalsOverGuide();                   // an open reward stays closable
     if (auto* guide = dynamic_cast<GuideView*>(overlay.get()))
         guide->startGuide(1);
 }
@@ -232,8 +234,9 @@ std::shared_ptr<engine::Node> GuideView::createTalkView(const GuideStep& step)
                                                               kTalkTextSize));
     text->formatText();
     text->setContentSize({boxSize.width - 88, text->getLaidOutHeight()});
-    text->setAnchorPoint({0.5f, 0.5f});
-    text->setPosition(boxSize.width / 2 - 12, boxSize.height - 32);
+    // The lines hang from 32 below the box's top, so a talk of several lines grows down into the box.
+    text->setAnchorPoint({0.5f, 1});
+    text->setPosition(boxSize.width / 2 - 12, boxSize.height - kTalkTextTop);
     box->addChild(text);
     return view;
 }

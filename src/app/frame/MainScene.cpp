@@ -7,6 +7,7 @@
 #include "data/JsonRead.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
+#include "app/core/popups/OverGuideView.h"
 #include "app/core/popups/PopupPresenter.h"
 #include "app/core/channel/PushManager.h"
 #include "app/core/channel/SDKManager.h"
@@ -270,6 +271,7 @@ void MainScene::presenModelViewCtrl(std::shared_ptr<engine::Node> view)
     if (!view)
         return;
     dropDetachedModals();
+    const int depth = modalDepthFor(*view);
     m_modelViewCtrls.push_back(view);
     // A layer's anchor counts for its place here, so the view's middle sits on the scene's.
     view->setIgnoreAnchorPointForPosition(false);
@@ -277,8 +279,29 @@ void MainScene::presenModelViewCtrl(std::shared_ptr<engine::Node> view)
     view->setPosition(getContentSize().width / 2, getContentSize().height / 2);
     // The stack tells the view of its enters: now, and on a return while it is the top.
     view->setEnterCalledByOwner(true);
-    addChild(view, 0);
+    addChild(view, depth);
     view->onEnter();
+}
+
+// A popup the player must close stands above a running tutorial's overlay; a
+// view presented over one stays above it, so the stack's order is the drawing order.
+int MainScene::modalDepthFor(const engine::Node& view) const
+{
+    int depth = dynamic_cast<const OverGuideView*>(&view) && getChildByTag(kGuideTag) ? kOverGuideDepth : 0;
+    if (!m_modelViewCtrls.empty())
+        depth = std::max(depth, m_modelViewCtrls.back()->getLocalZOrder());
+    return depth;
+}
+
+void MainScene::liftModalsOverGuide()
+{
+    int depth = 0;
+    for (const auto& view : m_modelViewCtrls) {   // bottom first, so each keeps its place above the last
+        if (dynamic_cast<const OverGuideView*>(view.get()))
+            depth = kOverGuideDepth;
+        if (view->getLocalZOrder() < depth)
+            view->setLocalZOrder(depth);
+    }
 }
 
 void MainScene::dismissModelViewCtrl()

@@ -21,6 +21,7 @@ public:
     static constexpr int kBarrageDepth = 10;
     static constexpr int kGuideDepth = 120;
     static constexpr int kGuideTag = 1401;
+    static constexpr int kOverGuideDepth = kGuideDepth + 1;   // popups the player must close first
     static constexpr const char* kBackgroundName = "mainscenebgSprite";
 
     explicit MainScene(bool newRole = false);
@@ -47,6 +48,8 @@ public:
     void dismissAllModelViewCtrl();
     [[nodiscard]] std::shared_ptr<engine::Node> getViewCtrlByIndex(int index) const;
     [[nodiscard]] size_t modalCount() const { return m_modelViewCtrls.size(); }
+    // A tutorial has started: the popups on the stack, and the views above them, go over its overlay.
+    void liftModalsOverGuide();
     void setHeadViewVisible(bool visible);
     void crateUserInfoNode();
 
@@ -78,6 +81,7 @@ private:
     void showExitDialog();
     void rebuildBackground();
     void dropDetachedModals();
+    [[nodiscard]] int modalDepthFor(const engine::Node& view) const;
     static void closeModelView(engine::Node& view);
     [[nodiscard]] std::shared_ptr<engine::Node> buildRoot(int tab, const Json& args);
     [[nodiscard]] static std::shared_ptr<engine::Node> createHeadView();

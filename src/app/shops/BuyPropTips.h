@@ -2,6 +2,7 @@
 
 #include "app/core/BaseCtrl.h"
 #include "app/core/FrameServices.h"
+#include "app/core/popups/OverGuideView.h"
 #include "app/core/popups/ViewRequestTaker.h"
 #include "app/shops/BuyTipsContent.h"
 #include "data/Json.h"
@@ -21,7 +22,7 @@ class UIButton;
 // the opener's handler) and the popup takes its new values from the replies;
 // it stays open until closed. A beginner who owns none sees an arrow by the
 // buy button.
-class BuyPropTips : public BaseCtrl, public ViewRequestTaker {
+class BuyPropTips : public BaseCtrl, public ViewRequestTaker, public OverGuideView {
 public:
     static constexpr int kArrowStageLimit = 5;    // beginners: normal_current below this
 

@@ -357,3 +357,94 @@ TEST(GuideTablesTest, EachListHasItsStepsAndTheShortScreenScalesTheStageHoles)
 }
 
 }  // namespace
+
+namespace {
+
+// A reward list opened while a guide runs, and one opened just before a guide starts, lie
+// over the overlay and take their own taps: the guide waits under them, its hole shows again
+// once the player has closed them, and a view opened from a reward stays above it. Screens
+// the guide leads to stay under the overlay, and the back key does nothing.
+TEST_F(GuideViewTest, APopupOverTheGuideTakesItsOwnTapsAndTheGuideWaitsUnderIt)
+{
+    const Json award{{"type", 2}, {"list", Json::array({{{"type", 6}, {"ico", 1}, {"sort", 1}, {"num", 5}}})}};
+    const auto reward = [this](const Json& a) {
+        return m_app.context().screens().create("AwardPopView", {std::nullopt, a});
+    };
+    for (const bool beforeTheGuide : {false, true}) {
+        SCOPED_TRACE(beforeTheGuide ? "opened before the guide" : "opened during the guide");
+        if (GuideView* old = GuideView::live())
+            old->removeFromParent();
+        MUST_GUIDE_STATE() = false;
+        std::shared_ptr<engine::Node> popup;
+        if (beforeTheGuide) {
+            popup = reward(award);
+            m_main->presenModelViewCtrl(popup);
+        }
+        GuideView& guide = start(0, 2);            // the first list row
+        if (!beforeTheGuide) {
+            popup = reward(award);
+            m_main->presenModelViewCtrl(popup);
+        }
+        m_runtime->step(0);
+        EXPECT_GT(popup->getLocalZOrder(), guide.getLocalZOrder());
+        const engine::Rect hole = guide.steps()[1].holeRect();
+        placeControl(hole);
+        touch({hole.midX(), hole.midY()}, {hole.midX(), hole.midY()}, false);
+        EXPECT_EQ(*m_seen, Seen{}) << "the popup on top swallows the hole's tap";
+        m_runtime->handleKey(engine::KeyCode::Back, true);
+        m_runtime->handleKey(engine::KeyCode::Back, false);
+        advance(0.2f);
+        EXPECT_EQ(m_main->modalCount(), 1u) << "the back key closes nothing during a tutorial";
+
+        // A view opened from the popup stays above it; the player closes both by their buttons.
+        auto second = reward(award);
+        m_main->presenModelViewCtrl(second);
+        EXPECT_GE(second->getLocalZOrder(), popup->getLocalZOrder());
+        for (const auto& shown : {second, popup}) {
+            m_runtime->step(0);
+            engine::Node* ok = shown->getChildByName("awardPopOk");
+            ASSERT_NE(ok, nullptr);
+            const engine::Vec2 centre{ok->getWorldBoundingBox().midX(), ok->getWorldBoundingBox().midY()};
+            touch(centre, centre, false);
+        }
+        EXPECT_EQ(m_main->modalCount(), 0u);
+        EXPECT_EQ(GuideView::live(), &guide);
+        EXPECT_EQ(step(), 2);
+        EXPECT_TRUE(guide.holeShown());
+        touch({hole.midX(), hole.midY()}, {hole.midX(), hole.midY()}, false);
+        EXPECT_TRUE(m_seen->click) << "the hole works again";
+    }
+    // A screen the guide leads to is no popup: it stays under the overlay.
+    auto screen = engine::Node::create<engine::Node>();
+    m_main->presenModelViewCtrl(screen);
+    EXPECT_LT(screen->getLocalZOrder(), GuideView::live()->getLocalZOrder());
+}
+
+// Every talk of every guide lies inside its box.
+TEST_F(GuideViewTest, EveryTalkLiesInsideItsBox)
+{
+    for (const int id : {0, 1, 2, 20, 21, 22}) {
+        GuideView& guide = start(id);
+        const size_t count = guide.steps().size();
+        for (size_t i = 0; i < count; ++i) {
+            if (!guide.steps()[i].isTalk())
+                continue;
+            SCOPED_TRACE("guide " + std::to_string(id) + " step " + std::to_string(i + 1));
+            guide.startGuide(static_cast<int>(i) + 1);
+            engine::Node* talk = guide.getChildByTag(GuideView::kTalkTag);
+            ASSERT_NE(talk, nullptr);
+            const auto* box = dynamic_cast<engine::Sprite*>(talk->getChildren().at(1).get());
+            ASSERT_NE(box, nullptr);
+            ASSERT_EQ(box->getChildren().size(), 1u);
+            const engine::Rect frame = box->getWorldBoundingBox();
+            const engine::Rect text = box->getChildren().front()->getWorldBoundingBox();
+            EXPECT_GT(text.size.height, 20.0f);
+            EXPECT_TRUE(frame.containsPoint(text.origin) &&
+                        frame.containsPoint({text.maxX(), text.maxY()}))
+                << "text " << text.minX() << "," << text.minY() << " to " << text.maxX() << "," << text.maxY()
+                << " in box " << frame.minX() << "," << frame.minY() << " to " << frame.maxX() << "," << frame.maxY();
+        }
+    }
+}
+
+}  // namespace

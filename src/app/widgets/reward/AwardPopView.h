@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/BaseCtrl.h"
+#include "app/core/popups/OverGuideView.h"
 #include "engine/views/TableView.h"
 #include "engine/views/TableViewDataSource.h"
 
@@ -13,7 +14,7 @@ class Label;
 // The reward list dialog: the award's entries five a row on a board, with an OK
 // and a close button. One list dialog is open at a time: the award and the view
 // live in the module, and a newer dialog closes the older one.
-class AwardPopView : public BaseCtrl, public engine::TableViewDataSource {
+class AwardPopView : public BaseCtrl, public engine::TableViewDataSource, public OverGuideView {
 public:
     explicit AwardPopView(const Json& award);
 

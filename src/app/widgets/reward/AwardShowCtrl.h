@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/BaseCtrl.h"
+#include "app/core/popups/OverGuideView.h"
 #include "app/widgets/reward/AwardCardSpot.h"
 #include "engine/math/Size.h"
 
@@ -11,7 +12,7 @@
 // and fragments, then the big cards scaling in one after another. The first tap
 // skips to the end, the next closes it (a modal view, or its own scene after a
 // fight, which leads on to the drawing screen when the reply carried one).
-class AwardShowCtrl : public BaseCtrl {
+class AwardShowCtrl : public BaseCtrl, public OverGuideView {
 public:
     static constexpr size_t kMaxBigCards = 13;
     static constexpr size_t kStripColumns = 6;

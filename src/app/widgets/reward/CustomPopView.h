@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/BaseCtrl.h"
+#include "app/core/popups/OverGuideView.h"
 #include "app/widgets/reward/CustomPopMessage.h"
 #include "engine/views/TableView.h"
 #include "engine/views/TableViewDataSource.h"
@@ -14,7 +15,7 @@ class CellButton;
 // The pick-one dialog of a type-6 popup: entries five a row, one of them checked,
 // and a confirm button that hands on the button's event with the pick's `ico` as
 // `item_id`. Read-only, it is a preview: taps pick nothing and confirm closes it.
-class CustomPopView : public BaseCtrl, public engine::TableViewDataSource {
+class CustomPopView : public BaseCtrl, public engine::TableViewDataSource, public OverGuideView {
 public:
     // onConfirm(0, event, done); done closes this dialog.
     using ConfirmCallback = std::function<void(int index, const Json& event, std::function<void()> done)>;

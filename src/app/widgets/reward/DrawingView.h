@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/BaseCtrl.h"
+#include "app/core/popups/OverGuideView.h"
 #include "app/widgets/reward/DrawingRecord.h"
 
 #include <memory>
@@ -11,7 +12,7 @@ class UIButton;
 // The drawing screen of a reply's `award_draft`: the big figure, its speech and
 // one draft row. A tap anywhere closes it (a modal view, or its own scene after
 // a fight); a tap on a draft opens the forge on that draft and closes it too.
-class DrawingView : public BaseCtrl {
+class DrawingView : public BaseCtrl, public OverGuideView {
 public:
     static constexpr int kForgeFeature = 7;       // the home screen's forge
     static constexpr int kHomeTab = 1;
