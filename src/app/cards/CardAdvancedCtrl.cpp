@@ -261,7 +261,7 @@ void CardAdvancedCtrl::build(const Json& data)
     const bool withDuplicates = has(stuff, "stuff_2");
     const float shift = withDuplicates ? kSlotShift : 0;
     const float headingX = (w - panelSize.width) / 2 + 150 + shift;
-    auto heading = display::newOutlinedLabel(langCN("langCN1001037"), 23, sys.yellowColor, 2);
+    auto heading = display::newOutlinedLabel(langCN("langCN1001503"), 23, sys.yellowColor, 2);
     heading->setName("costHeading");
     heading->setAnchorPoint({0, 1});
     heading->setPosition(headingX, panelTop - 10);

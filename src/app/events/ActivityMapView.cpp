@@ -67,11 +67,6 @@ const std::vector<Row> kRows{
     {623, {111, 288, 464, 641}},
 };
 
-int luaRand(int a, int b)
-{
-    return static_cast<int>(platform::Random::shared().nativeRand(a, b));
-}
-
 float effectScale(float slotScale)
 {
     return 1 - (0.65f - slotScale);
@@ -100,7 +95,7 @@ const std::vector<int>& ActivityMapView::slotOrder()
         for (int n = 2; n <= kSlotCount; ++n)
             list.push_back(n);
         for (int i = 1; i <= kSlotCount - 1; ++i) {
-            const int j = luaRand(kSlotCount - 1, i);
+            const int j = static_cast<int>(platform::Random::shared().nativeRand(kSlotCount - 1, i));
             if (j >= 1 && j <= kSlotCount - 1)
                 std::swap(list[static_cast<size_t>(i - 1)], list[static_cast<size_t>(j - 1)]);
         }
@@ -198,7 +193,8 @@ void ActivityMapView::addRoleToMap(const Json& record, int n, bool animate)
     LobbySlot& slot = m_slots[static_cast<size_t>(n - 1)];
     if (!slot.isEmpty())
         return;
-    auto role = createRole(record, static_cast<float>(luaRand(100, n)) * kBreathUnit);
+    const auto breath = static_cast<float>(platform::Random::shared().nativeRand(100, n));
+    auto role = createRole(record, breath * kBreathUnit);
     role->setScale(slot.scale);
     role->setPosition(slot.point.x, slot.point.y + kFigureRise);
     role->posIndex = n;

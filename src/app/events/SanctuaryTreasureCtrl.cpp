@@ -332,7 +332,7 @@ void SanctuaryTreasureCtrl::addMoveSprite(const TreasureStageRecord& stage)
 void SanctuaryTreasureCtrl::refreshTimes(const Json& payload)
 {
     if (m_times)
-        m_times->setString(langCN("langCN1001150") + valueOrEmpty(payload, "times") + "/" +
+        m_times->setString(langCN("langCN1001506") + valueOrEmpty(payload, "times") + "/" +
                            valueOrEmpty(payload, "t_times"));
 }
 

@@ -124,11 +124,6 @@ int tagOf(const Json& uid)
     return static_cast<int>(std::clamp<std::int64_t>(*number, INT32_MIN, INT32_MAX));
 }
 
-int luaRand(int a, int b)
-{
-    return static_cast<int>(platform::Random::shared().nativeRand(a, b));
-}
-
 std::string buttonKey(int index)
 {
     return index < 100 ? "home_button_" + std::to_string(index) + "_0" : "ico_act_" + std::to_string(index);
@@ -466,7 +461,7 @@ std::vector<HallSlot> GuildHallCtrl::randomPos()
 {
     const int count = static_cast<int>(s_slots.size());
     for (int i = 0; i < kSlotCount && count > 0; ++i) {
-        const int r = luaRand(1, count);
+        const int r = static_cast<int>(platform::Random::shared().nativeRand(1, count));
         if (r != 1)
             std::swap(s_slots[0], s_slots[static_cast<size_t>(r - 1)]);
     }
@@ -476,7 +471,8 @@ std::vector<HallSlot> GuildHallCtrl::randomPos()
 std::shared_ptr<HallFigure> GuildHallCtrl::createRole(const Json& record, std::optional<float> delay, bool animate,
                                                       bool isButton)
 {
-    const float wait = delay.value_or(static_cast<float>(luaRand(100, 1)) * kBreathDelayUnit);
+    const float wait =
+        delay.value_or(static_cast<float>(platform::Random::shared().nativeRand(100, 1)) * kBreathDelayUnit);
     const Json& face = field(record, "face");
     auto figure = engine::Node::create<HallFigure>();
     figure->userData = record;
@@ -734,7 +730,7 @@ void GuildHallCtrl::autoMove()
         return;
     auto timer = engine::RepeatForever::create(engine::Sequence::create({
         engine::Call::create([this] {
-            walk(luaRand(5, 10));
+            walk(static_cast<int>(platform::Random::shared().nativeRand(5, 10)));
         }),
         engine::Delay::create(kWalkPeriod),
     }));

@@ -118,7 +118,7 @@ std::string SaleCtrl::saleBids()
 void SaleCtrl::saleClick()
 {
     if (s_selection.empty()) {
-        AppContext::get().popups().toast(*this, langCN("langCN1001149"), kToastStyle);
+        AppContext::get().popups().toast(*this, langCN("langCN1001502"), kToastStyle);
         return;
     }
     sendRequest("cardDosale", &SaleCtrl::onSold, Json{{"bids", saleBids()}, {"type", m_listType}});

@@ -58,6 +58,15 @@ std::shared_ptr<engine::Label> textLabel(engine::Color3B color)
     return label;
 }
 
+// A state node's tap for the rows whose callback takes the row's record.
+FoundationCell::RowCallback handingRecord(FoundationCell::RecordCallback onTap)
+{
+    return [onTap = std::move(onTap)](FoundationCell& row) {
+        if (onTap)
+            onTap(row.curCellData());
+    };
+}
+
 }  // namespace
 
 FoundationCell::FoundationCell(engine::Size size, std::weak_ptr<engine::Node> ableBox)
@@ -126,7 +135,7 @@ void FoundationCell::init()
     m_contentNode->addChild(m_desLabel, 1);
 }
 
-void FoundationCell::createStateNode(int state, RowCallback onTap)
+void FoundationCell::createStateNode(int state, RowCallback onTap, const Json& caption)
 {
     drop(m_stateNode);
     if (!RewardState::showsNode(state))
@@ -137,7 +146,7 @@ void FoundationCell::createStateNode(int state, RowCallback onTap)
             if (onTap)
                 onTap(*this);
         },
-        m_ableBox);
+        m_ableBox, caption);
     if (auto* button = dynamic_cast<UIButton*>(m_stateNode.get()))
         button->setNextResponse(true);   // in front of the extra button: the touch stops here
     m_stateNode->setName("stateNode");
@@ -215,10 +224,8 @@ void FoundationCell::limitPayData(const Json& offerRow, RecordCallback onTap, st
     setTexts(offer.title(), langCN("langCN1001229"), "", offer.text());
     createLimitPayAwardNode(offer.award(), std::move(tipHost));
     placeExtraButton(langCN("langCN1001231"), kOfferButtonY, onTap);
-    createStateNode(offer.button(), [onTap](FoundationCell& row) {
-        if (onTap)
-            onTap(row.curCellData());
-    });
+    // Every tap on an offer leads to the recharge screen, so its state node is captioned for that.
+    createStateNode(offer.button(), handingRecord(onTap), Json(langCN("langCN1001507")));
 }
 
 void FoundationCell::setYuekaData(const Json& cardRow, RecordCallback onTap)
@@ -231,11 +238,9 @@ void FoundationCell::setYuekaData(const Json& cardRow, RecordCallback onTap)
     setTexts(card.title(), langCN("langCN1001232"), "", card.text());
     createAwardNode(card.award());
     placeExtraButton(langCN("langCN1001319"), kCardButtonY, onTap);
-    // The state node is the card's purchase check too, so it hands the card row (with its price).
-    createStateNode(card.button(), [onTap](FoundationCell& row) {
-        if (onTap)
-            onTap(row.curCellData());
-    });
+    // The state node is the card's purchase check too, so it hands the card row (with its price)
+    // and is captioned as a renewal, not as a claim.
+    createStateNode(card.button(), handingRecord(onTap), Json(langCN("langCN1001505")));
 }
 
 void FoundationCell::createLimitPayAwardNode(const Json& awards, std::weak_ptr<engine::Node> tipHost)
@@ -374,7 +379,7 @@ void FoundationCell::setActivityData(const Json& record, ActivityCallback onTap)
 
     if (claimable) {
         CaptionOptions label;
-        label.label = Json(langCN("langCN1001229"));
+        label.label = Json(langCN("langCN1001504"));
         UIButtonOptions claimOptions;
         claimOptions.ableBox = m_ableBox;
         m_claimButton = display::createLabelButton(gameSys().btnMidYellow, label, [onTap](UIButton& button) {

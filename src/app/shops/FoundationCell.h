@@ -36,8 +36,8 @@ public:
     [[nodiscard]] const char* className() const override { return "FoundationCell"; }
     static void resetValues() {}
 
-    // Replaces the state node: none for state 0.
-    void createStateNode(int state, RowCallback onTap);
+    // Replaces the state node: none for state 0. No caption: the claim caption.
+    void createStateNode(int state, RowCallback onTap, const Json& caption = Json());
     void setData(const Json& fundRow, RowCallback onTap);
     // The offer and card forms: the state node, drawn in front, swallows the
     // touch it claims, so one tap reaches one control; both hand the row's record.

@@ -216,8 +216,12 @@ void MallTypeCell::setCellData(const Json& row, std::optional<int> currency)
     if (!row.is_object())
         return;
     placeFace(field(row, "face"), row, {}, UIButtonOptions{1, false, m_ableBox, nullptr});
+    placePrice(goodsPrice(row, currency));   // centred under the face
+    placeTexts(readString(row, "name"), ShopRow::description(row, true), ShopRow::limitText(row, true));
+}
 
-    // The icon at 0.7 and the amount 3 to its right, the pair centred under the face.
+std::shared_ptr<engine::Node> MallTypeCell::goodsPrice(const Json& row, std::optional<int> currency)
+{
     auto price = engine::Node::create<engine::Node>();
     auto icon = engine::Sprite::create(currencyIcon(currency));
     icon->setName("currencyIcon");
@@ -233,9 +237,7 @@ void MallTypeCell::setCellData(const Json& row, std::optional<int> currency)
     amount->setPosition(iconSize.width + kIconGap, height / 2);
     price->addChild(icon);
     price->addChild(amount);
-    placePrice(price);
-
-    placeTexts(readString(row, "name"), ShopRow::description(row, true), ShopRow::limitText(row, true));
+    return price;
 }
 
 void MallTypeCell::setCellData_StarMarket(const Json& row, ButtonCallback onFace, UIButtonOptions faceOptions)
@@ -244,9 +246,15 @@ void MallTypeCell::setCellData_StarMarket(const Json& row, ButtonCallback onFace
     if (!row.is_object())
         return;
     placeFace(field(row, "face"), row, std::move(onFace), std::move(faceOptions));
-    auto price = display::createMoneyNode(field(row, "money"), 3, gameSys().yellowColor, 36);
-    price->setScale(kIconScale);
-    placePrice(price);
+    // Star goods are priced in currency 10, which the generic money node would draw as gold:
+    // they take the goods row's price with the star icon.
+    if (readInt(field(row, "money"), "type") == 10) {
+        placePrice(goodsPrice(row, 10));
+    } else {
+        auto price = display::createMoneyNode(field(row, "money"), 3, gameSys().yellowColor, 36);
+        price->setScale(kIconScale);
+        placePrice(price);
+    }
     placeTexts(readString(row, "name"), ShopRow::description(row, false), ShopRow::limitText(row, false));
     if (m_rightButton)
         m_rightButton->data = Json{{"shop_id", field(row, "shop_id")}, {"type", field(row, "type")}};

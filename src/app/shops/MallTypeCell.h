@@ -82,6 +82,8 @@ private:
     void placeFace(const Json& face, const Json& record, ButtonCallback onTap, UIButtonOptions options);   // carries the record
     void placeTexts(const std::string& name, const std::string& description, const std::string& limit);
     void placePrice(std::shared_ptr<engine::Node> price);
+    // The goods row's price: the currency code's icon at 0.7 and the amount 3 to its right.
+    [[nodiscard]] static std::shared_ptr<engine::Node> goodsPrice(const Json& row, std::optional<int> currency);
     [[nodiscard]] std::shared_ptr<UIButton> stepButton(const std::string& image, int type, const Json& row,
                                                        const ButtonCallback& onStep);
     [[nodiscard]] float contentHeight() const { return m_size.height - kContentGap; }

@@ -120,9 +120,9 @@ std::shared_ptr<engine::Node> TeamBar::createUnderNode(engine::Size size, const 
         const engine::Color3B yellow = gameSys().yellowColor;
         const std::vector<RichTextItem> items{
             {RichTextItem::kText, langCN("langCN1001269"), yellow, {}},
-            {RichTextItem::kText, langCN("langCN1001270"), kMagenta, {}},
+            {RichTextItem::kText, langCN("langCN1001500"), kMagenta, {}},
             {RichTextItem::kText, langCN("langCN1001271"), yellow, {}},
-            {RichTextItem::kText, langCN("langCN1001272"), kMagenta, {}},
+            {RichTextItem::kText, langCN("langCN1001501"), kMagenta, {}},
             {RichTextItem::kText, langCN("langCN1001273"), yellow, {}},
         };
         RichTextOptions options;

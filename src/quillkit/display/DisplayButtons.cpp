@@ -49,11 +49,11 @@ std::shared_ptr<engine::Label> captionLabel(const Json& text, float fontSize, co
     return label;
 }
 
-// The claim button of the reward rows.
-std::shared_ptr<UIButton> claimButton(UIButton::Callback onTap, std::weak_ptr<engine::Node> ableBox)
+// The claim button of the reward rows; no label: the claim caption.
+std::shared_ptr<UIButton> claimButton(UIButton::Callback onTap, std::weak_ptr<engine::Node> ableBox, const Json& label)
 {
     CaptionOptions caption;
-    caption.label = Theme::get().text("langCN1001316");
+    caption.label = label.is_null() ? Json(Theme::get().text("langCN1001316")) : label;
     UIButtonOptions options;
     options.ableBox = std::move(ableBox);
     return createLabelButton(Theme::get().btnMidYellow, caption, std::move(onTap), std::move(options));
@@ -317,11 +317,12 @@ std::shared_ptr<engine::Node> newSegementBar(const std::vector<Json>& titles, st
     return strip;
 }
 
-std::shared_ptr<engine::Node> createStateNode(int state, UIButton::Callback onTap, std::weak_ptr<engine::Node> ableBox)
+std::shared_ptr<engine::Node> createStateNode(int state, UIButton::Callback onTap, std::weak_ptr<engine::Node> ableBox,
+                                              const Json& caption)
 {
     if (state == 2)
         return engine::Sprite::create("chImage/yili.png");
-    auto button = claimButton(std::move(onTap), std::move(ableBox));
+    auto button = claimButton(std::move(onTap), std::move(ableBox), caption);
     if (state != 1)
         darkNode(button.get());
     return button;

@@ -120,8 +120,10 @@ struct SegmentBarOptions {
                                                            const std::vector<std::string>& icons = {});
 
 // The claim control of reward rows: 1 a claim button, 2 the claimed stamp,
-// anything else the claim button greyed (still tappable).
+// anything else the claim button greyed (still tappable). A row whose button
+// does something else than claim gives its own caption.
 [[nodiscard]] std::shared_ptr<engine::Node> createStateNode(int state, UIButton::Callback onTap = {},
-                                                            std::weak_ptr<engine::Node> ableBox = {});
+                                                            std::weak_ptr<engine::Node> ableBox = {},
+                                                            const Json& caption = Json());
 
 }  // namespace display

@@ -5,6 +5,7 @@
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/support/RecordingFrameServices.h"
+#include "app/core/support/ShownPicture.h"
 #include "app/core/support/TestApp.h"
 #include "app/core/support/TestServer.h"
 #include "engine/core/Scene.h"
@@ -96,12 +97,7 @@ protected:
     // Whether a sprite shows the picture at `path` (drawn, or missing under that name).
     static bool shows(const engine::Sprite* sprite, const std::string& path)
     {
-        if (!sprite)
-            return false;
-        if (!sprite->getMissingFile().empty())
-            return sprite->getMissingFile() == path;
-        const auto texture = sprite->getTexture();
-        return texture && texture == engine::ResourceContext::current().textures().get(path);
+        return apptest::showsPicture(sprite, path);
     }
     static bool usesMap(const std::shared_ptr<engine::Texture>& texture, const std::string& path)
     {

@@ -20,6 +20,7 @@
 #include "app/frame/support/ClientRun.h"
 #include "app/frame/support/MainSceneFixture.h"
 #include "app/core/screens/ScreenRegistry.h"
+#include "app/core/support/TextIds.h"
 #include "data/JsonRead.h"
 
 #include <gtest/gtest.h>
@@ -66,8 +67,16 @@ protected:
     struct Cleared {
         Cleared() { engine::MissingResources::instance().clear(); }
     } cleared;
+    // Every screen a flow passes through shows its captions as texts, never as their ids.
+    void TearDown() override
+    {
+        std::vector<std::string> shown(watch.found().begin(), watch.found().end());
+        EXPECT_TRUE(shown.empty()) << "shown as text ids:" << joined(shown);
+    }
+
     AppHarness app{AppHarness::demoWorld()};
     logintest::LoginDriver driver{app};
+    apptest::TextIdWatch watch{app.runtime()};
 };
 
 TEST_F(StandinArtCompleteness, TheBuildHasAStandinFolder)

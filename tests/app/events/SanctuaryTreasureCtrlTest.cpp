@@ -26,7 +26,7 @@ using eventtest::TreasureWorld;
 
 std::string counter(const std::string& value)
 {
-    return langCN("langCN1001150") + value;
+    return langCN("langCN1001506") + value;
 }
 
 TEST(TreasureBoard, TilesAreCentredOnTheirGridAndKeyedByColumnThenRow)

@@ -210,7 +210,8 @@ TEST_F(CardSale, AnEmptySelectionToastsAndBackFiresTheReloadOnlyAfterASale)
     for (bool sell : {false, true}) {
         SaleCtrl& sale = openSale(4);
         tapAndSettle(*sale.layout().sellButton);
-        EXPECT_NE(app.findByText(langCN("langCN1001149")), nullptr);
+        EXPECT_NE(app.findByText(langCN("langCN1001502")), nullptr) << "the sale's own warning";
+        EXPECT_EQ(app.findByText(langCN("langCN1001149")), nullptr) << "not the upgrade's";
         EXPECT_EQ(requestsTo("/card/do_sale"), 0u) << "nothing chosen: nothing sent";
         if (sell) {
             pick(sale, 0);

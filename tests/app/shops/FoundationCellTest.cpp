@@ -2,6 +2,7 @@
 // of each claim state, refills that leave nothing of the previous record,
 // and the daily activity's maximum.
 #include "app/core/state/AppGlobals.h"
+#include "app/core/state/LangCN.h"
 #include "app/core/support/TestApp.h"
 #include "app/shops/FoundationCell.h"
 #include "app/shops/RewardState.h"
@@ -64,6 +65,45 @@ TEST_F(FoundationRow, EachClaimStateShowsItsNode)
     }
     EXPECT_EQ(RewardState::nodeKind(2), 1);
     EXPECT_EQ(RewardState::nodeKind(3), 2);
+}
+
+TEST_F(FoundationRow, AStateNodeThatLeadsToAPaymentIsNotCaptionedAsAClaim)
+{
+    enum class Form { Fund, MonthlyCard, Offer };
+    struct Case {
+        Form form;
+        int state;
+        const char* caption;
+    };
+    const Case cases[] = {{Form::Fund, 2, "langCN1001316"},        {Form::MonthlyCard, 2, "langCN1001505"},
+                          {Form::MonthlyCard, 1, "langCN1001505"}, {Form::Offer, 2, "langCN1001507"},
+                          {Form::Offer, 1, "langCN1001507"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption + std::string(" ") + std::to_string(c.state));
+        const Json record{{"price", 25}, {"button", c.state}, {"title", "t"}, {"level", 5}};
+        Json handed;
+        int taps = 0;
+        const auto hand = [&](const Json& given) {
+            handed = given;
+            ++taps;
+        };
+        if (c.form == Form::Fund)
+            row->setData(record, [&taps](FoundationCell&) { ++taps; });
+        else if (c.form == Form::MonthlyCard)
+            row->setYuekaData(record, hand);
+        else
+            row->limitPayData(record, hand, {});
+        auto* node = dynamic_cast<UIButton*>(row->stateNode());
+        ASSERT_NE(node, nullptr);
+        EXPECT_NE(engine::NodeQuery::findByText(*node, langCN(c.caption)), nullptr);
+        if (c.form != Form::Fund)
+            EXPECT_EQ(engine::NodeQuery::findByText(*row, langCN("langCN1001316")), nullptr) << "no claim on a row that pays";
+        m_harness.tap(*node);
+        m_harness.advance(0.3);
+        EXPECT_EQ(taps, 1) << "the node wins its tap over the button beside it";
+        if (c.form != Form::Fund)
+            EXPECT_EQ(handed, record) << "the purchase check gets the row with its price";
+    }
 }
 
 TEST_F(FoundationRow, ARefillLeavesNothingOfThePreviousRecord)

@@ -3,6 +3,7 @@
 #include "app/shops/MallTypeCell.h"
 
 #include "app/core/state/LangCN.h"
+#include "app/shops/support/MallWorld.h"
 #include "app/widgets/support/WithTestApp.h"
 #include "engine/core/NodeQuery.h"
 #include "engine/label/Label.h"
@@ -114,6 +115,31 @@ TEST_F(MallTypeCellTest, TheStarMarketButtonCarriesTheRowsIdentityAndItsFaceTheR
     h().advance(0.2);
     ASSERT_EQ(faces.size(), 1u);
     EXPECT_EQ(faces[0], kRow);   // the detail popup reads the row and its face
+}
+
+TEST_F(MallTypeCellTest, StarGoodsArePricedWithTheStarAndOtherCurrenciesWithTheirOwnIcon)
+{
+    struct Case {
+        int type;
+        const char* icon;
+    };
+    const Case cases[] = {{10, "uiHome/ico_star.png"}, {3, "uiHome/ico_money_3.png"}, {1, "uiHome/ico_money_1.png"},
+                          {4, "uiHome/ico_star.png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        Json row = kRow;
+        row["money"] = Json{{"type", c.type}, {"num", 80}};
+        cell->setCellData_StarMarket(row, {});
+        EXPECT_TRUE(malltest::priceShows(*cell, c.icon));
+        if (c.type == 10)
+            EXPECT_FALSE(malltest::priceShows(*cell, "uiHome/ico_money_1.png")) << "never gold for stars";
+        EXPECT_TRUE(showsText(*cell->priceNode(), "80"));
+    }
+    // The goods row keeps its own rule: the code it is given, not the money's type.
+    Json row = kRow;
+    row["money"] = Json{{"type", 10}, {"num", 80}};
+    cell->setCellData(row, 8);
+    EXPECT_TRUE(malltest::priceShows(*cell, "uiHome/ico_money_8.png"));
 }
 
 class SaleCounter : public MallTypeCellTest {

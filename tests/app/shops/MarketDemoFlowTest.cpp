@@ -12,6 +12,7 @@
 #include "app/shops/MarketCtrl.h"
 #include "app/shops/MysteryMarketView.h"
 #include "app/shops/StarMarketView.h"
+#include "app/shops/support/MallWorld.h"
 #include "data/JsonRead.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
@@ -111,6 +112,7 @@ TEST_F(MarketDemoFlow, ThePopupsCodeThreeActionBuysThroughTheThreeMarketsAndTheG
     ASSERT_NE(crown, nullptr) << "row 310 is in view";
     EXPECT_EQ(readInt(field(field(crown->faceButton()->data, "cellData"), "face"), "light"), 1);
     EXPECT_EQ(crown->limitLabel()->getString(), "Today 0/1");
+    EXPECT_TRUE(malltest::priceShows(*crown, "uiHome/ico_star.png")) << "star goods cost stars";
     app.tap(*crown->rightButton());
     ASSERT_TRUE(app.runUntil([&] { return requestsTo("/shop/buy") == 1 && !star->waiting(); }, kBound));
     app.advance(0.2);

@@ -3,6 +3,7 @@
 // recharge screen and its banner; from the home menu a monthly card through
 // the check, the order and the reload, its code-11 popup, and an offer row.
 #include "app/core/state/AppGlobals.h"
+#include "app/core/state/LangCN.h"
 #include "app/core/channel/SDKManager.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/MainScene.h"
@@ -140,6 +141,18 @@ TEST_F(PayDemoFlow, AMonthlyCardItsPopupAndAnOfferFromTheHomeMenu)
     ASSERT_NE(dialog(), nullptr);
     press(*dialog()->getButtons().at(0));
     ASSERT_TRUE(waitFor("/pay/mooncard", 3));
+    EXPECT_EQ(count("/pay/createorderid"), 2u);
+
+    // The card in state 2: its node is captioned for the renewal it leads to, and its tap asks first.
+    engine::Node* node = card(1)->stateNode();
+    ASSERT_NE(node, nullptr);
+    EXPECT_NE(engine::NodeQuery::findByText(*node, langCN("langCN1001505")), nullptr);
+    EXPECT_EQ(engine::NodeQuery::findByText(*card(1), langCN("langCN1001316")), nullptr) << "nothing reads as a claim";
+    press(*node);
+    ASSERT_TRUE(waitFor("/pay/mooncard_buy", 3));
+    EXPECT_EQ(logintest::LoginWorld::param(logintest::requestsTo(app, "/pay/mooncard_buy").back(), "type"), "25");
+    ASSERT_NE(dialog(), nullptr);
+    press(*dialog()->getButtons().at(1));   // the popup's cancel: no order
     EXPECT_EQ(count("/pay/createorderid"), 2u);
 
     // An offer row, from the menu's code 112: every modal view closes, one recharge screen opens.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/support/ShownPicture.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
 #include "app/frame/support/HomeWorld.h"
@@ -8,6 +9,7 @@
 #include "app/shops/MallCtrl.h"
 #include "app/shops/MallDrawCell.h"
 #include "app/shops/MallTypeCell.h"
+#include "engine/core/NodeQuery.h"
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
 
@@ -121,5 +123,16 @@ protected:
         return malltest::modalOf<T>(*main);
     }
 };
+
+// Whether a goods row's price draws the picture at `path` (drawn, or missing under that name).
+inline bool priceShows(const MallTypeCell& cell, const std::string& path)
+{
+    if (!cell.priceNode())
+        return false;
+    const auto pictures = engine::NodeQuery::findAll(*cell.priceNode(), [&path](const engine::Node& node) {
+        return apptest::showsPicture(dynamic_cast<const engine::Sprite*>(&node), path);
+    });
+    return !pictures.empty();
+}
 
 }  // namespace malltest
