@@ -5,9 +5,11 @@
 #include "app/core/AppBoot.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/EngineLoop.h"
+#include "engine/core/QuitSignal.h"
 
 int main(int argc, char** argv)
 {
+    engine::QuitSignal::install();   // before audio or video start can claim SIGTERM and SIGINT
     const auto parsed = engine::CommandLine::parse(argc, argv);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "%s\n%s", parsed.error.c_str(), engine::CommandLine::usage(argv[0]).c_str());

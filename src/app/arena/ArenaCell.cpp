@@ -139,7 +139,7 @@ void ArenaCell::setData(Json* row)
     digits->setPosition(kTextLeft, m_size.height - 12);
     m_content->addChild(digits, 3);
 
-    m_name->setString(readString(*row, "nickname"));
+    m_name->setString(display::slotText(readString(*row, "nickname"), display::kNameChars));
     m_name->setColor(display::nickNameColor(field(*row, "sort")));
     display::setWarKingLabel(*row, m_name.get());
     const std::string power = readString(*row, "t_atk");

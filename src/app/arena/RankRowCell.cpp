@@ -110,7 +110,7 @@ void RankRowCell::drawRow(const Json& row, int tier, bool unrankedPicture)
     faceNode->setScale(kFaceScale);
     faceNode->setPosition(kFaceX, m_size.height / 2);
     m_content->addChild(faceNode, 1);
-    m_name->setString(readString(row, "nickname"));
+    m_name->setString(display::slotText(readString(row, "nickname"), display::kNameChars));
     m_name->setColor(display::nickNameColor(field(face, "sort")));
     display::setWarKingLabel(row, m_name.get());
 }

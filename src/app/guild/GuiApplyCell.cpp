@@ -112,7 +112,7 @@ void GuiApplyCell::setData(const Json& record, AnswerCallback onAnswer, FaceCall
     m_face->setPosition(kFaceLeft, m_size.height / 2);
     addChild(m_face, 1);
 
-    m_name->setString(readString(m_record, "nickname"));
+    m_name->setString(display::slotText(readString(m_record, "nickname"), display::kNameChars));
     const engine::Size nameSize = m_name->getContentSize();
     auto plate = display::scale9Sprite(kNamePlate, {0, 0, 300, 50}, {30, 10, 240, 30},
                                        {nameSize.width + kPlateMargin, std::max(nameSize.height, 36.f)});

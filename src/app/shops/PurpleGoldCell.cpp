@@ -13,6 +13,8 @@
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kPlateDrop = 25;
@@ -29,11 +31,19 @@ std::shared_ptr<PurpleGoldCell> PurpleGoldCell::create(const Json& /*page*/, eng
     return cell;
 }
 
+int PurpleGoldCell::columns(const Json& page)
+{
+    if (!has(page, "cols"))
+        return 0;
+    return std::clamp(toInt(field(page, "cols"), 2), 0, kMostColumns);   // a hostile count draws no more than a row holds
+}
+
 std::vector<float> PurpleGoldCell::places(int cols, float width)
 {
     std::vector<float> xs;
     if (cols < 1)
         return xs;
+    cols = std::min(cols, kMostColumns);
     const float gap = (width - kCardWidth * static_cast<float>(cols)) / static_cast<float>(cols + 1);
     if (cols == 1) {
         xs.push_back(width / 2 - gap / 2 - kCardWidth / 2);
@@ -48,7 +58,7 @@ void PurpleGoldCell::setCellData(size_t index, const Json& page, Exchange onExch
 {
     removeAllChildren();
     const Json& product = readArray(page, "product");
-    const int cols = toInt(field(page, "cols"), 2);
+    const int cols = columns(page);
     if (cols < 1)
         return;
     const std::vector<float> xs = places(cols, m_size.width);

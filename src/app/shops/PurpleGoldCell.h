@@ -14,6 +14,7 @@ public:
     using Exchange = std::function<void(const Json& card)>;
     static constexpr float kCardWidth = 215;
     static constexpr float kCardScale = 0.7f;
+    static constexpr int kMostColumns = 3;   // the row has places for 1 to 3 cards
 
     explicit PurpleGoldCell(engine::Size size) : m_size(size) {}
     static std::shared_ptr<PurpleGoldCell> create(const Json& page, engine::Size size);
@@ -23,6 +24,8 @@ public:
     // Draws the cards of row `index` (from 0) of the page.
     void setCellData(size_t index, const Json& page, Exchange onExchange, const UIButtonOptions& options);
 
+    // The page's column count: 2 when not a number, at most kMostColumns, 0 for none.
+    [[nodiscard]] static int columns(const Json& page);
     // The centre x of each place for a row of `cols` columns `width` wide; one
     // column stands in the left place of two.
     [[nodiscard]] static std::vector<float> places(int cols, float width);

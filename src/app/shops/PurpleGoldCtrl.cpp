@@ -192,7 +192,7 @@ void PurpleGoldCtrl::onPage(const Json& payload)
 
 int PurpleGoldCtrl::columns(const Json& page)
 {
-    return has(page, "cols") ? toInt(field(page, "cols"), 2) : 0;
+    return PurpleGoldCell::columns(page);
 }
 
 size_t PurpleGoldCtrl::rowCount(const Json& page, int tab)

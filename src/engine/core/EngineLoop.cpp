@@ -7,6 +7,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/InputScript.h"
+#include "engine/core/QuitSignal.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneDump.h"
 #include "engine/demo/EngineDemo.h"
@@ -41,6 +42,7 @@ EngineLoop::EngineLoop(LaunchOptions options) : m_options(std::move(options)) {}
 
 int EngineLoop::run(const Hook& start)
 {
+    QuitSignal::install();
     InputScript script;
     std::string error;
     if (!m_options.input.empty() && !script.load(m_options.input, error)) {
@@ -91,7 +93,7 @@ int EngineLoop::run(const Hook& start)
         // --virtual-time run goes as fast as it can.
         FramePacer pacer(window ? window->getRefreshRate() : FramePacer::kDefaultRate);
         auto last = std::chrono::steady_clock::now();
-        while (!runtime.isEnding()) {
+        while (!runtime.isEnding() && !QuitSignal::received()) {
             if (m_options.quitAfter && runtime.getGameTime() + 1e-9 >= *m_options.quitAfter)
                 break;
             if (window && !window->pumpEvents(runtime))

@@ -92,7 +92,7 @@ const char* signalName(int sig)
 
 void onCrash(int sig)
 {
-    const int fd = ::open(s_logPath, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = ::open(s_logPath, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd >= 0) {
         char date[40];
         formatDate(static_cast<long>(::time(nullptr)) + s_utcOffset, date);

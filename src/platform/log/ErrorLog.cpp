@@ -1,5 +1,8 @@
 #include "platform/log/ErrorLog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 namespace platform {
@@ -24,9 +27,15 @@ bool ErrorLog::append(std::string_view message)
 {
     const std::string record = formatRecord(std::time(nullptr), message);
     std::lock_guard lock(m_mutex);
-    std::FILE* file = std::fopen(m_path.c_str(), "ab");
-    if (file == nullptr)
+    // Never through a link: one planted in the data folder cannot redirect the log.
+    const int fd = ::open(m_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
         return false;
+    std::FILE* file = ::fdopen(fd, "ab");
+    if (file == nullptr) {
+        ::close(fd);
+        return false;
+    }
     const bool ok = std::fwrite(record.data(), 1, record.size(), file) == record.size();
     return std::fclose(file) == 0 && ok;
 }

@@ -1,5 +1,6 @@
 #include "quillkit/display/DisplayStars.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayGrey.h"
 
@@ -17,7 +18,7 @@ constexpr const char* kResultEmptyStar = "fight/board_star_0.png";
 // `total` stars of one picture; those from index `lit` on are greyed.
 std::shared_ptr<engine::Node> starRow(const std::string& picture, int lit, int total, float gap)
 {
-    total = std::max(total, 0);
+    total = std::clamp(total, 0, mostStars(gap));
     auto row = engine::Node::create<engine::Node>();
     row->setContentSize({kStarCell * static_cast<float>(total), kStarCell});
     row->setCascadeOpacityEnabled(true);
@@ -32,6 +33,12 @@ std::shared_ptr<engine::Node> starRow(const std::string& picture, int lit, int t
 }
 
 }  // namespace
+
+int mostStars(float gap)
+{
+    const float pitch = kStarCell + std::max(gap, 0.0f);
+    return static_cast<int>((engine::Runtime::kDesignWidth + pitch - kStarCell) / pitch);
+}
 
 std::shared_ptr<engine::Node> createStar(int count, float gap)
 {

@@ -5,10 +5,15 @@
 #include <memory>
 
 // Rows of stars: 30 high and 30 a star wide (gaps not counted); star i (from 1)
-// is centred at x = 15 + (i - 1) (30 + gap), y = 15. Counts below 0 count as 0.
+// is centred at x = 15 + (i - 1) (30 + gap), y = 15. Counts below 0 count as 0,
+// and a row never holds more stars than fit across the design width: a count
+// from a reply cannot make it build more than a screen can show.
 namespace display {
 
 inline constexpr float kStarCell = 30;
+
+// The most stars a row with this gap makes.
+[[nodiscard]] int mostStars(float gap);
 
 // `count` stars "uiHome/ico_star.png"; the row passes its opacity on to them.
 [[nodiscard]] std::shared_ptr<engine::Node> createStar(int count, float gap = 0);

@@ -69,6 +69,24 @@ std::string subStituteValues(const Json& format, const std::vector<Json>& values
     return out;
 }
 
+std::string slotText(std::string_view text, std::size_t maxChars)
+{
+    if (maxChars == 0)
+        return {};
+    // Byte offset after each of the first maxChars code points; continuation bytes are 10xxxxxx.
+    std::size_t chars = 0;
+    std::size_t cut = 0;     // end of the first maxChars - 1 code points
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            continue;
+        if (chars == maxChars - 1)
+            cut = i;
+        if (++chars > maxChars)
+            return std::string(text.substr(0, cut)) + "\u2026";
+    }
+    return std::string(text);
+}
+
 std::shared_ptr<engine::Label> newLabel(const Json& text, float fontSize, const std::string& font)
 {
     return engine::Label::create(valueText(text), fontOr(font), fontSize);
@@ -76,7 +94,8 @@ std::shared_ptr<engine::Label> newLabel(const Json& text, float fontSize, const 
 
 std::shared_ptr<engine::Label> newNickNameLabel(const Json& text, float fontSize, const std::string& font)
 {
-    auto label = newLabel(text, fontSize, font);
+    const bool shown = text.is_string() || text.is_number();
+    auto label = newLabel(shown ? Json(slotText(valueText(text), kNameChars)) : Json(), fontSize, font);
     label->enableOutline(2, engine::Label::kBlack);
     label->setLetterSpacing(-2);
     return label;
@@ -150,7 +169,8 @@ std::string getTimeStringFromSecond(const Json& seconds)
     const std::optional<double> value = asNumber(seconds);
     if (!value || !std::isfinite(*value) || !(*value > 0))
         return "00:00";
-    const auto whole = static_cast<std::int64_t>(std::min(*value, 9.0e15));   // a fraction is cut off
+    constexpr double kLongest = 100.0 * 24 * 3600;   // a time beyond 100 days from a reply shows as 100 days
+    const auto whole = static_cast<std::int64_t>(std::min(*value, kLongest));   // a fraction is cut off
     const std::int64_t h = whole / 3600;
     const std::int64_t m = whole % 3600 / 60;
     const std::int64_t s = whole % 60;

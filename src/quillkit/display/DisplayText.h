@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Text helpers of the toolkit: placeholders, labels, captions and blocks.
@@ -29,9 +30,16 @@ template <class... Values>
     return subStituteValues(format, std::vector<Json>{Json(values)...});
 }
 
+// The most characters a name slot is given: no name the game lets a player pick is longer.
+inline constexpr std::size_t kNameChars = 50;
+// A server text for a fixed slot, cut before layout to at most `maxChars` characters
+// (UTF-8 code points), the last of them an ellipsis "…" when it was longer.
+[[nodiscard]] std::string slotText(std::string_view text, std::size_t maxChars);
+
 // A label of any value (see valueText) in the font (default: the theme's fontName).
 [[nodiscard]] std::shared_ptr<engine::Label> newLabel(const Json& text, float fontSize, const std::string& font = {});
-// The name style: a black outline of 2 and letter spacing -2.
+// The name style: a black outline of 2 and letter spacing -2. The name is cut to
+// kNameChars; one that is neither text nor a number is shown as no name.
 [[nodiscard]] std::shared_ptr<engine::Label> newNickNameLabel(const Json& text, float fontSize,
                                                               const std::string& font = {});
 
@@ -48,7 +56,8 @@ template <class... Values>
 [[nodiscard]] std::shared_ptr<engine::Node> newNodeText(const std::vector<TitleValueRow>& rows, float width,
                                                         const NodeTextOptions& options = {});
 
-// "mm:ss", or "hh:mm:ss" from one hour on; "00:00" for nothing, zero, less or not a number.
+// "mm:ss", or "hh:mm:ss" from one hour on; "00:00" for nothing, zero, less or not a number;
+// at most 100 days ("2400:00:00").
 [[nodiscard]] std::string getTimeStringFromSecond(const Json& seconds);
 
 [[nodiscard]] bool sizeCompare(engine::Size a, engine::Size b);

@@ -4,6 +4,8 @@
 #include "ArenaWorld.h"
 
 #include "app/arena/ArenaCell.h"
+#include "quillkit/display/DisplayStars.h"
+#include "quillkit/display/DisplayText.h"
 #include "app/arena/ArenaCtrl.h"
 #include "app/core/screens/PlaceholderScreen.h"
 #include "app/core/state/LangCN.h"
@@ -247,6 +249,28 @@ TEST_F(ArenaCtrlTest, AFaceOfZeroDrawsTheEmptySlot)
     EXPECT_NE(cell(0)->content()->getChildByName("artClip")->getChildByName("rowArt"), nullptr);
     auto* empty = cell(1)->content()->getChildByName("artClip")->getChildByName("rowEmptySlot");
     EXPECT_TRUE(shows(dynamic_cast<engine::Sprite*>(empty), "uiHome/jjc_kw.png"));
+}
+
+TEST_F(ArenaCtrlTest, AHostileStarCountDrawsOneRowOfStarsAtMost)
+{
+    Json rows = Json::array({ladderRow(1, 1, 0, 0), ladderRow(2, 2, 0, 0), ladderRow(3, 3, 0, 0)});
+    rows[0]["star"] = 2147483647;
+    rows[1]["star"] = -2147483647 - 1;
+    rows[2]["star"] = "99999999999999";
+    rows[0]["nickname"] = std::string(8000, 'N');
+    serveIndex(Json::array({indexReply({{"list", rows}})}));
+    open();
+    ASSERT_EQ(m_arena->tableView()->numberOfCells(), 3u);
+    const size_t most = static_cast<size_t>(display::mostStars(3));
+    auto* largest = cell(0)->content()->getChildByName("rowStars");
+    ASSERT_NE(largest, nullptr);
+    EXPECT_EQ(largest->getChildrenCount(), most);
+    EXPECT_EQ(cell(1)->content()->getChildByName("rowStars"), nullptr) << "a negative count draws none";
+    auto* text = cell(2)->content()->getChildByName("rowStars");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getChildrenCount(), most) << "a number in a text, clamped as a number";
+    EXPECT_EQ(cell(0)->nameLabel()->getString(), std::string(display::kNameChars - 1, 'N') + "\u2026")
+        << "a long name is cut before layout";
 }
 
 TEST_F(ArenaCtrlTest, TheChallengeSendsEmptyTextsForMissingFields)

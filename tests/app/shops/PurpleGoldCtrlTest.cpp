@@ -34,6 +34,7 @@ TEST(PurpleGoldRows, TheColumnCountGivesTheGridRows)
     };
     const std::vector<Case> cases{
         {3, 3}, {"3", 3}, {Json(), 0}, {0, 0}, {-1, 0}, {"x", 4}, {1, 7},
+        {4, 3}, {2147483647, 3}, {-2147483648LL, 0}, {"1e300", 3},   // a row holds three at most
     };
     for (const Case& c : cases) {
         Json page{{"product", seven}};
@@ -59,6 +60,8 @@ TEST(PurpleGoldRows, OneCardStandsInTheLeftPlaceOfTwo)
     EXPECT_FLOAT_EQ(two[0] + two[1], width) << "two places either side of the centre";
     EXPECT_FLOAT_EQ(three[1], width / 2);
     EXPECT_FLOAT_EQ(three[2] - three[1], (width - 3 * PurpleGoldCell::kCardWidth) / 4 + PurpleGoldCell::kCardWidth);
+    EXPECT_EQ(PurpleGoldCell::places(2147483647, width), three) << "a hostile count lays out the three places";
+    EXPECT_TRUE(PurpleGoldCell::places(-2147483647 - 1, width).empty());
 }
 
 TEST(PurpleGoldRows, TheItemPriceFallsBackToQualityThreeAndTwenty)

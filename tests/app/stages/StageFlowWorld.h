@@ -5,6 +5,8 @@
 #include "app/frame/TabBar.h"
 #include "app/frame/TabBarController.h"
 #include "app/stages/FBCtrl.h"
+#include "app/stages/FBListCell.h"
+#include "app/stages/StageCtrl.h"
 #include "engine/views/TableView.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +36,18 @@ protected:
         auto* tab = driver.waitFor<FBCtrl>("FBCtrl");
         EXPECT_TRUE(app.runUntil([&] { return tab && tab->tableView()->numberOfCells() > 0; }, logintest::kBound));
         return tab;
+    }
+    // A tap on the first chapter's row and its map, settled.
+    StageCtrl* openChapterOne(FBCtrl& tab)
+    {
+        auto* row = dynamic_cast<FBListCell*>(tab.tableView()->cellAtIndex(0));
+        EXPECT_NE(row, nullptr);
+        if (!row)
+            return nullptr;
+        app.tap(*row->rowButton());
+        auto* map = driver.waitFor<StageCtrl>("StageCtrl");
+        app.advance(0.5);
+        return map;
     }
     [[nodiscard]] size_t requests(const std::string& path) const { return logintest::requestsTo(app, path).size(); }
 

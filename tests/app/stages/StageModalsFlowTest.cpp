@@ -56,12 +56,8 @@ TEST_F(StageModalsFlow, StageOneIsFoughtAndAnotherSweptOnChapterOne)
 {
     FBCtrl* tab = openTab();
     ASSERT_NE(tab, nullptr);
-    auto* row = dynamic_cast<FBListCell*>(tab->tableView()->cellAtIndex(0));
-    ASSERT_NE(row, nullptr);
-    app.tap(*row->rowButton());
-    auto* map = driver.waitFor<StageCtrl>("StageCtrl");
+    auto* map = openChapterOne(*tab);
     ASSERT_NE(map, nullptr);
-    app.advance(0.5);
 
     app.tap(*map->stageFaceBt()[0].button);
     ASSERT_TRUE(app.runUntil([&] { return StageDetailCtrl::live() && StageDetailCtrl::live()->fightButton()->isVisible(); },

@@ -36,15 +36,6 @@ protected:
         app.tap(*title);
         app.advance(0.5);
     }
-    StageCtrl* openChapterOne(FBCtrl& tab)
-    {
-        auto* row = dynamic_cast<FBListCell*>(tab.tableView()->cellAtIndex(0));
-        EXPECT_NE(row, nullptr);
-        if (!row)
-            return nullptr;
-        app.tap(*row->rowButton());
-        return driver.waitFor<StageCtrl>("StageCtrl");
-    }
 };
 
 std::string freshFolder()

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdint>
 #include <regex>
@@ -59,6 +61,18 @@ TEST(ErrorLog, AppendsToWhatEarlierRunsWrote)
     EXPECT_NE(text.find("\nlog:  second\n\n"), std::string::npos);
     EXPECT_NE(text.find("1.0.6.7"), std::string::npos);
     EXPECT_LT(text.find("first"), text.find("second"));
+}
+
+TEST(ErrorLog, ALinkPlantedInTheDataFolderIsNeverFollowed)
+{
+    TempFolder folder;
+    TempFolder elsewhere;
+    elsewhere.write("target.txt", "not the log\n");
+    ASSERT_EQ(::symlink(elsewhere.file("target.txt").c_str(), folder.file("gameErrorLog.txt").c_str()), 0);
+    ErrorLog log(folder.path());
+    EXPECT_FALSE(log.startSession("1.0.6.7")) << "a link is refused, not written through";
+    EXPECT_FALSE(log.append("first"));
+    EXPECT_EQ(elsewhere.read("target.txt"), "not the log\n");
 }
 
 TEST(ErrorLog, TrapTurnsAnEscapedExceptionIntoOneRecord)

@@ -59,6 +59,34 @@ TEST_F(DisplayText, LabelsShowAnyValueInTheRegularFontByDefault)
     EXPECT_EQ(name->getFontSize(), 30);
 }
 
+TEST_F(DisplayText, ASlotTextIsCutToItsCharactersWithAnEllipsisBeforeLayout)
+{
+    const std::string han = "\u540d";   // one character, three bytes
+    struct Case {
+        std::string text;
+        std::size_t most;
+        std::string expected;
+    };
+    const Case cases[]{
+        {"Bo", 5, "Bo"},
+        {"Bobby", 5, "Bobby"},
+        {"Bobbie", 5, "Bobb\u2026"},
+        {han + han + han, 2, han + "\u2026"},
+        {"ab" + han + "cd", 3, "ab\u2026"},
+        {"", 3, ""},
+        {"abc", 0, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(display::slotText(c.text, c.most), c.expected) << c.text << " " << c.most;
+
+    const auto longName = display::newNickNameLabel(std::string(8000, 'W'), 21);
+    EXPECT_EQ(longName->getString(), std::string(display::kNameChars - 1, 'W') + "\u2026");
+    EXPECT_LT(longName->getContentSize().width, 50 * 21) << "laid out cut";
+    for (const Json& junk : {Json::array({"Demo Player"}), Json{{"a", 1}}, Json(true)})
+        EXPECT_EQ(display::newNickNameLabel(junk, 21)->getString(), "") << junk.dump() << " is no name";
+    EXPECT_EQ(display::newNickNameLabel(1234, 21)->getString(), "1234");
+}
+
 TEST_F(DisplayText, CountdownText)
 {
     const std::vector<std::pair<Json, std::string>> cases{
@@ -66,6 +94,7 @@ TEST_F(DisplayText, CountdownText)
         {3661.7, "01:01:01"}, {360000, "100:00:00"}, {"125", "02:05"}, {0, "00:00"},
         {-5, "00:00"},      {nullptr, "00:00"},   {"soon", "00:00"},   {0.5, "00:00"},
         {std::numeric_limits<double>::infinity(), "00:00"},
+        {2147483648.0, "2400:00:00"}, {1e300, "2400:00:00"}, {8640001, "2400:00:00"},   // at most 100 days
     };
     for (const auto& [seconds, expected] : cases)
         EXPECT_EQ(display::getTimeStringFromSecond(seconds), expected) << seconds.dump();

@@ -34,6 +34,43 @@ TEST_F(Stars, RowsPlaceStarsThirtyWidePlusTheGap)
     }
 }
 
+TEST_F(Stars, AHostileCountMakesNoMoreStarsThanTheDesignWidthHolds)
+{
+    constexpr int kLargest = 2147483647;
+    constexpr int kLowest = -2147483647 - 1;
+    EXPECT_EQ(display::mostStars(0), 25);
+    EXPECT_EQ(display::mostStars(55), 9);
+    EXPECT_EQ(display::mostStars(-5), 25) << "a negative gap counts as none";
+    struct Case {
+        const char* name;
+        std::shared_ptr<engine::Node> row;
+        size_t stars;
+        size_t lit;
+    };
+    const Case cases[]{
+        {"largest star", display::createStar(kLargest, 3), 22, 22},
+        {"lowest star", display::createStar(kLowest, 3), 0, 0},
+        {"largest total", display::createDarkStar(1, kLargest, 8), 19, 1},
+        {"largest both", display::createDarkStar(kLargest, kLargest, 8), 19, 19},
+        {"lowest lit", display::createDarkStar(kLowest, 3, 8), 3, 0},
+        {"lowest total", display::createDarkStar(kLargest, kLowest, 8), 0, 0},
+        {"result largest", display::createFbResultStar(kLargest, kLargest, 55), 9, 9},
+        {"result empty largest", display::createFbResultDarkStar(kLargest, 55), 9, 9},
+        {"result empty lowest", display::createFbResultDarkStar(kLowest, 55), 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.row->getChildrenCount(), c.stars);
+        EXPECT_LE(c.row->getContentSize().width, 750);
+        size_t lit = 0;
+        for (const auto& star : c.row->getChildren()) {
+            lit += star->isGrey() ? 0 : 1;
+            EXPECT_LE(star->getPosition().x + 15, 750.5f) << "each star is inside the design width";
+        }
+        EXPECT_EQ(lit, c.lit);
+    }
+}
+
 TEST_F(Stars, PicturesAndOpacityPassedOn)
 {
     auto row = display::createStar(2, 0);

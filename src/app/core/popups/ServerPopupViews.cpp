@@ -102,8 +102,9 @@ void ServerPopupViews::showAlert(BaseCtrl& ctrl, const Json& popup)
 
 void ServerPopupViews::openDialog(BaseCtrl& ctrl, const Json& record, ButtonCallback onButton)
 {
-    if (!has(record, "content") || ALERT_SHOW())
-        return;
+    const Json& content = field(record, "content");
+    if (!(content.is_string() || content.is_number()) || ALERT_SHOW())
+        return;   // a content that is not text (a table, a flag) counts as none
     auto* scene = ctrl.getScene();
     if (!scene)
         return;

@@ -310,14 +310,34 @@ void SocketMgr::exeConctroller(int type, const std::string& body)
     if (const auto& handler = debugHandler())
         handler("datatype:" + std::to_string(type) + " \n receiveData: " + body, kDebugInfo);
     const auto decoded = decodeJson(body);
-    if (!decoded || !decoded->is_object())
+    const bool isObject = decoded && decoded->is_object();
+    if (type == PK_ServerAcceptLogin && !m_healthySince)
+        m_healthySince = engineTime();
+    noteFrame(isObject);
+    if (!isObject)
         platform::cclog("socket: frame %d dropped: its body is not a JSON object", type);
     else if (readInt(*decoded, "ok") == 1)
         dispatch(type, *decoded);
-    if (type == PK_ServerAcceptLogin && !m_ended) {
-        m_backoffStep = 0;
+    if (type == PK_ServerAcceptLogin && !m_ended)
         resendLastPacket();
-    }
+}
+
+// A frame that does not decode starts the healthy time again; once the link has
+// been healthy long enough, the next loss starts the back-off from its shortest.
+void SocketMgr::noteFrame(bool decoded)
+{
+    if (!m_healthySince)
+        return;
+    const double now = engineTime();
+    if (!decoded)
+        m_healthySince = now;
+    else if (now - *m_healthySince >= kHealthyLinkSeconds)
+        m_backoffStep = 0;
+}
+
+double SocketMgr::engineTime() const
+{
+    return m_runtime ? m_runtime->getGameTime() : 0.0;
 }
 
 void SocketMgr::dispatch(int type, const Json& body)
@@ -403,6 +423,8 @@ void SocketMgr::exeSocketClose()
 
 void SocketMgr::reconnectLater()
 {
+    if (m_healthySince && engineTime() - *m_healthySince >= kHealthyLinkSeconds)
+        m_backoffStep = 0;   // the link that is lost now had stayed healthy
     dropSocket();
     if (m_ended || !m_runtime || isBackingOff())
         return;
@@ -432,6 +454,7 @@ void SocketMgr::dropSocket()
     m_transport.reset();
     m_cutter.reset();
     m_isConnecting = false;
+    m_healthySince.reset();
     ++m_linkSerial;
 }
 

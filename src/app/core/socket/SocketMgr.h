@@ -28,7 +28,9 @@ class NamedEventListener;
 // receive tick, which handles every complete frame that has arrived. A link
 // that is lost (closed, broken frame, failed send) is made again after a
 // back-off: 1 s, doubling to 30 s, shortened by up to a fifth at random, and
-// reset by the server's login accept; a send meanwhile waits for it.
+// reset only once a link has stayed healthy (accepted, every frame decoding)
+// for 30 s of engine time, so a server that accepts and then breaks cannot
+// make it reconnect every second; a send meanwhile waits for it.
 class SocketMgr : public std::enable_shared_from_this<SocketMgr>, public PacketType {
 public:
     static constexpr float SOCKET_TICK_TIME = 0.1f;
@@ -37,6 +39,7 @@ public:
     static constexpr int kConnectChecksBeforeGiveUp = 30;
     static constexpr float kFirstBackoffSeconds = 1.0f;
     static constexpr float kLongestBackoffSeconds = 30.0f;
+    static constexpr double kHealthyLinkSeconds = 30.0;
 
     // Where the per-frame debug message goes (the debug overlay): text and level.
     using DebugHandler = std::function<void(const std::string& text, int level)>;
@@ -100,6 +103,8 @@ private:
     void dropSocket();
     void reconnectLater();
     void stopConnectTimer();
+    void noteFrame(bool decoded);
+    [[nodiscard]] double engineTime() const;
     [[nodiscard]] bool isSubscribed(const BaseCtrl* ctrl) const;
     [[nodiscard]] bool linkFailed() const;
 
@@ -121,7 +126,8 @@ private:
     engine::Scheduler::Handle m_updateHandle = 0;
     engine::Scheduler::Handle m_pollHandle = 0;
     engine::Scheduler::Handle m_backoffHandle = 0;
-    int m_backoffStep = 0;   // links lost since the last login accept
+    int m_backoffStep = 0;   // links lost since a link last stayed healthy
+    std::optional<double> m_healthySince;   // engine time of the accept, or of the last undecodable frame
     int m_busyProbe = 0;
     std::shared_ptr<engine::NamedEventListener> m_enterForeground;
 };

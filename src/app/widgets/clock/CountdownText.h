@@ -3,8 +3,11 @@
 #include <string>
 
 // The clocks of the countdowns, as their screens write them.
+// A time from a reply beyond kLongestSeconds (100 days) is shown as 100 days.
 class CountdownText {
 public:
+    static constexpr int kLongestSeconds = 100 * 24 * 3600;
+
     // A time text and the word that follows it.
     struct Parts {
         std::string time;

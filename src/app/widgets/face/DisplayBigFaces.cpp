@@ -214,6 +214,7 @@ std::shared_ptr<engine::Node> stageFace(const Json& stage, std::optional<float> 
     outer->addChild(shadow, -1);
     outer->addChild(inner);
     auto stars = createDarkStar(readInt(stage, "star"), readInt(stage, "t_star"), 8);
+    stars->setName("stageStars");
     stars->setAnchorPoint({0.5f, 1});
     stars->setPosition(106, 24);
     outer->addChild(stars);

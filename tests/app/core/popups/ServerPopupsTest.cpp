@@ -36,6 +36,18 @@ TEST_F(ServerPopups, APopupWithoutTypeIsADialogWithOneConfirmButton)
     EXPECT_TRUE(ALERT_SHOW());
 }
 
+TEST_F(ServerPopups, ADialogWhoseContentIsNotTextIsNotOpened)
+{
+    for (const Json& content : {Json{{"a", Json::array({"1"})}}, Json::array({"x"}), Json(true), Json()}) {
+        m_ctrl->showAlert(Json{{"content", content}, {"name", 5}});
+        EXPECT_TRUE(dialogs().empty()) << content.dump() << " is no text";
+        EXPECT_FALSE(ALERT_SHOW());
+    }
+    m_ctrl->showAlert(Json{{"content", 42}});
+    ASSERT_EQ(dialogs().size(), 1u) << "a number is shown as its text";
+    EXPECT_EQ(dialogs()[0]->dumpText(), "42");
+}
+
 TEST_F(ServerPopups, OnlyTheFirstOfTwoDialogsOpensWhileToastsAndSpeakersStillShow)
 {
     m_ctrl->showAlert(Json{{"type", 0}, {"content", "first"}, {"name", "ok"}});

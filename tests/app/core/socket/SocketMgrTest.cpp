@@ -47,6 +47,7 @@ public:
         m_harness.stepFrame();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    void stepWithoutWaiting() { m_harness.stepFrame(); }
 };
 
 TEST_F(SocketMgrLink, LogsInWithThePlayersIdentitySpelledAsThePeerExpects)
@@ -416,17 +417,67 @@ TEST_F(SocketMgrLink, ALinkThatKeepsFailingBacksOffDoublingAndASendWaitsForIt)
     EXPECT_EQ(connectsWhileWaiting, connectsAtSend) << "the send waited for the back-off to end";
 }
 
-TEST_F(SocketMgrLink, ALoginAcceptResetsTheBackOff)
+// Steps `seconds` of virtual frames. A frame gets a moment of wall time for the
+// loopback to move while a link is being made, and every tenth one while it is
+// up; a back-off has nothing on the wire.
+void runFor(SocketMgrLink& world, const SocketMgr& socket, double seconds)
+{
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+        const bool quiet = socket.isBackingOff() || (socket.checkConnect() && frame % 10 != 0);
+        if (quiet)
+            world.stepWithoutWaiting();
+        else
+            world.stepOnce();
+    }
+}
+
+TEST_F(SocketMgrLink, AServerThatAcceptsTheLoginAndThenBreaksGetsNoReconnectStorm)
+{
+    struct Case {
+        const char* name;
+        fakeserver::Json login;
+    };
+    const Case cases[] = {
+        {"closes after the accept", {{"close", true}}},
+        {"sends a broken frame after the accept",
+         {{"frames", fakeserver::Json::array({{{"type", 24}, {"raw", "{}"}, {"length", 4}}})}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        endLink();
+        start({{"login", c.login}});
+        auto ctrl = newCtrl();
+        auto socket = connect();
+        runFor(*this, *socket, 70);
+        // 1, 2, 4, 8, 16 and 30 s of back-off fill the 70 s: seven links, not one a second.
+        EXPECT_GE(socketEvents("connect"), 5u) << "it keeps trying";
+        EXPECT_LE(socketEvents("connect"), 8u);
+        EXPECT_GE(ctrl->frames.size(), 5u) << "each link was accepted";
+        ctrl->freeCustomData();
+    }
+}
+
+TEST_F(SocketMgrLink, OnlyALinkThatStayedHealthyThirtySecondsResetsTheBackOff)
 {
     const fakeserver::Json refused{{"accept", false}, {"close", true}};
-    start({{"logins", fakeserver::Json::array({refused, refused, refused, {{"close", true}}, refused})}});
+    start({{"logins", fakeserver::Json::array({refused, refused, refused, {{"close", true}},
+                                               fakeserver::Json::object(), refused})}});
     auto ctrl = newCtrl();
     auto socket = connect();
-    const auto lengths = backOffs(*this, *socket, 12);
+    std::vector<double> lengths = backOffs(*this, *socket, 18);
     ASSERT_GE(lengths.size(), 4u);
-    EXPECT_EQ(ctrl->types(), (std::vector<int>{SocketMgr::PK_ServerAcceptLogin}));
-    EXPECT_GE(lengths[2], 0.8 * 4 - 0.05) << "the third failure in a row waits about 4 s";
-    EXPECT_LE(lengths[3], SocketMgr::kFirstBackoffSeconds + 0.05) << "after the accept it starts from 1 s";
+    ASSERT_FALSE(ctrl->types().empty());
+    EXPECT_EQ(ctrl->types().front(), SocketMgr::PK_ServerAcceptLogin);
+    EXPECT_GE(lengths[3], 0.8 * 8 - 0.05) << "an accept followed at once by a loss keeps the back-off growing";
+
+    // The fifth link is accepted and stays up; it is dropped after 31 s.
+    ASSERT_TRUE(pumpUntil([&] { return ctrl->frames.size() == 2 && socket->checkConnect(); }));
+    runFor(*this, *socket, 31);
+    ASSERT_TRUE(socket->checkConnect()) << "the healthy link stayed up";
+    m_server->pushServer().control({true, 0.0, false});
+    const auto after = backOffs(*this, *socket, 4);
+    ASSERT_GE(after.size(), 1u);
+    EXPECT_LE(after[0], SocketMgr::kFirstBackoffSeconds + 0.05) << "after a healthy link it starts from 1 s";
     ctrl->freeCustomData();
 }
 

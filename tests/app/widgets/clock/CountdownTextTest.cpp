@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@ namespace {
 TEST(CountdownText, TheWarBarWritesHoursMinutesAndSecondsWithHoursUnbounded)
 {
     const std::vector<std::pair<int, std::string>> cases{
-        {-3, "00:00:00"}, {0, "00:00:00"}, {59, "00:00:59"}, {3725, "01:02:05"}, {360000, "100:00:00"}};
+        {-3, "00:00:00"}, {0, "00:00:00"}, {59, "00:00:59"}, {3725, "01:02:05"}, {360000, "100:00:00"},
+        {2147483647, "2400:00:00"}, {-2147483647 - 1, "00:00:00"}};   // at most 100 days
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(CountdownText::warClock(seconds), text) << seconds;
 }
@@ -22,7 +24,8 @@ TEST(CountdownText, TheWarBarWritesHoursMinutesAndSecondsWithHoursUnbounded)
 TEST(CountdownText, TheArenaClockFoldsHoursIntoMinutesAndStopsAtZero)
 {
     const std::vector<std::pair<double, std::string>> cases{
-        {-5, "00:00"}, {0, "00:00"}, {59, "00:59"}, {59.7, "00:59"}, {3599, "59:59"}, {3605, "60:05"}};
+        {-5, "00:00"}, {0, "00:00"}, {59, "00:59"}, {59.7, "00:59"}, {3599, "59:59"}, {3605, "60:05"},
+        {2147483648.0, "144000:00"}, {1e300, "144000:00"}, {std::nan(""), "00:00"}};   // at most 100 days
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(CountdownText::countdownText(seconds), text) << seconds;
 }
@@ -36,7 +39,8 @@ TEST(CountdownText, TheExplorationClockGivesATimeAndItsSuffix)
         bool refreshed;
     };
     const std::vector<Case> cases{{-1, "", true},      {0, "", true},        {5, "00:05", false}, {59, "00:59", false},
-                                  {60, "01:00", false}, {754, "12:34", false}, {6000, "100:00", false}};
+                                  {60, "01:00", false}, {754, "12:34", false}, {6000, "100:00", false},
+                                  {2147483647, "144000:00", false}};
     for (const auto& c : cases) {
         const auto parts = CountdownText::getString(c.seconds);
         EXPECT_EQ(parts.time, c.time) << c.seconds;
