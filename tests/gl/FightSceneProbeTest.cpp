@@ -51,6 +51,8 @@ protected:
     void SetUp() override
     {
         ScreenProbe::SetUp();
+        if (HasFatalFailure())
+            return;                                   // no GL context: the failure stands, nothing to build on
         std::ifstream in(CLIENT_SOURCE_DIR "/tools/fakeserver/cases/demo/fights/fight_8v8.json");
         Json reply = Json::parse(in);
         reply["fight"]["info"].erase("stage_id");   // no request leaves the probe

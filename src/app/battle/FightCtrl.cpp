@@ -66,6 +66,7 @@ using ActionPtr = std::shared_ptr<engine::FiniteTimeAction>;
 std::shared_ptr<engine::NineSliceSprite> tipBackground(engine::Size size)
 {
     auto back = engine::NineSliceSprite::create(kTipBackground, {0, 0, 76, 76}, {35, 35, 6, 6});
+    back->setAnchorPoint({0, 0});   // it fills its holder from the holder's corner
     back->setContentSize(size);
     return back;
 }
@@ -362,7 +363,8 @@ void FightCtrl::setInfoText(const std::string& text)
 
 void FightCtrl::skipFight()
 {
-    if (isJumped || !m_playback)
+    // Once the last step has played the board is up: a skip then would spend a ticket for nothing.
+    if (isJumped || !m_playback || m_playback->ended())
         return;
     const FightInfo& info = m_record.info;
     if (info.skip_enable <= 0) {
@@ -378,7 +380,8 @@ void FightCtrl::skipFight()
     const int left = std::max(0, info.skip_num - 1);
     m_skipCounter->setString("跳过卷轴 x" + std::to_string(left));
     USER_DATA()["skip_fight"] = left;
-    m_playback->jumpFight(m_record.result.team);
+    const auto playback = m_playback;   // the jump may end the scene, and this member with it
+    playback->jumpFight(m_record.result.team);
 }
 
 void FightCtrl::placeSide(const std::vector<HeroRecord>& side, bool isEnemy, bool hidden)
@@ -692,6 +695,8 @@ void FightCtrl::endStage()
 {
     ToolkitAudio::engine().stopAllEffects();
     auto board = BaseCtrl::create<FightResultView>(m_record, true);
+    if (!isRunning())
+        return;                                   // the board closed the scene as it was built (the tutorial)
     board->setName(kResultName);
     addChild(board, 0);
 }

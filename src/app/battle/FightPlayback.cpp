@@ -29,6 +29,8 @@ void FightPlayback::processAction()
         m_again = true;
         return;
     }
+    // The last step may end the scene that owns this playback: it lives until the loop is done.
+    const auto keep = shared_from_this();
     m_looping = true;
     do {
         m_again = false;
@@ -136,6 +138,7 @@ void FightPlayback::showRound(int round)
 
 void FightPlayback::jumpFight(const std::optional<FightLineup>& team)
 {
+    const auto keep = shared_from_this();   // the jump's end may close the scene that owns this playback
     m_contactStopped = true;
     m_stage.sceneNode().stopAllActions();
     m_stage.fieldNode().stopAllActions();

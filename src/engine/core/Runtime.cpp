@@ -51,6 +51,7 @@ Runtime::~Runtime()
         m_stack.pop_back();
         exitScene(*scene, true);
     }
+    m_retired.clear();
     m_scheduler.unscheduleAll();
     m_dispatcher.removeAllEventListeners();
     if (g_instance == this)
@@ -119,6 +120,7 @@ void Runtime::replaceScene(std::shared_ptr<Scene> scene)
         return;
     exitScene(*old, true);
     m_stack.back() = scene;
+    retire(old);
     enterScene(*scene);
 }
 
@@ -168,6 +170,7 @@ void Runtime::swapInTransitionScene(Transition& t)
     const auto old = m_stack.back();
     exitScene(*old, true);
     m_stack.back() = t.incoming;
+    retire(old);
     t.incoming->enterTree();
 }
 
@@ -188,6 +191,7 @@ void Runtime::popScene()
     const auto top = std::move(m_stack.back());
     m_stack.pop_back();
     exitScene(*top, true);
+    retire(top);
     if (m_stack.empty()) {
         m_ending = true;
         return;
@@ -231,8 +235,37 @@ Vec2 Runtime::designToFrame(Vec2 designPoint) const
 
 // ---- the loop ----
 
+void Runtime::retire(std::shared_ptr<Scene> scene)
+{
+    if (scene)
+        m_retired.push_back(std::move(scene));
+}
+
+void Runtime::releaseRetired()
+{
+    // Freeing a scene may run code that changes scenes again: take the list first.
+    while (!m_retired.empty()) {
+        const auto retired = std::move(m_retired);
+        m_retired.clear();
+    }
+}
+
 void Runtime::step(float dt)
 {
+    // Scenes dropped by this frame's callbacks go once every one of them has returned.
+    struct Depth {
+        Runtime& runtime;
+        explicit Depth(Runtime& r) : runtime(r)
+        {
+            if (runtime.m_stepDepth++ == 0)
+                runtime.releaseRetired();         // dropped between frames, by the runtime's caller
+        }
+        ~Depth()
+        {
+            if (--runtime.m_stepDepth == 0)
+                runtime.releaseRetired();
+        }
+    } depth(*this);
     dt = std::max(0.0f, dt);
     m_lastDt = dt;
     m_gameTime += dt;

@@ -30,6 +30,9 @@ class Scene;
 //
 // Scene changes take effect at once. A push makes the covered scene exit (its exit
 // hooks run, its actions, timers and listeners pause) and a pop makes it enter again.
+// A scene taken off the stack (popped or replaced) has exited at once, but it is
+// kept until the frame that dropped it ends: a callback of that scene, which the
+// change ran inside, still returns into live nodes.
 //
 // Application events are custom events with these names and no user data.
 class Runtime {
@@ -127,6 +130,8 @@ private:
     void swapInTransitionScene(Transition& t);
     void updateTransition(float dt);
     void runPostedTasks();
+    void retire(std::shared_ptr<Scene> scene);
+    void releaseRetired();
     void processInput();
     void draw();
 
@@ -136,6 +141,8 @@ private:
     EventDispatcher m_dispatcher;
 
     std::vector<std::shared_ptr<Scene>> m_stack;
+    std::vector<std::shared_ptr<Scene>> m_retired;   // off the stack, freed when the frame ends
+    int m_stepDepth = 0;
     std::unique_ptr<Transition> m_transition;
 
     Size m_frameSize, m_drawableSize, m_visibleSize;

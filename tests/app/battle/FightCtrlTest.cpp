@@ -4,6 +4,7 @@
 // tips panel and the clean-up after the pop.
 #include "app/battle/FightCtrl.h"
 #include "app/battle/HeroShadowView.h"
+#include "app/battle/result/FightResultView.h"
 #include "app/battle/support/FightEvents.h"
 #include "app/chat/BarrageCtrl.h"
 #include "app/chat/DanmuSwitches.h"
@@ -28,6 +29,7 @@
 #include "platform/store/KvStore.h"
 #include "quillkit/display/DisplaySound.h"
 #include "quillkit/display/ToolkitAudio.h"
+#include "quillkit/ui/UIButton.h"
 
 #include "FakeServer.h"
 
@@ -48,14 +50,15 @@ Json hero(const std::string& no, Json extra = Json::object())
     return record;
 }
 
-// A record of one combatant a side with a few basic attacks.
+// A record of one combatant a side with a few basic attacks, each taking 10 hp.
 Json duel(Json info = Json::object())
 {
     Json process = Json::array({{{"t", 1}, {"round", 1}}});
     for (int i = 0; i < 4; ++i)
-        process.push_back({{"t", 2},
-                           {"actor", {{"no", i % 2 ? "r1" : "l1"}, {"atk", 1}}},
-                           {"tag", Json::array({{{"no", i % 2 ? "l1" : "r1"}, {"ef", Json::array({{"hp", -10}})}}})}});
+        process.push_back(
+            {{"t", 2},
+             {"do", {{"no", i % 2 ? "r1" : "l1"}, {"atk", 1}}},
+             {"tag", Json::array({{{"no", i % 2 ? "l1" : "r1"}, {"ef", Json::array({Json::array({"sub", 10})})}}})}});
     return {{"info", std::move(info)},
             {"team_l", Json::array({hero("l1")})},
             {"team_r", Json::array({hero("r1")})},
@@ -71,7 +74,8 @@ protected:
         m_app.context().attach(m_harness.runtime());
         m_app.context().setFrame(m_frame);
         m_app.context().setChannel(m_channel);
-        for (const char* path : {display::MUSIC_PATH_PK1, display::MUSIC_PATH_PK2, display::SOUND_PATH_ZYZT})
+        for (const char* path :
+             {display::MUSIC_PATH_PK1, display::MUSIC_PATH_PK2, display::SOUND_PATH_ZYZT, display::MUSIC_PATH_ZHUYE})
             m_dir.write(path);
         m_files.setSearchPaths({m_dir.path()});
         auto backend = std::make_unique<engine::FakeAudioBackend>();
@@ -127,6 +131,19 @@ protected:
         return count;
     }
     void settleRequests() { apptest::settleRequests(m_harness, m_app.context()); }
+    [[nodiscard]] FightResultView* board(FightCtrl& ctrl) const
+    {
+        return dynamic_cast<FightResultView*>(ctrl.getChildByName(FightCtrl::kResultName));
+    }
+    [[nodiscard]] bool onBase() const { return m_harness.scene() == m_base.get(); }
+    // The first nine-slice background among `holder`'s children.
+    [[nodiscard]] static engine::Node* backgroundOf(const engine::Node& holder)
+    {
+        for (const auto& child : holder.getChildren())
+            if (std::string_view(child->className()) == "NineSliceSprite")
+                return child.get();
+        return nullptr;
+    }
     [[nodiscard]] static bool endsWith(const std::string& text, const std::string& end)
     {
         return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -249,20 +266,19 @@ TEST_F(FightScene, SkipSendsOnceWhenAllowedAndShowsTheTextWhenNot)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         USER_DATA().erase("skip_fight");
-        FightCtrl& ctrl = open(duel({{"skip_show", c.show},
-                                     {"skip_enable", c.enable},
-                                     {"skip_num", c.num},
-                                     {"skip_info", "不能跳过"}}));
+        Json fight = duel({{"skip_show", c.show}, {"skip_enable", c.enable}, {"skip_num", c.num}, {"skip_info", "不能跳过"}});
+        // A loss with a suggestion: its board holds every touch and stays, so a second tap stays in the fight.
+        fight["result"] = {{"round", 1},
+                           {"title", "输了"},
+                           {"button", Json::array({{{"title", Json::array({{{"type", 0}, {"content", "练"}}})}}})}};
+        FightCtrl& ctrl = open(fight);
         EXPECT_FALSE(ctrl.skipButton()->isVisible());
         m_harness.advance(2.25);
         EXPECT_EQ(ctrl.skipButton()->isVisible(), c.show == 1);
         EXPECT_EQ(ctrl.skipCounter()->isVisible(), c.show == 1);
         for (int tap = 0; tap < c.taps; ++tap) {
             ctrl.infoBar()->setVisible(false);
-            if (ctrl.jumped())
-                ctrl.skipFight();   // the board now covers the button
-            else
-                m_harness.tap(*ctrl.skipButton());
+            m_harness.tap(*ctrl.skipButton());   // after a skip the board's own control takes it
             if (c.enable == 0) {
                 EXPECT_TRUE(ctrl.infoBar()->isVisible()) << "tap " << tap;
                 EXPECT_EQ(ctrl.infoLabel()->getString(), "不能跳过");
@@ -459,6 +475,105 @@ TEST_F(FightScene, AfterThePopNothingOfTheFightRunsAndTheBarrageIsFreed)
     EXPECT_TRUE(barrage.expired());
     EXPECT_TRUE(playback.expired());
     EXPECT_EQ(m_harness.scene(), m_base.get());
+}
+
+TEST_F(FightScene, TheTutorialFightClosesItsSceneAfterItsLastStepAndAfterASkip)
+{
+    const Json levelUp{{"info", "up"}, {"data", Json::array({{{"title", "Lv"}, {"old", 1}, {"new", 2}}})}};
+    for (const bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "a skip" : "the steps");
+        LEVEL_UP() = levelUp;
+        std::weak_ptr<FightPlayback> playback;
+        {
+            FightCtrl& ctrl = open(duel({{"stage", 10}, {"skip_show", 1}, {"skip_enable", 1}, {"skip_num", 2}}));
+            playback = ctrl.playback();
+            if (skip) {
+                ASSERT_TRUE(m_harness.runUntil([&] { return ctrl.openingDone(); }, 5));
+                m_harness.tap(*ctrl.skipButton());   // closes the scene from inside the tap
+            }
+        }
+        ASSERT_TRUE(m_harness.runUntil([&] { return onBase(); }, 20));
+        m_harness.stepFrame();
+        EXPECT_TRUE(playback.expired()) << "the scene and its playback go once the frame is over";
+        EXPECT_TRUE(endsWith(lastMusic(), display::MUSIC_PATH_ZHUYE)) << lastMusic();
+        EXPECT_EQ(LEVEL_UP(), levelUp) << "the tutorial board takes no level-up";
+    }
+    settleRequests();
+    EXPECT_EQ(requestsTo("/fight/use_skip").size(), 1u);
+}
+
+TEST_F(FightScene, DuringTheLevelUpTapsOnSkipSpeedAndACombatantReachNothing)
+{
+    LEVEL_UP() = Json{{"info", "up"}, {"data", Json::array({{{"title", "Lv"}, {"old", 1}, {"new", 2}}})}};
+    Json fight = duel({{"skip_show", 1}, {"skip_enable", 1}, {"skip_num", 3}, {"speed_show", 1}, {"speed_limit", 3}});
+    fight["team_l"] = Json::array({hero("l1", {{"skill", Json::array({{{"type", 2}, {"ico", 100}, {"name", "技"}}})}})});
+    FightCtrl& ctrl = open(fight);
+    ASSERT_TRUE(m_harness.runUntil([&] { return board(ctrl) != nullptr; }, 30)) << "the steps play to the board";
+    FightResultView& shown = *board(ctrl);
+    ASSERT_TRUE(m_harness.runUntil([&] { return !shown.goOnButtonNode()->isTouchEnabled(); }, 2));
+    const auto field = ctrl.heroSprites();
+    const int speed = gameSys().fightSpeed;
+
+    m_harness.tap(*ctrl.skipButton());
+    m_harness.tap(*ctrl.speedButton());
+    m_harness.tap(*field.at("l1")->tapButton());
+    m_harness.advance(0.3);
+    ASSERT_FALSE(shown.goOnButtonNode()->isTouchEnabled()) << "still inside the level-up";
+    settleRequests();
+    EXPECT_TRUE(requestsTo("/fight/use_skip").empty());
+    EXPECT_EQ(ctrl.skipCounter()->getString(), "跳过卷轴 x3");
+    EXPECT_FALSE(ctrl.jumped());
+    EXPECT_EQ(gameSys().fightSpeed, speed);
+    EXPECT_EQ(ctrl.shownSpeed(), speed);
+    EXPECT_EQ(ctrl.getChildByTag(FightCtrl::kTipsTag), nullptr);
+    EXPECT_EQ(ctrl.heroSprites(), field) << "the field is not rebuilt under the board";
+    EXPECT_FALSE(onBase());
+
+    ASSERT_TRUE(m_harness.runUntil([&] { return shown.goOnButtonNode()->isTouchEnabled(); }, 3));
+    m_harness.tap(*ctrl.skipButton());   // the go-on button takes it now: no award, the fight closes
+    ASSERT_TRUE(m_harness.runUntil([&] { return onBase(); }, 1));
+    settleRequests();
+    EXPECT_TRUE(requestsTo("/fight/use_skip").empty());
+}
+
+TEST_F(FightScene, TheInfoBarAndTheTipsPanelStandOnTheirBackgrounds)
+{
+    Json fight = duel({{"speed_show", 1}, {"speed_limit", 1}, {"speed_info", "慢一点"}});
+    Json skills = Json::array();
+    for (int i = 0; i < 3; ++i)
+        skills.push_back({{"type", 2}, {"ico", 100 + i}, {"name", "技能" + std::to_string(i)}, {"sort", 2}});
+    fight["team_l"] = Json::array({hero("l1", {{"skill", skills}})});
+    FightCtrl& ctrl = open(fight);
+    const auto filled = [](const engine::Node& holder) {
+        const engine::Node* back = backgroundOf(holder);
+        EXPECT_NE(back, nullptr);
+        if (!back)
+            return engine::Rect{};
+        EXPECT_EQ(back->getBoundingBox(), (engine::Rect{{0, 0}, holder.getContentSize()}));
+        return back->getBoundingBox();
+    };
+    const auto inside = [](const engine::Rect& outer, const engine::Rect& inner) {
+        return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
+               inner.maxY() <= outer.maxY();
+    };
+
+    ctrl.setInfoText("一行字");
+    const engine::Rect bar = filled(*ctrl.infoBar());
+    EXPECT_TRUE(bar.containsPoint(ctrl.infoLabel()->getPosition()));
+
+    m_harness.advance(0.5);
+    m_harness.tap(*ctrl.heroSprites().at("l1")->tapButton());
+    m_harness.advance(0.3);
+    engine::Node* panel = ctrl.getChildByTag(FightCtrl::kTipsTag);
+    ASSERT_NE(panel, nullptr);
+    const engine::Rect box = filled(*panel);
+    int cells = 0;
+    for (const auto& child : panel->getChildren())
+        if (child->getName() == "skillCell") {
+            ++cells;
+            EXPECT_TRUE(inside(box, child->getBoundingBox())) << cells;
+        }
+    EXPECT_EQ(cells, 3);
 }
 
 }  // namespace

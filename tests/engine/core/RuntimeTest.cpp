@@ -105,6 +105,39 @@ TEST(EngineRuntime, ReplaceBehindAFadeSwapsHalfwayAndEndsAfterItsDuration)
     EXPECT_EQ(h.runtime().getRenderer().drawCallCount(), 0u);
 }
 
+TEST(EngineRuntime, AScenePoppedOrReplacedFromItsOwnCallbackLivesUntilTheFrameEnds)
+{
+    EngineHarness h;
+    h.runEmptyScene();
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replace" : "pop");
+        auto scene = Node::create<Scene>();
+        h.runtime().pushScene(scene);
+        std::weak_ptr<Scene> weak = scene;
+        bool aliveAfterTheChange = false;
+        // A timer of the scene's own node: the change runs inside it, and the code after it reads the node.
+        auto node = Node::create<Node>();
+        scene->addChild(node);
+        node->scheduleOnce(
+            [&, raw = node.get()](float) {
+                if (replace)
+                    h.runtime().replaceScene(Node::create<Scene>());
+                else
+                    h.runtime().popScene();
+                aliveAfterTheChange = !weak.expired() && raw->getParent() == weak.lock().get();
+            },
+            0, "change");
+        scene.reset();
+        node.reset();
+        h.stepFrame();
+        EXPECT_TRUE(aliveAfterTheChange);
+        EXPECT_TRUE(weak.expired()) << "freed once the frame is over";
+        if (replace)
+            h.runtime().popScene();
+        h.stepFrame();
+    }
+}
+
 TEST(EngineRuntime, TouchesAreDroppedDuringAFade)
 {
     EngineHarness h;

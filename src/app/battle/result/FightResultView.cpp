@@ -21,6 +21,8 @@
 #include "engine/actions/Spawn.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/core/Runtime.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/TouchListener.h"
 #include "engine/label/Label.h"
 #include "engine/progress/ProgressTimer.h"
 #include "engine/progress/ProgressTo.h"
@@ -110,7 +112,9 @@ void FightResultView::init()
     s_levelUpSound1 = true;
     s_viewSize = {display::width(), display::height()};
     setContentSize(s_viewSize);
-    addChild(engine::Node::create<engine::ColorLayer>(engine::Color4B{0, 0, 0, 127}, s_viewSize), -1);
+    auto shade = engine::Node::create<engine::ColorLayer>(engine::Color4B{0, 0, 0, 127}, s_viewSize);
+    shade->setName("shade");
+    addChild(shade, -1);
     display::UnMusic();
     if (stage() == kTutorialStage) {
         showGuideFightResult();
@@ -165,6 +169,13 @@ void FightResultView::init()
                                   UIButtonOptions{.scaleAble = 0, .swallowTouches = true, .ableBox = {}, .selectdSprite = {}});
     goOnButton->setName("goOnButton");
     addChild(goOnButton, -1);
+    // Under the go-on button, the shade takes what it leaves: while the level-up runs the
+    // button is disabled, and the fight's controls below must still get nothing.
+    auto cover = engine::TouchListener::create();
+    cover->setSwallowTouches(true);
+    cover->onTouchBegan = [](const engine::Touch&) { return true; };
+    if (auto* runtime = engine::Runtime::instance())
+        runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(cover, shade.get());
 }
 
 void FightResultView::successUI(const FightResult& result, engine::Size boardSize)
