@@ -96,13 +96,15 @@ TEST_F(FoundationRow, AStateNodeThatLeadsToAPaymentIsNotCaptionedAsAClaim)
         auto* node = dynamic_cast<UIButton*>(row->stateNode());
         ASSERT_NE(node, nullptr);
         EXPECT_NE(engine::NodeQuery::findByText(*node, langCN(c.caption)), nullptr);
-        if (c.form != Form::Fund)
+        if (c.form != Form::Fund) {
             EXPECT_EQ(engine::NodeQuery::findByText(*row, langCN("langCN1001316")), nullptr) << "no claim on a row that pays";
+        }
         m_harness.tap(*node);
         m_harness.advance(0.3);
         EXPECT_EQ(taps, 1) << "the node wins its tap over the button beside it";
-        if (c.form != Form::Fund)
+        if (c.form != Form::Fund) {
             EXPECT_EQ(handed, record) << "the purchase check gets the row with its price";
+        }
     }
 }
 
