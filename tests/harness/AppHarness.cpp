@@ -116,6 +116,7 @@ AppHarness::AppHarness(Options options)
     if (!m_boot->ok())
         throw std::runtime_error("AppHarness: " + m_boot->error());
     failOnUnknownScreens(m_boot->context().screens());
+    m_boot->context().setHeldRequestCount([server = m_server.get()] { return server->httpFront().heldCount(); });
     m_boot->start(runtime());
     runtime().setErrorHandler([this](const std::string& message) {
         m_boot->reportError(message);
@@ -148,6 +149,16 @@ void AppHarness::failOnUnknownScreens(ScreenRegistry& registry)
 AppContext& AppHarness::context()
 {
     return m_boot->context();
+}
+
+void AppHarness::holdReplies(const std::string& path)
+{
+    m_server->httpFront().hold(path);
+}
+
+void AppHarness::releaseReplies(const std::string& path)
+{
+    m_server->httpFront().release(path);
 }
 
 std::string AppHarness::gameHost() const

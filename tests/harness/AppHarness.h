@@ -43,6 +43,12 @@ public:
     [[nodiscard]] fakeserver::Recorder::Entries requests() const { return m_server->recorder().entries("request"); }
     [[nodiscard]] fakeserver::Recorder::Entries frames() const { return m_server->recorder().entries("frame"); }
     [[nodiscard]] AppContext& context();
+
+    // Keeps the server's answers to `path` (e.g. "/shop/buy") waiting while the clock runs,
+    // so a test can play frames and tap inside a pending request; release() lets them go,
+    // and the next frames wait for their delivery as usual.
+    void holdReplies(const std::string& path);
+    void releaseReplies(const std::string& path);
     [[nodiscard]] AppBoot& boot() { return *m_boot; }
 
     [[nodiscard]] std::string gameHost() const;   // "127.0.0.1:<http port>", as a server list names it

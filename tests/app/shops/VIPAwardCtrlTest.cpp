@@ -247,3 +247,26 @@ TEST_F(VipWorld, TheCloseButtonDismissesAndClearsTheState)
 }
 
 }  // namespace
+
+namespace {
+
+// A claim on VIP5 answered after the player switched to VIP3: VIP3's claimable row keeps its state.
+TEST_F(VipWorld, AClaimAnsweredAfterAPageSwitchLeavesTheOtherPage)
+{
+    VIPAwardCtrl& vip = openVip();
+    ASSERT_EQ(VIPAwardCtrl::shownLevel(), 5);
+    app.holdReplies("/vip/get_award");
+    claim(vip, 0);
+    claim(vip, 0);   // a second tap inside the pending claim
+    EXPECT_EQ(requestsTo("/vip/get_award"), 1u);
+    tapLeft(vip, 2);
+    ASSERT_TRUE(app.runUntil([&] { return VIPAwardCtrl::shownLevel() == 3 && rightRow(vip, 0) != nullptr; }, 5));
+    ASSERT_EQ(VIPAwardCtrl::rows()[0]["id"], 31);
+    app.releaseReplies("/vip/get_award");
+    app.advance(0.1);
+    EXPECT_EQ(VIPAwardCtrl::rows()[0]["status"], 2) << "VIP3's row is still claimable";
+    EXPECT_EQ(rightRow(vip, 0)->row()["status"], 2);
+    EXPECT_TRUE(app.errors().empty());
+}
+
+}  // namespace
