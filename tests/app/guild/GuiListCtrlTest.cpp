@@ -256,12 +256,18 @@ protected:
     }
 };
 
-TEST_F(GuildListThreePages, TwoTapsAskForPagesTwoAndThreeAndTheRowGoes)
+TEST_F(GuildListThreePages, TwoTapsAskForPagesTwoAndThreeAndTheRowGoesADoubleTapAsksOnce)
 {
     GuiListCtrl& list = openList();
+    app.holdReplies("/guild/guild_list");
     tapMore(list);
     ASSERT_TRUE(waitForRequests("/guild/guild_list", 2));
+    tapMore(list);   // a second tap inside the pending page loads nothing more
+    EXPECT_EQ(requestsTo("/guild/guild_list"), 2u);
+    app.releaseReplies("/guild/guild_list");
+    app.advance(0.1);
     EXPECT_EQ(lastParam("/guild/guild_list", "p"), "2");
+    EXPECT_EQ(list.rows().size(), 4u) << "page 2 listed once";
     tapMore(list);
     ASSERT_TRUE(waitForRequests("/guild/guild_list", 3));
     EXPECT_EQ(lastParam("/guild/guild_list", "p"), "3");

@@ -130,7 +130,8 @@ protected:
     }
 
     // Signed in, the guild icon tapped twice: the first reply has no guild (the list,
-    // closed again), the second one is guild 5's, whose hall is pushed.
+    // closed again), the second one is guild 5's, whose hall is pushed; that second
+    // time the player taps again while the reply is pending, and one hall comes.
     std::shared_ptr<GuildHallCtrl> enterHall()
     {
         if (!login())
@@ -141,8 +142,16 @@ protected:
         EXPECT_NE(dynamic_cast<GuiListCtrl*>(topModal()), nullptr);
         main->dismissAllModelViewCtrl();
         app.advance(0.2);
+        const int depth = TabBarController::live()->depth();
+        app.holdReplies("/guild/index");
         app.tap(*home->deskButton(10));
         waitForRequests("/guild/index", 2);
+        app.tap(*home->deskButton(10));
+        app.advance(0.2);
+        EXPECT_EQ(requestsTo("/guild/index"), 2u) << "a tap inside the pending reply asks nothing";
+        app.releaseReplies("/guild/index");
+        app.advance(0.2);
+        EXPECT_EQ(TabBarController::live()->depth(), depth + 1) << "one hall";
         return GuildHallCtrl::live();
     }
     void tapIn(engine::Node& within, const std::string& name)
