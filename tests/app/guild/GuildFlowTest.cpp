@@ -221,8 +221,14 @@ TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUp
     ASSERT_NE(donate, nullptr);
     app.tap(*donate->contentNode->getChildByName("donatePlus"));
     app.advance(0.2);
+    app.holdReplies("/guild/contribution");
     app.tap(*donate->contentNode->getChildByName("donateDiamond"));
     ASSERT_TRUE(waitForRequests("/guild/contribution", 2));
+    app.tap(*donate->contentNode->getChildByName("donateDiamond"));   // inside the pending donation
+    app.advance(0.2);
+    EXPECT_EQ(requestsTo("/guild/contribution"), 2u) << "one donation for a double tap";
+    app.releaseReplies("/guild/contribution");
+    app.advance(0.2);
     const auto params = lastRequest("/guild/contribution");
     EXPECT_EQ(frametest::param(params, "is_post"), "1");
     EXPECT_EQ(frametest::param(params, "num"), "2");

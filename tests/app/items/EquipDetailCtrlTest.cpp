@@ -77,11 +77,20 @@ protected:
         }
         return *panel;
     }
-    void tapAndWait(const engine::Node& button)
+    // Taps and waits for the strengthening; with `twice`, taps again inside its held reply.
+    void tapAndWait(const engine::Node& button, bool twice = false)
     {
         const size_t sent = requestsTo("/card/do_upequip");
+        if (twice)
+            app.holdReplies("/card/do_upequip");
         app.tap(button);
         EXPECT_TRUE(waitForRequests("/card/do_upequip", sent + 1));
+        if (twice) {
+            app.tap(button);
+            app.advance(0.2);
+            EXPECT_EQ(requestsTo("/card/do_upequip"), sent + 1) << "one strengthening for a double tap";
+            app.releaseReplies("/card/do_upequip");
+        }
         app.advance(0.2);
     }
     void close(EquipDetailCtrl& panel)
@@ -155,7 +164,7 @@ TEST_F(EquipDetail, SuccessesRedrawInPlaceAndClosingSendsEachEventOnce)
     EXPECT_EQ(param(app.requests().back(), "auto"), "<none>");
     tapAndWait(*panel.autoButton());
     EXPECT_EQ(param(app.requests().back(), "auto"), "1");
-    tapAndWait(*panel.oneButton());
+    tapAndWait(*panel.oneButton(), true);
     EXPECT_EQ(param(app.requests().back(), "bid"), "7301");
     EXPECT_EQ(panel.getChildByName("content")->getChildByName("upperPart"), upper) << "not rebuilt";
     EXPECT_EQ(panel.levelLabel()->getString(), "LV 13/30");

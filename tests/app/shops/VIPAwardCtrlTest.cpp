@@ -257,11 +257,13 @@ TEST_F(VipWorld, AClaimAnsweredAfterAPageSwitchLeavesTheOtherPage)
     ASSERT_EQ(VIPAwardCtrl::shownLevel(), 5);
     app.holdReplies("/vip/get_award");
     claim(vip, 0);
-    claim(vip, 0);   // a second tap inside the pending claim
+    app.tap(*rightRow(vip, 0)->stateNode());   // a second tap inside the pending claim
+    app.advance(0.2);
     EXPECT_EQ(requestsTo("/vip/get_award"), 1u);
     tapLeft(vip, 2);
-    ASSERT_TRUE(app.runUntil([&] { return VIPAwardCtrl::shownLevel() == 3 && rightRow(vip, 0) != nullptr; }, 5));
-    ASSERT_EQ(VIPAwardCtrl::rows()[0]["id"], 31);
+    ASSERT_TRUE(app.runUntil(
+        [&] { return VIPAwardCtrl::rows().size() > 0 && VIPAwardCtrl::rows()[0]["id"] == 31 && rightRow(vip, 0); }, 5));
+    app.advance(0.1);
     app.releaseReplies("/vip/get_award");
     app.advance(0.1);
     EXPECT_EQ(VIPAwardCtrl::rows()[0]["status"], 2) << "VIP3's row is still claimable";

@@ -171,6 +171,7 @@ TEST_F(StageTabFlow, TheNextChapterAnsweredAfterGoingBackLeavesTheChapterList)
     StageCtrl* map = mapWithNextButton(*tab);
     ASSERT_NE(map, nullptr);
     ASSERT_NE(map->nextButton(), nullptr);
+    app.advance(2.5);   // the notice over the map goes
     app.holdReplies("/game/stage_normal_sub_list");
     const size_t asked = requests("/game/stage_normal_sub_list");
     app.tap(*map->nextButton());
