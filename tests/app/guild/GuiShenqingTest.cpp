@@ -173,6 +173,7 @@ TEST_F(GuildApplications, TheHallsApplicationsLoadFurtherPagesAndAnswerRows)
         ASSERT_TRUE(waitForRequests("/guild/apply_list", static_cast<size_t>(page)));
         if (page == 2) {
             tapMore();   // a second tap inside the pending page
+            app.advance(0.3);
             EXPECT_EQ(requestsTo("/guild/apply_list"), 2u) << "the page is asked for once";
             app.releaseReplies("/guild/apply_list");
         }

@@ -247,10 +247,24 @@ TEST_F(TwelveStarRows, ATapOnTheHeaderBuysNoRowScrolledUnderIt)
     ASSERT_NE(panel, nullptr);
     const engine::Rect box = panel->getWorldBoundingBox();
     const engine::Vec2 from{box.midX(), box.midY()};
-    app.drag(from, {from.x, from.y + 120}, 0.3);
+    // Up 120 and held still before the release, so the list does not glide on.
+    app.press(from);
+    for (int frame = 1; frame <= 30; ++frame) {
+        app.stepFrame();
+        app.move({from.x, from.y + 4.0f * static_cast<float>(frame)});
+    }
+    app.advance(0.3);
+    app.release({from.x, from.y + 120});
     app.advance(1);
     auto* header = app.findByText("用星星兑换珍稀道具");
     ASSERT_NE(header, nullptr);
+    const engine::Rect headerBox = header->getWorldBoundingBox();
+    const engine::Vec2 headerCentre{headerBox.midX(), headerBox.midY()};
+    bool rowUnderHeader = false;
+    for (size_t i = 0; i < 12; ++i)
+        if (auto* row = dynamic_cast<MallTypeCell*>(table.cellAtIndex(i)); row && row->rightButton())
+            rowUnderHeader = rowUnderHeader || row->rightButton()->getWorldBoundingBox().containsPoint(headerCentre);
+    ASSERT_TRUE(rowUnderHeader) << "a row's buy button lies under the header line";
     app.tap(*header);
     app.advance(0.3);
     EXPECT_EQ(requestsTo("/shop/buy"), 0u) << "the header is not a buy button";
