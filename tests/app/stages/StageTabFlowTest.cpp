@@ -116,6 +116,20 @@ TEST_F(StageTabFlow, SwitchesListsOpensChapterOneAndClaimsAStarBox)
     ASSERT_NE(lit, nullptr);
     EXPECT_EQ(lit->boxState(), 2);
     EXPECT_EQ(lit->cellState(), ChapterRowState::Current);
+    // The copy row tapped twice inside its pending reply: one copy dialog.
+    app.holdReplies("/game/stage_copy_info");
+    app.tap(*lit->rowButton());
+    ASSERT_TRUE(app.runUntil([&] { return requests("/game/stage_copy_info") == 1; }, kBound));
+    app.advance(0.3);
+    app.tap(*lit->rowButton());
+    app.advance(0.3);
+    EXPECT_EQ(requests("/game/stage_copy_info"), 1u) << "one dialog for a double tap";
+    app.releaseReplies("/game/stage_copy_info");
+    ASSERT_TRUE(app.runUntil([&] { return main->modalCount() > 0; }, kBound));
+    app.advance(0.3);
+    EXPECT_EQ(main->modalCount(), 1u);
+    main->dismissAllModelViewCtrl();
+    app.advance(0.3);
     tapTitle("langCN1001071");
     ASSERT_TRUE(app.runUntil([&] { return FBCtrl::mode() == 1 && tab->tableView()->numberOfCells() == 4; }, kBound));
 
