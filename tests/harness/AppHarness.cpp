@@ -161,6 +161,29 @@ void AppHarness::releaseReplies(const std::string& path)
     m_server->httpFront().release(path);
 }
 
+size_t AppHarness::tapTwiceWhileHeld(const engine::Node& node, const std::string& path, double settle,
+                                     double maxSeconds)
+{
+    const auto sentTo = [this, &path] {
+        size_t count = 0;
+        for (const auto& request : requests())
+            count += request["path"] == path;
+        return count;
+    };
+    const size_t before = sentTo();
+    holdReplies(path);
+    tap(node);
+    if (runUntil([&] { return sentTo() > before; }, maxSeconds)) {
+        advance(settle);
+        tap(node);
+        advance(settle);
+    }
+    const size_t sent = sentTo() - before;
+    releaseReplies(path);
+    advance(settle);
+    return sent;
+}
+
 std::string AppHarness::gameHost() const
 {
     return "127.0.0.1:" + std::to_string(m_server->httpPort());

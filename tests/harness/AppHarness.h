@@ -49,6 +49,12 @@ public:
     // and the next frames wait for their delivery as usual.
     void holdReplies(const std::string& path);
     void releaseReplies(const std::string& path);
+    // A player's double tap on a slow network: taps `node` with the answers to `path` held,
+    // and again once its request has arrived and `settle` seconds have passed; then lets
+    // the answers go and plays `settle` seconds more. Returns how many requests to `path`
+    // the two taps sent (none arriving within `maxSeconds` of game time gives 0).
+    size_t tapTwiceWhileHeld(const engine::Node& node, const std::string& path, double settle = 0.3,
+                             double maxSeconds = 10);
     [[nodiscard]] AppBoot& boot() { return *m_boot; }
 
     [[nodiscard]] std::string gameHost() const;   // "127.0.0.1:<http port>", as a server list names it

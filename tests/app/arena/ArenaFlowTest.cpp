@@ -111,14 +111,7 @@ TEST_F(ArenaFlow, AChallengeItsMessageTheBandAndItsOfferAndTheForeground)
 
     UIButton* challenge = challengeButton(*arena);
     ASSERT_NE(challenge, nullptr);
-    app.holdReplies("/arena/fight");
-    app.tap(*challenge);
-    ASSERT_TRUE(app.runUntil([&] { return requests("/arena/fight") == 1; }, 3));
-    app.advance(0.3);
-    app.tap(*challenge);   // a second tap inside the pending challenge
-    app.advance(0.3);
-    EXPECT_EQ(requests("/arena/fight"), 1u) << "one fight for a double tap";
-    app.releaseReplies("/arena/fight");
+    EXPECT_EQ(app.tapTwiceWhileHeld(*challenge, "/arena/fight"), 1u) << "one fight for a double tap";
     playFightToTheArena();
     EXPECT_EQ(TabBarController::getTopCtrl().get(), arena);
     EXPECT_EQ(requests("/arena/fight"), 1u);

@@ -42,16 +42,13 @@ protected:
     // picker's rows at `indices`, then confirms.
     void pick(CardAdvancedCtrl& screen, std::initializer_list<size_t> indices, bool tapTwice = false)
     {
-        const size_t asked = requestsTo("/card/evolve_choose_stuff");
-        if (tapTwice)
-            app.holdReplies("/card/evolve_choose_stuff");
-        app.tap(*screen.addFace);
-        ASSERT_TRUE(waitForRequests("/card/evolve_choose_stuff", asked + 1));
         if (tapTwice) {
+            ASSERT_EQ(app.tapTwiceWhileHeld(*screen.addFace, "/card/evolve_choose_stuff"), 1u)
+                << "one picker for a double tap";
+        } else {
+            const size_t asked = requestsTo("/card/evolve_choose_stuff");
             app.tap(*screen.addFace);
-            app.advance(0.2);
-            EXPECT_EQ(requestsTo("/card/evolve_choose_stuff"), asked + 1) << "one picker for a double tap";
-            app.releaseReplies("/card/evolve_choose_stuff");
+            ASSERT_TRUE(waitForRequests("/card/evolve_choose_stuff", asked + 1));
         }
         app.advance(0.2);
         auto picker = selectCardCtrl::live();

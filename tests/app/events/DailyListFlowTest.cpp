@@ -29,14 +29,8 @@ protected:
         ASSERT_NE(home.topIcon(18), nullptr);
         // Tapped twice while the list's reply is pending: one request, one list.
         const int depth = TabBarController::live()->depth();
-        app.holdReplies("/main/day_list");
-        app.tap(*home.topIcon(18));
-        ASSERT_TRUE(app.runUntil([&] { return requestsTo("/main/day_list") == 1; }, kBound));
-        app.advance(0.3);
-        app.tap(*home.topIcon(18));
-        app.advance(0.3);
-        EXPECT_EQ(requestsTo("/main/day_list"), 1u) << "a tap inside the pending reply asks nothing";
-        app.releaseReplies("/main/day_list");
+        EXPECT_EQ(app.tapTwiceWhileHeld(*home.topIcon(18), "/main/day_list"), 1u)
+            << "a tap inside the pending reply asks nothing";
         ASSERT_TRUE(app.runUntil(
             [&] { return dynamic_cast<ActivityOneDay*>(TabBarController::getTopCtrl().get()) != nullptr; }, kBound));
         app.advance(0.3);

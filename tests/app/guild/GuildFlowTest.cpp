@@ -143,14 +143,8 @@ protected:
         main->dismissAllModelViewCtrl();
         app.advance(0.2);
         const int depth = TabBarController::live()->depth();
-        app.holdReplies("/guild/index");
-        app.tap(*home->deskButton(10));
-        waitForRequests("/guild/index", 2);
-        app.tap(*home->deskButton(10));
-        app.advance(0.2);
-        EXPECT_EQ(requestsTo("/guild/index"), 2u) << "a tap inside the pending reply asks nothing";
-        app.releaseReplies("/guild/index");
-        app.advance(0.2);
+        EXPECT_EQ(app.tapTwiceWhileHeld(*home->deskButton(10), "/guild/index"), 1u)
+            << "a tap inside the pending reply asks nothing";
         EXPECT_EQ(TabBarController::live()->depth(), depth + 1) << "one hall";
         return GuildHallCtrl::live();
     }
@@ -221,14 +215,8 @@ TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUp
     ASSERT_NE(donate, nullptr);
     app.tap(*donate->contentNode->getChildByName("donatePlus"));
     app.advance(0.2);
-    app.holdReplies("/guild/contribution");
-    app.tap(*donate->contentNode->getChildByName("donateDiamond"));
-    ASSERT_TRUE(waitForRequests("/guild/contribution", 2));
-    app.tap(*donate->contentNode->getChildByName("donateDiamond"));   // inside the pending donation
-    app.advance(0.2);
-    EXPECT_EQ(requestsTo("/guild/contribution"), 2u) << "one donation for a double tap";
-    app.releaseReplies("/guild/contribution");
-    app.advance(0.2);
+    EXPECT_EQ(app.tapTwiceWhileHeld(*donate->contentNode->getChildByName("donateDiamond"), "/guild/contribution"), 1u)
+        << "one donation for a double tap";
     const auto params = lastRequest("/guild/contribution");
     EXPECT_EQ(frametest::param(params, "is_post"), "1");
     EXPECT_EQ(frametest::param(params, "num"), "2");

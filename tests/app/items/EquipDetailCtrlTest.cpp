@@ -80,17 +80,13 @@ protected:
     // Taps and waits for the strengthening; with `twice`, taps again inside its held reply.
     void tapAndWait(const engine::Node& button, bool twice = false)
     {
+        if (twice) {
+            EXPECT_EQ(app.tapTwiceWhileHeld(button, "/card/do_upequip"), 1u) << "one strengthening for a double tap";
+            return;
+        }
         const size_t sent = requestsTo("/card/do_upequip");
-        if (twice)
-            app.holdReplies("/card/do_upequip");
         app.tap(button);
         EXPECT_TRUE(waitForRequests("/card/do_upequip", sent + 1));
-        if (twice) {
-            app.tap(button);
-            app.advance(0.2);
-            EXPECT_EQ(requestsTo("/card/do_upequip"), sent + 1) << "one strengthening for a double tap";
-            app.releaseReplies("/card/do_upequip");
-        }
         app.advance(0.2);
     }
     void close(EquipDetailCtrl& panel)

@@ -137,14 +137,7 @@ TEST_F(EquipList, TheBagBarShowsBagNumInItsColourAndHidesWithoutIt)
     EXPECT_EQ(list.bagLabel()->getString(), "35/100");
     EXPECT_EQ(list.bagLabel()->getColor(), (engine::Color3B{255, 204, 0}));
 
-    app.holdReplies("/shop/buy_bag_number");
-    app.tap(*list.bagBar());
-    ASSERT_TRUE(waitForRequests("/shop/buy_bag_number", 1));
-    app.tap(*list.bagBar());   // a second tap inside the pending purchase
-    app.advance(0.3);
-    EXPECT_EQ(requestsTo("/shop/buy_bag_number"), 1u) << "one bag purchase for a double tap";
-    app.releaseReplies("/shop/buy_bag_number");
-    app.advance(0.1);
+    EXPECT_EQ(app.tapTwiceWhileHeld(*list.bagBar(), "/shop/buy_bag_number"), 1u) << "one bag purchase for a double tap";
     EXPECT_EQ(param(app.requests().back(), "type"), "3");
     EXPECT_EQ(list.bagLabel()->getString(), "35/110");
     EXPECT_EQ(list.bagLabel()->getColor(), (engine::Color3B{0, 255, 0}));

@@ -59,18 +59,15 @@ protected:
     // which sends nothing more.
     bool tapFor(const engine::Node& node, const std::string& path, bool twice = false)
     {
+        if (twice) {
+            const size_t sent = app.tapTwiceWhileHeld(node, path);
+            EXPECT_EQ(sent, 1u) << "one request for a double tap";
+            app.advance(0.1);
+            return sent > 0;
+        }
         const size_t asked = requestsTo(path);
-        if (twice)
-            app.holdReplies(path);
         app.tap(node);
         const bool sent = app.runUntil([&] { return requestsTo(path) > asked; }, kBound);
-        if (twice) {
-            app.advance(0.3);
-            app.tap(node);
-            app.advance(0.3);
-            EXPECT_EQ(requestsTo(path), asked + 1) << "one request for a double tap";
-            app.releaseReplies(path);
-        }
         app.advance(0.4);
         return sent;
     }

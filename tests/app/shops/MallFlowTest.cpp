@@ -71,22 +71,6 @@ protected:
         app.advance(0.2);
         return shown;
     }
-    // Taps `button` twice inside its held reply: one request to `path`.
-    void tapTwiceInsideTheReply(UIButton* button, const std::string& path)
-    {
-        ASSERT_NE(button, nullptr) << path;
-        const size_t before = requestsTo(path).size();
-        app.holdReplies(path);
-        app.tap(*button);
-        ASSERT_TRUE(app.runUntil([&] { return requestsTo(path).size() > before; }, kBound)) << path;
-        app.advance(0.3);
-        app.tap(*button);
-        app.advance(0.3);
-        EXPECT_EQ(requestsTo(path).size(), before + 1) << path;
-        app.releaseReplies(path);
-        app.advance(0.5);
-        EXPECT_EQ(requestsTo(path).size(), before + 1) << path;
-    }
 
     AppHarness app{AppHarness::demoWorld()};
     logintest::LoginDriver driver{app};
@@ -204,7 +188,10 @@ TEST_F(MallFlow, EachControlThatSpendsSendsOneRequestForADoubleTap)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.control);
-        tapTwiceInsideTheReply(row.reach(), row.path);
+        UIButton* control = row.reach();
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(app.tapTwiceWhileHeld(*control, row.path), 1u);
+        app.advance(0.2);
         if (modal<AwardShowCtrl>()) {
             main->dismissAllModelViewCtrl();   // a draw's reveal
             app.advance(0.2);

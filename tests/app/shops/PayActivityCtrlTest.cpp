@@ -168,12 +168,7 @@ TEST_F(DrawRanking, CodeOneHundredNineOpensThePageAndATenDrawRebuildsIt)
 
     tapList(*ctrl, 1);
     ctrl->scrollView()->setContentOffset(ctrl->scrollView()->maxContainerOffset());
-    app.holdReplies("/shop/luckly_card");
-    press(*ctrl->drawButton());
-    ASSERT_TRUE(waitForRequests("/shop/luckly_card", 1));
-    press(*ctrl->drawButton());   // a second tap inside the pending ten-draw
-    EXPECT_EQ(requestsTo("/shop/luckly_card"), 1u) << "one ten-draw for a double tap";
-    app.releaseReplies("/shop/luckly_card");
+    EXPECT_EQ(app.tapTwiceWhileHeld(*ctrl->drawButton(), "/shop/luckly_card"), 1u) << "one ten-draw for a double tap";
     EXPECT_EQ(lastParam("/shop/luckly_card", "gold_from"), "2");
     EXPECT_EQ(lastParam("/shop/luckly_card", "type"), "2");
     ASSERT_TRUE(app.runUntil([&] { return readInt(PayActivityCtrl::record().data(), "my_luckly_nums") == 13; },

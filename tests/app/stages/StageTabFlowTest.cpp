@@ -44,17 +44,10 @@ protected:
         if (!row)
             return nullptr;
         if (tapTwice)
-            app.holdReplies("/game/stage_normal_sub_list");
-        const size_t asked = requests("/game/stage_normal_sub_list");
-        app.tap(*row->rowButton());
-        if (tapTwice) {
-            EXPECT_TRUE(app.runUntil([&] { return requests("/game/stage_normal_sub_list") == asked + 1; }, kBound));
-            app.advance(0.3);
+            EXPECT_EQ(app.tapTwiceWhileHeld(*row->rowButton(), "/game/stage_normal_sub_list"), 1u)
+                << "one map for a double tap";
+        else
             app.tap(*row->rowButton());
-            app.advance(0.3);
-            EXPECT_EQ(requests("/game/stage_normal_sub_list"), asked + 1) << "one map for a double tap";
-            app.releaseReplies("/game/stage_normal_sub_list");
-        }
         return driver.waitFor<StageCtrl>("StageCtrl");
     }
     // Chapter 1's map as a won last stage leaves it, its next-chapter button shown.
@@ -117,14 +110,7 @@ TEST_F(StageTabFlow, SwitchesListsOpensChapterOneAndClaimsAStarBox)
     EXPECT_EQ(lit->boxState(), 2);
     EXPECT_EQ(lit->cellState(), ChapterRowState::Current);
     // The copy row tapped twice inside its pending reply: one copy dialog.
-    app.holdReplies("/game/stage_copy_info");
-    app.tap(*lit->rowButton());
-    ASSERT_TRUE(app.runUntil([&] { return requests("/game/stage_copy_info") == 1; }, kBound));
-    app.advance(0.3);
-    app.tap(*lit->rowButton());
-    app.advance(0.3);
-    EXPECT_EQ(requests("/game/stage_copy_info"), 1u) << "one dialog for a double tap";
-    app.releaseReplies("/game/stage_copy_info");
+    EXPECT_EQ(app.tapTwiceWhileHeld(*lit->rowButton(), "/game/stage_copy_info"), 1u) << "one dialog for a double tap";
     ASSERT_TRUE(app.runUntil([&] { return main->modalCount() > 0; }, kBound));
     app.advance(0.3);
     EXPECT_EQ(main->modalCount(), 1u);
