@@ -119,6 +119,7 @@ AppHarness::AppHarness(Options options)
     if (!m_boot->ok())
         throw std::runtime_error("AppHarness: " + m_boot->error());
     failOnUnknownScreens(m_boot->context().screens());
+    m_boot->context().setHeldRequestCount([server = m_server.get()] { return server->httpFront().heldCount(); });
     m_boot->start(runtime());
     // Each frame first lets the server see the game time, and waits while a push is due.
     runtime().addBusyProbe([this] {
@@ -156,6 +157,39 @@ void AppHarness::failOnUnknownScreens(ScreenRegistry& registry)
 AppContext& AppHarness::context()
 {
     return m_boot->context();
+}
+
+void AppHarness::holdReplies(const std::string& path)
+{
+    m_server->httpFront().hold(path);
+}
+
+void AppHarness::releaseReplies(const std::string& path)
+{
+    m_server->httpFront().release(path);
+}
+
+size_t AppHarness::tapTwiceWhileHeld(const engine::Node& node, const std::string& path, double settle,
+                                     double maxSeconds)
+{
+    const auto sentTo = [this, &path] {
+        size_t count = 0;
+        for (const auto& request : requests())
+            count += request["path"] == path;
+        return count;
+    };
+    const size_t before = sentTo();
+    holdReplies(path);
+    tap(node);
+    if (runUntil([&] { return sentTo() > before; }, maxSeconds)) {
+        advance(settle);
+        tap(node);
+        advance(settle);
+    }
+    const size_t sent = sentTo() - before;
+    releaseReplies(path);
+    advance(settle);
+    return sent;
 }
 
 std::string AppHarness::gameHost() const

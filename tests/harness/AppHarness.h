@@ -47,6 +47,18 @@ public:
     [[nodiscard]] const fakeserver::Recorder::Entries& requests() const { return m_requests.read(*m_server, "request"); }
     [[nodiscard]] const fakeserver::Recorder::Entries& frames() const { return m_frames.read(*m_server, "frame"); }
     [[nodiscard]] AppContext& context();
+
+    // Keeps the server's answers to `path` (e.g. "/shop/buy") waiting while the clock runs,
+    // so a test can play frames and tap inside a pending request; release() lets them go,
+    // and the next frames wait for their delivery as usual.
+    void holdReplies(const std::string& path);
+    void releaseReplies(const std::string& path);
+    // A player's double tap on a slow network: taps `node` with the answers to `path` held,
+    // and again once its request has arrived and `settle` seconds have passed; then lets
+    // the answers go and plays `settle` seconds more. Returns how many requests to `path`
+    // the two taps sent (none arriving within `maxSeconds` of game time gives 0).
+    size_t tapTwiceWhileHeld(const engine::Node& node, const std::string& path, double settle = 0.3,
+                             double maxSeconds = 10);
     [[nodiscard]] AppBoot& boot() { return *m_boot; }
 
     [[nodiscard]] std::string gameHost() const;   // "127.0.0.1:<http port>", as a server list names it

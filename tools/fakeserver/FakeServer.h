@@ -33,6 +33,7 @@ public:
     [[nodiscard]] Recorder& recorder() { return *m_recorder; }
     [[nodiscard]] const Session& session() const { return m_session; }
     [[nodiscard]] PushServer& pushServer() { return m_push; }
+    [[nodiscard]] HttpFront& httpFront() { return m_http; }
 
 private:
     FakeServerConfig m_config;

@@ -60,6 +60,7 @@ void HttpFront::start(Responder& responder)
 {
     const auto handler = [this, &responder](const httplib::Request& request, httplib::Response& response) {
         const HttpAnswer answer = responder.answer(request.method, request.path, request.body);
+        waitWhileHeld(request.path);
         if (answer.delay > 0)
             waitFor(answer.delay);
         if (answer.close) {
@@ -105,6 +106,49 @@ void HttpFront::stop()
         m_server->stop();
         m_thread.join();
     }
+}
+
+void HttpFront::hold(const std::string& path)
+{
+    std::lock_guard lock(m_mutex);
+    m_holds.try_emplace(path, Hold{++m_holdSerial, 0});
+}
+
+void HttpFront::release(const std::string& path)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_holds.erase(path);
+    }
+    m_stopped.notify_all();
+}
+
+std::size_t HttpFront::heldCount() const
+{
+    std::lock_guard lock(m_mutex);
+    std::size_t count = 0;
+    for (const auto& [path, waiting] : m_holds)
+        count += waiting.waiting;
+    return count;
+}
+
+void HttpFront::waitWhileHeld(const std::string& path)
+{
+    std::unique_lock lock(m_mutex);
+    auto held = m_holds.find(path);
+    if (held == m_holds.end())
+        return;
+    ++held->second.waiting;
+    const unsigned serial = held->second.serial;
+    // The count is the hold's: release() drops it whole, so a waiter no longer counts
+    // from the moment its path is released, before this thread wakes.
+    const auto sameHold = [this, &path, serial] {
+        const auto found = m_holds.find(path);
+        return found != m_holds.end() && found->second.serial == serial;
+    };
+    m_stopped.wait(lock, [this, &sameHold] { return m_stopping || !sameHold(); });
+    if (sameHold())
+        --m_holds[path].waiting;   // woken by stop() while still held
 }
 
 void HttpFront::waitFor(double seconds)

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -30,15 +31,29 @@ public:
     void stop();
     [[nodiscard]] int port() const { return m_port; }
 
+    // Keeps the answers to `path` waiting (after they are recorded) until release(path).
+    void hold(const std::string& path);
+    // Lets the waiting answers to `path` go out, and later ones at once.
+    void release(const std::string& path);
+    // Requests waiting on a hold; release() takes its own out of the count before it returns.
+    [[nodiscard]] std::size_t heldCount() const;
+
 private:
     void waitFor(double seconds);   // a reply's delay; cut short by stop()
+    void waitWhileHeld(const std::string& path);
 
     std::unique_ptr<httplib::Server> m_server;
     int m_port = 0;
     std::thread m_thread;
-    std::mutex m_mutex;
-    std::condition_variable m_stopped;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_stopped;   // also woken by release()
     bool m_stopping = false;
+    struct Hold {
+        unsigned serial = 0;       // tells a hold from a later one on the same path
+        std::size_t waiting = 0;   // requests waiting on it
+    };
+    std::map<std::string, Hold> m_holds;
+    unsigned m_holdSerial = 0;
     std::atomic<bool> m_listenReturned{false};
 };
 

@@ -49,6 +49,10 @@ constexpr std::array kModeTitles{
 selectCardCtrl::selectCardCtrl(Callback callback, int mode, Json preselection)
     : selectedCallback(std::move(callback)), currentNumber(mode)
 {
+    if (auto below = live(); below && !below->isFreed()) {
+        below->m_kept = {s_rows, s_picks, s_preselection};
+        m_below = below;
+    }
     s_preselection = preselection.is_array() ? std::move(preselection) : Json::array();
 }
 
@@ -143,8 +147,18 @@ void selectCardCtrl::init()
 
 void selectCardCtrl::freeCustomData()
 {
-    if (live().get() == this)
+    if (live().get() == this) {
         resetValues();
+        if (auto below = m_below.lock(); below && !below->isFreed()) {
+            KeptState kept = std::move(below->m_kept);
+            below->m_kept = {};
+            s_live = below;
+            s_rows = std::move(kept.rows);
+            s_picks = std::move(kept.picks);
+            s_preselection = std::move(kept.preselection);
+        }
+    }
+    m_below.reset();
     BaseCtrl::freeCustomData();
 }
 

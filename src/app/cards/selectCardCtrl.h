@@ -73,5 +73,15 @@ private:
     static std::vector<size_t> s_picks;           // indices into s_rows, in pick order
     static Json s_preselection;
 
+    // A picker opened over a live one keeps that one's rows and picks aside, and gives
+    // them (and the live mark) back when it closes, so neither wipes the other's pick.
+    struct KeptState {
+        Json rows;
+        std::vector<size_t> picks;
+        Json preselection;
+    };
+    std::weak_ptr<selectCardCtrl> m_below;
+    KeptState m_kept;
+
     engine::Size m_size;
 };

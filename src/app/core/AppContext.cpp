@@ -82,7 +82,9 @@ void AppContext::attach(engine::Runtime& runtime)
 {
     m_runtime = &runtime;
     runtime.getScheduler().scheduleUpdate([this](float) { http().poll(); }, -100, nullptr, "httpPoll");
-    m_busyProbe = runtime.addBusyProbe([this] { return m_http && m_http->inFlightCount() > 0; });
+    m_busyProbe = runtime.addBusyProbe([this] {
+        return m_http && m_http->inFlightCount() > (m_heldRequests ? m_heldRequests() : 0);
+    });
     m_native->setQuitHandler([] {
         if (auto* running = engine::Runtime::instance())
             running->end();

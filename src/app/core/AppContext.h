@@ -9,6 +9,8 @@
 #include "app/core/screens/ScreenRegistry.h"
 #include "platform/config/Settings.h"
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -65,6 +67,9 @@ public:
     // Polls the HTTP client every frame, holds the virtual clock while requests
     // are in flight, and makes endToGame end the loop.
     void attach(engine::Runtime& runtime);
+    // How many in-flight requests a test server keeps waiting on purpose: they do not
+    // hold the virtual clock, so a test can play frames (and tap) while a reply is pending.
+    void setHeldRequestCount(std::function<std::size_t()> count) { m_heldRequests = std::move(count); }
 
     [[nodiscard]] ChannelService& channel() { return *m_channel; }
     void setChannel(std::shared_ptr<ChannelService> channel);
@@ -99,6 +104,7 @@ private:
     std::shared_ptr<SocketService> m_socket;
     engine::Runtime* m_runtime = nullptr;
     int m_busyProbe = 0;
+    std::function<std::size_t()> m_heldRequests;
     std::shared_ptr<ChannelService> m_channel;
     std::shared_ptr<platform::NotificationService> m_notifications;
     std::shared_ptr<platform::AnalyticsService> m_analytics;

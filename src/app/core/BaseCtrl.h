@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/request/GameRequest.h"
+#include "app/core/request/InFlightRequests.h"
 #include "data/Json.h"
 #include "engine/core/Layer.h"
 
@@ -124,6 +125,8 @@ public:
 
     // True from freeCustomData on: replies for it only merge.
     [[nodiscard]] bool isFreed() const { return m_freed; }
+    // This screen's requests still waiting for their reply.
+    [[nodiscard]] InFlightRequests& inFlightRequests() { return m_inFlight; }
 
     bool showIndicator = true;
     // Whether the main top bar and the bottom bar show while this screen tops a tab's stack.
@@ -154,5 +157,6 @@ private:
     static std::weak_ptr<BaseCtrl> s_current;
 
     bool m_freed = false;
+    InFlightRequests m_inFlight;
     std::shared_ptr<engine::TouchListener> m_touchListener;
 };

@@ -139,7 +139,8 @@ void GuiCreateCtrl::onCreate(const Json& reply)
         return;                                   // without a message the dialog stays open
     BannerStack::showMessage4(Json::array({{{"type", BannerStack::kTextSegment}, {"content", toText(field(reply, "msg"))}}}));
     auto onCreated = m_onCreated;                 // the dismissal frees this dialog
-    AppContext::get().frame().dismissModelViewCtrl();
+    auto self = shared_from_this();               // by identity: a reward the reply carries may be on top
+    AppContext::get().frame().dismissModelViewCtrl(self);
     if (onCreated)
         onCreated();
 }

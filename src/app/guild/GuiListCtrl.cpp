@@ -194,8 +194,9 @@ void GuiListCtrl::onGuildIndex(const Json& reply)
     if (isFreed() || asNumber(field(reply, "id")).value_or(0) <= 0)
         return;                                   // still no guild: the list stays
     // The hall's factory places its background and enters the lobby (setBgPos).
+    auto self = shared_from_this();               // by identity: the list may not be on top
     TabBarController::pushCtrl(AppContext::get().screens().create("GuildHallCtrl", {std::nullopt, reply}));
-    AppContext::get().frame().dismissModelViewCtrl();
+    AppContext::get().frame().dismissModelViewCtrl(self);
 }
 
 size_t GuiListCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)

@@ -142,6 +142,10 @@ std::vector<std::weak_ptr<HallFigure>> GuildHallCtrl::s_bosses;
 
 GuildHallCtrl::GuildHallCtrl(Json record)
 {
+    if (auto below = s_hall.lock(); below && !below->isFreed()) {
+        below->m_kept = {s_record, s_size, s_buttons, s_slots, s_lastSlot, s_leftTaken, s_bosses};
+        m_below = below;
+    }
     s_buttons.clear();
     s_bosses.clear();
     s_size = hallSize();
@@ -935,8 +939,22 @@ void GuildHallCtrl::leaveHall()
 
 void GuildHallCtrl::freeCustomData()
 {
-    if (s_hall.lock().get() == this)
+    if (s_hall.lock().get() == this) {
         resetValues();
+        if (auto below = m_below.lock(); below && !below->isFreed()) {
+            KeptState kept = std::move(below->m_kept);
+            below->m_kept = {};
+            s_hall = below;
+            s_record = std::move(kept.record);
+            s_size = kept.size;
+            s_buttons = std::move(kept.buttons);
+            s_slots = std::move(kept.slots);
+            s_lastSlot = kept.lastSlot;
+            s_leftTaken = kept.leftTaken;
+            s_bosses = std::move(kept.bosses);
+        }
+    }
+    m_below.reset();
     stopActionByTag(kWalkTag);
     m_trails.reset();
     BaseCtrl::freeCustomData();

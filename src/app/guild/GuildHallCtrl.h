@@ -120,6 +120,20 @@ private:
     static bool s_leftTaken;
     static std::vector<std::weak_ptr<HallFigure>> s_bosses;   // at most one
 
+    // A hall opened over a live one keeps that one's module state aside, and gives it
+    // (and the live mark) back when it closes, so neither hall's teardown wipes the other's.
+    struct KeptState {
+        Json record;
+        engine::Size size;
+        std::map<std::string, std::weak_ptr<UIButton>> buttons;
+        std::vector<HallSlot> slots;
+        int lastSlot = -1;   // no slot, as HallFigure::kNoSlot
+        bool leftTaken = false;
+        std::vector<std::weak_ptr<HallFigure>> bosses;
+    };
+    std::weak_ptr<GuildHallCtrl> m_below;
+    KeptState m_kept;
+
     std::shared_ptr<engine::Node> m_background;
     std::shared_ptr<engine::Node> m_content;
     std::shared_ptr<engine::Node> m_overlay;

@@ -144,6 +144,10 @@ void ResolveEquipCtrl::setPicks(int kind, Json picks)
 void ResolveEquipCtrl::init()
 {
     BaseCtrl::init();
+    if (auto below = live(); below && !below->isFreed()) {
+        below->m_keptPicks = s_currentSelectedTab;
+        m_below = below;
+    }
     resetValues();
     s_live = std::static_pointer_cast<ResolveEquipCtrl>(shared_from_this());
     setName("ResolveEquipCtrl");
@@ -216,8 +220,15 @@ void ResolveEquipCtrl::freeCustomData()
         m_topBar->freeCustomData();
         m_topBar.reset();
     }
-    if (live().get() == this)
+    if (live().get() == this) {
         resetValues();
+        if (auto below = m_below.lock(); below && !below->isFreed()) {
+            s_live = below;
+            s_currentSelectedTab = std::move(below->m_keptPicks);
+            below->m_keptPicks.clear();
+        }
+    }
+    m_below.reset();
     BaseCtrl::freeCustomData();
 }
 

@@ -88,6 +88,10 @@ private:
     engine::Size m_size;
     Json m_args;
     int m_tab = 1;
+    // A screen opened over a live one keeps that one's picks aside, and gives them
+    // (and the live mark) back when it closes, so neither screen wipes the other's.
+    std::weak_ptr<ResolveEquipCtrl> m_below;
+    std::map<int, Json> m_keptPicks;
     std::shared_ptr<HeadView1> m_topBar;
     std::shared_ptr<engine::Node> m_tabBar;
     std::shared_ptr<engine::Node> m_centre;

@@ -181,15 +181,19 @@ void RaidBottomMenu::attack(int type)
         return;
     m_raid.isConnecting = true;
     auto weak = weakMenu();
+    auto answered = std::make_shared<bool>(false);
     m_raid.sendRequest(
         m_raid.variant().attackRequest,
-        [weak](const Json& data) {
+        [weak, answered](const Json& data) {
+            *answered = true;
             if (const auto self = weak.lock())
                 self->onAttackReply(data);
         },
-        m_raid.attackParams(type),
-        [weak](const Json&) {
-            if (const auto self = weak.lock()) {
+        m_raid.attackParams(type), {},
+        [weak, answered] {
+            // A failure, or a status the road handled itself: the buttons work again. An
+            // answered attack unlocks when its animation ends.
+            if (const auto self = weak.lock(); self && !*answered) {
                 self->m_raid.isConnecting = false;
                 self->enableBoth();
             }

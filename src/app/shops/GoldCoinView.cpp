@@ -305,14 +305,12 @@ void GoldCoinView::buyButtonClick(UIButton& button)
     m_waiting = true;
     std::weak_ptr<GoldCoinView> weak = std::static_pointer_cast<GoldCoinView>(shared_from_this());
     ShopBuy::send(
-        *this, ShopBuyFrom::GoldMarket, row,
-        [weak](const Json&) {
-            auto self = weak.lock();
-            if (!self || self->isFreed())
-                return;
-            self->m_waiting = false;
-            if (self->m_onPurchase)
-                self->m_onPurchase();
+        ShopBuy::frameOf(*this), ShopBuyFrom::GoldMarket, row,
+        [weak, onPurchase = m_onPurchase](const Json&) {
+            if (onPurchase)
+                onPurchase();   // counted for the frame also when this tab has been left
+            if (auto self = weak.lock(); self && !self->isFreed())
+                self->m_waiting = false;
         },
         [weak](const Json&) {
             if (auto self = weak.lock())

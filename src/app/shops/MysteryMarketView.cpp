@@ -349,14 +349,14 @@ void MysteryMarketView::buyButtonClick(UIButton& button)
     m_waiting = true;
     std::weak_ptr<MysteryMarketView> weak = std::static_pointer_cast<MysteryMarketView>(shared_from_this());
     ShopBuy::send(
-        *this, ShopBuyFrom::MysteryMarket, row,
-        [weak](const Json& payload) {
+        ShopBuy::frameOf(*this), ShopBuyFrom::MysteryMarket, row,
+        [weak, refreshMoney = m_refreshMoney](const Json& payload) {
+            if (refreshMoney)
+                refreshMoney();   // counted for the frame also when this tab has been left
             auto self = weak.lock();
             if (!self || self->isFreed())
                 return;
             self->m_waiting = false;
-            if (self->m_refreshMoney)
-                self->m_refreshMoney();
             for (Json& listed : self->m_list)
                 if (ShopRow::sameShopId(field(listed, "shop_id"), field(payload, "shop_id")) && listed.is_object())
                     listed["disable"] = 1;

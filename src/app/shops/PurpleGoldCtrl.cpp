@@ -270,14 +270,15 @@ void PurpleGoldCtrl::exchange(const Json& record, int type)
     const int kind = type == 3 ? 3 : 1;
     auto succeeded = std::make_shared<bool>(false);
     const auto weak = std::weak_ptr<PurpleGoldCtrl>(std::static_pointer_cast<PurpleGoldCtrl>(shared_from_this()));
+    const int tab = s_tab;   // the count belongs to the tab that exchanged
     sendRequest(
         kExchangePath,
-        [weak, kind, succeeded](const Json& payload) {
+        [weak, kind, succeeded, tab](const Json& payload) {
             *succeeded = true;
             auto self = weak.lock();
             if (!self || self->isFreed())
                 return;
-            if (has(payload, "item_num")) {
+            if (has(payload, "item_num") && s_tab == tab) {
                 self->updateMoneyIcon(kind, field(payload, "item_num"));
                 s_page["item_num"] = field(payload, "item_num");
             }

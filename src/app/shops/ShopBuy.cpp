@@ -20,3 +20,11 @@ void ShopBuy::send(BaseCtrl& ctrl, ShopBuyFrom from, const Json& row, BaseCtrl::
 {
     ctrl.sendRequest("shopbuy", std::move(onSuccess), params(from, row), std::move(onFailure));
 }
+
+BaseCtrl& ShopBuy::frameOf(BaseCtrl& view)
+{
+    for (engine::Node* node = view.getParent(); node; node = node->getParent())
+        if (auto* frame = dynamic_cast<BaseCtrl*>(node))
+            return *frame;
+    return view;
+}

@@ -14,4 +14,7 @@ public:
     [[nodiscard]] static Json params(ShopBuyFrom from, const Json& row);
     static void send(BaseCtrl& ctrl, ShopBuyFrom from, const Json& row, BaseCtrl::SuccessCallback onSuccess,
                      BaseCtrl::FailureCallback onFailure = {});
+    // The screen that holds a market tab's view (the market frame), else the view: a
+    // purchase sent by it is still answered after a tab switch frees the view.
+    [[nodiscard]] static BaseCtrl& frameOf(BaseCtrl& view);
 };

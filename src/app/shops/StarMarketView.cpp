@@ -133,7 +133,7 @@ std::shared_ptr<engine::TableViewCell> StarMarketView::tableCellAtIndex(engine::
 {
     auto row = std::dynamic_pointer_cast<MallTypeCell>(table.dequeueCell("goods"));
     if (!row)
-        row = MallTypeCell::create(cellSizeForTable(table, idx), {}, "goods");
+        row = MallTypeCell::create(cellSizeForTable(table, idx), m_table, "goods");   // buys only inside the list
     const Json& record = m_list.at(idx);
     std::weak_ptr<StarMarketView> weak = std::static_pointer_cast<StarMarketView>(shared_from_this());
     row->setRightButton_StartMarket(
@@ -168,8 +168,10 @@ void StarMarketView::buyButtonClick(UIButton& button)
     m_waiting = true;
     std::weak_ptr<StarMarketView> weak = std::static_pointer_cast<StarMarketView>(shared_from_this());
     ShopBuy::send(
-        *this, ShopBuyFrom::StarMarket, button.data,
-        [weak, tag](const Json& payload) {
+        ShopBuy::frameOf(*this), ShopBuyFrom::StarMarket, button.data,
+        [weak, tag, onPurchase = m_onPurchase](const Json& payload) {
+            if (onPurchase)
+                onPurchase();   // counted for the frame also when this tab has been left
             auto self = weak.lock();
             if (!self || self->isFreed())
                 return;
@@ -179,8 +181,6 @@ void StarMarketView::buyButtonClick(UIButton& button)
                 if (self->m_table)
                     self->m_table->reloadData(true);
             }
-            if (self->m_onPurchase)
-                self->m_onPurchase();
         },
         [weak](const Json&) {
             if (auto self = weak.lock())

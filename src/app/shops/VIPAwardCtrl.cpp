@@ -67,8 +67,6 @@ Json VIPAwardCtrl::s_rows = Json::array();
 int VIPAwardCtrl::s_selected = 0;
 int VIPAwardCtrl::s_shownLevel = 0;
 int VIPAwardCtrl::s_claimLevel = 1;
-std::optional<size_t> VIPAwardCtrl::s_pendingIndex;
-std::weak_ptr<VipAwardCell> VIPAwardCtrl::s_pendingRow;
 
 VIPAwardCtrl::VIPAwardCtrl() : m_size(display::size()) {}
 
@@ -80,8 +78,6 @@ void VIPAwardCtrl::resetValues()
     s_selected = 0;
     s_shownLevel = 0;
     s_claimLevel = 1;
-    s_pendingIndex.reset();
-    s_pendingRow.reset();
 }
 
 void VIPAwardCtrl::init()
@@ -361,47 +357,49 @@ void VIPAwardCtrl::leftcellClickButton(size_t index)
 void VIPAwardCtrl::rightCellButtonClick(VipAwardCell& row, engine::Node& /*claimButton*/)
 {
     const Json record = row.row();
-    const size_t index = row.getIdx();
-    const bool summary = onSummary();
-    if (summary) {
-        s_pendingIndex.reset();
-        s_pendingRow.reset();
-    } else {
-        s_pendingIndex = index;
-        s_pendingRow = std::static_pointer_cast<VipAwardCell>(row.shared_from_this());
-    }
-    const Json params{{"id", field(record, "id")},
+    // The reply marks the row that asked, found by its id on its own page; a page switched
+    // away from meanwhile keeps its rows.
+    const int level = s_shownLevel;
+    const Json id = field(record, "id");
+    if (level == kSummaryLevel)
+        m_pendingClaim.reset();
+    else
+        m_pendingClaim = PendingClaim{level, id};
+    const Json params{{"id", id},
                       {"vip", s_claimLevel},
                       {"type", field(record, "type")},
                       {"btn_status", readInt(record, "status")}};
     const auto weak = std::weak_ptr<VIPAwardCtrl>(std::static_pointer_cast<VIPAwardCtrl>(shared_from_this()));
-    sendRequest(kClaimPath, [weak, summary](const Json& payload) {
+    sendRequest(kClaimPath, [weak, level, id](const Json& payload) {
         auto self = weak.lock();
         if (!self || self->isFreed())
             return;
-        if (summary) {
-            s_menu = readArray(payload, "menu");
-            s_rows = readArray(payload, "list");
-            if (self->m_rightTable1)
-                self->m_rightTable1->reloadData();
-        } else {
-            self->markPendingClaimed(payload);
+        if (s_shownLevel == level) {
+            if (level == kSummaryLevel) {
+                s_menu = readArray(payload, "menu");
+                s_rows = readArray(payload, "list");
+                if (self->m_rightTable1)
+                    self->m_rightTable1->reloadData();
+            } else {
+                self->markClaimed(id);
+            }
         }
+        if (level != kSummaryLevel && has(payload, "menu_new"))
+            s_badges = readObject(payload, "menu_new");
         self->reloadLeft();
     }, params);
 }
 
-void VIPAwardCtrl::markPendingClaimed(const Json& payload)
+void VIPAwardCtrl::markClaimed(const Json& id)
 {
-    if (!s_pendingIndex)
+    for (size_t index = 0; index < s_rows.size(); ++index) {
+        if (!s_rows[index].is_object() || !sameIdAsText(field(s_rows[index], "id"), id))
+            continue;
+        s_rows[index]["status"] = 3;
+        if (m_rightTable && m_rightTable->cellAtIndex(index))
+            m_rightTable->updateCellAtIndex(index);   // the row drawn again with its claimed mark
         return;
-    if (*s_pendingIndex < s_rows.size() && s_rows[*s_pendingIndex].is_object())
-        s_rows[*s_pendingIndex]["status"] = 3;
-    if (has(payload, "menu_new"))
-        s_badges = readObject(payload, "menu_new");
-    auto row = s_pendingRow.lock();
-    if (row && m_rightTable && row->getIdx() == *s_pendingIndex)
-        m_rightTable->updateCellAtIndex(*s_pendingIndex);   // the row drawn again with its claimed mark
+    }
 }
 
 void VIPAwardCtrl::requestFinishAlertCallback(const Json& reply, const std::string& path)
@@ -414,7 +412,10 @@ void VIPAwardCtrl::requestFinishAlertCallback(const Json& reply, const std::stri
         if (m_rightTable1)
             m_rightTable1->reloadData();
     } else {
-        markPendingClaimed(reply);
+        if (has(reply, "menu_new"))
+            s_badges = readObject(reply, "menu_new");
+        if (m_pendingClaim && m_pendingClaim->level == s_shownLevel)
+            markClaimed(m_pendingClaim->id);
     }
     reloadLeft();
 }

@@ -65,7 +65,7 @@ private:
     [[nodiscard]] engine::TableView* shownTable() const;
     [[nodiscard]] std::shared_ptr<engine::TableView> makeRightTable(float shorter, const char* name);
     void fillLeftRow(engine::TableViewCell& cell, size_t index);
-    void markPendingClaimed(const Json& payload);
+    void markClaimed(const Json& id);   // the row of that id on the shown page
     void reloadLeft();
     void showFaceTip(VipAwardCell& row, UIButton& face);
 
@@ -75,14 +75,18 @@ private:
     static int s_selected;
     static int s_shownLevel;
     static int s_claimLevel;
-    static std::optional<size_t> s_pendingIndex;
-    static std::weak_ptr<VipAwardCell> s_pendingRow;
 
     engine::Size m_size;
     engine::Size m_rightCSize;
     std::shared_ptr<engine::TableView> m_leftTable, m_rightTable, m_rightTable1;
     std::shared_ptr<engine::Node> m_rightContentNode;
     std::shared_ptr<engine::Label> m_rightTitle;
+    // The last claim of a level page, for a popup's follow-up claim request.
+    struct PendingClaim {
+        int level = 0;
+        Json id;
+    };
+    std::optional<PendingClaim> m_pendingClaim;
     std::shared_ptr<engine::Sprite> m_headerArt;
     std::shared_ptr<RichTextHolder> m_richText;
 };

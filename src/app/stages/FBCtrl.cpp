@@ -387,9 +387,18 @@ void FBCtrl::openCopy(const ChapterRecord& row)
 void FBCtrl::openChapter(const Json& id, bool replace)
 {
     std::weak_ptr<FBCtrl> weak = std::static_pointer_cast<FBCtrl>(shared_from_this());
-    sendRequest("stageNormalSubList", [weak, replace](const Json& reply) {
+    // The next chapter replaces the map that asked for it, only while that map is still on top.
+    std::weak_ptr<engine::Node> asking;
+    if (replace)
+        asking = TabBarController::getTopCtrl();
+    sendRequest("stageNormalSubList", [weak, replace, asking](const Json& reply) {
         if (weak.expired())
             return;
+        if (replace) {
+            const auto top = TabBarController::getTopCtrl();
+            if (!top || top != asking.lock())
+                return;
+        }
         auto map = StageCtrl::create(readObject(reply, "stage"));
         map->initStageCtrlWithData(reply);
         if (replace)

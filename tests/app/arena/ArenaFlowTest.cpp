@@ -111,7 +111,7 @@ TEST_F(ArenaFlow, AChallengeItsMessageTheBandAndItsOfferAndTheForeground)
 
     UIButton* challenge = challengeButton(*arena);
     ASSERT_NE(challenge, nullptr);
-    app.tap(*challenge);
+    EXPECT_EQ(app.tapTwiceWhileHeld(*challenge, "/arena/fight"), 1u) << "one fight for a double tap";
     playFightToTheArena();
     EXPECT_EQ(TabBarController::getTopCtrl().get(), arena);
     EXPECT_EQ(requests("/arena/fight"), 1u);

@@ -38,12 +38,18 @@ protected:
     {
         return pushGrowth<CardAdvancedCtrl>("CardAdvancedCtrl", key, "/card/evolve_info");
     }
-    // Taps the add slot and ticks the picker's rows at `indices`, then confirms.
-    void pick(CardAdvancedCtrl& screen, std::initializer_list<size_t> indices)
+    // Taps the add slot (twice inside its pending reply when asked) and ticks the
+    // picker's rows at `indices`, then confirms.
+    void pick(CardAdvancedCtrl& screen, std::initializer_list<size_t> indices, bool tapTwice = false)
     {
-        const size_t asked = requestsTo("/card/evolve_choose_stuff");
-        app.tap(*screen.addFace);
-        ASSERT_TRUE(waitForRequests("/card/evolve_choose_stuff", asked + 1));
+        if (tapTwice) {
+            ASSERT_EQ(app.tapTwiceWhileHeld(*screen.addFace, "/card/evolve_choose_stuff"), 1u)
+                << "one picker for a double tap";
+        } else {
+            const size_t asked = requestsTo("/card/evolve_choose_stuff");
+            app.tap(*screen.addFace);
+            ASSERT_TRUE(waitForRequests("/card/evolve_choose_stuff", asked + 1));
+        }
         app.advance(0.2);
         auto picker = selectCardCtrl::live();
         ASSERT_NE(picker, nullptr);
@@ -78,7 +84,7 @@ TEST_F(Advance, CountsAgainstTheNeedOfTwoAndRefusesAThirdPick)
     EXPECT_EQ(pickedCount(*screen)->getTextColor(), (engine::Color4B{255, 0, 0, 255}));
     EXPECT_EQ(param(last("/card/evolve_choose_stuff"), "bid"), "6001");
 
-    pick(*screen, {1, 3});                        // 8201 kept; 8202 picked; 8204 over the limit
+    pick(*screen, {1, 3}, true);                  // 8201 kept; 8202 picked; 8204 over the limit
     EXPECT_EQ(CardAdvancedCtrl::stuffBid(screen->equipTab), "8202_8201_");
     EXPECT_EQ(pickedCount(*screen)->getString(), "2/2");
     EXPECT_NE(pickedCount(*screen)->getTextColor(), (engine::Color4B{255, 0, 0, 255}));

@@ -189,3 +189,30 @@ TEST_F(Picker, CellModesTenAndElevenChangeTheRow)
 }
 
 }  // namespace
+
+namespace {
+
+// A second picker over the first (two arrivals of the picker's reply), closed again:
+// the first one still hands back the player's pick.
+TEST_F(Picker, ASecondPickerOverTheFirstLeavesItsPickWhenItCloses)
+{
+    selectCardCtrl& first = present(10, {{"list", rows(3)}}, Json(), 2);
+    tapRow(first, 0);
+    ASSERT_EQ(pickedBids(), (std::vector<int>{101}));
+    bool secondHanded = false;
+    auto second = selectCardCtrl::create([&secondHanded](int, const Json&) { secondHanded = true; }, 10, Json());
+    second->setSelctedData({{"list", rows(2)}});
+    AppContext::get().frame().presenModelViewCtrl(second);
+    app.advance(0.2);
+    tapCloseOf(*second);
+    ASSERT_EQ(main->modalCount(), 1u);
+    EXPECT_EQ(selectCardCtrl::live().get(), &first);
+    EXPECT_TRUE(ticked(first, 0));
+    app.tap(*first.confirmButton);
+    app.advance(0.3);
+    EXPECT_FALSE(secondHanded);
+    ASSERT_EQ(handed.size(), 1u) << "the first picker's pick";
+    EXPECT_EQ(readInt(handed[0], "bid"), 101);
+}
+
+}  // namespace

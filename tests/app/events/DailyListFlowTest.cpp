@@ -27,10 +27,14 @@ protected:
     {
         HomeCtrl& home = open();
         ASSERT_NE(home.topIcon(18), nullptr);
-        app.tap(*home.topIcon(18));
+        // Tapped twice while the list's reply is pending: one request, one list.
+        const int depth = TabBarController::live()->depth();
+        EXPECT_EQ(app.tapTwiceWhileHeld(*home.topIcon(18), "/main/day_list"), 1u)
+            << "a tap inside the pending reply asks nothing";
         ASSERT_TRUE(app.runUntil(
             [&] { return dynamic_cast<ActivityOneDay*>(TabBarController::getTopCtrl().get()) != nullptr; }, kBound));
         app.advance(0.3);
+        EXPECT_EQ(TabBarController::live()->depth(), depth + 1) << "one list";
         list = std::static_pointer_cast<ActivityOneDay>(TabBarController::getTopCtrl());
     }
     // The list's and the quiz's pictures are all drawn; the card faces of the

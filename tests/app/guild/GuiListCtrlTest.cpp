@@ -256,18 +256,62 @@ protected:
     }
 };
 
-TEST_F(GuildListThreePages, TwoTapsAskForPagesTwoAndThreeAndTheRowGoes)
+TEST_F(GuildListThreePages, TwoTapsAskForPagesTwoAndThreeAndTheRowGoesADoubleTapAsksOnce)
 {
     GuiListCtrl& list = openList();
+    app.holdReplies("/guild/guild_list");
     tapMore(list);
     ASSERT_TRUE(waitForRequests("/guild/guild_list", 2));
+    tapMore(list);   // a second tap inside the pending page loads nothing more
+    EXPECT_EQ(requestsTo("/guild/guild_list"), 2u);
+    app.releaseReplies("/guild/guild_list");
+    app.advance(0.1);
     EXPECT_EQ(lastParam("/guild/guild_list", "p"), "2");
+    EXPECT_EQ(list.rows().size(), 4u) << "page 2 listed once";
     tapMore(list);
     ASSERT_TRUE(waitForRequests("/guild/guild_list", 3));
     EXPECT_EQ(lastParam("/guild/guild_list", "p"), "3");
     EXPECT_EQ(list.rows().size(), 6u);
     EXPECT_FALSE(list.showMorebutton());
     EXPECT_EQ(list.numberOfCellsInTableView(*list.table()), 6u) << "no load-more row";
+}
+
+// A founding whose reply carries a reward, then guild "5".
+class GuildFoundingWithAward : public GuildList {
+protected:
+    GuildFoundingWithAward()
+        : GuildList(hometest::demoWith(
+              {{"routes",
+                {{{"path", "/guild/create_guild"},
+                  {"params", {{"join", "1"}}},
+                  {"reply",
+                   {{"body",
+                     {{"ok", 1},
+                      {"award", {{"type", 2}, {"list", {{{"type", 9}, {"ico", 1004}, {"sort", 4}, {"num", 1}}}}}},
+                      {"data", {{"msg", "Your guild was founded."}}}}}}}},
+                 {{"path", "/guild/index"}, {"reply", {{"body", {{"ok", 1}, {"data", guildFive()}}}}}}}}}))
+    {
+    }
+};
+
+TEST_F(GuildFoundingWithAward, TheRewardStaysWhileTheDialogAndTheListGoUnderTheNewHall)
+{
+    GuiListCtrl& list = openList();
+    auto keepList = std::static_pointer_cast<GuiListCtrl>(list.shared_from_this());
+    app.tap(*list.contentNode->getChildByName("guildCreate"));
+    ASSERT_TRUE(waitForRequests("/guild/create_guild", 1));
+    auto create = std::dynamic_pointer_cast<GuiCreateCtrl>(main->getViewCtrlByIndex(static_cast<int>(main->modalCount())));
+    ASSERT_NE(create, nullptr);
+    app.tap(*create->confirmButton());
+    ASSERT_TRUE(waitForRequests("/guild/create_guild", 2));
+    ASSERT_TRUE(waitForRequests("/guild/index", 1));
+    app.advance(0.3);
+    EXPECT_TRUE(create->isFreed()) << "the founding dialog closed";
+    EXPECT_TRUE(keepList->isFreed()) << "the list closed";
+    ASSERT_EQ(main->modalCount(), 1u);
+    EXPECT_STREQ(main->getViewCtrlByIndex(1)->className(), "AwardPopView") << "the reward is still shown";
+    ASSERT_NE(GuildHallCtrl::live(), nullptr);
+    EXPECT_EQ(TabBarController::getTopCtrl(), GuildHallCtrl::live());
 }
 
 }  // namespace

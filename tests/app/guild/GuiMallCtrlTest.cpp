@@ -81,8 +81,7 @@ TEST_F(GuildShop, TheHallsShopBuysARowThatIsRedrawnInPlaceAndTheLabelTakesTheNew
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(third->limitLabel()->getString(), "Today 0/3");
 
-    app.tap(*third->rightButton());
-    ASSERT_TRUE(waitForRequests("/shop/buy", 1));
+    EXPECT_EQ(app.tapTwiceWhileHeld(*third->rightButton(), "/shop/buy"), 1u) << "one purchase for a double tap";
     const auto bought = app.requests().back();
     EXPECT_EQ(frametest::param(bought, "from"), "8");
     EXPECT_EQ(frametest::param(bought, "num"), "1");

@@ -167,8 +167,16 @@ TEST_F(GuildApplications, TheHallsApplicationsLoadFurtherPagesAndAnswerRows)
 
     for (int page : {2, 3}) {
         const float held = dialog->table()->getContainerSize().height;
+        if (page == 2)
+            app.holdReplies("/guild/apply_list");
         tapMore();
         ASSERT_TRUE(waitForRequests("/guild/apply_list", static_cast<size_t>(page)));
+        if (page == 2) {
+            tapMore();   // a second tap inside the pending page
+            app.advance(0.3);
+            EXPECT_EQ(requestsTo("/guild/apply_list"), 2u) << "the page is asked for once";
+            app.releaseReplies("/guild/apply_list");
+        }
         EXPECT_EQ(frametest::param(app.requests().back(), "p"), std::to_string(page));
         app.advance(0.2);
         engine::TableView& table = *dialog->table();

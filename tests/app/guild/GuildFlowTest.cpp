@@ -130,7 +130,8 @@ protected:
     }
 
     // Signed in, the guild icon tapped twice: the first reply has no guild (the list,
-    // closed again), the second one is guild 5's, whose hall is pushed.
+    // closed again), the second one is guild 5's, whose hall is pushed; that second
+    // time the player taps again while the reply is pending, and one hall comes.
     std::shared_ptr<GuildHallCtrl> enterHall()
     {
         if (!login())
@@ -141,8 +142,10 @@ protected:
         EXPECT_NE(dynamic_cast<GuiListCtrl*>(topModal()), nullptr);
         main->dismissAllModelViewCtrl();
         app.advance(0.2);
-        app.tap(*home->deskButton(10));
-        waitForRequests("/guild/index", 2);
+        const int depth = TabBarController::live()->depth();
+        EXPECT_EQ(app.tapTwiceWhileHeld(*home->deskButton(10), "/guild/index"), 1u)
+            << "a tap inside the pending reply asks nothing";
+        EXPECT_EQ(TabBarController::live()->depth(), depth + 1) << "one hall";
         return GuildHallCtrl::live();
     }
     void tapIn(engine::Node& within, const std::string& name)
@@ -212,8 +215,8 @@ TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUp
     ASSERT_NE(donate, nullptr);
     app.tap(*donate->contentNode->getChildByName("donatePlus"));
     app.advance(0.2);
-    app.tap(*donate->contentNode->getChildByName("donateDiamond"));
-    ASSERT_TRUE(waitForRequests("/guild/contribution", 2));
+    EXPECT_EQ(app.tapTwiceWhileHeld(*donate->contentNode->getChildByName("donateDiamond"), "/guild/contribution"), 1u)
+        << "one donation for a double tap";
     const auto params = lastRequest("/guild/contribution");
     EXPECT_EQ(frametest::param(params, "is_post"), "1");
     EXPECT_EQ(frametest::param(params, "num"), "2");

@@ -354,3 +354,30 @@ TEST_F(GuildHall, BackTearsDownAtOnceAndPopsLaterAndAnEditRedrawsOnlyANewEmblem)
 }
 
 }  // namespace
+
+namespace {
+
+// A second hall over the first (two arrivals of the hall's reply): after its back, the
+// first hall's back, slots and arrivals still work.
+TEST_F(GuildHall, ASecondHallOverTheFirstLeavesTheFirstWorkingWhenItCloses)
+{
+    GuildHallCtrl& first = openHall();
+    auto keep = std::static_pointer_cast<GuildHallCtrl>(first.shared_from_this());
+    const size_t slots = GuildHallCtrl::slots().size();
+    ASSERT_GT(slots, 0u);
+    GuildHallCtrl& second = openHall();
+    ASSERT_NE(&second, &first);
+    app.tap(*second.getChildByName("hallBack"));
+    app.advance(0.5);
+    ASSERT_EQ(TabBarController::getTopCtrl().get(), &first);
+    EXPECT_EQ(GuildHallCtrl::live().get(), &first);
+    EXPECT_EQ(GuildHallCtrl::slots().size(), slots) << "the first hall's slots";
+    login(200077);
+    EXPECT_NE(first.figure(200077), nullptr) << "an arrival is drawn";
+    app.tap(*first.getChildByName("hallBack"));
+    app.advance(0.5);
+    EXPECT_TRUE(keep->isFreed()) << "its back button works";
+    EXPECT_NE(TabBarController::getTopCtrl().get(), &first);
+}
+
+}  // namespace

@@ -77,8 +77,13 @@ protected:
         }
         return *panel;
     }
-    void tapAndWait(const engine::Node& button)
+    // Taps and waits for the strengthening; with `twice`, taps again inside its held reply.
+    void tapAndWait(const engine::Node& button, bool twice = false)
     {
+        if (twice) {
+            EXPECT_EQ(app.tapTwiceWhileHeld(button, "/card/do_upequip"), 1u) << "one strengthening for a double tap";
+            return;
+        }
         const size_t sent = requestsTo("/card/do_upequip");
         app.tap(button);
         EXPECT_TRUE(waitForRequests("/card/do_upequip", sent + 1));
@@ -155,7 +160,7 @@ TEST_F(EquipDetail, SuccessesRedrawInPlaceAndClosingSendsEachEventOnce)
     EXPECT_EQ(param(app.requests().back(), "auto"), "<none>");
     tapAndWait(*panel.autoButton());
     EXPECT_EQ(param(app.requests().back(), "auto"), "1");
-    tapAndWait(*panel.oneButton());
+    tapAndWait(*panel.oneButton(), true);
     EXPECT_EQ(param(app.requests().back(), "bid"), "7301");
     EXPECT_EQ(panel.getChildByName("content")->getChildByName("upperPart"), upper) << "not rebuilt";
     EXPECT_EQ(panel.levelLabel()->getString(), "LV 13/30");

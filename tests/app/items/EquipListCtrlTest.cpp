@@ -137,8 +137,7 @@ TEST_F(EquipList, TheBagBarShowsBagNumInItsColourAndHidesWithoutIt)
     EXPECT_EQ(list.bagLabel()->getString(), "35/100");
     EXPECT_EQ(list.bagLabel()->getColor(), (engine::Color3B{255, 204, 0}));
 
-    app.tap(*list.bagBar());
-    ASSERT_TRUE(waitForRequests("/shop/buy_bag_number", 1));
+    EXPECT_EQ(app.tapTwiceWhileHeld(*list.bagBar(), "/shop/buy_bag_number"), 1u) << "one bag purchase for a double tap";
     EXPECT_EQ(param(app.requests().back(), "type"), "3");
     EXPECT_EQ(list.bagLabel()->getString(), "35/110");
     EXPECT_EQ(list.bagLabel()->getColor(), (engine::Color3B{0, 255, 0}));

@@ -55,8 +55,16 @@ protected:
         const auto sent = logintest::requestsTo(app, path);
         return sent.empty() ? fakeserver::Json() : sent.back();
     }
-    bool tapFor(const engine::Node& node, const std::string& path)
+    // Taps and waits for the request; with `twice`, taps again while the reply is held,
+    // which sends nothing more.
+    bool tapFor(const engine::Node& node, const std::string& path, bool twice = false)
     {
+        if (twice) {
+            const size_t sent = app.tapTwiceWhileHeld(node, path);
+            EXPECT_EQ(sent, 1u) << "one request for a double tap";
+            app.advance(0.1);
+            return sent > 0;
+        }
         const size_t asked = requestsTo(path);
         app.tap(node);
         const bool sent = app.runUntil([&] { return requestsTo(path) > asked; }, kBound);
@@ -111,10 +119,11 @@ TEST_F(ForgeFlow, ThreeRolesDismantledFromTheHomeTabAndTheMarketButton)
         filled += slot->getChildByName("closeIcon") != nullptr;
     EXPECT_EQ(filled, 3u);
 
-    ASSERT_TRUE(tapFor(*screen->splitButton(), "/card/split_submit"));
+    ASSERT_TRUE(tapFor(*screen->splitButton(), "/card/split_submit", true));
     EXPECT_EQ(param(last("/card/split_submit"), "choose_list"), "6101,6103,6104");
     auto* dialog = dynamic_cast<ResolveAwardCtrl*>(topModal());
     ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(main->modalCount(), 1u) << "one preview for a double tap";
     EXPECT_EQ(dialog->tableView()->numberOfCells(), 3u) << "eleven rewards";
     EXPECT_FLOAT_EQ(dialog->box()->getContentSize().height, 230);
     ASSERT_TRUE(tapFor(*dialog->confirmButton(), "/card/split_submit"));
@@ -177,7 +186,7 @@ TEST_F(ForgeFlow, ADraftItsShortMaterialAndAMakeFromTheHomeTab)
     main->dismissAllModelViewCtrl();                  // the guide's message
     app.advance(0.3);
 
-    ASSERT_TRUE(tapFor(*forge->makeButton(), "/equip/make"));
+    ASSERT_TRUE(tapFor(*forge->makeButton(), "/equip/make", true));
     EXPECT_EQ(param(last("/equip/make"), "equip_draft_id"), "701");
     ASSERT_TRUE(app.runUntil([&] { return dynamic_cast<AwardShowCtrl*>(topModal()) != nullptr; }, kBound));
     EXPECT_TRUE(forge->faces().empty());

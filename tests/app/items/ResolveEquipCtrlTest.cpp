@@ -8,6 +8,8 @@
 #include "app/items/ResolveAwardCtrl.h"
 #include "app/items/ResolveEquipCtrl.h"
 #include "app/items/support/ForgeWorld.h"
+#include "app/shops/MarketCtrl.h"
+#include "app/shops/MysteryMarketView.h"
 #include "app/widgets/reward/AwardShowCtrl.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
@@ -300,6 +302,33 @@ TEST_F(Resolve, TheRealPickerFillsTheRebirthSlotWithItsFirstPick)
     EXPECT_EQ(param(last("/card/rebirth_submit"), "bid"), "6102");
     EXPECT_EQ(param(last("/card/rebirth_submit"), "type"), "1");
     EXPECT_EQ(dialog->titleLabel()->getString(), "Rebirth returns");
+}
+
+// Equipment tab, auto-add, the market, its get-gold button (a second dismantle screen),
+// back: the first screen still sends the picks it shows.
+TEST_F(Resolve, PicksSurviveASecondScreenOpenedAndClosedOverIt)
+{
+    ResolveEquipCtrl& screen = openResolve();
+    tapTab(screen, 2);
+    ASSERT_TRUE(tapFor(*screen.autoAddButton(), "/card/split"));
+    ASSERT_EQ(shownBids(screen), (std::vector<int>{7301, 7302}));
+    app.tap(*screen.marketButton());
+    ASSERT_TRUE(app.runUntil([&] { return dynamic_cast<MarketCtrl*>(topModal().get()) != nullptr; }, hometest::kBound));
+    app.advance(0.5);
+    auto* market = dynamic_cast<MarketCtrl*>(topModal().get());
+    auto* mystery = dynamic_cast<MysteryMarketView*>(market->currentView());
+    ASSERT_NE(mystery, nullptr);
+    ASSERT_TRUE(app.runUntil([&] { return mystery->getGoldButton() != nullptr; }, hometest::kBound));
+    app.tap(*mystery->getGoldButton());
+    app.advance(0.7);
+    ASSERT_NE(ResolveEquipCtrl::live().get(), &screen) << "a second dismantle screen";
+    app.back();
+    app.advance(0.5);
+    ASSERT_EQ(TabBarController::getTopCtrl().get(), &screen);
+    EXPECT_EQ(ResolveEquipCtrl::live().get(), &screen);
+    EXPECT_EQ(shownBids(screen), (std::vector<int>{7301, 7302}));
+    ASSERT_TRUE(tapFor(*screen.splitButton(), "/card/split_submit"));
+    EXPECT_EQ(param(last("/card/split_submit"), "choose_list"), "7301,7302") << "what the screen shows";
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ ServerJson attackReplies()
                         fightData(2),                   // animated, tapped meanwhile
                         fightData(2),                   // animated, killed during the fireballs
                         fightData("3"),                 // the fight ended on the way
+                        ServerJson{{"body", {{"ok", -8}}}},   // a status the road handles itself
                         fightData("1")});               // asked before the fight
 }
 
@@ -246,8 +247,8 @@ TEST_F(RaidMenus, TheOwnAttackFollowsItsReply)
         EXPECT_TRUE(raid->moduleState().deferredBossData.is_null());
         EXPECT_TRUE(bothOn(menu));
 
-        // Replies outside the fight end at once with both buttons on.
-        for (const char* state : {"3", "1"}) {
+        // Replies outside the fight, and a status the road handles itself, end at once with both buttons on.
+        for (const char* state : {"3", "-8", "1"}) {
             if (std::string(state) == "1")
                 raid->updateData(Json{{"wbb_state", 1}});
             const size_t asked = requestsTo(path);

@@ -27,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -56,6 +58,20 @@ protected:
         return malltest::modalOf<T>(*main);
     }
 
+    // Logs in and opens the mall's draws on tab 6.
+    bool openMallTab()
+    {
+        driver.pick(1, true);
+        main = driver.waitFor<MainScene>("MainScene");
+        if (!main)
+            return false;
+        app.advance(0.5);
+        app.tap(*main->tabBarController()->tabbar().button(6));
+        const bool shown = app.runUntil([&] { return mall() && mall()->getTable()->numberOfCells() == 4; }, kBound);
+        app.advance(0.2);
+        return shown;
+    }
+
     AppHarness app{AppHarness::demoWorld()};
     logintest::LoginDriver driver{app};
     MainScene* main = nullptr;
@@ -63,14 +79,7 @@ protected:
 
 TEST_F(MallFlow, DrawsPurchaseRechargeAndTheBuyOrUsePopup)
 {
-    driver.pick(1, true);
-    main = driver.waitFor<MainScene>("MainScene");
-    ASSERT_NE(main, nullptr);
-    app.advance(0.5);
-
-    app.tap(*main->tabBarController()->tabbar().button(6));
-    ASSERT_TRUE(app.runUntil([&] { return mall() && mall()->getTable()->numberOfCells() == 4; }, kBound));
-    app.advance(0.2);
+    ASSERT_TRUE(openMallTab());
 
     // A diamond ten-draw: the body holds its type, the reveal shows, the badge goes.
     auto* diamond = dynamic_cast<MallDrawCell*>(showCell(0));
@@ -138,6 +147,57 @@ TEST_F(MallFlow, DrawsPurchaseRechargeAndTheBuyOrUsePopup)
     auto* pay = dynamic_cast<PayCtrl*>(TabBarController::getTopCtrl().get());
     ASSERT_NE(pay, nullptr);
     EXPECT_FALSE(pay->isPersent());
+}
+
+// Every mall control that spends the player's currency, tapped twice while its reply is
+// pending, as a player on a slow network does: one request goes out.
+TEST_F(MallFlow, EachControlThatSpendsSendsOneRequestForADoubleTap)
+{
+    ASSERT_TRUE(openMallTab());
+    struct Row {
+        const char* control;
+        const char* path;
+        std::function<UIButton*()> reach;   // opens what the player opens and returns the control
+    };
+    const Row rows[] = {
+        {"the diamond draw", "/shop/luckly_card",
+         [&]() -> UIButton* {
+             auto* cell = dynamic_cast<MallDrawCell*>(showCell(0));
+             return cell ? cell->drawButton(2) : nullptr;
+         }},
+        {"the special fragment draw", "/shop/luckly_card",
+         [&]() -> UIButton* {
+             auto* cell = dynamic_cast<MallDrawCell*>(showCell(3));
+             return cell ? cell->drawButton(3) : nullptr;
+         }},
+        {"the buy-or-use popup's purchase", "/shop/buy_item",
+         [&]() -> UIButton* {
+             auto* tips = modal<BuyPropTips>();
+             return tips ? tips->buyButton() : nullptr;
+         }},
+        {"a product purchase", "/shop/buy",
+         [&]() -> UIButton* {
+             main->dismissAllModelViewCtrl();
+             main->executeAction(Json{{"action", 2}, {"url", "1"}});
+             if (!app.runUntil([&] { return mall() && MallCtrl::segment() == 2 && MallCtrl::products(); }, kBound))
+                 return nullptr;
+             app.advance(0.2);
+             auto* cell = dynamic_cast<MallTypeCell*>(showCell(0));
+             return cell ? cell->rightButton() : nullptr;
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.control);
+        UIButton* control = row.reach();
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(app.tapTwiceWhileHeld(*control, row.path), 1u);
+        app.advance(0.2);
+        if (modal<AwardShowCtrl>()) {
+            main->dismissAllModelViewCtrl();   // a draw's reveal
+            app.advance(0.2);
+        }
+    }
+    EXPECT_TRUE(app.errors().empty());
 }
 
 }  // namespace

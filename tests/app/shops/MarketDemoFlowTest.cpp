@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,7 +34,7 @@ using logintest::kBound;
 
 class MarketDemoFlow : public ::testing::Test {
 protected:
-    MarketDemoFlow()
+    explicit MarketDemoFlow(AppHarness::Options options = AppHarness::demoWorld()) : app(std::move(options))
     {
         m_listener = app.runtime().getEventDispatcher().addCustomEventListener(
             MY_CUSTOM_EVENT::need_refresh_stuff, [this](const engine::NamedEvent&) { ++refreshEvents; });
@@ -61,6 +62,21 @@ protected:
         app.advance(0.2);
         return market();
     }
+    // Logs in and opens the frame from the popup on the star market, its list drawn.
+    StarMarketView* loginToStarMarket(MarketCtrl*& frame)
+    {
+        driver.pick(1, true);
+        main = driver.waitFor<MainScene>("MainScene");
+        if (!main)
+            return nullptr;
+        app.advance(0.3);
+        frame = openFromPopup();
+        auto* star = frame ? dynamic_cast<StarMarketView*>(frame->currentView()) : nullptr;
+        if (!star || !app.runUntil([&] { return star->goodsTable() != nullptr; }, kBound))
+            return nullptr;
+        app.advance(0.2);
+        return star;
+    }
     // Taps tab `index` (from 1) of the frame's strip.
     void tapTab(MarketCtrl& frame, int index)
     {
@@ -85,7 +101,7 @@ protected:
         return sent.empty() ? std::string() : logintest::LoginWorld::param(sent.back(), name);
     }
 
-    AppHarness app{AppHarness::demoWorld()};
+    AppHarness app;
     logintest::LoginDriver driver{app};
     MainScene* main = nullptr;
     int refreshEvents = 0;
@@ -96,18 +112,10 @@ private:
 
 TEST_F(MarketDemoFlow, ThePopupsCodeThreeActionBuysThroughTheThreeMarketsAndTheGetGoldButtonLeaves)
 {
-    driver.pick(1, true);
-    main = driver.waitFor<MainScene>("MainScene");
-    ASSERT_NE(main, nullptr);
-    app.advance(0.3);
-
     // The star market on the Star crown: its row lit and in view, then bought.
-    MarketCtrl* frame = openFromPopup();
-    ASSERT_NE(frame, nullptr);
-    auto* star = dynamic_cast<StarMarketView*>(frame->currentView());
+    MarketCtrl* frame = nullptr;
+    auto* star = loginToStarMarket(frame);
     ASSERT_NE(star, nullptr) << "code 3 opens the star market";
-    ASSERT_TRUE(app.runUntil([&] { return star->goodsTable() != nullptr; }, kBound));
-    app.advance(0.2);
     auto* crown = dynamic_cast<MallTypeCell*>(star->goodsTable()->cellAtIndex(2));
     ASSERT_NE(crown, nullptr) << "row 310 is in view";
     EXPECT_EQ(readInt(field(field(crown->faceButton()->data, "cellData"), "face"), "light"), 1);
@@ -177,6 +185,103 @@ TEST_F(MarketDemoFlow, ThePopupsCodeThreeActionBuysThroughTheThreeMarketsAndTheG
     EXPECT_EQ(market(), nullptr);
     EXPECT_EQ(refreshEvents, 2);
     EXPECT_NE(dynamic_cast<ResolveEquipCtrl*>(TabBarController::getTopCtrl().get()), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A purchase answered after the player left its tab is still counted for the frame,
+// and a second tap inside the pending purchase buys nothing more.
+TEST_F(MarketDemoFlow, APurchaseAnsweredAfterATabSwitchStillRefreshesTheScreensBeneath)
+{
+    MarketCtrl* frame = nullptr;
+    auto* star = loginToStarMarket(frame);
+    ASSERT_NE(star, nullptr);
+    auto* crown = dynamic_cast<MallTypeCell*>(star->goodsTable()->cellAtIndex(2));
+    ASSERT_NE(crown, nullptr);
+
+    app.holdReplies("/shop/buy");
+    app.tap(*crown->rightButton());
+    ASSERT_TRUE(app.runUntil([&] { return requestsTo("/shop/buy") == 1; }, kBound));
+    app.advance(0.3);
+    app.tap(*crown->rightButton());
+    app.advance(0.3);
+    EXPECT_EQ(requestsTo("/shop/buy"), 1u) << "one purchase for a double tap";
+    tapTab(*frame, 1);   // the star view is freed with its purchase pending
+    ASSERT_NE(dynamic_cast<GoldCoinView*>(frame->currentView()), nullptr);
+    app.releaseReplies("/shop/buy");
+    app.advance(0.3);
+    app.tap(*frame->closeButton());
+    app.advance(0.3);
+    EXPECT_EQ(market(), nullptr);
+    EXPECT_EQ(refreshEvents, 1) << "the purchase is counted for the frame";
+}
+
+// Twelve star-market rows, so that the list scrolls under the header.
+fakeserver::Json twelveStarRows()
+{
+    fakeserver::Json list = fakeserver::Json::array();
+    for (int i = 1; i <= 12; ++i)
+        list.push_back({{"shop_id", 400 + i},
+                        {"type", 3},
+                        {"name", "Row " + std::to_string(i)},
+                        {"face", {{"type", 9}, {"ico", 1003}, {"sort", 2}}},
+                        {"money", {{"type", 10}, {"num", 10}}},
+                        {"btn_bg", "Exchange"}});
+    return {{"routes",
+             {{{"path", "/shop/market_star"},
+               {"reply", {{"body", {{"ok", 1}, {"data", {{"star_num", 120}, {"list", list}}}}}}}}}}};
+}
+
+class TwelveStarRows : public MarketDemoFlow {
+protected:
+    TwelveStarRows() : MarketDemoFlow(AppHarness::demoWorldWith({twelveStarRows()})) {}
+};
+
+TEST_F(TwelveStarRows, ATapOnTheHeaderBuysNoRowScrolledUnderIt)
+{
+    MarketCtrl* frame = nullptr;
+    auto* star = loginToStarMarket(frame);
+    ASSERT_NE(star, nullptr);
+    engine::TableView& table = *star->goodsTable();
+    auto* panel = app.findByName("goodsPanel");
+    ASSERT_NE(panel, nullptr);
+    const engine::Rect box = panel->getWorldBoundingBox();
+    const engine::Vec2 from{box.midX(), box.midY()};
+    // Up 120 and held still before the release, so the list does not glide on.
+    app.press(from);
+    for (int frame = 1; frame <= 30; ++frame) {
+        app.stepFrame();
+        app.move({from.x, from.y + 4.0f * static_cast<float>(frame)});
+    }
+    app.advance(0.3);
+    app.release({from.x, from.y + 120});
+    app.advance(1);
+    auto* header = app.findByText("用星星兑换珍稀道具");
+    ASSERT_NE(header, nullptr);
+    const engine::Rect headerBox = header->getWorldBoundingBox();
+    const engine::Vec2 headerCentre{headerBox.midX(), headerBox.midY()};
+    bool rowUnderHeader = false;
+    for (size_t i = 0; i < 12; ++i)
+        if (auto* row = dynamic_cast<MallTypeCell*>(table.cellAtIndex(i)); row && row->rightButton())
+            rowUnderHeader = rowUnderHeader || row->rightButton()->getWorldBoundingBox().containsPoint(headerCentre);
+    ASSERT_TRUE(rowUnderHeader) << "a row's buy button lies under the header line";
+    app.tap(*header);
+    app.advance(0.3);
+    EXPECT_EQ(requestsTo("/shop/buy"), 0u) << "the header is not a buy button";
+
+    // A row in sight still buys.
+    MallTypeCell* inSight = nullptr;
+    for (size_t i = 0; i < 12 && !inSight; ++i)
+        if (auto* row = dynamic_cast<MallTypeCell*>(table.cellAtIndex(i)); row && row->rightButton()) {
+            const engine::Rect button = row->rightButton()->getWorldBoundingBox();
+            if (box.containsPoint({button.midX(), button.midY()}))
+                inSight = row;
+        }
+    ASSERT_NE(inSight, nullptr);
+    app.tap(*inSight->rightButton());
+    ASSERT_TRUE(app.runUntil([&] { return requestsTo("/shop/buy") == 1; }, kBound));
 }
 
 }  // namespace

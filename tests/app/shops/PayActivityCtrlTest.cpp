@@ -168,8 +168,7 @@ TEST_F(DrawRanking, CodeOneHundredNineOpensThePageAndATenDrawRebuildsIt)
 
     tapList(*ctrl, 1);
     ctrl->scrollView()->setContentOffset(ctrl->scrollView()->maxContainerOffset());
-    press(*ctrl->drawButton());
-    ASSERT_TRUE(waitForRequests("/shop/luckly_card", 1));
+    EXPECT_EQ(app.tapTwiceWhileHeld(*ctrl->drawButton(), "/shop/luckly_card"), 1u) << "one ten-draw for a double tap";
     EXPECT_EQ(lastParam("/shop/luckly_card", "gold_from"), "2");
     EXPECT_EQ(lastParam("/shop/luckly_card", "type"), "2");
     ASSERT_TRUE(app.runUntil([&] { return readInt(PayActivityCtrl::record().data(), "my_luckly_nums") == 13; },

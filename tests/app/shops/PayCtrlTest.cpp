@@ -32,7 +32,16 @@ TEST_F(PayWorld, APriceTapHandsTheEntryHeldThenOnlyAPaidResultReloads)
         native->payResult = nullptr;
         const size_t lists = requestsTo("/pay/product_list");
         const size_t orders = requestsTo("/pay/createorderid");
+        const bool first = &c == &cases[0];
+        if (first)
+            app.holdReplies("/pay/createorderid");
         press(*payRow(pay, 2)->rightButton());   // row 3
+        if (first) {
+            ASSERT_TRUE(app.runUntil([&] { return requestsTo("/pay/createorderid") == orders + 1; }, hometest::kBound));
+            press(*payRow(pay, 2)->rightButton());   // a second tap inside the pending order
+            EXPECT_EQ(requestsTo("/pay/createorderid"), orders + 1) << "one order for a double tap";
+            app.releaseReplies("/pay/createorderid");
+        }
         ASSERT_TRUE(app.runUntil([&] { return native->payResult != nullptr; }, hometest::kBound));
         EXPECT_EQ(requestsTo("/pay/createorderid"), orders + 1);
         EXPECT_EQ(Json::parse(native->calls.back())["outorderid"], "g98") << "entry 3 of the list";

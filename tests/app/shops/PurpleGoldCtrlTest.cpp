@@ -219,3 +219,29 @@ TEST_F(ExchangeWorld, RequestPageDataActsOnlyOnAnOpenShop)
 }
 
 }  // namespace
+
+namespace {
+
+// An exchange on tab 2 answered after the player switched to tab 1: tab 1 keeps its own count.
+TEST_F(ExchangeWorld, AnExchangeAnsweredAfterATabSwitchLeavesTheOtherTabsCount)
+{
+    PurpleGoldCtrl& shop = openShop();
+    tapAndSettle(*shop.tabButton(2), "/shop/topcard");
+    auto* group = dynamic_cast<PurpleGoldSCell*>(shop.table()->cellAtIndex(0));
+    ASSERT_NE(group, nullptr);
+    app.holdReplies("/shop/exchange_card");
+    const size_t exchanges = requestsTo("/shop/exchange_card");
+    app.tap(*group->getChildByName("exchange0"));
+    ASSERT_TRUE(waitForRequests("/shop/exchange_card", exchanges + 1));
+    tapAndSettle(*shop.tabButton(1), "/shop/topcard");
+    ASSERT_EQ(PurpleGoldCtrl::tab(), 1);
+    const std::string tabOne = money(shop);
+    const Json tabOneCount = PurpleGoldCtrl::page()["item_num"];
+    app.releaseReplies("/shop/exchange_card");
+    app.advance(0.1);
+    EXPECT_EQ(money(shop), tabOne) << "not tab 2's count";
+    EXPECT_EQ(PurpleGoldCtrl::page()["item_num"], tabOneCount);
+    EXPECT_EQ(requestsTo("/shop/exchange_card"), exchanges + 1);
+}
+
+}  // namespace

@@ -247,3 +247,28 @@ TEST_F(VipWorld, TheCloseButtonDismissesAndClearsTheState)
 }
 
 }  // namespace
+
+namespace {
+
+// A claim on VIP5 answered after the player switched to VIP3: VIP3's claimable row keeps its state.
+TEST_F(VipWorld, AClaimAnsweredAfterAPageSwitchLeavesTheOtherPage)
+{
+    VIPAwardCtrl& vip = openVip();
+    ASSERT_EQ(VIPAwardCtrl::shownLevel(), 5);
+    app.holdReplies("/vip/get_award");
+    claim(vip, 0);
+    app.tap(*rightRow(vip, 0)->stateNode());   // a second tap inside the pending claim
+    app.advance(0.2);
+    EXPECT_EQ(requestsTo("/vip/get_award"), 1u);
+    tapLeft(vip, 2);
+    ASSERT_TRUE(app.runUntil(
+        [&] { return VIPAwardCtrl::rows().size() > 0 && VIPAwardCtrl::rows()[0]["id"] == 31 && rightRow(vip, 0); }, 5));
+    app.advance(0.1);
+    app.releaseReplies("/vip/get_award");
+    app.advance(0.1);
+    EXPECT_EQ(VIPAwardCtrl::rows()[0]["status"], 2) << "VIP3's row is still claimable";
+    EXPECT_EQ(rightRow(vip, 0)->row()["status"], 2);
+    EXPECT_TRUE(app.errors().empty());
+}
+
+}  // namespace

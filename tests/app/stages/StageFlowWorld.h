@@ -37,14 +37,19 @@ protected:
         EXPECT_TRUE(app.runUntil([&] { return tab && tab->tableView()->numberOfCells() > 0; }, logintest::kBound));
         return tab;
     }
-    // A tap on the first chapter's row and its map, settled.
-    StageCtrl* openChapterOne(FBCtrl& tab)
+    // A tap on the first chapter's row (twice inside its pending reply when asked) and its map, settled.
+    StageCtrl* openChapterOne(FBCtrl& tab, bool tapTwice = false)
     {
         auto* row = dynamic_cast<FBListCell*>(tab.tableView()->cellAtIndex(0));
         EXPECT_NE(row, nullptr);
         if (!row)
             return nullptr;
-        app.tap(*row->rowButton());
+        if (tapTwice) {
+            EXPECT_EQ(app.tapTwiceWhileHeld(*row->rowButton(), "/game/stage_normal_sub_list"), 1u)
+                << "one map for a double tap";
+        } else {
+            app.tap(*row->rowButton());
+        }
         auto* map = driver.waitFor<StageCtrl>("StageCtrl");
         app.advance(0.5);
         return map;

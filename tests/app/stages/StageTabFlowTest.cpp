@@ -36,6 +36,21 @@ protected:
         app.tap(*title);
         app.advance(0.5);
     }
+    // Chapter 1's map as a won last stage leaves it, its next-chapter button shown.
+    StageCtrl* mapWithNextButton(FBCtrl& tab)
+    {
+        StageCtrl* map = openChapterOne(tab);
+        if (!map)
+            return nullptr;
+        app.advance(0.5);
+        STAGEDATA()["normal_current"] = 1;
+        NEED_UPDATE_STAGE() = {{"star_total", 30}, {"next_stage", "Chapter 2"}};
+        app.runtime().pushScene(engine::Node::create<engine::Scene>());
+        app.advance(0.5);
+        app.runtime().popScene();
+        app.advance(0.2);
+        return map;
+    }
 };
 
 std::string freshFolder()
@@ -80,12 +95,20 @@ TEST_F(StageTabFlow, SwitchesListsOpensChapterOneAndClaimsAStarBox)
     ASSERT_NE(lit, nullptr);
     EXPECT_EQ(lit->boxState(), 2);
     EXPECT_EQ(lit->cellState(), ChapterRowState::Current);
+    // The copy row tapped twice inside its pending reply: one copy dialog.
+    EXPECT_EQ(app.tapTwiceWhileHeld(*lit->rowButton(), "/game/stage_copy_info"), 1u) << "one dialog for a double tap";
+    ASSERT_TRUE(app.runUntil([&] { return main->modalCount() > 0; }, kBound));
+    app.advance(0.3);
+    EXPECT_EQ(main->modalCount(), 1u);
+    main->dismissAllModelViewCtrl();
+    app.advance(0.3);
     tapTitle("langCN1001071");
     ASSERT_TRUE(app.runUntil([&] { return FBCtrl::mode() == 1 && tab->tableView()->numberOfCells() == 4; }, kBound));
 
-    StageCtrl* map = openChapterOne(*tab);
+    StageCtrl* map = openChapterOne(*tab, true);
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(TabBarController::getTopCtrl().get(), map);
+    EXPECT_EQ(TabBarController::live()->depth(), 2) << "one map over the list";
     EXPECT_EQ(map->stageFaceBt().size(), 10u);
     ASSERT_NE(map->boxItem(3), nullptr);
     app.tap(*map->boxItem(3));
@@ -104,17 +127,9 @@ TEST_F(StageTabFlow, AFightsRecordIsAppliedAfterItsSceneAndTheNextChapterButtonO
 {
     FBCtrl* tab = openTab();
     ASSERT_NE(tab, nullptr);
-    StageCtrl* map = openChapterOne(*tab);
-    ASSERT_NE(map, nullptr);
-    app.advance(0.5);
-
     // What a won last stage leaves: the merged progress and the record for the map.
-    STAGEDATA()["normal_current"] = 1;
-    NEED_UPDATE_STAGE() = {{"star_total", 30}, {"next_stage", "Chapter 2"}};
-    app.runtime().pushScene(engine::Node::create<engine::Scene>());
-    app.advance(0.5);
-    app.runtime().popScene();
-    app.advance(0.2);
+    StageCtrl* map = mapWithNextButton(*tab);
+    ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->starLabel()->getString(), "30/30");
     ASSERT_NE(map->notice(), nullptr);
     ASSERT_NE(map->nextButton(), nullptr);
@@ -132,6 +147,28 @@ TEST_F(StageTabFlow, AFightsRecordIsAppliedAfterItsSceneAndTheNextChapterButtonO
     EXPECT_EQ(second->stageFaceBt().size(), 7u) << "chapter 2";
     EXPECT_EQ(TabBarController::live()->depth(), 2) << "in place of chapter 1";
     EXPECT_EQ(frametest::param(logintest::requestsTo(app, "/game/stage_normal_sub_list").back(), "id"), "2");
+}
+
+// The next chapter asked for, then back to the list before the reply: the list stays.
+TEST_F(StageTabFlow, TheNextChapterAnsweredAfterGoingBackLeavesTheChapterList)
+{
+    FBCtrl* tab = openTab();
+    ASSERT_NE(tab, nullptr);
+    StageCtrl* map = mapWithNextButton(*tab);
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->nextButton(), nullptr);
+    app.advance(2.5);   // the notice over the map goes
+    app.holdReplies("/game/stage_normal_sub_list");
+    const size_t asked = requests("/game/stage_normal_sub_list");
+    app.tap(*map->nextButton());
+    ASSERT_TRUE(app.runUntil([&] { return requests("/game/stage_normal_sub_list") == asked + 1; }, kBound));
+    app.tap(*map->backButton());
+    app.advance(0.5);
+    ASSERT_EQ(TabBarController::getTopCtrl().get(), tab);
+    app.releaseReplies("/game/stage_normal_sub_list");
+    app.advance(0.5);
+    EXPECT_EQ(TabBarController::getTopCtrl().get(), tab) << "no map replaces the list";
+    EXPECT_EQ(TabBarController::live()->depth(), 1);
 }
 
 }  // namespace

@@ -38,11 +38,10 @@ bool PopupRequestGuard::send(BaseCtrl& ctrl, const Json& record, std::function<v
     const std::optional<Json> params = isAbsent(parm) ? std::nullopt : std::optional<Json>(parm);
     ctrl.sendRequest(
         readString(record, "url"),
-        [weak, onPayload = std::move(onPayload)](const Json& payload) {
+        [onPayload = std::move(onPayload)](const Json& payload) {
             if (onPayload)
                 onPayload(payload);
-            releaseLater(weak);
         },
-        params, [weak](const Json&) { releaseLater(weak); });
+        params, {}, [weak] { releaseLater(weak); });   // whatever status ended it
     return true;
 }

@@ -146,15 +146,29 @@ void GameRequest::sendRequest(BaseCtrl& sender, const std::string& path, Success
     const std::string address = AppContext::get().settings().httpScheme() + "://" + host + *resolved;
     std::make_shared<GameRequest>(sender, address, *resolved, requestBody(*resolved, params), std::move(onSuccess),
                                   std::move(onFailure), std::move(onDone))
-        ->startSend(sender);
+        ->sendOnce(sender, InFlightRequests::keyOf(*resolved, params ? encode(*params) : std::string()));
 }
 
 void GameRequest::sendCustomRequest(BaseCtrl& sender, const std::string& address, SuccessCallback onSuccess,
                                     const std::optional<Json>& params, FailureCallback onFailure)
 {
-    std::make_shared<GameRequest>(sender, address, pathOf(address), params ? encode(*params) : std::string(),
-                                  std::move(onSuccess), std::move(onFailure))
-        ->startSend(sender);
+    const std::string body = params ? encode(*params) : std::string();
+    std::make_shared<GameRequest>(sender, address, pathOf(address), body, std::move(onSuccess), std::move(onFailure))
+        ->sendOnce(sender, InFlightRequests::keyOf(address, body));
+}
+
+void GameRequest::sendOnce(BaseCtrl& sender, std::string key)
+{
+    if (!sender.inFlightRequests().begin(key))
+        return;   // a repeat (a second tap) while the first waits: its callbacks never run
+    m_inFlightKey = std::move(key);
+    startSend(sender);
+}
+
+void GameRequest::endInFlight()
+{
+    if (auto sender = m_sender.lock())
+        sender->inFlightRequests().end(m_inFlightKey);
 }
 
 void GameRequest::startSend(BaseCtrl& sender)
@@ -170,6 +184,10 @@ void GameRequest::startSend(BaseCtrl& sender)
 void GameRequest::jsonDataCheck(int status, const std::string& body)
 {
     const auto ctrl = m_sender.lock();   // held for the whole reply: its callbacks may free it
+    // Ended before the callbacks, which may send it again; a retry offer keeps it waiting.
+    const bool retryOffered = ctrl && !ctrl->isFreed() && status != errorCode::KNetSuccess && body.empty();
+    if (!retryOffered)
+        endInFlight();
     if (!ctrl || ctrl->isFreed()) {      // the merge and the tutorial's notice are the game's, not the screen's
         if (status == errorCode::KNetSuccess)
             if (const auto reply = decodeJson(body)) {
@@ -219,6 +237,7 @@ void GameRequest::showRetryDialog(BaseCtrl& ctrl)
                                       [self = shared_from_this()](int index, engine::Node& dialog) {
                                           dialog.removeFromParent();
                                           if (index != 0) {
+                                              self->endInFlight();
                                               self->m_onFailure(Json());
                                               self->finish();
                                           } else if (auto sender = self->m_sender.lock())

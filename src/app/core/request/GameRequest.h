@@ -52,6 +52,9 @@ public:
                 SuccessCallback onSuccess, FailureCallback onFailure, DoneCallback onDone = {});
 
 private:
+    // Sends unless the sender has an equal request (`key`) still waiting.
+    void sendOnce(BaseCtrl& sender, std::string key);
+    void endInFlight();
     void finish();
     void startSend(BaseCtrl& sender);
     void jsonDataCheck(int status, const std::string& body);
@@ -67,4 +70,5 @@ private:
     SuccessCallback m_onSuccess;
     FailureCallback m_onFailure;   // stops the sender's indicator first
     DoneCallback m_onDone;
+    std::string m_inFlightKey;   // the sender's entry while the request waits
 };

@@ -6,6 +6,7 @@
 #include "data/JsonRead.h"
 #include "app/core/state/LangCN.h"
 #include "app/battle/FightCtrl.h"
+#include "app/core/popups/PopupRequestGuard.h"
 #include "app/core/screens/PlaceholderScreen.h"
 #include "app/core/support/RecordingServerPopups.h"
 #include "app/core/socket/SocketServicePlaceholder.h"
@@ -628,6 +629,79 @@ TEST_F(AppRoad, TheCompletionWaitsForTheRetryAndSkipsAFreedScreen)
     m_ctrl->freeCustomData();
     ASSERT_TRUE(pumpUntil([&] { return readString(USER_DATA(), "nickname") == "late"; }));
     EXPECT_FALSE(done);
+}
+
+}  // namespace
+
+namespace {
+
+// A repeat of a request the same screen still waits for (a second tap inside the
+// reply) is not sent and its callbacks never run; other parameters, another screen,
+// or the same request once answered, go out.
+TEST_F(AppRoad, ARepeatOfAWaitingRequestIsNotSentAgain)
+{
+    const auto sentTo = [this](const std::string& path) {
+        std::size_t count = 0;
+        for (const auto& entry : m_server->recorder().entries("request"))
+            count += entry["path"] == path;
+        return count;
+    };
+    m_server->httpFront().hold("/t/echo");
+    int answers = 0, done = 0;
+    const auto sendEcho = [&](BaseCtrl& sender, const Json& params) {
+        sender.sendRequest(
+            "/t/echo", [&answers](const Json&) { ++answers; }, params, {}, [&done] { ++done; });
+    };
+    sendEcho(*m_ctrl, {{"id", 7}});
+    ASSERT_TRUE(pumpUntil([&] { return sentTo("/t/echo") == 1; }));
+    advance(0.5f);   // the clock runs while the server holds the reply
+    sendEcho(*m_ctrl, {{"id", 7}});
+    sendEcho(*m_ctrl, {{"id", 7}});
+    EXPECT_TRUE(m_ctrl->inFlightRequests().contains(InFlightRequests::keyOf("/t/echo", "id=7")));
+    sendEcho(*m_ctrl, {{"id", 8}});
+    auto other = BaseCtrl::create<apptest::DetachedCtrl>();
+    m_scene->addChild(other);
+    sendEcho(*other, {{"id", 7}});
+    ASSERT_TRUE(pumpUntil([&] { return sentTo("/t/echo") == 3; }));
+    m_server->httpFront().release("/t/echo");
+    ASSERT_TRUE(pumpUntil([&] { return done == 3 && m_app.context().http().inFlightCount() == 0; }));
+    advance(0.1f);
+    EXPECT_EQ(answers, 3) << "the dropped repeats have no callbacks";
+    EXPECT_EQ(sentTo("/t/echo"), 3u);
+
+    sendEcho(*m_ctrl, {{"id", 7}});
+    ASSERT_TRUE(pumpUntil([&] { return done == 4; }));
+    EXPECT_EQ(sentTo("/t/echo"), 4u) << "answered, the same request goes out again";
+}
+
+TEST_F(AppRoad, ARequestOfferedARetryStaysWaitingUntilDeclined)
+{
+    int failures = 0;
+    const auto sendEmpty = [&] {
+        m_ctrl->sendRequest("/t/500empty", {}, std::nullopt, [&failures](const Json&) { ++failures; });
+    };
+    sendEmpty();
+    ASSERT_TRUE(pumpUntil([&] { return !openDialogs().empty(); }));
+    sendEmpty();   // a tap behind the retry offer
+    advance(0.1f);
+    EXPECT_EQ(openDialogs().size(), 1u);
+    press(*openDialogs().back(), 1);
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(m_ctrl->inFlightRequests().contains(InFlightRequests::keyOf("/t/500empty", "")));
+}
+
+}  // namespace
+
+namespace {
+
+// The buy-or-use popup's guard falls after any ending, also a status the road handles itself.
+TEST_F(AppRoad, ThePopupGuardFallsAfterAStatusTheRoadHandles)
+{
+    ASSERT_TRUE(PopupRequestGuard::send(*m_ctrl, Json{{"url", "/t/url"}}, {}));
+    ASSERT_TRUE(pumpUntil([&] { return m_opened.size() == 1 && m_app.context().http().inFlightCount() == 0; }));
+    EXPECT_TRUE(m_ctrl->gmjling);
+    advance(PopupRequestGuard::kHold + 0.05f);
+    EXPECT_FALSE(m_ctrl->gmjling) << "the popup's buttons work again";
 }
 
 }  // namespace
