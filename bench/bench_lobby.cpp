@@ -1,6 +1,7 @@
 // The activity hall's lobby map on the null renderer: 52 breathing figures (the
 // own one and 51 others) while ten enter or exit effects start each second.
-// Measures the logic cost of one frame.
+// Measures the logic cost of one frame; a second run gives twelve of the
+// figures 8,000-character names, which must cost no more than short ones.
 #include "app/core/AppBoot.h"
 #include "app/core/AppContext.h"
 #include "app/core/AppScene.h"
@@ -21,15 +22,17 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 constexpr int kFramesPerEffect = 6;   // ten effects a second
 
-Json visitor(int uid)
+constexpr int kLongNames = 12;
+
+Json visitor(int uid, bool longName = false)
 {
-    return {{"uid", uid}, {"nickname", "P" + std::to_string(uid)}, {"level", 30},
+    return {{"uid", uid}, {"nickname", longName ? std::string(8000, 'W') : "P" + std::to_string(uid)}, {"level", 30},
             {"face", {{"type", 1}, {"ico", 301 + uid % 7}, {"sort", 1 + uid % 5}, {"vip", uid % 3}}}};
 }
 
 class LobbyWorld {
 public:
-    LobbyWorld() : m_boot(m_folder.options(), std::string(CLIENT_SOURCE_DIR) + "/res", false)
+    explicit LobbyWorld(bool longNames) : m_boot(m_folder.options(), std::string(CLIENT_SOURCE_DIR) + "/res", false)
     {
         m_boot.context().setSocket(std::make_shared<SocketServicePlaceholder>());
         m_boot.context().attach(m_runtime);
@@ -40,7 +43,7 @@ public:
         m_runtime.runWithScene(createScene(root));
         Json list = Json::array();
         for (int i = 0; i < 51; ++i)
-            list.push_back(visitor(300000 + i));
+            list.push_back(visitor(300000 + i, longNames && i < kLongNames));
         m_map->updateData(list);
         m_runtime.step(0);
     }
@@ -71,7 +74,7 @@ private:
 
 void BM_LobbyFrame(benchmark::State& state)
 {
-    LobbyWorld world;
+    LobbyWorld world(state.range(0) != 0);
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
         world.step();
@@ -79,6 +82,7 @@ void BM_LobbyFrame(benchmark::State& state)
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
         static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_LobbyFrame)->Unit(benchmark::kMicrosecond);
+// Argument 0: short names; 1: twelve 8,000-character names.
+BENCHMARK(BM_LobbyFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

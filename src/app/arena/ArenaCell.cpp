@@ -189,7 +189,7 @@ void ArenaCell::setLeftFace(Json& row)
 
 void ArenaCell::drawGuild(const Json& row)
 {
-    const std::string guild = readString(row, "gname");
+    const std::string guild = display::nameText(field(row, "gname"));
     if (guild.empty()) {
         m_name->setPosition(kTextLeft, kNameY);
         return;

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 std::weak_ptr<UpgradeCtrl> UpgradeCtrl::s_live;
 Json UpgradeCtrl::s_card;
@@ -73,7 +74,7 @@ int UpgradeCtrl::cap()
 
 int UpgradeCtrl::getCurrentLevelWithArray(const Json& table, int level, double total, int cap)
 {
-    int current = std::max(level - 1, 1);
+    int current = level > 2 ? level - 1 : 1;   // max(level - 1, 1), with no overflow below the lowest int
     for (;;) {
         const auto row = LevelUpRow::of(table, current);
         if (!row || total <= row->exp.value_or(0))
@@ -116,6 +117,8 @@ bool UpgradeCtrl::isFull()
 {
     const double total = getAllSelectedItemExpValue() + readNumber(s_card, "exp") + 1;
     const int c = cap();
+    if (c == std::numeric_limits<int>::max())
+        return false;   // no level lies beyond the largest
     return getCurrentLevelWithArray(s_levels, readInt(s_card, "level"), total, c + 1) > c;
 }
 

@@ -236,7 +236,7 @@ void InterstellarExplorationCtrl::showBigFace(const Json& boss)
     if (m_bossFace)
         m_bossFace->removeFromParent();
     m_bossName1->setString(readString(boss, "sign_name"));
-    m_bossName2->setString(readString(boss, "name"));
+    m_bossName2->setString(display::nameText(field(boss, "name")));
     const Json ico = has(boss, "ico") ? field(boss, "ico") : Json(301);
     auto face = display::createBigFace(Json{{"type", 1}, {"ico", ico}}, true);
     face->setScale(kBossScale);
@@ -744,7 +744,7 @@ void InterstellarExplorationCtrl::showUserInfoTips(engine::Vec2 position, const 
     box->setPosition(centre.x, centre.y + kCardLift);
     layer->addChild(box, 1);
     const Json name = has(record, "nickname") ? field(record, "nickname") : Json(langCN("langCN1009"));
-    auto nickname = display::newLabel(toText(name), sys.fontSize18);
+    auto nickname = display::newLabel(display::nameText(name), sys.fontSize18);
     nickname->setName("cardName");
     nickname->setPosition(kCardSize.width / 2, kCardSize.height - 30);
     box->addChild(nickname);

@@ -117,7 +117,7 @@ std::shared_ptr<engine::TableViewCell> GuiBidHistoryCtrl::tableCellAtIndex(engin
     cell->removeAllChildren();
     const Json& row = idx < s_rows.size() ? s_rows[idx] : Json::object();
     const float middle = kRowHeight / 2;
-    auto name = display::newLabel(Json(readString(row, "nickname")), gameSys().fontSize18);
+    auto name = display::newLabel(display::nameText(field(row, "nickname")), gameSys().fontSize18);
     name->setName("bidName");
     name->setPosition(kNameX, middle);
     cell->addChild(name);

@@ -169,7 +169,7 @@ void GuiFightBottomCtrl::setData(const Json& index)
     emblem->setPosition(kEmblemX, kEmblemY);
     addChild(emblem, 1);
     m_emblem = emblem;
-    m_guildName = display::newOutlinedLabel(field(m_index.myGuild, "guild_name"), gameSys().fontSize24,
+    m_guildName = display::newOutlinedLabel(display::nameText(field(m_index.myGuild, "guild_name")), gameSys().fontSize24,
                                             gameSys().whiteColor, 2);
     m_guildName->setName("guildName");
     m_guildName->setPosition(kEmblemX, kHeight - 18);

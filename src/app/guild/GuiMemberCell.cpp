@@ -178,9 +178,9 @@ void GuiMemberCell::drawCommon(const Json& record, FaceCallback onFace, const st
     m_face->setPosition(kFaceLeft, m_size.height - kFaceDrop);
     addChild(m_face, 1);
 
-    label("memberGrade")->setString(readString(record, "grade_name"));
+    label("memberGrade")->setString(display::nameText(field(record, "grade_name")));
     engine::Label* name = label("memberName");
-    name->setString(readString(record, "nickname"));
+    name->setString(display::nameText(field(record, "nickname")));
     const engine::Size nameSize = name->getContentSize();
     auto plate = display::scale9Sprite(kNamePlate, {0, 0, 300, 50}, {30, 10, 240, 30},
                                        {nameSize.width + kPlateMargin, std::max(nameSize.height, 36.f)});

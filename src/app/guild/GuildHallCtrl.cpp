@@ -190,7 +190,7 @@ void GuildHallCtrl::init()
     auto plate = engine::Sprite::create(kTitlePlate, {600, 80});
     plate->setPosition(width / 2, height - kTitleDrop);
     addChild(plate, kButtonZ);
-    auto title = display::newOutlinedLabel(field(s_record, "guild_name"), gameSys().fontSize30, gameSys().whiteColor, 1,
+    auto title = display::newOutlinedLabel(display::nameText(field(s_record, "guild_name")), gameSys().fontSize30, gameSys().whiteColor, 1,
                                            gameSys().fontBold);
     title->setName("hallTitle");
     title->setLetterSpacing(1);

@@ -1,13 +1,14 @@
 #include "app/guild/GuildListRow.h"
 
 #include "data/JsonRead.h"
+#include "quillkit/display/DisplayText.h"
 
 GuildListRow GuildListRow::from(const Json& row)
 {
     GuildListRow out;
     out.level = toText(field(row, "level"));
-    out.guildName = toText(field(row, "guild_name"));
-    out.ownerName = toText(field(row, "owner_name"));
+    out.guildName = display::nameText(field(row, "guild_name"));   // names cut for their slots
+    out.ownerName = display::nameText(field(row, "owner_name"));
     out.members = toText(field(row, "num")) + "/" + toText(field(row, "total_num"));
     out.power = toText(field(row, "t_atk"));
     out.slogan = toText(field(row, "kouhao"));

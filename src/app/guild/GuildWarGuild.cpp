@@ -1,12 +1,13 @@
 #include "app/guild/GuildWarGuild.h"
 
 #include "data/JsonRead.h"
+#include "quillkit/display/DisplayText.h"
 
 GuildWarGuild GuildWarGuild::read(const Json& record)
 {
     GuildWarGuild guild;
     guild.gid = field(record, "gid");
-    guild.guildName = readString(record, "guild_name");
+    guild.guildName = display::nameText(field(record, "guild_name"));   // cut for its plate
     if (const Json& face = readObject(record, "face"); face.is_object())
         guild.face = face;
     guild.scale = static_cast<float>(readDouble(record, "scale", 0.4));

@@ -68,7 +68,7 @@ void AlertView::init()
 std::string AlertView::dumpText() const
 {
     const Json& message = field(m_params, "message");
-    return message.is_object() ? std::string() : display::valueText(message);
+    return toText(message);
 }
 
 void AlertView::buildDialog()
@@ -79,7 +79,7 @@ void AlertView::buildDialog()
     display::scale9MsgBg(this, size, kDialogHeading, {size.width / 2, size.height});
 
     if (has(m_params, "title")) {
-        auto title = display::newLabel(field(m_params, "title"), 31, sys.fontBold);
+        auto title = display::newLabel(toText(field(m_params, "title")), 31, sys.fontBold);
         title->enableOutline(2, engine::Label::kBlack);
         title->setDimensions({size.width - 30, 80});
         title->setAlignment(engine::TextHAlign::Center, engine::TextVAlign::Center);
@@ -87,7 +87,7 @@ void AlertView::buildDialog()
         addChild(title);
     }
     if (has(m_params, "message")) {
-        auto message = display::newLabel(field(m_params, "message"), 29, sys.fontName);
+        auto message = display::newLabel(toText(field(m_params, "message")), 29, sys.fontName);
         message->enableOutline(2, engine::Label::kBlack);
         message->setLetterSpacing(-1);
         message->setDimensions({size.width - 40, 180});
@@ -104,7 +104,7 @@ void AlertView::buildDialog()
         const Json& entry = items[i];
         const int tag = readInt(entry, "tag", static_cast<int>(i) + 1);
         CaptionOptions caption;
-        caption.label = field(entry, "name");
+        caption.label = toText(field(entry, "name"));
         auto button = display::createLabelButton(sys.btnMidYellow, caption,
                                                  [this, entry, tag](UIButton&) { pressed(entry, tag); });
         button->setTag(tag);
@@ -128,7 +128,7 @@ void AlertView::buildTextToast()
     const engine::Size screen = display::size();
     setContentSize(screen);
 
-    auto text = display::newLabel(field(m_params, "message"), static_cast<float>(sys.fontSize24), sys.fontName);
+    auto text = display::newLabel(toText(field(m_params, "message")), static_cast<float>(sys.fontSize24), sys.fontName);
     text->enableOutline(2, engine::Label::kBlack);
     text->setLetterSpacing(-2);
     text->setAlignment(engine::TextHAlign::Center, engine::TextVAlign::Center);
@@ -159,7 +159,7 @@ std::shared_ptr<engine::Node> AlertView::createContentWithMsgContent(const Json&
     float width = 0, height = 0;
     if (row.is_array()) {
         for (const Json& segment : row) {
-            auto label = display::newLabel(field(segment, "text"),
+            auto label = display::newLabel(toText(field(segment, "text")),
                                            static_cast<float>(readNumber(segment, "size", kRowDefaultSize)),
                                            Theme::get().fontBold);
             label->setColor(display::ccColor(field(segment, "color")).value_or(engine::Color3B::black()));

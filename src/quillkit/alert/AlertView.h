@@ -30,6 +30,7 @@ public:
 
     // `params`: title, message and itemsTitle (entries of name and tag) for the
     // dialog; message for the text toast; message {content: rows} for the rich one.
+    // A title, message, caption or row text that is neither text nor a number shows as empty.
     static std::shared_ptr<AlertView> create(const Json& params, Callback callback = {},
                                              std::optional<int> kind = std::nullopt);
 

@@ -87,6 +87,11 @@ std::string slotText(std::string_view text, std::size_t maxChars)
     return std::string(text);
 }
 
+std::string nameText(const Json& value)
+{
+    return slotText(toText(value), kNameChars);
+}
+
 std::shared_ptr<engine::Label> newLabel(const Json& text, float fontSize, const std::string& font)
 {
     return engine::Label::create(valueText(text), fontOr(font), fontSize);
@@ -94,8 +99,7 @@ std::shared_ptr<engine::Label> newLabel(const Json& text, float fontSize, const 
 
 std::shared_ptr<engine::Label> newNickNameLabel(const Json& text, float fontSize, const std::string& font)
 {
-    const bool shown = text.is_string() || text.is_number();
-    auto label = newLabel(shown ? Json(slotText(valueText(text), kNameChars)) : Json(), fontSize, font);
+    auto label = newLabel(Json(nameText(text)), fontSize, font);
     label->enableOutline(2, engine::Label::kBlack);
     label->setLetterSpacing(-2);
     return label;

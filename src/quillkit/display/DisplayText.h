@@ -35,6 +35,9 @@ inline constexpr std::size_t kNameChars = 50;
 // A server text for a fixed slot, cut before layout to at most `maxChars` characters
 // (UTF-8 code points), the last of them an ellipsis "…" when it was longer.
 [[nodiscard]] std::string slotText(std::string_view text, std::size_t maxChars);
+// A server name or title for a fixed slot: text or a number, cut to kNameChars;
+// any other value (a table, a flag) is shown as nothing.
+[[nodiscard]] std::string nameText(const Json& value);
 
 // A label of any value (see valueText) in the font (default: the theme's fontName).
 [[nodiscard]] std::shared_ptr<engine::Label> newLabel(const Json& text, float fontSize, const std::string& font = {});

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // The example table: level 1 up to 100, 2 up to 300, 3 up to 600.
@@ -64,6 +66,8 @@ TEST(LevelWalk, FollowsTheTableUpToTheCap)
         {Json::object(), 0, 1000, 10, 1},
         {kTable, 2, 350, 0, 0},                   // cap 0: the first raise ends at 0
         {{{"1", Json::object()}}, 1, 1, 10, 2},   // a row without exp bounds at 0
+        {kTable, std::numeric_limits<int>::min(), 50, 10, 1},   // the lowest level a reply can hold
+        {kTable, 2, 1000, std::numeric_limits<int>::max(), 4},
     };
     for (const Case& c : cases)
         EXPECT_EQ(UpgradeCtrl::getCurrentLevelWithArray(c.table, c.level, c.total, c.cap), c.reached)

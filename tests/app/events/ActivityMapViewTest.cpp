@@ -3,6 +3,8 @@
 #include "app/frame/support/HomeWorld.h"
 #include "data/JsonRead.h"
 #include "engine/label/CharMapLabel.h"
+#include "engine/label/Label.h"
+#include "quillkit/display/DisplayText.h"
 
 #include <cmath>
 
@@ -173,6 +175,30 @@ TEST_F(LobbyMap, EffectsEndWithTheirAtlasesAndAFigureShowsTheRecordsLevel)
     EXPECT_EQ(map->freeList().back(), order(0)) << "joins the free list before the effect ends";
     app.advance(5);
     EXPECT_EQ(map->contentView()->getChildrenCount(), 1u) << "effects and the departed figure removed";
+}
+
+TEST_F(LobbyMap, TwelveVeryLongNamesAreCutBeforeLayoutAndATableNameShowsAsNone)
+{
+    Json list = others(12);
+    for (auto& record : list)
+        record["nickname"] = std::string(8000, 'W');
+    list[11]["nickname"] = Json{{"a", Json::array({"Demo Player"})}};
+    map->updateData(list);
+    const std::string cut = std::string(display::kNameChars - 1, 'W') + "\u2026";
+    for (int i = 0; i < 12; ++i) {
+        LobbyFigure* figure = map->figure(300001 + i);
+        ASSERT_NE(figure, nullptr) << i;
+        auto* name = dynamic_cast<engine::Label*>(figure->getChildByName("roleName"));
+        ASSERT_NE(name, nullptr) << i;
+        EXPECT_EQ(name->getString(), i == 11 ? std::string() : cut) << i;
+    }
+    // An arrival pushed with such a name is cut the same way.
+    Json arrival = other(400001);
+    arrival["nickname"] = std::string(8000, 'W');
+    map->setPushData(arrival, false);
+    auto* pushed = dynamic_cast<engine::Label*>(map->figure(400001)->getChildByName("roleName"));
+    ASSERT_NE(pushed, nullptr);
+    EXPECT_EQ(pushed->getString(), cut);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "data/JsonRead.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
+#include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>
@@ -190,6 +191,12 @@ fakeserver::Json longList()
             record["button"] = {{{"12", "Promote"}}};
         if (i == 5)
             record["button"] = {{{"x", "Bad"}}, {{"13", "Demote"}}};
+        if (i == 1)
+            record["nickname"] = fakeserver::Json::array({"Demo Player"});   // a name that is not text
+        if (i == 3) {
+            record["nickname"] = std::string(8000, 'W');
+            record["grade_name"] = std::string(8000, 'G');
+        }
         list.push_back(record);
     }
     return {{"routes", {{{"path", "/guild/member_list"}, {"reply", {{"body", {{"ok", 1}, {"data", {{"list", list}}}}}}}}}}};
@@ -209,6 +216,17 @@ protected:
         }
     }
 };
+
+TEST_F(GuildMembersLong, ALongNameAndGradeAreCutBeforeLayoutAndATableNameShowsAsNone)
+{
+    present();
+    ASSERT_NE(row(0), nullptr);
+    ASSERT_NE(row(2), nullptr);
+    EXPECT_EQ(row(0)->label("memberName")->getString(), "");
+    EXPECT_EQ(row(2)->label("memberName")->getString(), std::string(display::kNameChars - 1, 'W') + "\u2026");
+    EXPECT_EQ(row(2)->label("memberGrade")->getString(), std::string(display::kNameChars - 1, 'G') + "\u2026");
+    EXPECT_LT(row(2)->label("memberName")->getContentSize().width, 2000) << "laid out cut";
+}
 
 TEST_F(GuildMembersLong, RowsScrolledAwayAndBackShowOnlyTheirOwnButtonsAndABadKeyKeepsItsPlaceEmpty)
 {

@@ -85,6 +85,12 @@ TEST_F(DisplayText, ASlotTextIsCutToItsCharactersWithAnEllipsisBeforeLayout)
     for (const Json& junk : {Json::array({"Demo Player"}), Json{{"a", 1}}, Json(true)})
         EXPECT_EQ(display::newNickNameLabel(junk, 21)->getString(), "") << junk.dump() << " is no name";
     EXPECT_EQ(display::newNickNameLabel(1234, 21)->getString(), "1234");
+
+    const std::pair<Json, std::string> names[]{
+        {"Guild", "Guild"}, {std::string(8000, 'G'), std::string(display::kNameChars - 1, 'G') + "\u2026"},
+        {7, "7"}, {Json(), ""}, {Json::array({"Demo Player"}), ""}, {Json{{"a", 1}}, ""}, {Json(false), ""}};
+    for (const auto& [value, shown] : names)
+        EXPECT_EQ(display::nameText(value), shown) << value.dump();
 }
 
 TEST_F(DisplayText, CountdownText)

@@ -134,10 +134,10 @@ void EnemyFormationCtrl::buildProfile()
     constexpr engine::Vec2 kLowerLeft{0, 0};
 
     place(display::createFace(field(m_userInfo, "face")), "face", {0.5f, 0.5f}, {100, h - 125});
-    place(display::newOutlinedLabel(field(m_userInfo, "nickname"), 28, sys.whiteColor, 0), "nickname", kLeft,
+    place(display::newOutlinedLabel(display::nameText(field(m_userInfo, "nickname")), 28, sys.whiteColor, 0), "nickname", kLeft,
           {200, h - 85});
 
-    const std::string guild = readString(m_userInfo, "gname");
+    const std::string guild = display::nameText(field(m_userInfo, "gname"));
     if (!guild.empty()) {
         auto name = display::newOutlinedLabel(Json(guild), 22, sys.WhiteColor, 2);
         name->setLetterSpacing(-4);

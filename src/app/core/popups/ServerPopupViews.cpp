@@ -53,6 +53,12 @@ FrameServices::ViewRequest guardedRequest(BaseCtrl& ctrl, bool tellController)
     };
 }
 
+// A server text a player may read: text or a number, never a table's dump.
+bool isShownText(const Json& value)
+{
+    return value.is_string() || value.is_number();
+}
+
 }  // namespace
 
 void ServerPopupViews::showAlert(BaseCtrl& ctrl, const Json& popup)
@@ -102,15 +108,17 @@ void ServerPopupViews::showAlert(BaseCtrl& ctrl, const Json& popup)
 
 void ServerPopupViews::openDialog(BaseCtrl& ctrl, const Json& record, ButtonCallback onButton)
 {
-    const Json& content = field(record, "content");
-    if (!(content.is_string() || content.is_number()) || ALERT_SHOW())
+    if (!isShownText(field(record, "content")) || ALERT_SHOW())
         return;   // a content that is not text (a table, a flag) counts as none
     auto* scene = ctrl.getScene();
     if (!scene)
         return;
+    // The one button is captioned by the record's name when that is a word: a number or a table is no caption.
+    const Json& name = field(record, "name");
     const Json& buttons = field(record, "button");
-    const Json items = buttons.is_array() && !buttons.empty() ? buttons
-                                                              : Json::array({{{"name", field(record, "name")}}});
+    const Json items = buttons.is_array() && !buttons.empty()
+                           ? buttons
+                           : Json::array({{{"name", name.is_string() ? name : Json(kDefaultCaption)}}});
     auto view = AlertView::create({{"message", field(record, "content")}, {"itemsTitle", items}},
                                   [onButton = std::move(onButton)](AlertView& shown, int /*tag*/) {
                                       const Json button = shown.callbackData;
@@ -133,7 +141,7 @@ void ServerPopupViews::showMessage0(BaseCtrl& ctrl, const Json& record, std::fun
 
 void ServerPopupViews::showMessage1(BaseCtrl& ctrl, const Json& popup)
 {
-    if (auto* scene = ctrl.getScene(); scene && has(popup, "content"))
+    if (auto* scene = ctrl.getScene(); scene && isShownText(field(popup, "content")))
         AlertView::create({{"message", field(popup, "content")}}, {}, AlertView::kTextToast)->show(scene);
 }
 

@@ -305,9 +305,11 @@ void GameRequest::handleLoginOthers(BaseCtrl& ctrl, const Json& reply)
     Json record = readObject(field(reply, "data"), "msg");
     if (!has(record, "type"))
         record["type"] = 0;
-    if (!has(record, "name"))
+    // A caption or text that is not a word (a number, a table) is replaced like a missing one:
+    // the dialog must open, since its button is the way to the logout.
+    if (!field(record, "name").is_string())
         record["name"] = langCN("langCN1001014");
-    if (!has(record, "content"))
+    if (const Json& content = field(record, "content"); !(content.is_string() || content.is_number()))
         record["content"] = langCN("langCN1001034");
     presentLoginOthers(sharedOf(ctrl), record);
 }

@@ -134,7 +134,7 @@ void HomeHeadView::refreshAp()
 void HomeHeadView::updateData()
 {
     const Json& user = USER_DATA();
-    m_nickName->setString(display::valueText(field(user, "nickname")));
+    m_nickName->setString(display::nameText(field(user, "nickname")));
     for (int i = 0; i < 3; ++i)
         m_money[i]->setString(display::valueText(field(user, "v_money" + std::to_string(i + 1))));
     display::setWarKingLabel(user, m_nickName.get());

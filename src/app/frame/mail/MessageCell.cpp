@@ -111,7 +111,7 @@ void MessageCell::setData(const Json& mail, int index)
     card->setPosition(kFaceLeft + faceSize.width / 2, height - kFaceDrop - faceSize.height / 2);
     area->addChild(card, 1);
 
-    auto title = display::newLabel(Json(readString(mail, "title")), 26);
+    auto title = display::newLabel(display::nameText(field(mail, "title")), 26);
     title->setName("mailTitle");
     title->setColor(gameSys().yellowColor);
     title->enableOutline(2, engine::Label::kBlack);

@@ -48,6 +48,31 @@ TEST_F(ServerPopups, ADialogWhoseContentIsNotTextIsNotOpened)
     EXPECT_EQ(dialogs()[0]->dumpText(), "42");
 }
 
+TEST_F(ServerPopups, AMessageThatIsNotTextShowsNoDumpAndNoNumberCaption)
+{
+    const auto captions = [](const AlertView& dialog) {
+        std::vector<std::string> texts;
+        for (const auto& button : dialog.getButtons())
+            texts.push_back(engine::NodeQuery::findByClass(*button, "Label")->dumpText());
+        return texts;
+    };
+    m_ctrl->showAlert(Json{{"type", 1}, {"content", Json{{"a", Json::array({"1"})}}}});
+    m_ctrl->showAlert(Json::array({"x"}));
+    EXPECT_TRUE(byClass("AlertView").empty()) << "a table is no toast text";
+
+    m_ctrl->showAlert(Json{{"type", 0}, {"content", "real"}, {"name", 5}});
+    ASSERT_EQ(dialogs().size(), 1u);
+    EXPECT_EQ(captions(*dialogs()[0]), (std::vector<std::string>{"确定"})) << "5 is no caption";
+    tap(*dialogs()[0]->getButtons()[0]);
+    ASSERT_TRUE(dialogs().empty());
+    EXPECT_FALSE(ALERT_SHOW());
+
+    m_ctrl->showAlert(Json{{"type", 0}, {"content", "pick"},
+                           {"button", Json::array({{{"name", {{"a", 1}}}}, {{"name", "Go"}}})}});
+    ASSERT_EQ(dialogs().size(), 1u);
+    EXPECT_EQ(captions(*dialogs()[0]), (std::vector<std::string>{"", "Go"})) << "a table caption shows as empty";
+}
+
 TEST_F(ServerPopups, OnlyTheFirstOfTwoDialogsOpensWhileToastsAndSpeakersStillShow)
 {
     m_ctrl->showAlert(Json{{"type", 0}, {"content", "first"}, {"name", "ok"}});

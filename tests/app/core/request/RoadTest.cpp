@@ -59,7 +59,8 @@ const char* const kRoutes = R"([
   {"path": "/t/slow", "reply": {"delay": 0.4, "body": {"ok": 1}}},
   {"path": "/t/slower", "reply": {"delay": 0.8, "body": {"ok": 1}}},
   {"path": "/t/echo", "reply": {"body": {"ok": 1}}},
-  {"path": "/t/close", "reply": {"close": true}}
+  {"path": "/t/close", "reply": {"close": true}},
+  {"path": "/t/m6table", "reply": {"body": {"ok": -6, "data": {"msg": {"content": {"a": ["1"]}, "name": 5}}}}}
 ])";
 
 // Replies no record ever looks like: nesting far past any record's depth, and a
@@ -462,6 +463,16 @@ TEST_F(AppRoad, StatusRowsActAsTheirTableSays)
     EXPECT_FALSE(m_runtime->isEnding());
     send("/t/quit");
     EXPECT_TRUE(m_runtime->isEnding());
+}
+
+TEST_F(AppRoad, ALoggedInElsewhereNoticeWhoseTextsAreNotTextStillOpensInItsOwnWordsAndLogsOut)
+{
+    send("/t/m6table");
+    ASSERT_EQ(openDialogs().size(), 1u);
+    EXPECT_EQ(openDialogs()[0]->dumpText(), langCN("langCN1001034")) << "no dump of the table";
+    EXPECT_EQ(captions(*openDialogs()[0]), (std::vector<std::string>{langCN("langCN1001014")})) << "5 is no caption";
+    press(*openDialogs()[0], 0);
+    EXPECT_EQ(m_channel->logouts(), 1);
 }
 
 TEST_F(AppRoad, TheLoggedInElsewhereNoticeWaitsForAnOpenDialog)

@@ -12,6 +12,7 @@
 #include "engine/label/CharMapLabel.h"
 #include "harness/EngineHarness.h"
 #include "app/frame/support/ClickSounds.h"
+#include "quillkit/display/DisplayText.h"
 #include "quillkit/display/MoneyNode.h"
 #include "quillkit/display/ProgressBar.h"
 #include "quillkit/ui/UIButton.h"
@@ -120,6 +121,16 @@ TEST_F(HeadViewsTest, FaceIsRedrawnOnlyWhenIcoOrVipChanges)
     HomeHeadView::updateOtheData();   // no live bar: nothing happens
     HomeHeadView::updateAp();
     EXPECT_EQ(bar->money(0)->getString(), "250");
+}
+
+TEST_F(HeadViewsTest, TheMainBarCutsALongNameAndShowsATableNameAsNone)
+{
+    USER_DATA() = Json{{"nickname", std::string(8000, 'W')}, {"v_level", 12}, {"face", {{"ico", 3}}}};
+    auto bar = addMainBar();
+    EXPECT_EQ(bar->nickName()->getString(), std::string(display::kNameChars - 1, 'W') + "\u2026");
+    USER_DATA()["nickname"] = Json::array({"Demo Player"});
+    HomeHeadView::updateOtheData();
+    EXPECT_EQ(bar->nickName()->getString(), "");
 }
 
 TEST_F(HeadViewsTest, MallDotFollowsRemindShop)
