@@ -2,10 +2,14 @@
 #include "app/core/BaseCtrl.h"
 #include "app/frame/GuideView.h"
 #include "app/frame/StoryView.h"
+#include "app/core/state/LangCN.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/label/RichText.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 using namespace engine;
 
@@ -67,6 +71,8 @@ TEST_F(ScreenProbe, ATalkStepDimsEverythingAndShowsItsBox)
 TEST_F(ScreenProbe, TheLongestTalkLiesInsideItsDarkBoxAndStandsOutFromIt)
 {
     standin("uiHome/dialog_box.png");
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/res/" + LangCN::kFile);   // the talk's words
+    LangCN::instance().loadText(std::string(std::istreambuf_iterator<char>(in), {}));
     backdrop(scene());
     auto guide = BaseCtrl::create<GuideView>(20);
     scene().addChild(guide, 120);
@@ -78,6 +84,7 @@ TEST_F(ScreenProbe, TheLongestTalkLiesInsideItsDarkBoxAndStandsOutFromIt)
     ASSERT_EQ(box->getChildren().size(), 1u);
     const Rect frame = box->getWorldBoundingBox();
     const Rect text = box->getChildren().front()->getWorldBoundingBox();
+    ASSERT_GT(text.size.width, 200) << "the talk has its words";
     EXPECT_TRUE(frame.containsPoint(text.origin) && frame.containsPoint({text.maxX(), text.maxY()}))
         << "text " << text.minX() << "," << text.minY() << " to " << text.maxX() << "," << text.maxY() << " in box "
         << frame.minX() << "," << frame.minY() << " to " << frame.maxX() << "," << frame.maxY();

@@ -1,6 +1,6 @@
 // Guides 2, 20, 21 and 22 played by taps alone on the demo world, on a tall and a
 // short window: the demo player's login names the guide, the player opens the
-// first chapter's map, which starts it, and follows it on the real screens (the
+// topmost chapter on screen, whose map starts it, and follows it on the real screens (the
 // star-award box and its reward list, the team tab and its card picker, the home
 // tab, the star and mystery markets and their purchases, the skill-training modal).
 #include "app/core/login/LoginDriver.h"
@@ -70,13 +70,35 @@ engine::Node* firstOfferButton()
     return nullptr;
 }
 
+// The demo world's chapter maps, with their second star box ready to claim: guide 2
+// starts once the player's stars reach it.
+fakeserver::Json secondBoxReady()
+{
+    std::ifstream file(AppHarness::demoWorld().casesDir + "/stages.json");
+    const fakeserver::Json stages = fakeserver::Json::parse(file);
+    fakeserver::Json routes = fakeserver::Json::array();
+    for (const auto& route : stages["routes"])
+        if (route["path"] == "/game/stage_normal_sub_list") {
+            fakeserver::Json ready = route;
+            for (auto& box : ready["reply"]["body"]["data"]["star_award"])
+                if (box["aid"] == 2)
+                    box["status"] = 1;
+            routes.push_back(ready);
+        }
+    return {{"routes", routes}};
+}
+
 using Walk = std::tuple<int, engine::Size>;
 
 class PlayerGuideWalk : public ::testing::TestWithParam<Walk> {
 protected:
     static AppHarness::Options options()
     {
-        AppHarness::Options o = AppHarness::demoWorldWith({loginNamingGuide(std::get<0>(GetParam()))});
+        const int id = std::get<0>(GetParam());
+        std::vector<fakeserver::Json> extra{loginNamingGuide(id)};
+        if (id == 2)
+            extra.push_back(secondBoxReady());
+        AppHarness::Options o = AppHarness::demoWorldWith(extra);
         o.frameSize = std::get<1>(GetParam());
         return o;
     }
@@ -84,7 +106,7 @@ protected:
 
     [[nodiscard]] static StageCtrl* map() { return dynamic_cast<StageCtrl*>(TabBarController::getTopCtrl().get()); }
 
-    // Logs the demo player in, taps the stage tab and the first chapter: its map starts the guide.
+    // Logs the demo player in, taps the stage tab and the topmost chapter row on screen: its map starts the guide.
     void openTheMap()
     {
         driver.pick(1, true);
@@ -98,7 +120,8 @@ protected:
         ASSERT_TRUE(app.runUntil(
             [&] {
                 auto* tab = dynamic_cast<FBCtrl*>(TabBarController::getTopCtrl().get());
-                row = tab ? dynamic_cast<FBListCell*>(tab->tableView()->cellAtIndex(0)) : nullptr;
+                const auto shown = tab ? tab->tableView()->visibleCellIndices() : std::vector<size_t>{};
+                row = shown.empty() ? nullptr : dynamic_cast<FBListCell*>(tab->tableView()->cellAtIndex(shown.front()));
                 return row != nullptr;
             },
             kBound));
@@ -111,7 +134,7 @@ protected:
     GuidePlayer player{app};
 };
 
-TEST_P(PlayerGuideWalk, DISABLED_TheGuideRunsToItsEndByTapsAlone)
+TEST_P(PlayerGuideWalk, TheGuideRunsToItsEndByTapsAlone)
 {
     const int id = std::get<0>(GetParam());
     openTheMap();

@@ -26,8 +26,6 @@
 #include <fstream>
 #include <string>
 
-// Disabled until the reward list of stage 1-2 can be closed by its OK: an activity
-// indicator stays over it after the fight, so the walk stops at step 9.
 namespace {
 
 using frametest::GuidePlayer;
@@ -71,7 +69,7 @@ protected:
     GuidePlayer player{app};
 };
 
-TEST_P(StagePlayerGuideWalk, DISABLED_ANewRolePlaysGuide0ThenGuide1ByTapsAlone)
+TEST_P(StagePlayerGuideWalk, ANewRolePlaysGuide0ThenGuide1ByTapsAlone)
 {
     frametest::createRole(app, driver);
     ASSERT_NE(stageTab(), nullptr) << "a new role starts on the stage tab";
@@ -90,11 +88,20 @@ TEST_P(StagePlayerGuideWalk, DISABLED_ANewRolePlaysGuide0ThenGuide1ByTapsAlone)
         auto modal = StageDetailCtrl::live();
         return modal && modal->fightButton()->isVisible() ? modal->fightButton() : nullptr;
     };
-    // The card picker's first row: its button lies in the hole of the step that waits for the pick.
+    // The card picker's row button that shows in the hole of the step waiting for the pick.
     const GuidePlayer::Control pick = []() -> engine::Node* {
         auto* picker = dynamic_cast<ReplaceEquipCtrl*>(TabBarController::getTopCtrl().get());
-        auto* cell = picker ? dynamic_cast<EquipCell*>(picker->tableView()->cellAtIndex(0)) : nullptr;
-        return cell ? cell->rightButton() : nullptr;
+        const GuideStep* step = GuideView::live() ? GuideView::live()->currentStep() : nullptr;
+        if (!picker || !step)
+            return nullptr;
+        const engine::Rect hole = step->holeRect();
+        for (const size_t index : picker->tableView()->visibleCellIndices()) {
+            auto* cell = dynamic_cast<EquipCell*>(picker->tableView()->cellAtIndex(index));
+            engine::Node* button = cell ? cell->rightButton() : nullptr;
+            if (button && button->getWorldBoundingBox().containsPoint({hole.midX(), hole.midY()}))
+                return button;
+        }
+        return nullptr;
     };
     player.play(0, {{2, row}, {3, face(1)}, {4, fight}, {6, face(2)}, {7, fight}, {9, face(3)}, {10, fight},
                     {15, pick}});

@@ -21,7 +21,8 @@ namespace frametest {
 // control the step names, when one is given, after checking that it lies in the
 // hole). Between steps the player closes what opens over the guide by its own
 // buttons: the reward list's OK, a fight's skip control and its result's go-on
-// button. Nothing is closed in code.
+// button. Nothing is closed in code, and each tap counts the first time: the
+// player taps once, a moment after the step shows, never in the same frame.
 class GuidePlayer {
 public:
     // The control a hole step points at, or null while it is not on screen yet.
@@ -30,6 +31,8 @@ public:
         int step;
         Control control;
     };
+
+    static constexpr double kReaction = 0.4;      // a player's quickest tap after something shows
 
     explicit GuidePlayer(AppHarness& app) : m_app(app) {}
 
@@ -44,6 +47,8 @@ public:
         for (size_t turn = 0; turn < 4 * stepCount + 8; ++turn) {
             ASSERT_TRUE(m_app.runUntil([&] { return settled(); }, logintest::kBound))
                 << "guide " << id << " stuck at step " << (GuideView::live() ? GuideView::live()->currentGuideIndex() : 0);
+            m_app.advance(kReaction);             // no hand taps in the frame a view shows
+            ASSERT_TRUE(m_app.runUntil([&] { return settled(); }, logintest::kBound));
             guide = GuideView::live();
             if (!guide || guide->guideId() != id)
                 return;
@@ -53,7 +58,10 @@ public:
             }
             if (engine::Node* button = popupButton()) {
                 ++popupsClosed;
+                const auto popup = topModal();
                 m_app.tap(*button);
+                ASSERT_TRUE(m_app.runUntil([&] { return topModal() != popup; }, logintest::kBound))
+                    << "the popup's " << button->getName() << " closes it";
                 continue;
             }
             const int index = guide->currentGuideIndex();
@@ -62,11 +70,7 @@ public:
             played.push_back(index);
             const bool talk = step.isTalk();
             const engine::Vec2 at = talk ? engine::Vec2{150, 400} : target(index, step, holes);   // the talk box: lower left
-            m_app.tap(at);
-            for (int again = 0; again < 3 && !m_app.runUntil([&] { return moved(id, index, talk); }, 1.0); ++again) {
-                ++tapsRepeated;                   // nothing happened: the player taps once more
-                m_app.tap(at);
-            }
+            m_app.tap(at);                        // one tap: a player's first tap must count
             ASSERT_TRUE(m_app.runUntil([&] { return moved(id, index, talk); }, logintest::kBound))
                 << "guide " << id << " does not leave step " << index << "; open: " << openViews();
         }
@@ -76,7 +80,6 @@ public:
     std::vector<int> played;                      // the steps the player acted on, in order
     int popupsClosed = 0;
     int fightsPlayed = 0;
-    int tapsRepeated = 0;
 
 private:
     // The modal stack, bottom first, for a failure's message.
@@ -89,15 +92,18 @@ private:
         return names.empty() ? "no modal view" : names;
     }
 
+    [[nodiscard]] static std::shared_ptr<engine::Node> topModal()
+    {
+        auto main = MainScene::getInstance();
+        return main ? main->getViewCtrlByIndex(static_cast<int>(main->modalCount())) : nullptr;
+    }
+
     [[nodiscard]] bool fightRunning() const { return m_app.runtime().getSceneStackDepth() > 1; }
 
     // A popup over the guide and its closing button, when one is on top of the modal stack.
     [[nodiscard]] static engine::Node* popupButton()
     {
-        auto main = MainScene::getInstance();
-        if (!main || main->modalCount() == 0)
-            return nullptr;
-        auto top = main->getViewCtrlByIndex(static_cast<int>(main->modalCount()));
+        const auto top = topModal();
         if (!dynamic_cast<OverGuideView*>(top.get()))
             return nullptr;
         return top->getChildByName("awardPopOk");
