@@ -284,4 +284,22 @@ TEST_F(RaidDemoAttacks, TheGuildRaidsXThreePlaysAndItsXOneArrivesAfterTheFight)
     clearStacks();
 }
 
+// Both attack buttons of both raids: a double tap inside a held attack reply sends one attack.
+TEST_F(RaidDemoAttacks, ADoubleTapInsideAHeldAttackReplySendsOneAttack)
+{
+    for (const bool guild : {false, true}) {
+        SCOPED_TRACE(guild ? "guild raid" : "world raid");
+        const char* path = guild ? "/guild/boss_fight" : "/worldboss/fight";
+        auto raid = openRaid(guild);
+        ASSERT_TRUE(app.runUntil([&] { return raid->bossNode->getBossRole() != nullptr; }, 5));
+        auto& menu = dynamic_cast<RaidBottomMenu&>(*raid->bottomMenuNode);
+        for (const bool three : {false, true}) {
+            engine::Node& button = three ? static_cast<engine::Node&>(menu.threeButton()) : menu.oneButton();
+            EXPECT_EQ(app.tapTwiceWhileHeld(button, path), 1u) << (three ? "x3" : "x1");
+            ASSERT_TRUE(app.runUntil([&] { return !raid->isConnecting; }, 30));
+        }
+        clearStacks();
+    }
+}
+
 }  // namespace
