@@ -30,12 +30,15 @@
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kHeaderHeight = 230;              // the emblem, notices, face and buttons under the head bar
 constexpr float kTableNarrower = 40;
 constexpr float kTableBottom = 20;
 constexpr float kEmblemX = 90;
+constexpr float kNoticeInset = 20;   // the notices' distance from the screen's sides
 constexpr float kFaceX = 230;
 constexpr float kCaptionX = 300;
 constexpr float kButtonsRight = 110;
@@ -262,8 +265,11 @@ void ArenaCtrl::refreshHeader(const Json& payload, bool withNotice)
     m_rankingSprite.reset();
     m_rankingNum.reset();
     m_buyTimes->setString(readString(payload, "notice2"));
-    if (withNotice)
+    if (withNotice) {
         m_endtime->setString(readString(payload, "notice"));
+        if (!m_variant.war)   // centred under the emblem, but never past the screen's left edge
+            m_endtime->setPositionX(std::max(kEmblemX, kNoticeInset + m_endtime->getContentSize().width / 2));
+    }
 
     const Json& list = readArray(payload, "list");
     const int tier = list.empty() ? 0 : ArenaCell::tierOf(field(list.back(), "bg"));

@@ -10,6 +10,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/events/ActivityMapView.h"
+#include "app/frame/TabArea.h"
 #include "app/frame/TabBarController.h"
 #include "app/widgets/face/BigFace.h"
 #include "app/widgets/face/DisplayBigFaces.h"
@@ -131,7 +132,8 @@ void ActivityHallCtrl::creatMenuButtonNode()
     auto ranking = UIButton::newButton(kRankingIcon, [this](UIButton&) { onEntryTap(kRankingTag); }, options, {100, 100});
     ranking->setName("rankingEntry");
     ranking->setTag(kRankingTag);
-    ranking->setPosition(size.width - 70, size.height - 70);
+    // The hall is of the tall size, whose top lies above the screen's edge.
+    ranking->setPosition(size.width - 70, TabArea::visibleTop(size) - 70);
     addChild(ranking, kMenuZ);
 
     m_upButton = createEntry(kArenaPicture, kArenaTag, "arena");
