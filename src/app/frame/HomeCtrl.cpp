@@ -425,7 +425,8 @@ void HomeCtrl::buildDeskRow(const Json& row, float y)
         auto button = UIButton::create({0, 0, kDeskIconSize, kDeskIconSize},
                                        [this, feature](UIButton& tapped) { onDeskTap(tapped, feature); });
         button->setAnchorPoint({0.5f, 0.5f});
-        button->setPosition(52.5f + kDeskIconSize * static_cast<float>(i) + gap, y);
+        // The first icon's left edge on the screen's: six icons fill the design width.
+        button->setPosition(kDeskIconSize / 2 + kDeskIconSize * static_cast<float>(i) + gap, y);
         button->setTag(feature);
         button->setName("deskIcon" + std::to_string(feature));
         auto picture = engine::Sprite::create("uiHome/desk_ico_main_" + std::to_string(feature) + ".png",

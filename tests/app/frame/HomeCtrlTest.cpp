@@ -160,7 +160,7 @@ TEST_F(HomeLayout, DeskRowsTakeTheirPlacesAndSkipMalformedEntries)
     for (const auto& [code, index] : placed) {
         SCOPED_TRACE(code);
         ASSERT_NE(home.deskButton(code), nullptr);
-        EXPECT_FLOAT_EQ(home.deskButton(code)->getPosition().x, 52.5f + 125 * static_cast<float>(index - 1));
+        EXPECT_FLOAT_EQ(home.deskButton(code)->getPosition().x, 62.5f + 125 * static_cast<float>(index - 1));
         EXPECT_FLOAT_EQ(home.deskButton(code)->getPosition().y, HomeCtrl::kLowerRowY);
     }
     for (const int code : {5, 1, 0})

@@ -38,18 +38,7 @@ const std::vector<Exception>& exceptions()
 // with its mend. Any breach outside both tables fails the check.
 const std::vector<Exception>& openFaults()
 {
-    static const std::vector<Exception> table{
-        {"", "HomeCtrl/deskIcon1", "off the screen", "the desk grid starts 10 left of the screen"},
-        {"", "HomeCtrl/deskIcon6", "off the screen", "the desk grid starts 10 left of the screen"},
-        {"", "TabBarController/TabBar/UIButton", "off the screen", "the last bottom tab ends 10 past the right edge"},
-        {"", "bottomDesView/cardName", "text", "the team card's name sits above its plate"},
-        {"bag tab", "MallTypeCell/Node/descLabel", "text outside its panel", "the bag's descriptions overrun their row"},
-        // On the short window the hall's pedestal and top-list tabs stand above the screen's top.
-        {"activity hall", "ActivityHallCtrl/pedestal/pedestalFigure", "", "the pedestal is placed from the tall top"},
-        {"activity hall", "ActivityHallCtrl/topTab", "", "the top-list tabs are placed from the tall top"},
-        {"activity hall", "HomeHeadView/headTapButton", "under", "a pedestal figure above the screen's top"},
-        {"bag tab", "MallTypeCell/Node/faceButton", "shares its tap with", "the tab bar's top covers the list's bottom"},
-    };
+    static const std::vector<Exception> table{};
     return table;
 }
 
