@@ -99,6 +99,9 @@ ActivityHallCtrl::ActivityHallCtrl(engine::Size size)
 {
     MSG_NEW_POSITION() = Json();   // an alert left from before the hall opened is dropped
     setContentSize(size);
+    // The hall's background and its touch guard reach over the main top bar's place, so
+    // the bar would lie unseen under it and its taps would be swallowed: it is hidden.
+    isHeadVisible = false;
 }
 
 void ActivityHallCtrl::resetValues()

@@ -1,6 +1,7 @@
 #include "LayoutCheck.h"
 
 #include "engine/clip/ScissorClip.h"
+#include "engine/core/ColorLayer.h"
 #include "engine/core/Scene.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/TouchListener.h"
@@ -11,6 +12,7 @@
 #include "engine/menu/MenuItem.h"
 #include "engine/menu/PictureButton.h"
 #include "engine/sprites/NineSliceSprite.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/views/ScrollView.h"
 #include "quillkit/ui/UIButton.h"
 #include "quillkit/ui/UIToggleButton.h"
@@ -18,7 +20,6 @@
 #include <algorithm>
 #include <optional>
 #include <sstream>
-#include <unordered_map>
 
 namespace layouttest {
 
@@ -103,6 +104,13 @@ std::optional<engine::Rect> shownPart(const engine::Node& node, const engine::Re
     return shown;
 }
 
+// A node that paints its whole box: a colour layer (a dim) or a picture.
+bool drawsOverTheScreen(const engine::Node& node)
+{
+    return dynamic_cast<const engine::ColorLayer*>(&node) || dynamic_cast<const engine::Sprite*>(&node) ||
+           dynamic_cast<const engine::NineSliceSprite*>(&node);
+}
+
 bool isAncestor(const engine::Node& above, const engine::Node& node)
 {
     for (const engine::Node* at = node.getParent(); at; at = at->getParent())
@@ -170,6 +178,22 @@ private:
     std::vector<Claim> m_claims;
 };
 
+// The first picture or dim drawn after `drawn[at]` that paints over `point`, other than
+// the node's own children and the pictures it is drawn on.
+const engine::Node* paintedOver(const std::vector<engine::Node*>& drawn, size_t at, engine::Vec2 point)
+{
+    const engine::Node& node = *drawn[at];
+    for (size_t i = at + 1; i < drawn.size(); ++i) {
+        const engine::Node& above = *drawn[i];
+        if (!drawsOverTheScreen(above) || isAncestor(above, node) || isAncestor(node, above))
+            continue;
+        const std::optional<engine::Rect> shown = shownPart(above, worldBox(above));
+        if (shown && shown->containsPoint(point))
+            return &above;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 LayoutCheck::LayoutCheck(EngineHarness& app, std::vector<Exception> exceptions)
@@ -181,7 +205,7 @@ bool LayoutCheck::excepted(const Breach& breach) const
 {
     return std::any_of(m_exceptions.begin(), m_exceptions.end(), [&](const Exception& e) {
         return (!*e.screen || breach.screen == e.screen) && breach.path.find(e.pathPart) != std::string::npos &&
-               breach.what.rfind(e.what, 0) == 0;
+               breach.what.find(e.what) != std::string::npos;
     });
 }
 
@@ -203,12 +227,27 @@ std::vector<Breach> LayoutCheck::check(const std::string& screen)
     scene->forEachInDrawOrder([&](engine::Node& node) { drawn.push_back(&node); });
     std::vector<std::pair<engine::Node*, engine::Rect>> panels;   // drawn so far, in order
 
-    std::unordered_map<const engine::Node*, size_t> drawIndex;
-    for (size_t i = 0; i < drawn.size(); ++i)
-        drawIndex[drawn[i]] = i;
+    // What is drawn before the last dim, picture or tap-anywhere button over the whole
+    // screen lies under it: not the player's to meet (a modal view's dim over the screens
+    // beneath, say). Such a button is reached wherever nothing above it is, and so is
+    // not probed itself.
+    size_t firstSeen = 0;
+    for (size_t i = drawn.size(); i-- > 0;) {
+        const engine::Node& node = *drawn[i];
+        if (!(drawsOverTheScreen(node) || isControl(node)) || !node.isVisibleOnScreen() || node.getOpacity() == 0)
+            continue;
+        const engine::Rect box = worldBox(node);
+        if (box.minX() <= kSlack && box.minY() <= kSlack && box.maxX() >= screenBox.maxX() - kSlack &&
+            box.maxY() >= screenBox.maxY() - kSlack) {
+            firstSeen = i;
+            break;
+        }
+    }
+
     auto& dispatcher = m_app.runtime().getEventDispatcher();
     ClaimRecorder recorder(drawn);
-    for (engine::Node* node : drawn) {
+    for (size_t index = firstSeen; index < drawn.size(); ++index) {
+        engine::Node* node = drawn[index];
         const engine::Rect box = worldBox(*node);
         if (box.size.width <= 0 || box.size.height <= 0)
             continue;
@@ -217,6 +256,8 @@ std::vector<Breach> LayoutCheck::check(const std::string& screen)
             continue;
 
         if (isControl(*node)) {
+            if (index == firstSeen)
+                continue;
             if (!inside(*shown, screenBox))
                 report(*node, "off the screen", *shown, screenBox);
             const std::optional<engine::Rect> reachable = intersection(*shown, screenBox);
@@ -235,20 +276,9 @@ std::vector<Breach> LayoutCheck::check(const std::string& screen)
                 report(*node, "under " + pathOf(*claims.back().control), *reachable, worldBox(*claims.back().control));
                 continue;
             }
-            // Nothing a player sees took it: a view over the whole screen drawn above stops
-            // every touch by design; else the control does not answer at its own centre.
-            const size_t at = drawIndex.at(node);
-            bool covered = false;
-            for (size_t i = at + 1; i < drawn.size() && !covered; ++i) {
-                const engine::Node& above = *drawn[i];
-                if (isAncestor(above, *node) || isAncestor(*node, above) || !above.isVisibleOnScreen())
-                    continue;
-                const engine::Rect aboveBox = worldBox(above);
-                covered = aboveBox.minX() <= kSlack && aboveBox.minY() <= kSlack &&
-                          aboveBox.maxX() >= screenBox.maxX() - kSlack && aboveBox.maxY() >= screenBox.maxY() - kSlack;
-            }
-            if (!covered)
-                report(*node, "takes no tap at its centre", *reachable, screenBox);
+            // Nothing took it: a layer that takes touches for a part of itself (a floating
+            // button, say) lies over it, or the control does not answer at its own centre.
+            report(*node, "takes no tap at its centre", *reachable, screenBox);
             continue;
         }
 
@@ -264,6 +294,10 @@ std::vector<Breach> LayoutCheck::check(const std::string& screen)
             continue;
         }
         const engine::Vec2 centre{shown->midX(), shown->midY()};
+        if (const engine::Node* over = paintedOver(drawn, index, centre)) {
+            report(*node, "text under " + pathOf(*over), *shown, worldBox(*over));
+            continue;
+        }
         for (auto it = panels.rbegin(); it != panels.rend(); ++it) {
             if (!it->second.containsPoint(centre))
                 continue;

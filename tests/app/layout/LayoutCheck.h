@@ -21,7 +21,7 @@ struct Breach {
 struct Exception {
     const char* screen;               // "" for every screen
     const char* pathPart;
-    const char* what;                 // the start of the breach's `what`
+    const char* what;                 // a part of the breach's `what` (its kind, or the node in the way)
     const char* reason;
 };
 

@@ -30,6 +30,9 @@ const std::vector<Exception>& exceptions()
     static const std::vector<Exception> table{
         // The broadcast ticker runs its line in from the right edge and out at the left.
         {"", "HornView", "text off the screen", "the ticker scrolls its line across the screen"},
+        // A selection frame outlines the face it marks; its middle is open.
+        {"", "FaceCard/level", "/selection", "the selected face's frame is drawn over the face"},
+        {"", "FaceCard/level", "/chooseFrame", "the chosen card's frame is drawn over the face"},
     };
     return table;
 }
@@ -38,7 +41,29 @@ const std::vector<Exception>& exceptions()
 // with its mend. Any breach outside both tables fails the check.
 const std::vector<Exception>& openFaults()
 {
-    static const std::vector<Exception> table{};
+    static const std::vector<Exception> table{
+        // The tab bar's top 60 is drawn over the tab screens' lowest 60 units.
+        {"", "", "text under MainScene/TabBarController/TabBar/Sprite", "the bar's picture over a list's last row"},
+        // Figures drawn larger than their face area (stand-in art sizes).
+        {"", "HomeHeadView/Label", "text under MainScene/TabBarController/Node/HomeCtrl/lineUp",
+         "a line-up figure reaches over the top bar"},
+        {"activity hall", "pedestalFigure/role", "text under", "pedestal figures and tabs overlap their captions"},
+        {"activity hall", "lobbyFigure/roleName", "text under", "a pedestal figure over a lobby name"},
+        {"", "EquipListCtrl/", "text under MainScene/TabBarController/Node/EquipListCtrl/Sprite",
+         "the list's title strip is drawn over its segment bar"},
+        {"equipment list", "EquipCell/Node/faceButton", "takes no tap at its centre", "the lowest row's face"},
+        {"daily schedule", "FoundationCell/Node/Label", "text under", "the cell's icon and button cover its texts"},
+        {"mail", "MessageCell/mailArea", "text under", "the first mail lies under the screen head"},
+        {"dismantling", "ResolveEquipCtrl/centreNode/slot1", "under", "the tab strip covers the first slot"},
+        // Screens whose own top bar is placed from the tall top.
+        {"", "ResolveEquipCtrl/topBar", "off the screen", "the head is placed 18 above the screen's top"},
+        {"", "StoleMakeCtrl/topBar", "off the screen", "the head is placed 18 above the screen's top"},
+        // Modal views laid out for the tall window.
+        {"guild", "GuiListCtrl", "off the screen", "the guild list is laid out for the tall window"},
+        {"guild", "GuiListCtrl", "takes no tap at its centre", "the search box under the list"},
+        {"markets", "MarketCtrl", "off the screen", "the markets are laid out for the tall window"},
+        {"vip rewards", "VIPAwardCtrl/closeButton", "off the screen", "the close button past the corner"},
+    };
     return table;
 }
 
@@ -57,6 +82,38 @@ AppHarness::Options demoAt(engine::Size window)
     AppHarness::Options options = AppHarness::demoWorld();
     options.frameSize = window;
     return options;
+}
+
+// A screen and the taps, by node name from the home, that open it.
+struct Walk {
+    const char* screen;
+    std::vector<const char*> taps;
+    bool throughGear = false;   // the first tap is on the gear menu, unfolded first when folded
+};
+
+// The screens of the home's desk icons, top icons and gear menu, as a player opens them.
+const std::vector<Walk>& deskWalks()
+{
+    static const std::vector<Walk> table{
+        {"card list", {"deskIcon1"}},          {"equipment list", {"deskIcon2"}}, {"stone list", {"deskIcon3"}},
+        {"mail", {"deskIcon5"}},               {"forge", {"deskIcon7"}},          {"dismantling", {"deskIcon8"}},
+        {"markets", {"deskIcon6"}},            {"exchange shop", {"deskIcon9"}},  {"guild", {"deskIcon10"}},
+        {"skills", {"deskIcon4"}},             {"card atlas", {"deskIcon12"}},
+    };
+    return table;
+}
+
+const std::vector<Walk>& topWalks()
+{
+    static const std::vector<Walk> table{
+        {"daily schedule", {"topIcon18"}}, {"vip rewards", {"topIcon1"}},   {"login rewards", {"topIcon2"}},
+        {"level rewards", {"topIcon3"}},   {"promotions", {"topIcon4"}},    {"operating events", {"topIcon110"}},
+        {"monthly card", {"topIcon108"}},  {"top icon 101", {"topIcon101"}}, {"top icon 102", {"topIcon102"}},
+        {"top icon 103", {"topIcon103"}},  {"top icon 104", {"topIcon104"}}, {"top icon 105", {"topIcon105"}},
+        {"top icon 106", {"topIcon106"}},
+        {"help", {"helpButton"}, true},    {"settings", {"setupButton"}, true},
+    };
+    return table;
 }
 
 // The main scene over the demo player, at one window size, with the check.
@@ -81,6 +138,48 @@ protected:
         ASSERT_NE(button, nullptr) << tab;
         app.tap(*button);
         settle();
+    }
+
+    // The topmost drawn node of that name that a player sees, or none.
+    engine::Node* shown(const std::string& name)
+    {
+        engine::Node* found = nullptr;
+        app.scene()->forEachInDrawOrder([&](engine::Node& node) {
+            if (node.getName() == name && node.isVisibleOnScreen())
+                found = &node;
+        });
+        return found;
+    }
+    // Runs a walk from the home and checks each screen it reaches, then steps back
+    // with the phone's back key to the home.
+    void walk(const Walk& route)
+    {
+        SCOPED_TRACE(route.screen);
+        if (route.throughGear && !shown(route.taps.front())) {
+            ASSERT_NE(shown("gear"), nullptr);
+            app.tap(*shown("gear"));
+            settle();
+        }
+        for (const char* name : route.taps) {
+            engine::Node* target = shown(name);
+            ASSERT_NE(target, nullptr) << name << " is not on the screen";
+            app.tap(*target);
+            settle();
+        }
+        expectLaidOut(route.screen);
+        for (int i = 0; i < 8 && (main->modalCount() > 0 || TabBarController::popCount() > 1); ++i) {
+            app.back();
+            settle();
+        }
+        ASSERT_EQ(main->modalCount(), 0u) << route.screen << " does not close on the back key";
+        ASSERT_EQ(TabBarController::popCount(), 1) << route.screen << " does not close on the back key";
+    }
+    void walkAll(const std::vector<Walk>& routes)
+    {
+        open();
+        settle();
+        for (const Walk& route : routes)
+            walk(route);
     }
 
     LayoutCheck check{app, [] {
@@ -116,6 +215,16 @@ TEST_P(ScreenLayout, TheTeamTabFromTheSupportLevel)
     settle();
     tapTab(2);
     expectLaidOut("team tab at level 30");
+}
+
+TEST_P(ScreenLayout, TheDeskIconsScreens)
+{
+    walkAll(deskWalks());
+}
+
+TEST_P(ScreenLayout, TheTopIconsAndGearScreens)
+{
+    walkAll(topWalks());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout, ::testing::Values(engine::Size{750, 1334}, engine::Size{750, 1000}),
