@@ -52,8 +52,6 @@ const std::vector<Exception>& openFaults()
         {"", "EquipListCtrl/", "text under MainScene/TabBarController/Node/EquipListCtrl/Sprite",
          "the list's title strip is drawn over its segment bar"},
         {"equipment list", "EquipCell/Node/faceButton", "takes no tap at its centre", "the lowest row's face"},
-        {"daily schedule", "FoundationCell/Node/Label", "text under", "the cell's icon and button cover its texts"},
-        {"mail", "MessageCell/mailArea", "text under", "the first mail lies under the screen head"},
         {"dismantling", "ResolveEquipCtrl/centreNode/slot1", "under", "the tab strip covers the first slot"},
         // Screens whose own top bar is placed from the tall top.
         {"", "ResolveEquipCtrl/topBar", "off the screen", "the head is placed 18 above the screen's top"},
