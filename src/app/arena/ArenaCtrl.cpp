@@ -127,7 +127,9 @@ void ArenaCtrl::init()
     auto face = display::createFace(field(USER_DATA(), "face"));
     face->setName("arenaOwnFace");
     face->setScale(0.8f);
-    face->setPosition(kFaceX, headerTop - 60);
+    // Its top just under the head's rim, which would hide the face's level corner.
+    const float faceHalf = face->getContentSize().height * face->getScale() / 2;
+    face->setPosition(kFaceX, std::min(headerTop - 60, headerTop - head.rim - faceHalf - 2));
     addChild(face, 1);
     auto caption = display::newOutlinedLabel(Json(langCN("langCN1001021")), 35, gameSys().yellowColor, 2);
     caption->enableShadow();

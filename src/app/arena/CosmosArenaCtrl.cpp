@@ -174,12 +174,14 @@ void CosmosArenaCtrl::bottomBoardDataUpdate(const Json& boxes)
         item->setTag(index);
         item->setPosition(panelLeft + step * (static_cast<float>(i) + 0.5f), kBoxY);
         const engine::Size size = item->getContentSize();
-        for (const auto& [text, y] : {std::pair{toText(field(box, "aid"), "0") + langCN("langCN1001058"), size.height},
-                                      std::pair{langCN(status == 3 ? "langCN1001057" : "langCN1001056"), 0.0f}}) {
+        for (const auto& [text, top] : {std::pair{toText(field(box, "aid"), "0") + langCN("langCN1001058"), true},
+                                        std::pair{langCN(status == 3 ? "langCN1001057" : "langCN1001056"), false}}) {
             auto caption = display::newLabel(Json(text), 25, sys.fontBold);
             caption->setColor(sys.yellowColor);
             caption->enableOutline(2);
             caption->setLetterSpacing(-2);
+            // The upper caption hangs inside the box's top edge, so it stays on the panel.
+            const float y = top ? size.height - caption->getContentSize().height / 2 : 0.0f;
             caption->setPosition(size.width / 2, y);
             item->addChild(caption, 3);
         }

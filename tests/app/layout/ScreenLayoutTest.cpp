@@ -33,6 +33,9 @@ const std::vector<Exception>& exceptions()
         // A selection frame outlines the face it marks; its middle is open.
         {"", "FaceCard/level", "/selection", "the selected face's frame is drawn over the face"},
         {"", "FaceCard/level", "/chooseFrame", "the chosen card's frame is drawn over the face"},
+        // While the next challenge waits, a dark band with its countdown lies across the list.
+        {"server arena", "ArenaCtrl/arenaTable", "text under MainScene/TabBarController/Node/ArenaCtrl/alphaLayer",
+         "the cooldown band dims the rows under it"},
     };
     return table;
 }
@@ -52,15 +55,8 @@ const std::vector<Exception>& openFaults()
         {"", "EquipListCtrl/", "text under MainScene/TabBarController/Node/EquipListCtrl/Sprite",
          "the list's title strip is drawn over its segment bar"},
         {"equipment list", "EquipCell/Node/faceButton", "takes no tap at its centre", "the lowest row's face"},
-        {"dismantling", "ResolveEquipCtrl/centreNode/slot1", "under", "the tab strip covers the first slot"},
-        // Screens whose own top bar is placed from the tall top.
-        {"", "ResolveEquipCtrl/topBar", "off the screen", "the head is placed 18 above the screen's top"},
-        {"", "StoleMakeCtrl/topBar", "off the screen", "the head is placed 18 above the screen's top"},
-        // Modal views laid out for the tall window.
-        {"guild", "GuiListCtrl", "off the screen", "the guild list is laid out for the tall window"},
-        {"guild", "GuiListCtrl", "takes no tap at its centre", "the search box under the list"},
-        {"markets", "MarketCtrl", "off the screen", "the markets are laid out for the tall window"},
-        {"vip rewards", "VIPAwardCtrl/closeButton", "off the screen", "the close button past the corner"},
+        {"guild", "GuiListCtrl/Node/guildSearchBox", "takes no tap at its centre", "the search box under the list"},
+        {"cross-server arena", "ArenaCell/rowPower", "boxGroup/box", "a claimable box's light reaches over the list"},
     };
     return table;
 }
@@ -114,6 +110,15 @@ const std::vector<Walk>& topWalks()
     return table;
 }
 
+// The screens of the activity hall's entries, from tab 4.
+const std::vector<Walk>& hallWalks()
+{
+    static const std::vector<Walk> table{
+        {"leaderboards", {"rankingEntry"}}, {"server arena", {"arenaEntry"}}, {"cross-server arena", {"cosmosEntry"}},
+    };
+    return table;
+}
+
 // The main scene over the demo player, at one window size, with the check.
 class ScreenLayout : public hometest::HomeWorld, public ::testing::WithParamInterface<engine::Size> {
 protected:
@@ -123,7 +128,7 @@ protected:
     void settle()
     {
         app.runUntil([&] { return app.context().http().inFlightCount() == 0; }, hometest::kBound);
-        app.advance(0.5);
+        app.advance(1.0);   // the entry slides (half a second) end
     }
     void expectLaidOut(const std::string& screen)
     {
@@ -172,10 +177,12 @@ protected:
         ASSERT_EQ(main->modalCount(), 0u) << route.screen << " does not close on the back key";
         ASSERT_EQ(TabBarController::popCount(), 1) << route.screen << " does not close on the back key";
     }
-    void walkAll(const std::vector<Walk>& routes)
+    void walkAll(const std::vector<Walk>& routes, int tab = 1)
     {
         open();
         settle();
+        if (tab != 1)
+            tapTab(tab);
         for (const Walk& route : routes)
             walk(route);
     }
@@ -223,6 +230,11 @@ TEST_P(ScreenLayout, TheDeskIconsScreens)
 TEST_P(ScreenLayout, TheTopIconsAndGearScreens)
 {
     walkAll(topWalks());
+}
+
+TEST_P(ScreenLayout, TheActivityHallsScreens)
+{
+    walkAll(hallWalks(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout, ::testing::Values(engine::Size{750, 1334}, engine::Size{750, 1000}),
