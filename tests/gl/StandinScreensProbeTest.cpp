@@ -176,8 +176,8 @@ TEST_F(StandinScreens, TheActivityHallDrawsItsEntriesPedestalAndLobby)
 TEST_F(StandinScreens, TheChatPanelShowsItsHistoryAndCommentsFlyWithTheirMarks)
 {
     // The notice board's OK, the start button, then the chat button at its first place (half its
-    // width, 324 below the top).
-    const std::string login = "{\"t\": 3.8, \"tap\": [375, 302]}\n{\"t\": 4, \"tap\": [375, 180]}\n{\"t\": 8, \"tap\": [45, 1010]}\n";
+    // width, 550 below the top, clear of the home's top icons).
+    const std::string login = "{\"t\": 3.8, \"tap\": [375, 302]}\n{\"t\": 4, \"tap\": [375, 180]}\n{\"t\": 8, \"tap\": [45, 784]}\n";
     run(10, login, "standin_chat_panel.png");
     expectDrawn("name", "chatPanel");
     expectDrawn("class", "ChatCell");

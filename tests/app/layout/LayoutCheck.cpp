@@ -1,5 +1,6 @@
 #include "LayoutCheck.h"
 
+#include "app/widgets/face/BigFace.h"
 #include "engine/clip/ScissorClip.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/core/Scene.h"
@@ -306,6 +307,34 @@ std::vector<Breach> LayoutCheck::check(const std::string& screen)
             break;
         }
     }
+    return breaches;
+}
+
+std::vector<Breach> LayoutCheck::figureOverlaps(const std::string& screen)
+{
+    std::vector<Breach> breaches;
+    engine::Scene* scene = m_app.scene();
+    if (!scene)
+        return breaches;
+    std::vector<std::pair<const engine::Node*, engine::Rect>> figures;
+    scene->forEachInDrawOrder([&](engine::Node& node) {
+        const auto* face = dynamic_cast<const BigFace*>(&node);
+        if (!face || !node.isVisibleOnScreen() || node.getOpacity() == 0)
+            return;
+        const engine::Node& drawnPart = face->figure ? *face->figure : node;
+        if (const std::optional<engine::Rect> shown = shownPart(drawnPart, worldBox(drawnPart)))
+            figures.emplace_back(&node, *shown);
+    });
+    for (size_t i = 0; i < figures.size(); ++i)
+        for (size_t j = i + 1; j < figures.size(); ++j) {
+            const std::optional<engine::Rect> both = intersection(figures[i].second, figures[j].second);
+            if (!both || both->size.width <= kSlack || both->size.height <= kSlack)
+                continue;
+            Breach breach{screen, pathOf(*figures[i].first), "figure overlaps " + pathOf(*figures[j].first),
+                          figures[i].second, figures[j].second};
+            if (!excepted(breach))
+                breaches.push_back(std::move(breach));
+        }
     return breaches;
 }
 

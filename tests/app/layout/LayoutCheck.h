@@ -38,6 +38,9 @@ public:
     // The breaches of the running scene, those of the table left out.
     [[nodiscard]] std::vector<Breach> check(const std::string& screen);
 
+    // The pairs of shown card figures (big card art) whose drawn areas overlap.
+    [[nodiscard]] std::vector<Breach> figureOverlaps(const std::string& screen);
+
     [[nodiscard]] static std::string describe(const std::vector<Breach>& breaches);
 
 private:

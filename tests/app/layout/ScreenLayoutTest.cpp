@@ -48,6 +48,8 @@ const std::vector<Exception>& openFaults()
         // The tab bar's top 60 is drawn over the tab screens' lowest 60 units.
         {"", "", "text under MainScene/TabBarController/TabBar/Sprite", "the bar's picture over a list's last row"},
         // Figures drawn larger than their face area (stand-in art sizes).
+        {"HomeCtrl", "HomeCtrl/lineUp", "figure overlaps", "the line-up's stand-in figures exceed their places"},
+        {"activity hall", "ActivityHallCtrl/", "figure overlaps", "the pedestal's stand-in figures exceed their places"},
         {"", "HomeHeadView/Label", "text under MainScene/TabBarController/Node/HomeCtrl/lineUp",
          "a line-up figure reaches over the top bar"},
         {"activity hall", "pedestalFigure/role", "text under", "pedestal figures and tabs overlap their captions"},
@@ -135,6 +137,11 @@ protected:
         const auto breaches = check.check(screen);
         EXPECT_TRUE(breaches.empty()) << LayoutCheck::describe(breaches);
     }
+    void expectFiguresApart(const std::string& screen)
+    {
+        const auto breaches = check.figureOverlaps(screen);
+        EXPECT_TRUE(breaches.empty()) << LayoutCheck::describe(breaches);
+    }
     void tapTab(int tab)
     {
         UIButton* button = main->tabBarController()->tabbar().button(tab);
@@ -200,6 +207,7 @@ TEST_P(ScreenLayout, TheMainTabsAndTheHome)
     HomeCtrl& home = open();
     settle();
     expectLaidOut("HomeCtrl");
+    expectFiguresApart("HomeCtrl");
     ASSERT_NE(home.gearButton(), nullptr);
     app.tap(*home.gearButton());
     settle();
@@ -210,6 +218,8 @@ TEST_P(ScreenLayout, TheMainTabsAndTheHome)
     for (const auto& [tab, name] : tabs) {
         tapTab(tab);
         expectLaidOut(name);
+        if (tab == 4)
+            expectFiguresApart(name);
     }
 }
 
@@ -220,6 +230,7 @@ TEST_P(ScreenLayout, TheTeamTabFromTheSupportLevel)
     settle();
     tapTab(2);
     expectLaidOut("team tab at level 30");
+    expectFiguresApart("team tab at level 30");
 }
 
 TEST_P(ScreenLayout, TheDeskIconsScreens)
