@@ -1,6 +1,7 @@
 // The built client in a window under Xvfb, against the demo world, with the
 // stand-in art of the build: the title screen and the main frame draw their
 // pictures where their controls are, and the server bar's two labels keep apart.
+#include "ContrastProbe.h"
 #include "DumpProbe.h"
 #include "GLPixelProbe.h"
 #include "app/frame/support/ClientRun.h"
@@ -66,6 +67,14 @@ protected:
         return nullptr;
     }
     [[nodiscard]] const json& dump() const { return m_client.dump(); }
+    // Every shown label's text stands out from what is drawn behind it.
+    void expectReadable()
+    {
+        std::vector<contrastprobe::Unreadable> found;
+        contrastprobe::collect(dump(), m_shot, m_shot.height() * 750.0 / m_shot.width(), kLeastSpread, found);
+        EXPECT_TRUE(found.empty()) << "hard to read in " << m_shotPath << ":\n" << contrastprobe::describe(found);
+    }
+    static constexpr int kLeastSpread = 60;   // of 255 in brightness
     // How many pixels of the box (design units, from the bottom) pass `test`.
     [[nodiscard]] int pixelsIn(const Box& box, const std::function<bool(engine::Color4B)>& test) const
     {
@@ -167,8 +176,8 @@ TEST_F(StandinScreens, TheActivityHallDrawsItsEntriesPedestalAndLobby)
 TEST_F(StandinScreens, TheChatPanelShowsItsHistoryAndCommentsFlyWithTheirMarks)
 {
     // The notice board's OK, the start button, then the chat button at its first place (half its
-    // width, 324 below the top).
-    const std::string login = "{\"t\": 3.8, \"tap\": [375, 302]}\n{\"t\": 4, \"tap\": [375, 180]}\n{\"t\": 8, \"tap\": [45, 1010]}\n";
+    // width, 550 below the top, clear of the home's top icons).
+    const std::string login = "{\"t\": 3.8, \"tap\": [375, 302]}\n{\"t\": 4, \"tap\": [375, 180]}\n{\"t\": 8, \"tap\": [45, 784]}\n";
     run(10, login, "standin_chat_panel.png");
     expectDrawn("name", "chatPanel");
     expectDrawn("class", "ChatCell");
@@ -222,11 +231,13 @@ TEST_F(StandinScreens, TheSettingsScreenAndTheMailListDrawTheirRows)
     for (const char* name : {"musicSwitch", "soundSwitch", "bossPushSwitch", "giftButton", "promoterButton"})
         expectDrawn("name", name);
     ASSERT_NE(findNode(dump(), "class", "setupCtrl"), nullptr);
+    expectReadable();
 
     run(13, login + "{\"t\": 10, \"tap\": " + mail + "}\n", "standin_mail.png");
     ASSERT_NE(findNode(dump(), "class", "lettersCtrl"), nullptr);
     expectDrawn("name", "mailTitle");
     expectDrawn("name", "mailBody");
+    expectReadable();
 }
 
 // Tab 6 after login: the mall's draw segment with its boxes, draw buttons and

@@ -65,14 +65,16 @@ def write_atlas(out, atlas, palette):
 
 
 def write_font(out, font, palette):
-    """Cells of the characters in map order, from the map's start character."""
+    """Cells of the characters in map order, from the map's start character; `glyphs`, when
+    given, is what each cell shows (a map may stand ':' for a plus sign)."""
     w, h = font["cell"]
     chars = font.get("chars", "0123456789")
+    glyphs = font.get("glyphs", chars)
     sheet = Image.new("RGBA", (w * len(chars), h), (0, 0, 0, 0))
     color = palette.get(font.get("color"), "yellow")
     for i, ch in enumerate(chars):
         cell = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-        draw.caption(cell, ch, color, size=h * 0.9)
+        draw.caption(cell, glyphs[i] if i < len(glyphs) else ch, color, size=h * 0.9)
         sheet.paste(cell, (i * w, 0))
     draw.save(sheet, os.path.join(out, font["path"]))
 

@@ -30,12 +30,15 @@
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kHeaderHeight = 230;              // the emblem, notices, face and buttons under the head bar
 constexpr float kTableNarrower = 40;
 constexpr float kTableBottom = 20;
 constexpr float kEmblemX = 90;
+constexpr float kNoticeInset = 20;   // the notices' distance from the screen's sides
 constexpr float kFaceX = 230;
 constexpr float kCaptionX = 300;
 constexpr float kButtonsRight = 110;
@@ -124,7 +127,9 @@ void ArenaCtrl::init()
     auto face = display::createFace(field(USER_DATA(), "face"));
     face->setName("arenaOwnFace");
     face->setScale(0.8f);
-    face->setPosition(kFaceX, headerTop - 60);
+    // Its top just under the head's rim, which would hide the face's level corner.
+    const float faceHalf = face->getContentSize().height * face->getScale() / 2;
+    face->setPosition(kFaceX, std::min(headerTop - 60, headerTop - head.rim - faceHalf - 2));
     addChild(face, 1);
     auto caption = display::newOutlinedLabel(Json(langCN("langCN1001021")), 35, gameSys().yellowColor, 2);
     caption->enableShadow();
@@ -262,8 +267,11 @@ void ArenaCtrl::refreshHeader(const Json& payload, bool withNotice)
     m_rankingSprite.reset();
     m_rankingNum.reset();
     m_buyTimes->setString(readString(payload, "notice2"));
-    if (withNotice)
+    if (withNotice) {
         m_endtime->setString(readString(payload, "notice"));
+        if (!m_variant.war)   // centred under the emblem, but never past the screen's left edge
+            m_endtime->setPositionX(std::max(kEmblemX, kNoticeInset + m_endtime->getContentSize().width / 2));
+    }
 
     const Json& list = readArray(payload, "list");
     const int tier = list.empty() ? 0 : ArenaCell::tierOf(field(list.back(), "bg"));

@@ -17,6 +17,8 @@
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 
+#include <algorithm>
+
 namespace {
 constexpr engine::Size kBoxPicture{90, 80};
 constexpr engine::Size kTipsArea{120, 80};
@@ -154,6 +156,10 @@ void CosmosArenaCtrl::bottomBoardDataUpdate(const Json& boxes)
     if (!boxes.is_array())
         return;
     const GameSys& sys = gameSys();
+    // The boxes share the panel's width in equal places, so that every one of them lies
+    // on the panel and on the screen (a fixed 170 step put the fourth past the edge).
+    const float panelLeft = kPanelNarrower - kPanelRight;
+    const float step = (m_size.width - kPanelNarrower) / static_cast<float>(std::max<size_t>(boxes.size(), 1));
     for (size_t i = 0; i < boxes.size(); ++i) {
         const Json& box = boxes[i];
         const int status = readInt(box, "status");
@@ -166,14 +172,16 @@ void CosmosArenaCtrl::bottomBoardDataUpdate(const Json& boxes)
         item->setName("box" + std::to_string(index));
         item->data = box;
         item->setTag(index);
-        item->setPosition(kFirstBoxX + kBoxStep * static_cast<float>(i), kBoxY);
+        item->setPosition(panelLeft + step * (static_cast<float>(i) + 0.5f), kBoxY);
         const engine::Size size = item->getContentSize();
-        for (const auto& [text, y] : {std::pair{toText(field(box, "aid"), "0") + langCN("langCN1001058"), size.height},
-                                      std::pair{langCN(status == 3 ? "langCN1001057" : "langCN1001056"), 0.0f}}) {
+        for (const auto& [text, top] : {std::pair{toText(field(box, "aid"), "0") + langCN("langCN1001058"), true},
+                                        std::pair{langCN(status == 3 ? "langCN1001057" : "langCN1001056"), false}}) {
             auto caption = display::newLabel(Json(text), 25, sys.fontBold);
             caption->setColor(sys.yellowColor);
             caption->enableOutline(2);
             caption->setLetterSpacing(-2);
+            // The upper caption hangs inside the box's top edge, so it stays on the panel.
+            const float y = top ? size.height - caption->getContentSize().height / 2 : 0.0f;
             caption->setPosition(size.width / 2, y);
             item->addChild(caption, 3);
         }

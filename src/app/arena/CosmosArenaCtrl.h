@@ -19,8 +19,6 @@ class CosmosArenaCtrl : public ArenaCtrl {
 public:
     static constexpr int kBoxGroupTag = 11;
     static constexpr float kBarHeight = 120;
-    static constexpr float kFirstBoxX = 330;
-    static constexpr float kBoxStep = 170;
     static constexpr float kBoxY = 70;
     static constexpr int kReelDepth = 20;
 

@@ -56,7 +56,10 @@ constexpr float kSubPanelHeight = 300;
 constexpr float kSnapDelay = 2;
 constexpr float kSnapSlide = 0.2f;
 constexpr engine::Vec2 kOffscreenFallback{45, 295};   // x, and y below the top
-constexpr float kDefaultDrop = 324;
+// The default place, on the left edge below the home's third row of top icons (which ends
+// 505 below the screen's top) and above its desk rows: 324 down it covered the second row's
+// first icon and took its taps.
+constexpr float kDefaultDrop = 550;
 constexpr int kMaxInput = 50;
 constexpr int kHintLength = 30;
 constexpr engine::Size kSwatch{100, 100};

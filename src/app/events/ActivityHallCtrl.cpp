@@ -10,6 +10,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/events/ActivityMapView.h"
+#include "app/frame/TabArea.h"
 #include "app/frame/TabBarController.h"
 #include "app/widgets/face/BigFace.h"
 #include "app/widgets/face/DisplayBigFaces.h"
@@ -31,6 +32,7 @@
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -54,6 +56,16 @@ constexpr int kPedestalZ = 2;
 constexpr int kMenuZ = 3;
 constexpr int kTipZ = 10;
 constexpr float kChallengeDrop = 72;
+
+// The tall size class's height on the 750 x 1334 design screen. The hall's upper group
+// (the top-list tabs and the pedestal) keeps the distance from the screen's top it has
+// there, so on a shorter screen it moves down with the top edge instead of leaving it.
+constexpr float kDesignHeight = 1338;
+
+float upperY(engine::Size size, float riseFromCentre)
+{
+    return size.height / 2 + riseFromCentre - std::max(0.0f, kDesignHeight - size.height) / 2;
+}
 
 // The pedestal places, from the strip's centre and bottom.
 constexpr engine::Vec2 kPlaces[]{{0, 250}, {-140, 225}, {140, 225}, {-260, 180}, {260, 180}};
@@ -87,6 +99,9 @@ ActivityHallCtrl::ActivityHallCtrl(engine::Size size)
 {
     MSG_NEW_POSITION() = Json();   // an alert left from before the hall opened is dropped
     setContentSize(size);
+    // The hall's background and its touch guard reach over the main top bar's place, so
+    // the bar would lie unseen under it and its taps would be swallowed: it is hidden.
+    isHeadVisible = false;
 }
 
 void ActivityHallCtrl::resetValues()
@@ -131,15 +146,16 @@ void ActivityHallCtrl::creatMenuButtonNode()
     auto ranking = UIButton::newButton(kRankingIcon, [this](UIButton&) { onEntryTap(kRankingTag); }, options, {100, 100});
     ranking->setName("rankingEntry");
     ranking->setTag(kRankingTag);
-    ranking->setPosition(size.width - 70, size.height - 70);
+    // The hall is of the tall size, whose top lies above the screen's edge.
+    ranking->setPosition(size.width - 70, TabArea::visibleTop(size) - 70);
     addChild(ranking, kMenuZ);
 
     m_upButton = createEntry(kArenaPicture, kArenaTag, "arena");
     m_upButton1 = createEntry(kCosmosPicture, kCosmosTag, "war_arena");
     m_serButton1 = createTopUserButton(langCN("langCN1001015"), 1);
     m_serButton2 = createTopUserButton(langCN("langCN1001016"), 2);
-    m_serButton1->setPosition(size.width / 2 - kTabGap, size.height / 2 + kTabRise);
-    m_serButton2->setPosition(size.width / 2 + kTabGap, size.height / 2 + kTabRise);
+    m_serButton1->setPosition(size.width / 2 - kTabGap, upperY(size, kTabRise));
+    m_serButton2->setPosition(size.width / 2 + kTabGap, upperY(size, kTabRise));
 }
 
 std::shared_ptr<UIButton> ActivityHallCtrl::createEntry(const std::string& picture, int tag, const char* table)
@@ -288,7 +304,7 @@ void ActivityHallCtrl::drawPedestal(const Json& list)
     m_pedestal = engine::Node::create<engine::Node>();
     m_pedestal->setName("pedestal");
     m_pedestal->setContentSize({size.width, kStripHeight});
-    m_pedestal->setPosition(0, size.height / 2 + kStripTopRise - kStripHeight);
+    m_pedestal->setPosition(0, upperY(size, kStripTopRise) - kStripHeight);
     addChild(m_pedestal, kPedestalZ);
     if (!list.is_array())
         return;

@@ -741,7 +741,12 @@ void InterstellarExplorationCtrl::showUserInfoTips(engine::Vec2 position, const 
     // The picture is 300 high: stretched to the card's 260 by its middle.
     auto box = display::scale9Sprite("uiStage/xq_dt.png", {0, 0, 176, 300}, {20, 20, 136, 260}, kCardSize);
     box->setName("userCard");
-    box->setPosition(centre.x, centre.y + kCardLift);
+    // Centred over the tile (the panel's own anchor is its corner), and kept whole on the
+    // screen so that a card over an edge column still shows its buttons.
+    box->setAnchorPoint({0.5f, 0.5f});
+    const engine::Size half{kCardSize.width / 2, kCardSize.height / 2};
+    box->setPosition(std::clamp(centre.x, half.width, std::max(half.width, m_size.width - half.width)),
+                     std::clamp(centre.y + kCardLift, half.height, std::max(half.height, m_size.height - half.height)));
     layer->addChild(box, 1);
     const Json name = has(record, "nickname") ? field(record, "nickname") : Json(langCN("langCN1009"));
     auto nickname = display::newLabel(display::nameText(name), sys.fontSize18);

@@ -47,6 +47,7 @@ constexpr engine::Size kTipSize{90, 30};
 constexpr engine::Size kGlowSize{150, 150};
 constexpr engine::Size kTopIconSize{100, 100};
 constexpr engine::Size kGearSize{70, 70};
+constexpr size_t kGearPlace = 11;   // the top icons' place (from 0) that the gear covers
 constexpr engine::Size kMenuButtonSize{80, 80};
 
 constexpr float kDeskDotScale = 0.7f;
@@ -424,7 +425,8 @@ void HomeCtrl::buildDeskRow(const Json& row, float y)
         auto button = UIButton::create({0, 0, kDeskIconSize, kDeskIconSize},
                                        [this, feature](UIButton& tapped) { onDeskTap(tapped, feature); });
         button->setAnchorPoint({0.5f, 0.5f});
-        button->setPosition(52.5f + kDeskIconSize * static_cast<float>(i) + gap, y);
+        // The first icon's left edge on the screen's: six icons fill the design width.
+        button->setPosition(kDeskIconSize / 2 + kDeskIconSize * static_cast<float>(i) + gap, y);
         button->setTag(feature);
         button->setName("deskIcon" + std::to_string(feature));
         auto picture = engine::Sprite::create("uiHome/desk_ico_main_" + std::to_string(feature) + ".png",
@@ -475,8 +477,11 @@ void HomeCtrl::buildTopIcons()
         if (!code || *code > kMaxIconCode)
             continue;
         const int activity = static_cast<int>(*code);
-        const float x = 70 + 122 * static_cast<float>(i % 6);
-        float y = h - 70 - 133 * static_cast<float>(i / 6);
+        // The gear stands in the last place of the second row: the icons from there on move one
+        // place along, so that no icon lies under it.
+        const size_t place = i < kGearPlace ? i : i + 1;
+        const float x = 70 + 122 * static_cast<float>(place % 6);
+        float y = h - 70 - 133 * static_cast<float>(place / 6);
         if (i == 0)
             y -= 5;
         auto button = UIButton::newButton("uiHome/ico_act_" + std::to_string(activity) + ".png",

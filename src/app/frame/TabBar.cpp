@@ -10,6 +10,8 @@
 #include "engine/sprites/Sprite.h"
 #include "quillkit/ui/UIButton.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr engine::Size kBarSize{750, 160};
@@ -18,8 +20,11 @@ constexpr engine::Size kDotSize{30, 30};
 constexpr const char* kDotImage = "uiHome/ico_new_msg.png";
 
 constexpr float kFirstButtonX = 62.5f;
-constexpr float kButtonSpacing = 127;
-constexpr float kTouchCut = 20;                   // the top of the image lies outside the touch area
+constexpr float kButtonSpacing = 125;           // six 125-wide buttons fill the 750 bar, the last ends on the edge
+constexpr float kImageTopCut = 20;                // the image's top 20 is ornament, the dot hangs from below it
+// The bar's top 60 is drawn over the tab screens' bottom edge; its buttons take touches
+// only below that edge, so the screens' own controls there keep their taps.
+constexpr float kOverContent = 60;
 constexpr float kDotScale = 0.7f;
 constexpr float kDotInsetX = 30;
 constexpr float kDotInsetY = 40;
@@ -61,7 +66,7 @@ void TabBar::addButton(int tab)
 
     UIButtonOptions options;
     options.selectdSprite = entry.selected;
-    entry.button = UIButton::create({0, 0, imageSize.width, imageSize.height - kTouchCut},
+    entry.button = UIButton::create({0, 0, imageSize.width, std::min(imageSize.height - kImageTopCut, kBarSize.height - kOverContent)},
                                     [this, tab](UIButton&) { setSelectedIndex(tab); }, std::move(options));
     UIButton& button = *entry.button;
     button.setAnchorPoint({0.5f, 0});
@@ -77,7 +82,7 @@ void TabBar::addButton(int tab)
     entry.dot = engine::Sprite::create(kDotImage, kDotSize);
     entry.dot->setScale(kDotScale);
     const engine::Size buttonSize = button.getContentSize();
-    entry.dot->setPosition(buttonSize.width - kDotInsetX, buttonSize.height - kDotInsetY);
+    entry.dot->setPosition(buttonSize.width - kDotInsetX, imageSize.height - kImageTopCut - kDotInsetY);
     entry.dot->setVisible(false);
     button.addChild(entry.dot, kDotZ);
 

@@ -6,6 +6,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
+#include "app/frame/TabArea.h"
 #include "app/frame/headView/HeadView.h"
 #include "app/items/ForgeCentreButton.h"
 #include "app/items/ForgeTierBar.h"
@@ -180,10 +181,7 @@ void StoleMakeCtrl::init()
 
 float StoleMakeCtrl::visibleTop() const
 {
-    // The tall size of the home's forge reaches above the screen's top edge; what stands at
-    // the top goes under that edge, as on a screen of the tab area's own size.
-    const std::optional<engine::Size>& area = gameSys().contentSize3;
-    return area ? std::min(m_size.height, area->height) : m_size.height;
+    return TabArea::visibleTop(m_size);   // the home's forge is of the tall size
 }
 
 void StoleMakeCtrl::layout()

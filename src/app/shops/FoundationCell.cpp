@@ -39,6 +39,7 @@ constexpr float kOfferButtonY = 90;
 constexpr float kCardButtonY = 100;
 constexpr float kIconSide = 150;
 constexpr float kIconScale = 1.2f;
+constexpr float kActivityTextGap = 10;            // from the activity icon's right edge to the texts
 constexpr float kGoldLineScale = 0.54f;
 constexpr int kFront = 10;                        // the state node over the row's other controls
 
@@ -372,8 +373,20 @@ void FoundationCell::setActivityData(const Json& record, ActivityCallback onTap)
 
     m_subTitle->setString(readString(record, "txt"));
     m_desLabel->setString(langCN("langCN1001228") + toText(field(record, "num")) + "/" + activityMaximum(record));
+
+    // The texts stand right of the enlarged icon, the progress under the name, and the
+    // title text low on the right, under the badge: each clear of the icon, the badge and
+    // the button.
+    const float textLeft = m_icon->getPositionX() + kIconSide * kIconScale / 2 + kActivityTextGap;
+    m_title1->setPositionX(textLeft + 20);
+    m_nicknameShadow->setPositionX(textLeft);
+    line->setPositionX(textLeft);
+    m_subTitle->setPositionX(textLeft + kTextLeft - kCaptionPlate.x);
+    m_desLabel->setAnchorPoint({0, 0.5f});
+    m_desLabel->setPosition(textLeft + kTextLeft - kCaptionPlate.x, c / 2 - kCaptionPlate.y);
+    m_desLabel1->setPositionY(c / 2 - kCaptionPlate.y);
     auto mark = engine::Sprite::create("uiHome/notice_tan_.png", {30, 30});
-    mark->setPosition(m_desLabel->getPositionX() + 15, m_desLabel->getPositionY());
+    mark->setPosition(m_desLabel->getPositionX() + m_desLabel->getContentSize().width + 15, m_desLabel->getPositionY());
     m_mark = mark;
     m_contentNode->addChild(mark, 2);
 

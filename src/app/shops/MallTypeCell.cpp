@@ -19,6 +19,8 @@
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/display/MoneyNode.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kBackground = "uiHome/list_item_bg.png";
@@ -30,6 +32,8 @@ constexpr float kPanelWidth = 385;
 constexpr float kPanelShorter = 72;
 constexpr float kPanelGap = 10;
 constexpr engine::Size kDescriptionBox{340, 90};
+constexpr float kDescriptionDrop = 40;           // the box's top under the panel's top, below the name
+constexpr float kDescriptionFoot = 6;            // kept clear above the panel's bottom
 constexpr float kIconScale = 0.7f;
 constexpr float kIconGap = 3;
 constexpr engine::Size kCountBox{70, 40};
@@ -194,10 +198,12 @@ void MallTypeCell::placeTexts(const std::string& name, const std::string& descri
 
     m_desc = outlinedLabel(description, 25, sys.darkColor, 0);
     m_desc->setName("descLabel");
-    m_desc->setDimensions(kDescriptionBox);
+    // The 90-high box is cut to the panel's room under the name, so the text stays on its panel.
+    const float room = (m_size.height - kPanelShorter) - kDescriptionDrop - kDescriptionFoot;
+    m_desc->setDimensions({kDescriptionBox.width, std::min(kDescriptionBox.height, room)});
     m_desc->setAlignment(engine::TextHAlign::Left, engine::TextVAlign::Center);
     m_desc->setAnchorPoint({0, 1});
-    m_desc->setPosition(panelLeft + 10, panelTop - 40);
+    m_desc->setPosition(panelLeft + 10, panelTop - kDescriptionDrop);
     m_content->addChild(m_desc, 1);
 }
 

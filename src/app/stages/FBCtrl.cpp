@@ -107,7 +107,7 @@ void FBCtrl::init()
     setfbbg(1);
 
     m_topBar = BaseCtrl::create<HeadView1>(weak_from_this());
-    m_topBar->setPosition(0, m_size.height - HeadView1::kSize.height);
+    m_topBar->setPosition(m_size.width / 2, m_size.height - HeadView1::kSize.height / 2);   // placed by its centre
     addChild(m_topBar, 3);
     s_tab = std::static_pointer_cast<FBCtrl>(shared_from_this());
 

@@ -262,6 +262,7 @@ void TeamCtrl::buildCentreButtons(engine::Node& lower, float middle)
         button->setTag(row.tag);
         button->setName("centreButton" + std::to_string(row.tag));
         button->setPosition(row.x, middle);
+        button->setNextResponse(true);   // drawn over the page list, whose card art must not take the tap too
         lower.addChild(button, 1);
         if (row.tag == 1)
             sjbt = button;

@@ -401,7 +401,9 @@ std::shared_ptr<engine::Node> TeamEquipView::bottomDesView(const Json& slot)
         plate->addChild(caption);
         return plate;
     }
-    const float top = size.height / 2 + 59;
+    // The name on its plate just inside the frame's top edge, so the frame holds it
+    // whole; the stat rows sit lower to leave it room.
+    const float top = size.height / 2 + 59 - 21;
     auto title = engine::Sprite::create("uiHome/team_sub_title_bug.png");
     title->setScaleX(1.3f);
     title->setPosition(size.width / 2, top);
@@ -418,10 +420,10 @@ std::shared_ptr<engine::Node> TeamEquipView::bottomDesView(const Json& slot)
         float column;                             // from the centre
         float y;
     };
-    const Stat stats[]{{"langCN1001181", "blood", -130, size.height / 2 + 10},
-                       {"langCN1001183", "def", 10, size.height / 2 + 10},
-                       {"langCN1001218", "patk", -130, size.height / 2 - 25},
-                       {"langCN1001184", "matk", 10, size.height / 2 - 25}};
+    const Stat stats[]{{"langCN1001181", "blood", -130, size.height / 2 + 2},
+                       {"langCN1001183", "def", 10, size.height / 2 + 2},
+                       {"langCN1001218", "patk", -130, size.height / 2 - 33},
+                       {"langCN1001184", "matk", 10, size.height / 2 - 33}};
     for (const Stat& stat : stats) {
         auto caption = display::newLabel(langCN(stat.caption), 23);
         caption->setTextColor({gameSys().yellowColor, 255});

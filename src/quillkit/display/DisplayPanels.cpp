@@ -171,7 +171,7 @@ CommonHead addCommonHead(engine::Node* parent, const Json& title, BackCallback o
         });
         bar->addChild(back);
     }
-    return {{barSize.width, barSize.height - margin}, label};
+    return {{barSize.width, barSize.height - margin}, label, margin};
 }
 
 engine::Size addNewCommonHead(engine::Node* parent, const Json& title, CloseCallback onClose,

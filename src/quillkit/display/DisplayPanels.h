@@ -54,6 +54,7 @@ using BackCallback = std::function<void(engine::PictureButton&)>;
 struct CommonHead {
     engine::Size size;
     std::shared_ptr<engine::Label> title;
+    float rim = 0;                                // the bar's lower rim, drawn below `size`
 };
 
 // The title bar of a pushed screen, its top centre at `position` (default the

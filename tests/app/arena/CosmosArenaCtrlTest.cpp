@@ -77,9 +77,15 @@ TEST_F(CosmosArenaTest, TheBoxBarSkipsUnknownStatusesAndItsToastsSendNothing)
     EXPECT_EQ(arena->boxGroup()->getChildren().size(), 3u);
     ASSERT_NE(boxButton(1), nullptr);
     EXPECT_EQ(boxButton(2), nullptr) << "status 0 keeps its place empty";
-    EXPECT_FLOAT_EQ(boxButton(1)->getPositionX(), 330);
-    EXPECT_FLOAT_EQ(boxButton(3)->getPositionX(), 670);
-    EXPECT_FLOAT_EQ(boxButton(4)->getPositionX(), 840);
+    // Four places share the 430-wide panel from x 280: each box on the panel and the screen.
+    EXPECT_FLOAT_EQ(boxButton(1)->getPositionX(), 333.75f);
+    EXPECT_FLOAT_EQ(boxButton(3)->getPositionX(), 548.75f);
+    EXPECT_FLOAT_EQ(boxButton(4)->getPositionX(), 656.25f);
+    for (const int index : {1, 3, 4}) {
+        const engine::Rect box = boxButton(index)->getBoundingBox();
+        EXPECT_GE(box.minX(), 280) << index;
+        EXPECT_LE(box.maxX(), 710) << index;
+    }
     EXPECT_TRUE(shows(dynamic_cast<engine::Sprite*>(boxButton(3)->bgSprite.get()), "uiStage/box_2_1.png"));
     EXPECT_TRUE(shows(dynamic_cast<engine::Sprite*>(boxButton(4)->bgSprite.get()), "uiStage/box_3_2.png"));
     EXPECT_NE(boxButton(3)->getChildByName("sparkle"), nullptr) << "the claimable box glows";

@@ -150,7 +150,7 @@ TEST(StandinArtHeadlessRun, TheScriptedDemoRunLogsNothingMissing)
     frametest::ClientRun client("standin-run");
     std::string input = R"({"t": 3.8, "tap": [375, 302]})" "\n" R"({"t": 4, "tap": [375, 180]})" "\n";   // the start button
     for (const int tab : {2, 3, 4, 5, 6, 1})
-        input += R"({"t": )" + std::to_string(7 + tab) + R"(, "tap": [)" + std::to_string(62.5 + 127 * (tab - 1)) +
+        input += R"({"t": )" + std::to_string(7 + tab) + R"(, "tap": [)" + std::to_string(62.5 + 125 * (tab - 1)) +
                  ", 70]}\n";
     ASSERT_TRUE(client.run(server, 16, input, "--headless")) << "see " << client.log();
     ASSERT_NE(frametest::findNode(client.dump(), "class", "TabBar"), nullptr) << "the main frame is on screen";

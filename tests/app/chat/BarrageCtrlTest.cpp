@@ -54,14 +54,14 @@ TEST_F(BarrageCtrlTest, TheChatButtonStartsAtItsStoredPlaceOrADefault)
         engine::Vec2 place;                       // x < 0: half the button's width
     };
     const Case cases[]{
-        {nullptr, {-1, height - 324}},
+        {nullptr, {-1, height - 550}},
         {R"({"x":200.000000,"y":600.000000})", {200, 600}},
         {R"({"x":-5,"y":600})", {45, height - 295}},
         {R"({"x":760,"y":600})", {45, height - 295}},
         {R"({"x":100,"y":1400})", {45, height - 295}},
-        {"junk", {-1, height - 324}},
-        {R"({"x":"100","y":600})", {-1, height - 324}},
-        {R"([100,600])", {-1, height - 324}},
+        {"junk", {-1, height - 550}},
+        {R"({"x":"100","y":600})", {-1, height - 550}},
+        {R"([100,600])", {-1, height - 550}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(none)");

@@ -446,13 +446,26 @@ TEST_F(ExplorationFights, TheCardNamesThePlayerOrTheFallbackAndItsDuelCooldownRu
         int x, y;
         std::string name;
     };
+    // Centred 160 above the tile (not by its corner), its buttons whole on the screen.
+    const engine::Size screen = app.runtime().getVisibleSize();
     for (const Case& c : {Case{3, 4, langCN("langCN1009")}, Case{5, 4, "P8"}}) {
+        SCOPED_TRACE(c.x);
         engine::Node* card = openCard(c.x, c.y);
         ASSERT_NE(card, nullptr);
         EXPECT_EQ(text(card, "cardName"), c.name);
         const engine::Vec2 tile =
             shown.convertToNodeSpace(shown.board()->convertToWorldSpace(shown.getStone(c.x, c.y)->getPosition()));
-        EXPECT_NEAR(card->getPosition().y - tile.y, Ctrl::kCardLift, 0.01);
+        const engine::Rect box = card->getParent()->getNodeToWorldTransform().apply(card->getBoundingBox());
+        EXPECT_NEAR(box.midY() - tile.y, Ctrl::kCardLift, 0.01);
+        EXPECT_NEAR(box.midX(), tile.x, 0.01);
+        EXPECT_GE(box.minX(), 0);
+        EXPECT_LE(box.maxX(), screen.width);
+        for (const char* button : {"cardLineup", "cardDuel"}) {
+            const engine::Node* control = card->getChildByName(button);
+            const engine::Rect area = card->getNodeToWorldTransform().apply(control->getBoundingBox());
+            EXPECT_GE(area.minX(), 0) << button;
+            EXPECT_LE(area.maxX(), screen.width) << button;
+        }
         EXPECT_EQ(card->getContentSize(), Ctrl::kCardSize);
     }
 

@@ -33,9 +33,10 @@ TEST(HeadlessFrameRun, TheDumpAfterLoginShowsTheBarsAndTheTabBar)
         ++buttons;
         const int tab = child["tag"];
         SCOPED_TRACE(tab);
-        EXPECT_DOUBLE_EQ(child["x"].get<double>(), 62.5 + 127 * (tab - 1));
+        // Six 125-wide buttons fill the bar; each takes touches only below the tab screens' edge.
+        EXPECT_DOUBLE_EQ(child["x"].get<double>(), 62.5 + 125 * (tab - 1));
         EXPECT_DOUBLE_EQ(child["width"].get<double>(), 125);
-        EXPECT_DOUBLE_EQ(child["height"].get<double>(), 140 - 20);
+        EXPECT_DOUBLE_EQ(child["height"].get<double>(), 160 - 60);
     }
     EXPECT_EQ(buttons, 6);
     // The home tab's root has the first size class, above the bar's band.

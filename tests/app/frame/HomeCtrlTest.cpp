@@ -160,7 +160,7 @@ TEST_F(HomeLayout, DeskRowsTakeTheirPlacesAndSkipMalformedEntries)
     for (const auto& [code, index] : placed) {
         SCOPED_TRACE(code);
         ASSERT_NE(home.deskButton(code), nullptr);
-        EXPECT_FLOAT_EQ(home.deskButton(code)->getPosition().x, 52.5f + 125 * static_cast<float>(index - 1));
+        EXPECT_FLOAT_EQ(home.deskButton(code)->getPosition().x, 62.5f + 125 * static_cast<float>(index - 1));
         EXPECT_FLOAT_EQ(home.deskButton(code)->getPosition().y, HomeCtrl::kLowerRowY);
     }
     for (const int code : {5, 1, 0})
@@ -200,7 +200,8 @@ TEST_F(HomeLayout, ALockHoldsBelowItsLevelAndShowsItsMessage)
     }
 }
 
-TEST_F(HomeLayout, ThirteenTopIconsLieInRowsOfSixSixAndOne)
+// Rows of six from the top left, the place under the gear (the second row's last) left empty.
+TEST_F(HomeLayout, ThirteenTopIconsLieInRowsOfSixFiveAroundTheGearAndTwo)
 {
     HomeCtrl& home = open();
     const Json& top = DESKICO()["top"];
@@ -210,9 +211,13 @@ TEST_F(HomeLayout, ThirteenTopIconsLieInRowsOfSixSixAndOne)
         SCOPED_TRACE(i);
         UIButton* icon = home.topIcon(top[i]["ico"].get<int>());
         ASSERT_NE(icon, nullptr);
-        EXPECT_FLOAT_EQ(icon->getPosition().x, 70 + 122 * static_cast<float>(i % 6));
-        EXPECT_FLOAT_EQ(icon->getPosition().y, h - 70 - 133 * static_cast<float>(i / 6) - (i == 0 ? 5 : 0));
+        const size_t place = i < 11 ? i : i + 1;
+        EXPECT_FLOAT_EQ(icon->getPosition().x, 70 + 122 * static_cast<float>(place % 6));
+        EXPECT_FLOAT_EQ(icon->getPosition().y, h - 70 - 133 * static_cast<float>(place / 6) - (i == 0 ? 5 : 0));
     }
+    const engine::Rect gear = home.gearButton()->getBoundingBox();
+    for (size_t i = 0; i < top.size(); ++i)
+        EXPECT_FALSE(gear.intersectsRect(home.topIcon(top[i]["ico"].get<int>())->getBoundingBox())) << i;
 }
 
 TEST_F(HomeLayout, EightFiguresStandAndASlotWithoutIcoStaysEmpty)

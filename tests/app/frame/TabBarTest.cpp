@@ -47,11 +47,12 @@ TEST_F(TabBarTest, ButtonsSitAlongTheBottomOfTheBar)
         int tab;
         float left;
     };
-    for (const Case c : {Case{1, 0}, Case{2, 127}, Case{4, 381}, Case{6, 635}}) {
+    for (const Case c : {Case{1, 0}, Case{2, 125}, Case{4, 375}, Case{6, 625}}) {
         UIButton* button = bar->button(c.tab);
         ASSERT_NE(button, nullptr) << c.tab;
         EXPECT_EQ(button->getTag(), c.tab);
-        EXPECT_EQ(button->getBoundingBox(), (engine::Rect{c.left, 0, 125, 120})) << c.tab;
+        // The touch area ends where the tab screens begin, 60 under the bar's top.
+        EXPECT_EQ(button->getBoundingBox(), (engine::Rect{c.left, 0, 125, 100})) << c.tab;
         EXPECT_EQ(bar->normalImage(c.tab)->getPosition(), (engine::Vec2{62.5f, 70})) << c.tab;
         engine::Node* dot = bar->dot(c.tab);
         EXPECT_EQ(dot->getPosition(), (engine::Vec2{95, 80})) << c.tab;
@@ -71,7 +72,7 @@ TEST_F(TabBarTest, TappingAButtonHandsItsTabToTheHandler)
     }
     EXPECT_EQ(taps, (std::vector<int>{1, 2, 3, 4, 5, 6}));
 
-    m_engine.tap(engine::Vec2{62.5f, 130});   // on the image's top, above the touch area
+    m_engine.tap(engine::Vec2{62.5f, 110});   // on the image, over a tab screen's bottom edge
     m_engine.advance(0.2);
     EXPECT_EQ(taps.size(), 6u);
 }

@@ -92,6 +92,7 @@ void UserInfoView::init()
     exp->setPosition({left + 170, top - 130});
     addChild(exp);
     auto expBar = display::creaeProgress("uiHome/up_load_0.png", "uiHome/up_load_1.png");
+    expBar->setAnchorPoint({0.5f, 0.5f});   // the position is the bar's middle
     expBar->setPosition({left + width / 2 + 80, top - 160});
     expBar->progress->setPercentage(static_cast<float>(readNumber(user, "i_exp", 0)));
     addChild(expBar);

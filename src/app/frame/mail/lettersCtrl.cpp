@@ -47,8 +47,10 @@ void lettersCtrl::init()
     const display::CommonHead head = display::addCommonHead(this, Json(langCN("langCN1001104")),
                                                             [](engine::PictureButton&) { TabBarController::popCtrl(); });
 
-    const engine::Size tableSize{m_size.width - kTableNarrower, m_size.height - head.size.height - kTableLower};
-    const float tableTop = m_size.height - head.size.height - kTableDrop;
+    // The list starts below the head's rim as well, so its first mail is not drawn under it.
+    const float headHeight = head.size.height + head.rim;
+    const engine::Size tableSize{m_size.width - kTableNarrower, m_size.height - headHeight - kTableLower};
+    const float tableTop = m_size.height - headHeight - kTableDrop;
     m_table = engine::TableView::create(std::static_pointer_cast<lettersCtrl>(shared_from_this()), tableSize);
     m_table->setName("mailTable");
     m_table->setDirection(engine::ScrollView::Direction::Vertical);

@@ -33,8 +33,8 @@ constexpr float kHeadingToPanel = 45;             // from the heading's centre t
 constexpr float kSectionPitch = 200;
 constexpr float kFirstSectionTop = 70;            // the first heading's centre below the row's top, clear of the head's rim
 constexpr engine::Size kBoxSize{480, 98};
-constexpr engine::Rect kBoxPicture{0, 0, 400, 60};
-constexpr engine::Rect kBoxCentre{20, 20, 360, 20};
+constexpr engine::Rect kBoxPicture{0, 0, 31, 32};
+constexpr engine::Rect kBoxCentre{15, 15, 2, 2};
 constexpr engine::Size kTickBoxSize{60, 60};
 constexpr float kBoxLeft = 30;                    // inside the panel
 constexpr float kCheckSecond = 330;               // the second check box, from the panel's left

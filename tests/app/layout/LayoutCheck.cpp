@@ -1,0 +1,354 @@
+#include "LayoutCheck.h"
+
+#include "app/widgets/face/BigFace.h"
+#include "engine/clip/ScissorClip.h"
+#include "engine/core/ColorLayer.h"
+#include "engine/core/Scene.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/TouchListener.h"
+#include "engine/input/TextInputNode.h"
+#include "engine/label/CharMapLabel.h"
+#include "engine/label/Label.h"
+#include "engine/menu/Menu.h"
+#include "engine/menu/MenuItem.h"
+#include "engine/menu/PictureButton.h"
+#include "engine/sprites/NineSliceSprite.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/views/ScrollView.h"
+#include "quillkit/ui/UIButton.h"
+#include "quillkit/ui/UIToggleButton.h"
+
+#include <algorithm>
+#include <optional>
+#include <sstream>
+
+namespace layouttest {
+
+namespace {
+
+constexpr float kSlack = 2;   // units a box may pass an edge by: outlines and rounding
+
+std::optional<engine::Rect> intersection(const engine::Rect& a, const engine::Rect& b)
+{
+    const float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
+    const float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+    if (x1 <= x0 || y1 <= y0)
+        return std::nullopt;
+    return engine::Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+bool inside(const engine::Rect& box, const engine::Rect& frame)
+{
+    return box.minX() >= frame.minX() - kSlack && box.maxX() <= frame.maxX() + kSlack &&
+           box.minY() >= frame.minY() - kSlack && box.maxY() <= frame.maxY() + kSlack;
+}
+
+engine::Rect worldBox(const engine::Node& node)
+{
+    const engine::Node* parent = node.getParent();
+    return parent ? parent->getNodeToWorldTransform().apply(node.getBoundingBox()) : node.getBoundingBox();
+}
+
+std::string pathOf(const engine::Node& node)
+{
+    std::vector<std::string> parts;
+    for (const engine::Node* at = &node; at && at->getParent(); at = at->getParent())
+        parts.push_back(at->getName().empty() ? at->className() : at->getName());
+    std::string path;
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it)
+        path += (path.empty() ? "" : "/") + *it;
+    return path;
+}
+
+// A node that acts on a tap of its own, and whether it takes touches now.
+bool isControl(const engine::Node& node)
+{
+    if (const auto* button = dynamic_cast<const UIButton*>(&node))
+        return button->isTouchEnabled() && button->getTouchListener() && button->getTouchListener()->isEnabled();
+    if (const auto* button = dynamic_cast<const engine::PictureButton*>(&node))
+        return button->isEnabled();
+    if (const auto* item = dynamic_cast<const engine::MenuItem*>(&node))
+        return item->isEnabled() && dynamic_cast<const engine::Menu*>(node.getParent());
+    if (dynamic_cast<const UIToggleButton*>(&node))
+        return true;
+    if (const auto* field = dynamic_cast<const engine::TextInputNode*>(&node))
+        return field->isTouchEnabled();
+    return false;
+}
+
+const std::string* labelText(const engine::Node& node)
+{
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node))
+        return &label->getString();
+    if (const auto* label = dynamic_cast<const engine::CharMapLabel*>(&node))
+        return &label->getString();
+    return nullptr;
+}
+
+// What the player sees of a node: the part its scrolling lists and clip boxes let through;
+// none when it, or a node above it, is hidden or fully transparent.
+std::optional<engine::Rect> shownPart(const engine::Node& node, const engine::Rect& box)
+{
+    std::optional<engine::Rect> shown = box;
+    for (const engine::Node* at = &node; at && shown; at = at->getParent()) {
+        if (!at->isVisible() || at->getOpacity() == 0)
+            return std::nullopt;
+        if (at == &node)
+            continue;
+        if (const auto* view = dynamic_cast<const engine::ScrollView*>(at); view && view->isClippingToBounds()) {
+            const engine::Size size = view->getViewSize();
+            shown = intersection(*shown, view->getNodeToWorldTransform().apply(engine::Rect{0, 0, size.width, size.height}));
+        } else if (const auto* clip = dynamic_cast<const engine::ScissorClip*>(at); clip && clip->isClippingEnabled()) {
+            shown = intersection(*shown, clip->getNodeToWorldTransform().apply(clip->getClippingRegion()));
+        }
+    }
+    return shown;
+}
+
+// A node that paints its whole box: a colour layer (a dim) or a picture.
+bool drawsOverTheScreen(const engine::Node& node)
+{
+    return dynamic_cast<const engine::ColorLayer*>(&node) || dynamic_cast<const engine::Sprite*>(&node) ||
+           dynamic_cast<const engine::NineSliceSprite*>(&node);
+}
+
+bool isAncestor(const engine::Node& above, const engine::Node& node)
+{
+    for (const engine::Node* at = node.getParent(); at; at = at->getParent())
+        if (at == &above)
+            return true;
+    return false;
+}
+
+// Records which controls claim a touch: the buttons' began handlers are wrapped for
+// the guard's life, menus and picture buttons show it in their state.
+class ClaimRecorder {
+public:
+    explicit ClaimRecorder(const std::vector<engine::Node*>& drawn)
+    {
+        for (engine::Node* node : drawn) {
+            if (auto* menu = dynamic_cast<engine::Menu*>(node))
+                m_menus.push_back(menu);
+            else if (auto* picture = dynamic_cast<engine::PictureButton*>(node))
+                m_pictures.push_back(picture);
+            auto* button = dynamic_cast<UIButton*>(node);
+            if (!button || !button->getTouchListener())
+                continue;
+            const auto& listener = button->getTouchListener();
+            m_wrapped.emplace_back(listener, listener->onTouchBegan);
+            listener->onTouchBegan = [this, button, original = listener->onTouchBegan](const engine::Touch& touch) {
+                const bool claimed = original && original(touch);
+                if (claimed)
+                    m_claims.push_back({button, button->getTouchListener()->isSwallowTouches()});
+                return claimed;
+            };
+        }
+    }
+    ~ClaimRecorder()
+    {
+        for (auto& [listener, original] : m_wrapped)
+            listener->onTouchBegan = std::move(original);
+    }
+    ClaimRecorder(const ClaimRecorder&) = delete;
+    ClaimRecorder& operator=(const ClaimRecorder&) = delete;
+
+    struct Claim {
+        engine::Node* control;
+        bool swallows;
+    };
+    // The controls that take a touch beginning at `point`, the buttons in the order asked.
+    std::vector<Claim> probe(engine::EventDispatcher& dispatcher, engine::Vec2 point)
+    {
+        m_claims.clear();
+        dispatcher.cancelTouch();
+        dispatcher.dispatchTouch(engine::TouchPhase::Began, point);
+        for (engine::Menu* menu : m_menus)
+            if (engine::Node* item = menu->getSelectedItem())
+                m_claims.push_back({item, menu->isSwallowTouches()});
+        for (engine::PictureButton* picture : m_pictures)
+            if (picture->isHighlighted())
+                m_claims.push_back({picture, picture->isSwallowTouches()});
+        dispatcher.cancelTouch();
+        return m_claims;
+    }
+
+private:
+    std::vector<std::pair<std::shared_ptr<engine::TouchListener>, std::function<bool(const engine::Touch&)>>> m_wrapped;
+    std::vector<engine::Menu*> m_menus;
+    std::vector<engine::PictureButton*> m_pictures;
+    std::vector<Claim> m_claims;
+};
+
+// The first picture or dim drawn after `drawn[at]` that paints over `point`, other than
+// the node's own children and the pictures it is drawn on.
+const engine::Node* paintedOver(const std::vector<engine::Node*>& drawn, size_t at, engine::Vec2 point)
+{
+    const engine::Node& node = *drawn[at];
+    for (size_t i = at + 1; i < drawn.size(); ++i) {
+        const engine::Node& above = *drawn[i];
+        if (!drawsOverTheScreen(above) || isAncestor(above, node) || isAncestor(node, above))
+            continue;
+        const std::optional<engine::Rect> shown = shownPart(above, worldBox(above));
+        if (shown && shown->containsPoint(point))
+            return &above;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+LayoutCheck::LayoutCheck(EngineHarness& app, std::vector<Exception> exceptions)
+    : m_app(app), m_exceptions(std::move(exceptions))
+{
+}
+
+bool LayoutCheck::excepted(const Breach& breach) const
+{
+    return std::any_of(m_exceptions.begin(), m_exceptions.end(), [&](const Exception& e) {
+        return (!*e.screen || breach.screen == e.screen) && breach.path.find(e.pathPart) != std::string::npos &&
+               breach.what.find(e.what) != std::string::npos;
+    });
+}
+
+std::vector<Breach> LayoutCheck::check(const std::string& screen)
+{
+    std::vector<Breach> breaches;
+    engine::Scene* scene = m_app.scene();
+    if (!scene)
+        return breaches;
+    const engine::Size visible = m_app.runtime().getVisibleSize();
+    const engine::Rect screenBox{0, 0, visible.width, visible.height};
+    const auto report = [&](const engine::Node& node, std::string what, engine::Rect box, engine::Rect other) {
+        Breach breach{screen, pathOf(node), std::move(what), box, other};
+        if (!excepted(breach))
+            breaches.push_back(std::move(breach));
+    };
+
+    std::vector<engine::Node*> drawn;
+    scene->forEachInDrawOrder([&](engine::Node& node) { drawn.push_back(&node); });
+    std::vector<std::pair<engine::Node*, engine::Rect>> panels;   // drawn so far, in order
+
+    // What is drawn before the last dim, picture or tap-anywhere button over the whole
+    // screen lies under it: not the player's to meet (a modal view's dim over the screens
+    // beneath, say). Such a button is reached wherever nothing above it is, and so is
+    // not probed itself.
+    size_t firstSeen = 0;
+    for (size_t i = drawn.size(); i-- > 0;) {
+        const engine::Node& node = *drawn[i];
+        if (!(drawsOverTheScreen(node) || isControl(node)) || !node.isVisibleOnScreen() || node.getOpacity() == 0)
+            continue;
+        const engine::Rect box = worldBox(node);
+        if (box.minX() <= kSlack && box.minY() <= kSlack && box.maxX() >= screenBox.maxX() - kSlack &&
+            box.maxY() >= screenBox.maxY() - kSlack) {
+            firstSeen = i;
+            break;
+        }
+    }
+
+    auto& dispatcher = m_app.runtime().getEventDispatcher();
+    ClaimRecorder recorder(drawn);
+    for (size_t index = firstSeen; index < drawn.size(); ++index) {
+        engine::Node* node = drawn[index];
+        const engine::Rect box = worldBox(*node);
+        if (box.size.width <= 0 || box.size.height <= 0)
+            continue;
+        const std::optional<engine::Rect> shown = shownPart(*node, box);
+        if (!shown)
+            continue;
+
+        if (isControl(*node)) {
+            if (index == firstSeen)
+                continue;
+            if (!inside(*shown, screenBox))
+                report(*node, "off the screen", *shown, screenBox);
+            const std::optional<engine::Rect> reachable = intersection(*shown, screenBox);
+            if (!reachable)
+                continue;
+            const auto claims = recorder.probe(dispatcher, {reachable->midX(), reachable->midY()});
+            const auto self = std::find_if(claims.begin(), claims.end(), [&](const auto& c) { return c.control == node; });
+            if (self != claims.end()) {
+                for (const auto& claim : claims)
+                    if (claim.control != node)
+                        report(*node, "shares its tap with " + pathOf(*claim.control), *reachable,
+                               worldBox(*claim.control));
+                continue;
+            }
+            if (!claims.empty()) {
+                report(*node, "under " + pathOf(*claims.back().control), *reachable, worldBox(*claims.back().control));
+                continue;
+            }
+            // Nothing took it: a layer that takes touches for a part of itself (a floating
+            // button, say) lies over it, or the control does not answer at its own centre.
+            report(*node, "takes no tap at its centre", *reachable, screenBox);
+            continue;
+        }
+
+        if (dynamic_cast<engine::NineSliceSprite*>(node)) {
+            panels.emplace_back(node, *shown);
+            continue;
+        }
+        const std::string* text = labelText(*node);
+        if (!text || text->empty())
+            continue;
+        if (!inside(*shown, screenBox)) {
+            report(*node, "text off the screen", *shown, screenBox);
+            continue;
+        }
+        const engine::Vec2 centre{shown->midX(), shown->midY()};
+        if (const engine::Node* over = paintedOver(drawn, index, centre)) {
+            report(*node, "text under " + pathOf(*over), *shown, worldBox(*over));
+            continue;
+        }
+        for (auto it = panels.rbegin(); it != panels.rend(); ++it) {
+            if (!it->second.containsPoint(centre))
+                continue;
+            if (!inside(*shown, it->second))
+                report(*node, "text outside its panel " + pathOf(*it->first), *shown, it->second);
+            break;
+        }
+    }
+    return breaches;
+}
+
+std::vector<Breach> LayoutCheck::figureOverlaps(const std::string& screen)
+{
+    std::vector<Breach> breaches;
+    engine::Scene* scene = m_app.scene();
+    if (!scene)
+        return breaches;
+    std::vector<std::pair<const engine::Node*, engine::Rect>> figures;
+    scene->forEachInDrawOrder([&](engine::Node& node) {
+        const auto* face = dynamic_cast<const BigFace*>(&node);
+        if (!face || !node.isVisibleOnScreen() || node.getOpacity() == 0)
+            return;
+        const engine::Node& drawnPart = face->figure ? *face->figure : node;
+        if (const std::optional<engine::Rect> shown = shownPart(drawnPart, worldBox(drawnPart)))
+            figures.emplace_back(&node, *shown);
+    });
+    for (size_t i = 0; i < figures.size(); ++i)
+        for (size_t j = i + 1; j < figures.size(); ++j) {
+            const std::optional<engine::Rect> both = intersection(figures[i].second, figures[j].second);
+            if (!both || both->size.width <= kSlack || both->size.height <= kSlack)
+                continue;
+            Breach breach{screen, pathOf(*figures[i].first), "figure overlaps " + pathOf(*figures[j].first),
+                          figures[i].second, figures[j].second};
+            if (!excepted(breach))
+                breaches.push_back(std::move(breach));
+        }
+    return breaches;
+}
+
+std::string LayoutCheck::describe(const std::vector<Breach>& breaches)
+{
+    const auto rect = [](const engine::Rect& r) {
+        std::ostringstream out;
+        out << "(" << r.minX() << ", " << r.minY() << ")-(" << r.maxX() << ", " << r.maxY() << ")";
+        return out.str();
+    };
+    std::ostringstream out;
+    for (const Breach& b : breaches)
+        out << b.screen << ": " << b.path << " " << rect(b.box) << " " << b.what << " " << rect(b.other) << "\n";
+    return out.str();
+}
+
+}  // namespace layouttest
