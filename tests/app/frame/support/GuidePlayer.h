@@ -131,7 +131,8 @@ private:
                (!talk && !guide->holeShown()) || fightRunning() || popupButton();
     }
 
-    // The fight's own skip control, then its result's go-on button, which returns to the map.
+    // The fight's own skip control, then its result's go-on button, which returns to the map;
+    // the tutorial's own battle closes by itself at its end, with no button to tap.
     void finishFight()
     {
         ++fightsPlayed;
@@ -143,8 +144,10 @@ private:
             << "the fight offers its skip control";
         if (engine::Node* skip = shown("skipButton"); skip && !shown("goOnButton"))
             m_app.tap(*skip);
-        ASSERT_TRUE(m_app.runUntil([&] { return shown("goOnButton") != nullptr; }, logintest::kBound))
+        ASSERT_TRUE(m_app.runUntil([&] { return shown("goOnButton") != nullptr || !fightRunning(); }, logintest::kBound))
             << "the fight's result shows";
+        if (!fightRunning())
+            return;
         m_app.tap(*m_app.findByName("goOnButton"));
         ASSERT_TRUE(m_app.runUntil([&] { return !fightRunning(); }, logintest::kBound)) << "the result closes";
     }
