@@ -111,6 +111,7 @@ TEST_F(DemoFightFlow, AStageFightSkippedMidWayEndsOnItsWinBoardAndTheGoOnLeaves)
     app.tap(*shown->skipButton());
     auto* board = dynamic_cast<FightResultView*>(shown->getChildByName(FightCtrl::kResultName));
     ASSERT_NE(board, nullptr) << "the skip ends on the board";
+    ASSERT_NE(board->title(), nullptr) << "a board with its title";
     EXPECT_EQ(board->title()->getString(), "Dockside is cleared") << "the demo's stage fight is a win";
     app.tap(*shown->skipButton());   // the board is up: the second tap is its go-on, and the fight closes
     ASSERT_TRUE(app.runUntil([&] { return app.runtime().getSceneStackDepth() == 1; }, 2));
