@@ -199,6 +199,19 @@ void Runtime::popScene()
     enterScene(*m_stack.back());
 }
 
+void Runtime::replaceSceneStack(std::shared_ptr<Scene> scene)
+{
+    if (settleBeforeChange(scene))
+        return;
+    while (m_stack.size() > 1) {
+        const auto covered = std::move(m_stack.front());
+        m_stack.erase(m_stack.begin());
+        covered->cleanup();                       // it exited when it was covered
+        retire(covered);
+    }
+    replaceScene(std::move(scene));
+}
+
 // ---- design resolution ----
 
 void Runtime::setFrameSize(Size frameSize)

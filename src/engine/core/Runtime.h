@@ -62,6 +62,9 @@ public:
                               Color3B color = Color3B::black());
     void pushScene(std::shared_ptr<Scene> scene);
     void popScene();                              // popping the last scene ends the run
+    // `scene` takes the place of the running scene and of every scene it covers,
+    // which go without entering again.
+    void replaceSceneStack(std::shared_ptr<Scene> scene);
     [[nodiscard]] Scene* getRunningScene() const;
     [[nodiscard]] std::shared_ptr<Scene> getRunningSceneShared() const;
     [[nodiscard]] size_t getSceneStackDepth() const { return m_stack.size(); }

@@ -1,10 +1,15 @@
 // Fights of the demo world played by taps alone through the real boot, login,
 // main scene and fight scene, so that the sanitizer build runs the code the
-// scene tests stand in for: the new role's tutorial battle closing itself, and
-// a returning player's stage fight skipped mid-way, its win board and the way back.
+// scene tests stand in for: the new role's tutorial battle closing itself, a
+// returning player's stage fight skipped mid-way, its win board and the way back,
+// and a fight torn down by a login from another device.
 #include "app/battle/FightCtrl.h"
 #include "app/battle/result/FightResultView.h"
 #include "app/core/login/LoginDriver.h"
+#include "app/core/login/LoginWorld.h"
+#include "app/core/login/WelcomeCtrl.h"
+#include "app/core/socket/PacketType.h"
+#include "app/core/state/LangCN.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/GuideView.h"
 #include "app/frame/MainScene.h"
@@ -38,6 +43,20 @@ protected:
         ASSERT_TRUE(app.runUntil([&] { return control() != nullptr; }, kBound));
         const engine::Rect box = control()->getWorldBoundingBox();
         app.tap(engine::Vec2{box.midX(), box.midY()});
+    }
+    // Into the first stage's fight, its opening over and a few steps played.
+    FightCtrl* playFirstStage()
+    {
+        FBCtrl* tab = openTab();
+        EXPECT_NE(tab, nullptr);
+        if (!tab || !openChapterOne(*tab))
+            return nullptr;
+        tapWhenShown([] { return face(1); });
+        tapWhenShown([] { return fightButton(); });
+        if (!app.runUntil([&] { return fight() && fight()->openingDone(); }, kBound))
+            return nullptr;
+        app.advance(0.5);
+        return fight();
     }
     static engine::Node* fightButton()
     {
@@ -86,28 +105,38 @@ TEST_F(DemoFightFlow, TheNewRolesTutorialBattleClosesItselfAtItsEnd)
 
 TEST_F(DemoFightFlow, AStageFightSkippedMidWayEndsOnItsWinBoardAndTheGoOnLeaves)
 {
-    FBCtrl* tab = openTab();
-    ASSERT_NE(tab, nullptr);
-    auto* row = dynamic_cast<FBListCell*>(tab->tableView()->cellAtIndex(0));
-    ASSERT_NE(row, nullptr);
-    app.tap(*row->rowButton());
-    ASSERT_NE(driver.waitFor<StageCtrl>("StageCtrl"), nullptr);
-    app.advance(0.5);
-    tapWhenShown([] { return face(1); });
-    tapWhenShown([] { return fightButton(); });
-    ASSERT_TRUE(app.runUntil([&] { return fight() && fight()->openingDone(); }, kBound));
-    FightCtrl* shown = fight();
-    app.advance(0.5);   // into the steps
+    FightCtrl* shown = playFirstStage();
+    ASSERT_NE(shown, nullptr);
     ASSERT_TRUE(shown->skipButton()->isVisible());
     app.tap(*shown->skipButton());
     auto* board = dynamic_cast<FightResultView*>(shown->getChildByName(FightCtrl::kResultName));
     ASSERT_NE(board, nullptr) << "the skip ends on the board";
+    ASSERT_NE(board->title(), nullptr) << "a board with its title";
     EXPECT_EQ(board->title()->getString(), "Dockside is cleared") << "the demo's stage fight is a win";
     app.tap(*shown->skipButton());   // the board is up: the second tap is its go-on, and the fight closes
     ASSERT_TRUE(app.runUntil([&] { return app.runtime().getSceneStackDepth() == 1; }, 2));
     app.advance(0.5);
     EXPECT_EQ(requests("/fight/use_skip"), 1u);
     EXPECT_NE(map(), nullptr);
+    EXPECT_TRUE(app.errors().empty());
+}
+
+TEST_F(DemoFightFlow, ALoginFromAnotherDeviceMidFightTearsTheFightDownToTheTitle)
+{
+    FightCtrl* shown = playFirstStage();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(app.runUntil([&] { return !logintest::sentFrames(app, 1).empty(); }, kBound)) << "the socket is in";
+    ASSERT_EQ(fight()->getChildByName(FightCtrl::kResultName), nullptr) << "still playing";
+    // The demo's logged-in-elsewhere notice, as the server sends it.
+    app.server().pushServer().push({fakeserver::FrameScript::simple(
+        PacketType::Tag_MultiLogin, R"({"ok": 1, "msg": "Your account was logged in on another device."})")});
+    const std::string ok = langCN("langCN1001014");
+    tapWhenShown([&] { return app.findByText(ok); });   // the notice's button, over the fight
+    ASSERT_TRUE(app.runUntil([&] { return app.findByName("WelcomeCtrl") != nullptr; }, kBound)) << "the title";
+    app.advance(1);
+    EXPECT_EQ(fight(), nullptr);
+    EXPECT_EQ(app.findByClass("MainScene"), nullptr);
+    EXPECT_EQ(app.runtime().getSceneStackDepth(), 1u);
     EXPECT_TRUE(app.errors().empty());
 }
 

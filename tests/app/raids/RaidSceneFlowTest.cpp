@@ -172,4 +172,37 @@ TEST_F(RaidSceneFlow, TheWorldRaidDrawsItsSceneFollowsTheStreamPlaysTheOwnAttack
     EXPECT_EQ(std::count(end.begin(), end.end(), kill), 3);
 }
 
+TEST_F(RaidSceneFlow, TheOwnXOneChangesOnlyTheCounterAndTheBackButtonLeavesDuringAnXThree)
+{
+    auto raid = openWorldRaid();
+    ASSERT_NE(raid, nullptr);
+    auto* boss = dynamic_cast<BossSceneNode*>(raid->bossNode.get());
+    auto* bottom = dynamic_cast<RaidBottomMenu*>(raid->bottomMenuNode.get());
+    ASSERT_TRUE(boss && bottom) << "the real scene";
+    ASSERT_TRUE(app.runUntil([&] { return boss->getBossRole() != nullptr; }, kBound));
+    const auto centreOf = [](const engine::Node& node) {
+        return node.convertToWorldSpace({node.getContentSize().width / 2, node.getContentSize().height / 2});
+    };
+    const std::weak_ptr<WordBossCtrl> shown = raid;
+
+    // The x1's reply carries no attack of the player's own: nothing plays, the points follow it.
+    app.tap(centreOf(bottom->oneButton()));
+    ASSERT_TRUE(app.runUntil([&] { return !raid->isConnecting; }, kBound));
+    EXPECT_FALSE(raid->isPlayerHiting);
+    EXPECT_EQ(bottom->counterLabel().getString(), "5/10");
+    EXPECT_TRUE(bottom->oneButton().isEnabled() && bottom->threeButton().isEnabled());
+
+    // The x3 plays; the raid's back button takes the player out while it does.
+    app.tap(centreOf(bottom->threeButton()));
+    ASSERT_TRUE(app.runUntil([&] { return raid->isPlayerHiting; }, kBound));
+    engine::Node* back = raid->getChildByName("raidBack");
+    ASSERT_NE(back, nullptr);
+    app.tap(centreOf(*back));
+    raid.reset();
+    ASSERT_TRUE(app.runUntil([&] { return TabBarController::getTopCtrl() != shown.lock(); }, kBound)) << "it pops";
+    app.advance(3);   // what the attack had scheduled would have run by now
+    EXPECT_EQ(logintest::requestsTo(app, "/worldboss/fight").size(), 2u);
+    EXPECT_TRUE(app.errors().empty());
+}
+
 }  // namespace

@@ -61,6 +61,19 @@ std::string freshFolder()
     return folder.string();
 }
 
+// Logs in on the server in that picker row and half and opens the stage tab; null when it does not come.
+FBCtrl* openStageTab(AppHarness& app, size_t row, bool left)
+{
+    logintest::LoginDriver driver(app);
+    driver.pick(row, left);
+    auto* main = driver.waitFor<MainScene>("MainScene");
+    if (!main)
+        return nullptr;
+    app.advance(0.5);
+    app.tap(*main->tabBarController()->tabbar().button(3));
+    return driver.waitFor<FBCtrl>("FBCtrl");
+}
+
 TEST(StageTabRuns, TheChapterListIsAskedForOnceOverTwoRunsOnOneDataFolder)
 {
     const std::string folder = freshFolder();
@@ -69,13 +82,7 @@ TEST(StageTabRuns, TheChapterListIsAskedForOnceOverTwoRunsOnOneDataFolder)
         AppHarness::Options options = AppHarness::demoWorld();
         options.dataDir = folder;
         AppHarness app(options);
-        logintest::LoginDriver driver(app);
-        driver.pick(1, true);
-        auto* main = driver.waitFor<MainScene>("MainScene");
-        ASSERT_NE(main, nullptr);
-        app.advance(0.5);
-        app.tap(*main->tabBarController()->tabbar().button(3));
-        auto* tab = driver.waitFor<FBCtrl>("FBCtrl");
+        FBCtrl* tab = openStageTab(app, 1, true);
         ASSERT_NE(tab, nullptr);
         ASSERT_TRUE(app.runUntil([&] { return tab->tableView()->numberOfCells() == 4; }, kBound));
         app.advance(0.5);
@@ -83,6 +90,23 @@ TEST(StageTabRuns, TheChapterListIsAskedForOnceOverTwoRunsOnOneDataFolder)
         MainScene::removeMainSceneData();
     }
     std::filesystem::remove_all(folder);
+}
+
+TEST(StageTabRuns, TheEliteListShowsCopiesForThePlayersOfTheOtherServersToo)
+{
+    for (const bool left : {true, false}) {
+        SCOPED_TRACE(left ? "the first server" : "the second server");
+        AppHarness app(AppHarness::demoWorld());
+        FBCtrl* tab = openStageTab(app, 0, left);
+        ASSERT_NE(tab, nullptr);
+        ASSERT_TRUE(app.runUntil([&] { return tab->tableView()->numberOfCells() > 0; }, kBound));
+        engine::Node* elite = app.findByText(langCN("langCN1001072"));
+        ASSERT_NE(elite, nullptr);
+        app.tap(*elite);
+        EXPECT_TRUE(app.runUntil([&] { return FBCtrl::mode() == 2 && tab->tableView()->numberOfCells() > 0; }, kBound))
+            << "the copies are listed";
+        MainScene::removeMainSceneData();
+    }
 }
 
 TEST_F(StageTabFlow, SwitchesListsOpensChapterOneAndClaimsAStarBox)

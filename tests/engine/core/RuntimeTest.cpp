@@ -63,6 +63,28 @@ TEST(EngineRuntime, PushExitsTheCoveredSceneAndPopEntersItAgain)
     EXPECT_EQ(above->getNumberOfRunningActions(), 0u);   // popped with cleanup
 }
 
+TEST(EngineRuntime, ReplacingTheStackFromThePushedSceneDropsTheCoveredOnesWithoutEnteringThem)
+{
+    EngineHarness h;
+    std::string log;
+    Logged* below = nullptr;
+    Logged* above = nullptr;
+    Logged* after = nullptr;
+    h.runtime().runWithScene(sceneWith("A", log, &below));
+    h.runtime().pushScene(sceneWith("B", log, &above));
+    const std::weak_ptr<Node> covered = below->getScene()->weak_from_this();
+    // From a timer of the pushed scene, as a logout from inside a fight runs.
+    above->scheduleOnce([&, next = sceneWith("C", log, &after)](float) { h.runtime().replaceSceneStack(next); }, 0,
+                        "change");
+    h.stepFrame();
+    EXPECT_EQ(log, "+A-A+B-B+C") << "A never comes back";
+    EXPECT_EQ(h.runtime().getSceneStackDepth(), 1u);
+    EXPECT_EQ(h.runtime().getRunningScene(), after->getScene());
+    EXPECT_TRUE(covered.expired()) << "freed once the frame is over";
+    h.advance(0.5);
+    EXPECT_EQ(after->ticks, 5);
+}
+
 TEST(EngineRuntime, ANodeWhoseOwnerCallsOnEnterIsNotToldByTheTree)
 {
     EngineHarness h;

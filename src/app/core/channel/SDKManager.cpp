@@ -283,8 +283,9 @@ void SDKManagerSdklogout()
         platform::cclog("SDKManagerSdklogout: no engine loop to show start-up on");
         return;
     }
+    // From a pushed scene (a fight) the torn-down main scene is under it: start-up takes both places.
     if (runtime->getRunningScene())
-        runtime->replaceScene(scene);
+        runtime->replaceSceneStack(scene);
     else
         runtime->runWithScene(scene);
 }
