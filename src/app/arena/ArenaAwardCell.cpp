@@ -49,7 +49,7 @@ std::shared_ptr<engine::Node> ArenaAwardCell::createAwardInfo(const Json& item, 
     face->setName("awardFace");
     face->setPosition(FaceButton::kSide / 2, FaceButton::kSide / 2);
     holder->addChild(face);
-    auto name = display::newOutlinedLabel(field(item, "name"), 20, gameSys().yellowColor, 2);
+    auto name = display::newOutlinedLabel(display::nameText(field(item, "name")), 20, gameSys().yellowColor, 2);
     name->setName("awardName");
     name->setLetterSpacing(-3);
     name->setPosition(FaceButton::kSide / 2, -kNameDrop);
@@ -63,7 +63,7 @@ void ArenaAwardCell::setData(const Json& row, const UIButton::Callback& onTap, c
         return;
     if (m_awardInfo)
         m_awardInfo->removeFromParent();
-    m_title->setString(readString(row, "title"));
+    m_title->setString(display::nameText(field(row, "title")));
     m_awardInfo = Node::create<engine::Node>();
     m_awardInfo->setName("awardInfo");
     const Json& awards = readArray(row, "award");

@@ -57,7 +57,9 @@ void GuiFightResult::init()
     heading->setName("recordsHeading");
     heading->setPosition(boardSize.width / 2, boardSize.height - kHeadingDrop);
     area->addChild(heading, 2);
-    auto title = display::newLabel(Json(readString(m_reply, "title")), sys.fontSize30, sys.fontBold);
+    // The title names both guilds ("A 对 B"): room for two names and the word between, no more.
+    auto title = display::newLabel(Json(display::slotText(readString(m_reply, "title"), 2 * display::kNameChars + 3)),
+                                   sys.fontSize30, sys.fontBold);
     title->setName("recordsTitle");
     title->setPosition(boardSize.width / 2, boardSize.height - kTitleDrop);
     area->addChild(title, 2);

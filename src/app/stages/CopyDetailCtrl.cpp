@@ -107,7 +107,7 @@ void CopyDetailCtrl::init()
 
 void CopyDetailCtrl::reloadData()
 {
-    m_title->setString(readString(m_stage, "name"));
+    m_title->setString(display::nameText(field(m_stage, "name")));
     m_times->setString(std::to_string(readInt(m_stage, "times")) + "/" + std::to_string(readInt(m_stage, "t_times")));
     m_cost->setString(display::valueText(field(m_stage, "ap")));
     const bool cost = readInt(m_stage, "ap") != 0;

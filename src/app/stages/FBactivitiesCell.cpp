@@ -65,7 +65,7 @@ void FBactivitiesCell::setData(Json& row)
     bg->setPosition(m_size.width / 2, m_size.height / 2 - kBgDrop);
     m_content->addChild(bg, 0);
     setLeftFace(row);
-    m_title->setString(readString(row, "name"));
+    m_title->setString(display::nameText(field(row, "name")));
     const auto [allowed, used] = CopyDetailCtrl::fightCounters(true, toText(field(row, "id"), ""));
     m_times->setString(langCN("langCN1001222") + std::to_string(allowed - used) + "/" + std::to_string(allowed));
     auto mark = engine::Sprite::create(readInt(row, "open") == 1 ? "chImage/ico_tg_state4.png"

@@ -57,7 +57,7 @@ void StageDetailCtrl::init()
 
     showFace(m_tapped);
     const GameSys& sys = gameSys();
-    m_title = StageArt::boldLabel(readString(m_tapped, "name"), 32, sys.yellowColor);
+    m_title = StageArt::boldLabel(display::nameText(field(m_tapped, "name")), 32, sys.yellowColor);
     m_title->setName("stageTitle");
     m_title->setAnchorPoint({0, 0.5f});
     m_title->setPosition(kTextLeft, kBoardHeight - 70);
@@ -111,7 +111,7 @@ void StageDetailCtrl::onInfo(const Json& payload)
 
 void StageDetailCtrl::reloadData()
 {
-    m_title->setString(readString(m_stage, "name"));
+    m_title->setString(display::nameText(field(m_stage, "name")));
     showFace(m_stage);
     if (m_stars)
         m_stars->removeFromParent();

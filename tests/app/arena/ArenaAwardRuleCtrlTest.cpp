@@ -10,6 +10,7 @@
 #include "engine/label/Label.h"
 #include "engine/sprites/NineSliceSprite.h"
 #include "engine/views/TableView.h"
+#include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 
 namespace arenatest {
@@ -57,8 +58,10 @@ TEST_F(ArenaAwardRuleCtrlTest, FacesStandInOneLineAndATipAtTheRightEdgeMovesLeft
     Json many = Json::array();
     for (int i = 1; i <= 7; ++i)
         many.push_back(award(i));
+    many[6]["name"] = std::string(8000, 'N');
     serve(Json::array({route("/arena/award_rank_list",
-                             {{"list", Json::array({{{"title", "Place 1"}, {"award", many}}, {{"award", Json::array()}}})}})}));
+                             {{"list", Json::array({{{"title", "Place 1"}, {"award", many}}, {{"award", Json::array()}},
+                                                    {{"title", std::string(8000, 'T')}}})}})}));
     auto rules = open(Json::object());
     auto* first = dynamic_cast<ArenaAwardCell*>(rules->tableView()->cellAtIndex(0));
     ASSERT_NE(first, nullptr);
@@ -72,6 +75,13 @@ TEST_F(ArenaAwardRuleCtrlTest, FacesStandInOneLineAndATipAtTheRightEdgeMovesLeft
     auto* second = dynamic_cast<ArenaAwardCell*>(rules->tableView()->cellAtIndex(1));
     EXPECT_EQ(second->titleLabel()->getString(), "");
     EXPECT_TRUE(second->awardInfo()->getChildren().empty());
+    // A long tier title and a long reward name are cut to their slots.
+    auto* third = dynamic_cast<ArenaAwardCell*>(rules->tableView()->cellAtIndex(2));
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->titleLabel()->getString(), std::string(display::kNameChars - 1, 'T') + "\u2026");
+    auto* longName = dynamic_cast<engine::Label*>(items[6]->getChildByName("awardName"));
+    ASSERT_NE(longName, nullptr);
+    EXPECT_EQ(longName->getString(), std::string(display::kNameChars - 1, 'N') + "\u2026");
 
     // The fifth face lies near the right edge: its tip's board goes to its left.
     auto* face = dynamic_cast<UIButton*>(items[4]->getChildByName("awardFace"));

@@ -15,6 +15,7 @@
 #include "app/events/support/EventWorld.h"
 #include "data/JsonRead.h"
 #include "engine/label/Label.h"
+#include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>
@@ -434,7 +435,9 @@ TEST_F(ExplorationFights, TheCardNamesThePlayerOrTheFallbackAndItsDuelCooldownRu
     Ctrl& shown = openBoard();
     Json nameless = entry(3, 4, 7);
     nameless["role"].erase("nickname");
-    deliver(PacketType::r_PK_ClientTxLobby, ok(Json::array({nameless, entry(5, 4, 8)})));
+    Json longName = entry(4, 3, 9);
+    longName["role"]["nickname"] = std::string(8000, 'W');
+    deliver(PacketType::r_PK_ClientTxLobby, ok(Json::array({nameless, entry(5, 4, 8), longName})));
     const auto openCard = [&](int x, int y) -> engine::Node* {
         tapAndSettle(*shown.getStone(x, y)->getChildByName("otherFace")->getChildByName("tapButton"));
         return shown.card() ? shown.card()->getChildByName("userCard") : nullptr;
@@ -493,6 +496,11 @@ TEST_F(ExplorationFights, TheCardNamesThePlayerOrTheFallbackAndItsDuelCooldownRu
     // Shown again after the duel, the board takes the reply's keys.
     shown.onEnter();
     EXPECT_EQ(shown.keyLabels().front()->getString(), "8个");
+
+    // A name far longer than the card is cut to it.
+    engine::Node* longCard = openCard(4, 3);
+    ASSERT_NE(longCard, nullptr);
+    EXPECT_EQ(text(longCard, "cardName"), std::string(display::kNameChars - 1, 'W') + "\u2026");
 }
 
 TEST_F(ExplorationBoard, TheBoardShrinksToEightTenthsOnASquatScreen)

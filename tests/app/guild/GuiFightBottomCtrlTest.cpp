@@ -1,6 +1,7 @@
 #include "app/guild/support/WarWorld.h"
 #include "app/frame/support/SignedClient.h"
 #include "app/widgets/face/FaceCard.h"
+#include "quillkit/display/DisplayText.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,10 @@ TEST_F(WarBar, DrawsTheGuildAndTheDefaultEmblemWithoutOne)
     EXPECT_EQ(text(&shown, "guildName"), "Azure Tide");
     EXPECT_EQ(text(&shown, "myGuildLabel"), "step");
     EXPECT_EQ(text(&shown, "myGuildCaption"), "我的公会");
+    Json longName = warIndex(0);
+    longName["my_guild"]["guild_name"] = std::string(8000, 'A');
+    shown.setData(longName);
+    EXPECT_EQ(text(&shown, "guildName"), std::string(display::kNameChars - 1, 'A') + "\u2026") << "cut to its plate";
     shown.setData(Json{{"state", 0}});
     EXPECT_EQ(text(&shown, "guildName"), "");
     EXPECT_NE(dynamic_cast<FaceCard*>(shown.getChildByName("guildEmblem")), nullptr) << "the default face";

@@ -9,6 +9,7 @@
 #include "engine/label/Label.h"
 #include "engine/core/NodeQuery.h"
 #include "quillkit/display/DisplayScreen.h"
+#include "quillkit/display/DisplayText.h"
 #include "engine/views/TableView.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +37,20 @@ Json records(int rows)
     return {{"title", "Round one"}, {"atk_gid", 11}, {"list", list}};
 }
 
+// The demo's bid log with a fourth bidder whose name is far longer than its column.
+AppHarness::Options longBidder()
+{
+    const fakeserver::Json list = fakeserver::Json::array(
+        {{{"nickname", "Rook"}, {"num", 250}}, {{"nickname", "Storm"}, {"num", 200}}, {{"nickname", "Gale"}},
+         {{"nickname", std::string(8000, 'W')}, {"num", 10}}});
+    const fakeserver::Json route{{"path", "/guild/war_auction_log"},
+                                 {"reply", {{"body", {{"ok", 1}, {"data", {{"list", list}}}}}}}};
+    return AppHarness::demoWorldWith({{{"routes", fakeserver::Json::array({route})}}});
+}
+
 class WarRecords : public wartest::WarWorld {
 protected:
+    WarRecords() : WarWorld(longBidder()) {}
     GuiFightResult& present(const Json& reply)
     {
         main->presenModelViewCtrl(app.context().screens().create("GuiFightResult", {std::nullopt, {{"reply", reply}}}));
@@ -85,6 +98,14 @@ TEST_F(WarRecords, TheBoardTitlesAndMarksStandOnEachRowsWinner)
     GuiFightResult& empty = present(bare);
     EXPECT_EQ(text(&empty, "recordsTitle"), "");
     EXPECT_EQ(empty.table()->numberOfCells(), 0u);
+
+    // The title holds two guild names at most: a longer one is cut to that.
+    main->dismissAllModelViewCtrl();
+    app.advance(0.3);
+    Json longTitle = records(0);
+    longTitle["title"] = std::string(8000, 'T');
+    GuiFightResult& cut = present(longTitle);
+    EXPECT_EQ(text(&cut, "recordsTitle"), std::string(2 * display::kNameChars + 2, 'T') + "\u2026");
 }
 
 TEST_F(WarRecords, ScrollingReusedRowsKeepsTheirOwnFacesAndOneMark)
@@ -182,12 +203,14 @@ TEST_F(WarRecords, TheBidLogListsTheBidsAndATapClosesItButADragDoesNot)
                                                           shown.phaseArea()->getChildByName("bidLogLink")->getContentSize().height}));
     EXPECT_EQ(text(log->panel(), "nameHeading"), "昵称");
     EXPECT_EQ(text(log->panel(), "bidHeading"), "出价");
-    ASSERT_EQ(log->table()->numberOfCells(), 3u);
+    ASSERT_EQ(log->table()->numberOfCells(), 4u);
     std::vector<std::string> amounts;
-    for (size_t idx = 0; idx < 3; ++idx)
+    for (size_t idx = 0; idx < 4; ++idx)
         amounts.push_back(text(log->table()->cellAtIndex(idx), "bidName") + " " +
                           text(log->table()->cellAtIndex(idx), "bidAmount"));
-    EXPECT_EQ(amounts, (std::vector<std::string>{"Rook x250", "Storm x200", "Gale x0"}));
+    EXPECT_EQ(amounts, (std::vector<std::string>{"Rook x250", "Storm x200", "Gale x0",
+                                                 std::string(display::kNameChars - 1, 'W') + "\u2026 x10"}))
+        << "a long name is cut to its column";
 
     app.drag({375, 900}, {375, 600}, 0.3);
     app.advance(0.3);

@@ -13,6 +13,7 @@
 #include "engine/input/EditBox.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
+#include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>
@@ -186,13 +187,23 @@ fakeserver::Json guildFive()
     return record;
 }
 
+// One page in all whose second guild and owner have names far longer than their slots.
+fakeserver::Json longNamedPage()
+{
+    fakeserver::Json reply = page(1, 2, 1);
+    fakeserver::Json& second = reply["body"]["data"]["list"][1];
+    second["guild_name"] = std::string(8000, 'G');
+    second["owner_name"] = std::string(8000, 'O');
+    return reply;
+}
+
 // Test-owned first pages: one page in all, then an empty first page; and the
 // founding answered with no guild, then with guild "5".
 class GuildListCases : public GuildList {
 protected:
     GuildListCases()
         : GuildList(hometest::demoWith({{"routes",
-                                         {{{"path", "/guild/guild_list"}, {"replies", {page(1, 2, 1), page(1, 0, 3)}}},
+                                         {{{"path", "/guild/guild_list"}, {"replies", {longNamedPage(), page(1, 0, 3)}}},
                                           {{"path", "/guild/index"},
                                            {"replies",
                                             {{{"body", {{"ok", 1}, {"data", {{"id", 0}}}}}},
@@ -207,6 +218,14 @@ TEST_F(GuildListCases, OnePageShowsNoLoadMoreRowAndAnEmptyFirstPageSaysSo)
     EXPECT_EQ(one.rows().size(), 2u);
     EXPECT_EQ(one.numberOfCellsInTableView(*one.table()), 2u);
     EXPECT_EQ(one.infoLabel()->getString(), "");
+    const auto shown = [&](size_t idx, const char* name) {
+        auto* label = dynamic_cast<engine::Label*>(cell(one, idx)->getChildByName(name));
+        return label ? label->getString() : std::string("(none)");
+    };
+    ASSERT_NE(cell(one, 1), nullptr);
+    EXPECT_EQ(shown(0, "guildName"), "G1");
+    EXPECT_EQ(shown(1, "guildName"), std::string(display::kNameChars - 1, 'G') + "\u2026") << "cut to its slot";
+    EXPECT_EQ(shown(1, "guildValue1"), std::string(display::kNameChars - 1, 'O') + "\u2026") << "the owner too";
     main->dismissAllModelViewCtrl();
     app.advance(0.2);
 

@@ -9,6 +9,7 @@
 #include "engine/actions/Action.h"
 #include "engine/label/Label.h"
 #include "quillkit/display/DisplayScreen.h"
+#include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>
@@ -266,7 +267,12 @@ TEST_F(GuildHall, TheDotsAndTheWarCaptionFollowTheRecord)
             record["remind"] = dots[i].remind;
         if (i < std::size(captions) && !captions[i].tstate.is_null())
             record["tstate"] = captions[i].tstate;
+        if (i == 1)
+            record["guild_name"] = std::string(8000, 'A');   // far longer than the title plate
         GuildHallCtrl& hall = openHall(record);
+        auto* title = dynamic_cast<engine::Label*>(guildtest::findIn(hall, "hallTitle"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->getString(), i == 1 ? std::string(display::kNameChars - 1, 'A') + "\u2026" : "Azure Tide");
         EXPECT_EQ(hall.button(117)->getChildByName("icoNew")->isVisible(), dots[i].week);
         EXPECT_EQ(hall.button(115)->getChildByName("icoNew")->isVisible(), dots[i].join);
         GuildHallCtrl::leaveHall();

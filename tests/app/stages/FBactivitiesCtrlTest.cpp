@@ -10,15 +10,20 @@
 #include "app/stages/FBactivitiesCell.h"
 #include "app/stages/FBactivitiesCtrl.h"
 #include "engine/label/Label.h"
+#include "quillkit/display/DisplayText.h"
 
 #include <gtest/gtest.h>
 
 namespace stagetest {
 namespace {
 
+// A name far longer than its slot, and what the slot shows of it.
+const std::string kLongName(8000, 'D');
+const std::string kCutName = std::string(display::kNameChars - 1, 'D') + "\u2026";
+
 const Json kRows = Json::array({
     {{"id", 301}, {"name", "Gold Rush"}, {"ico", 330}, {"sort", 1}, {"open", 1}},
-    {{"id", 302}, {"name", "Drill"}, {"ico", 0}, {"sort", 2}, {"open", 1}},
+    {{"id", 302}, {"name", kLongName}, {"ico", 0}, {"sort", 2}, {"open", 1}},
     {{"id", 303}, {"name", "Trial"}, {"sort", 3}, {"open", 0}},
     {{"id", 304}, {"sort", 9}},
     {{"id", 305}},
@@ -34,7 +39,7 @@ protected:
                   return r;
               }(),
               listRoute("/game/stage_act_sub_list", {{"list", Json::array()}, {"info", "Nothing today"}}),
-              listRoute("/game/stage_act_info", {{"id", 303}, {"name", "Trial"}, {"sweep", 2}, {"times", 1}, {"t_times", 2}}),
+              listRoute("/game/stage_act_info", {{"id", 303}, {"name", kLongName}, {"sweep", 2}, {"times", 1}, {"t_times", 2}}),
           }))
     {
         app.runtime().replaceScene(createScene(engine::Node::create<engine::Node>()));
@@ -84,6 +89,9 @@ TEST_F(FBactivitiesCtrlTest, RowsDrawTheirBackgroundArtAndFightsLeft)
         EXPECT_EQ(cell->timesLabel()->getString(), langCN("langCN1001222") + cases[i].left);
         EXPECT_EQ(readInt(cell->row(), "type"), 1) << "a row without type is given 1";
     }
+    ASSERT_NE(row(*list, 1), nullptr);
+    EXPECT_EQ(row(*list, 0)->titleLabel()->getString(), "Gold Rush");
+    EXPECT_EQ(row(*list, 1)->titleLabel()->getString(), kCutName) << "a long name is cut to its slot";
 }
 
 TEST_F(FBactivitiesCtrlTest, AnEmptyListShowsItsInfoAndARowTapOpensTheActivityModalOnce)
@@ -108,6 +116,9 @@ TEST_F(FBactivitiesCtrlTest, AnEmptyListShowsItsInfoAndARowTapOpensTheActivityMo
     auto modal = CopyDetailCtrl::live();
     EXPECT_TRUE(modal->isAct);
     EXPECT_EQ(modal->getTag(), FBactivitiesCtrl::kStageModalTag);
+    auto* title = dynamic_cast<engine::Label*>(modal->getChildByName("stageTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), kCutName) << "the reply's long name is cut to the title's slot";
 }
 
 TEST_F(FBactivitiesCtrlTest, Code421SendsItsParmAsTheSubListsParameters)

@@ -1,12 +1,13 @@
-// A chapter whose replies carry the largest star counts a number can hold,
-// opened as a player opens it: the map and the stage modal build no more stars
-// than a row can show, and both stay usable.
+// A chapter whose replies carry the largest star counts a number can hold and
+// names far longer than their slots, opened as a player opens it: the map and the
+// stage modal build no more stars than a row can show, cut the names, and stay usable.
 #include "StageFlowWorld.h"
 #include "app/frame/support/HomeWorld.h"
 #include "app/stages/StageCtrl.h"
 #include "app/stages/StageDetailCtrl.h"
 #include "data/JsonRead.h"
 #include "quillkit/display/DisplayStars.h"
+#include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>
@@ -53,9 +54,11 @@ AppHarness::Options hostileChapter()
     ::Json& first = sub["reply"]["body"]["data"]["list"][0];
     first["t_star"] = kLargest;
     first["star"] = kLargest;
+    first["name"] = std::string(8000, 'S');
     sub["reply"]["body"]["data"]["list"][1]["t_star"] = -kLargest - 1;
     info["reply"]["body"]["data"]["t_star"] = kLargest;
     info["reply"]["body"]["data"]["star"] = -kLargest - 1;
+    info["reply"]["body"]["data"]["name"] = std::string(8000, 'S');
     return hometest::demoWith(
         {{"routes", fakeserver::Json::array({fakeserver::Json::parse(sub.dump()), fakeserver::Json::parse(info.dump())})}});
 }
@@ -92,6 +95,8 @@ TEST_F(StageHostileCount, TheLargestStarCountsBuildOneRowEachAndTheMapStaysUsabl
     EXPECT_LE(detailStars->getChildrenCount(), static_cast<size_t>(display::mostStars(10)));
     for (const auto& star : detailStars->getChildren())
         EXPECT_TRUE(star->isGrey()) << "a negative lit count lights none";
+    EXPECT_EQ(StageDetailCtrl::live()->titleLabel()->getString(), std::string(display::kNameChars - 1, 'S') + "\u2026")
+        << "the stage's long name is cut to the title's slot";
 }
 
 }  // namespace

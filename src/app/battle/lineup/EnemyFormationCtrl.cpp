@@ -148,7 +148,7 @@ void EnemyFormationCtrl::buildProfile()
         place(plate, "guildPlate", kLeft, {180, h - 125});
         place(name, "guild", kLeft, {200, h - 123});
     }
-    const std::string server = readString(m_userInfo, "sname");
+    const std::string server = display::nameText(field(m_userInfo, "sname"));
     if (!server.empty())
         place(display::newOutlinedLabel(Json(server), 28, sys.greenColor, 2), "server", {1, 0.5f}, {w - 25, h - 85});
 

@@ -16,6 +16,7 @@
 #include "engine/views/TableView.h"
 #include "harness/EngineHarness.h"
 #include "platform/http/HttpClient.h"
+#include "quillkit/display/DisplayText.h"
 
 #include "FakeServer.h"
 
@@ -69,6 +70,10 @@ protected:
                 profileRoute("1", {{"nickname", "One"}, {"arena_rank", 0}}, team(8)),
                 profileRoute("2", {{"nickname", "Two"}, {"gname", "Night Watch"}, {"arena_rank", 125}}, team(5)),
                 profileRoute("3", {{"nickname", "Three"}}, single),
+                profileRoute("4",
+                             {{"nickname", std::string(8000, 'N')}, {"gname", std::string(8000, 'G')},
+                              {"sname", std::string(8000, 'S')}, {"arena_rank", 3}},
+                             team(1)),
                 {{"path", "/user/info"}, {"params", {{"uid", "9"}}}, {"reply", {{"raw", "not a reply"}}}},
             }));
         apptest::signInTo(*m_server, *m_channel);
@@ -166,6 +171,26 @@ TEST_F(LineupPopup, AGuildMovesTheLowerProfileAndTheTableDown)
     ASSERT_EQ(params.size(), 2u);
     EXPECT_EQ(params[0], (Params{{"uid", "1"}, {"sid", "4"}, {"sname", "S4"}}));
     EXPECT_EQ(params[1], (Params{{"uid", "2"}})) << "absent fields are not sent";
+}
+
+TEST_F(LineupPopup, LongNamesAreCutToTheirSlotsAndTheGuildPlateFollowsTheCutName)
+{
+    auto popup = open({{"uid", 4}});
+    const auto shown = [&](const char* name) {
+        auto* label = dynamic_cast<engine::Label*>(popup->profile()->getChildByName(name));
+        return label ? label->getString() : std::string("(none)");
+    };
+    const auto cut = [](char c) { return std::string(display::kNameChars - 1, c) + "\u2026"; };
+    EXPECT_EQ(shown("nickname"), cut('N'));
+    EXPECT_EQ(shown("guild"), cut('G'));
+    EXPECT_EQ(shown("server"), cut('S'));
+    const engine::Node* guild = popup->profile()->getChildByName("guild");
+    const engine::Node* plate = popup->profile()->getChildByName("guildPlate");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_NEAR(plate->getBoundingBox().size.width, guild->getContentSize().width + 40, 0.5)
+        << "the plate is as wide as the cut name";
+    closeBy(*popup);
+    EXPECT_EQ(m_frame->modalCount(), 0u);
 }
 
 TEST_F(LineupPopup, RanksShowTheUnrankedPictureOrTheDigitsInTheTargetsStyle)

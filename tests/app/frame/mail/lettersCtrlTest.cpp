@@ -8,10 +8,12 @@
 #include "app/frame/mail/MessageCell.h"
 #include "app/frame/mail/lettersCtrl.h"
 #include "app/widgets/board/LoadingMoreCell.h"
+#include "engine/core/NodeQuery.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
 #include "harness/AppHarness.h"
 #include "app/frame/support/SignedClient.h"
+#include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>
@@ -172,12 +174,19 @@ TEST_F(LettersPaging, AClaimReplacesTheMailInPlaceAndAFailureOrABadInfoChangesNo
     }
 }
 
+// A mail whose title is far longer than the row's title line.
+Json longTitled(Json mail)
+{
+    mail["title"] = std::string(8000, 'M');
+    return mail;
+}
+
 class LettersOnePage : public LettersCtrlTest {
 protected:
     LettersOnePage()
         : LettersCtrlTest(Json::array({page("1",
                                             Json::array({mail(1, 0), mail(2, 1), mail(3, 2), mail(4, 3), mail(5, 4),
-                                                         mail(6, 7), mail(7, "x"), mail(8, "1")}),
+                                                         longTitled(mail(6, 7)), mail(7, "x"), mail(8, "1")}),
                                             Json())}))
     {
         m_app.context().screens().add("ArenaCtrl", [this](const ScreenRegistry::Request& request) {
@@ -209,6 +218,10 @@ TEST_F(LettersOnePage, EachBtnValueGivesItsControlAndNoPageTotalNoMoreRow)
         m_app.advance(0.1);
         auto* cell = dynamic_cast<MessageCell*>(table().cellAtIndex(c.index - 1));
         ASSERT_NE(cell, nullptr);
+        auto* title = dynamic_cast<engine::Label*>(engine::NodeQuery::findByName(*cell, "mailTitle"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->getString(), c.index == 6 ? std::string(display::kNameChars - 1, 'M') + "\u2026"
+                                                   : "Mail " + std::to_string(c.index));
         engine::Node* control = cell->getChildByName("mailControl");
         if (c.control.empty()) {
             EXPECT_EQ(control, nullptr);
