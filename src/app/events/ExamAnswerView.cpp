@@ -96,7 +96,7 @@ void ExamAnswerView::init()
     figure->setName("speaker");
     figure->setAnchorPoint({0, 0});
     figure->setPosition(kFigureAt.x, boardTop - kFigureAt.y);
-    addChild(figure, 2);
+    addChild(figure, -1);   // over the dim and behind the board: it rises above the board, the question stays clear
 
     if (!m_step.name.empty()) {
         auto name = display::newLabel(m_step.name, kNameSize);

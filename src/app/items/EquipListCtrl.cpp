@@ -132,7 +132,7 @@ void EquipListCtrl::init()
     auto shadow = engine::Sprite::create(kShadow);
     shadow->setAnchorPoint({0.5f, 1});
     shadow->setPosition(m_size.width / 2, m_size.height - HeadView1::kSize.height);
-    addChild(shadow, 4);
+    addChild(shadow, 2);   // over the list, under the segment tabs' captions
 
     // The tabs report the start segment at once: the first request leaves before the list exists.
     std::vector<Json> titles;

@@ -107,7 +107,10 @@ std::shared_ptr<engine::NineSliceSprite> addCommonBoard(engine::Node* parent, st
     parent->addChild(board);
     if (showClose) {
         std::weak_ptr<engine::Node> weakParent = parent->weak_from_this();
-        auto item = addCloseItem(*board, {0, 0}, {boardSize.width + 5, boardSize.height}, 100,
+        // The close item pokes 5 past the board's right edge, unless the board spans its
+        // parent's width: then it keeps to the edge, so that it stays on the screen.
+        const float closeX = boardSize.width + (boardSize.width >= parentSize.width ? 0 : 5);
+        auto item = addCloseItem(*board, {0, 0}, {closeX, boardSize.height}, 100,
                                  [onClose = std::move(onClose), weakParent](engine::MenuItem& tapped) {
                                      if (onClose)
                                          onClose(tapped);

@@ -3,6 +3,7 @@
 // and the modal stack that holds only the live panel.
 #include "app/events/support/DayListWorld.h"
 #include "app/frame/TabBarController.h"
+#include "app/layout/LayoutCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,13 @@ TEST_F(Quiz, TheMarksGoByTheResultOfTwo)
         SCOPED_TRACE(testing::Message() << "tapped " << c.tapped);
         ExamAnswerView& panel = start();
         ASSERT_EQ(panel.buttons().size(), 3u);
+        if (c.tapped == 2) {
+            // The speaker rises above the board and leaves the question and the answers clear.
+            app.advance(0.5);
+            layouttest::LayoutCheck check{app, {}};
+            const auto breaches = check.check("quiz");
+            EXPECT_TRUE(breaches.empty()) << layouttest::LayoutCheck::describe(breaches);
+        }
         answer(panel, c.tapped);
         ASSERT_TRUE(app.runUntil([&] { return marked(panel, 2, "checkedMark"); }, kBound));
         EXPECT_EQ(marked(panel, 0, "failedMark"), c.topFailed);

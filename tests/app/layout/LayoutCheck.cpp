@@ -277,6 +277,16 @@ std::vector<Breach> LayoutCheck::check(const std::string& screen)
                 report(*node, "under " + pathOf(*claims.back().control), *reachable, worldBox(*claims.back().control));
                 continue;
             }
+            // A text input shows its claim only by opening the keyboard: it is tapped in full,
+            // which no recorded control shares, and the keyboard closed again.
+            if (auto* field = dynamic_cast<engine::TextInputNode*>(node)) {
+                dispatcher.dispatchTouch(engine::TouchPhase::Began, {reachable->midX(), reachable->midY()});
+                dispatcher.dispatchTouch(engine::TouchPhase::Ended, {reachable->midX(), reachable->midY()});
+                const bool editing = field->isEditing();
+                field->closeKeyboard();
+                if (editing)
+                    continue;
+            }
             // Nothing took it: a layer that takes touches for a part of itself (a floating
             // button, say) lies over it, or the control does not answer at its own centre.
             report(*node, "takes no tap at its centre", *reachable, screenBox);

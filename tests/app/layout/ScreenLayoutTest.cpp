@@ -54,11 +54,7 @@ const std::vector<Exception>& openFaults()
          "a line-up figure reaches over the top bar"},
         {"activity hall", "pedestalFigure/role", "text under", "pedestal figures and tabs overlap their captions"},
         {"activity hall", "lobbyFigure/roleName", "text under", "a pedestal figure over a lobby name"},
-        {"", "EquipListCtrl/", "text under MainScene/TabBarController/Node/EquipListCtrl/Sprite",
-         "the list's title strip is drawn over its segment bar"},
         {"equipment list", "EquipCell/Node/faceButton", "takes no tap at its centre", "the lowest row's face"},
-        {"guild", "GuiListCtrl/Node/guildSearchBox", "takes no tap at its centre", "the search box under the list"},
-        {"cross-server arena", "ArenaCell/rowPower", "boxGroup/box", "a claimable box's light reaches over the list"},
     };
     return table;
 }
