@@ -9,6 +9,7 @@
 #include "engine/menu/Menu.h"
 #include "engine/menu/MenuItemImage.h"
 #include "engine/shapes/ShapeNode.h"
+#include "quillkit/QuillKit.h"
 #include "quillkit/Theme.h"
 #include "quillkit/display/DisplayColor.h"
 #include "quillkit/display/DisplayLabelStyle.h"
@@ -107,9 +108,9 @@ std::shared_ptr<engine::NineSliceSprite> addCommonBoard(engine::Node* parent, st
     parent->addChild(board);
     if (showClose) {
         std::weak_ptr<engine::Node> weakParent = parent->weak_from_this();
-        // The close item pokes 5 past the board's right edge, unless the board spans its
-        // parent's width: then it keeps to the edge, so that it stays on the screen.
-        const float closeX = boardSize.width + (boardSize.width >= parentSize.width ? 0 : 5);
+        // The close item pokes 5 past the board's right edge, unless the board is as wide as
+        // the screen: then it keeps to the edge, so that it stays on the screen.
+        const float closeX = boardSize.width + (boardSize.width >= QuillKit::visibleSize().width ? 0 : 5);
         auto item = addCloseItem(*board, {0, 0}, {closeX, boardSize.height}, 100,
                                  [onClose = std::move(onClose), weakParent](engine::MenuItem& tapped) {
                                      if (onClose)
