@@ -3,6 +3,7 @@
 #include "app/core/channel/ChannelServicePlaceholder.h"
 #include "app/core/screens/ArtNumLabels.h"
 #include "app/core/state/AppGlobals.h"
+#include "app/core/support/ShownPicture.h"
 #include "app/core/support/RecordingFrameServices.h"
 #include "app/core/support/TestApp.h"
 #include "app/core/support/TestServer.h"
@@ -129,13 +130,7 @@ protected:
         auto* button = dynamic_cast<FaceButton*>(panel.getChildByName(slot));
         if (!button || !button->faceNode)
             return false;
-        auto* picture = dynamic_cast<engine::Sprite*>(button->faceNode->getChildByName("picture"));
-        if (!picture)
-            return false;
-        if (!picture->getMissingFile().empty())
-            return picture->getMissingFile() == path;
-        const auto texture = picture->getTexture();
-        return texture && texture == engine::ResourceContext::current().textures().get(path);
+        return apptest::showsPicture(dynamic_cast<engine::Sprite*>(button->faceNode->getChildByName("picture")), path);
     }
 
     apptest::TestApp m_app{R"({"serverApi": {"userinfo": "/user/info"}})"};
