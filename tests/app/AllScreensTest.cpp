@@ -52,7 +52,7 @@ std::set<std::string> openedScreens()
     return names;
 }
 
-TEST(ScreenNames, EveryNameTheCodeOpensIsRegisteredOrPending)
+TEST(ScreenNames, EveryNameTheCodeOpensIsRegistered)
 {
     ScreenRegistry registry;
     ResetTable resets;
@@ -61,19 +61,7 @@ TEST(ScreenNames, EveryNameTheCodeOpensIsRegisteredOrPending)
     for (const char* sample : {"FightCtrl", "MainScene", "AwardShowCtrl", "UpdateApp", "AnnouncementView"})
         ASSERT_TRUE(opened.count(sample)) << "the source scan missed " << sample;
     for (const auto& name : opened)
-        EXPECT_TRUE(registry.knows(name)) << name << " is opened but neither registered nor pending";
-}
-
-TEST(ScreenNames, ThePendingTableHoldsOnlyWhatIsOpenedAndNotYetBuilt)
-{
-    ScreenRegistry registry;
-    ResetTable resets;
-    registerAllScreens(registry, resets);
-    const auto opened = openedScreens();
-    for (const char* name : ScreenRegistry::pendingScreens()) {
-        EXPECT_FALSE(registry.has(name)) << name << " is built: take it off the pending table";
-        EXPECT_TRUE(opened.count(name)) << name << " is pending but nothing opens it";
-    }
+        EXPECT_TRUE(registry.has(name)) << name << " is opened but not registered";
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ AppHarness::~AppHarness()
 void AppHarness::failOnUnknownScreens(ScreenRegistry& registry)
 {
     registry.setUnknownHandler([](const std::string& name) {
-        ADD_FAILURE() << "the screen \"" << name << "\" is neither registered nor pending";
+        ADD_FAILURE() << "the screen \"" << name << "\" is not registered";
     });
 }
 

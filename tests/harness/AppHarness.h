@@ -17,8 +17,8 @@ class ScreenRegistry;
 // 127.0.0.1 ports with a chosen case set, a settings file pointing the client at it,
 // and the client booted as its main boots it (AppBoot), headless on the virtual
 // clock, over a temporary writable folder. The engine drivers are EngineHarness's;
-// wait with runUntil, by condition and game time. A screen name that is neither
-// registered nor pending fails the test. One harness at a time.
+// wait with runUntil, by condition and game time. A screen name that is not
+// registered fails the test. One harness at a time.
 class AppHarness : public EngineHarness {
 public:
     struct Options {
@@ -38,7 +38,7 @@ public:
     // win a tie (a later file's `socket` keys still win over theirs).
     [[nodiscard]] static Options demoWorldWith(std::vector<fakeserver::Json> documents);
     [[nodiscard]] static Options withCases(const std::string& name, fakeserver::Json document);
-    // Makes `registry` fail the running test on a name that is neither registered nor pending.
+    // Makes `registry` fail the running test on a name that is not registered.
     static void failOnUnknownScreens(ScreenRegistry& registry);
 
     [[nodiscard]] fakeserver::FakeServer& server() { return *m_server; }

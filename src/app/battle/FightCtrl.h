@@ -114,7 +114,6 @@ public:
 
 private:
     void placeSide(const std::vector<HeroRecord>& side, bool isEnemy, bool hidden);
-    void startBattle();                 // the sides, the opening, the bullet comments, the music
     void requestDanmu();
     void onDanmu(const Json& data);
     void showControls();

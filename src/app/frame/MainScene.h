@@ -84,7 +84,6 @@ private:
     [[nodiscard]] int modalDepthFor(const engine::Node& view) const;
     static void closeModelView(engine::Node& view);
     [[nodiscard]] std::shared_ptr<engine::Node> buildRoot(int tab, const Json& args);
-    [[nodiscard]] static std::shared_ptr<engine::Node> createHeadView();
 
     static std::weak_ptr<MainScene> s_live;
 

@@ -60,7 +60,6 @@ private:
     void drawChapterStars(int stars, const ChapterRecord& row);
     void drawCopyTimes(const ChapterRecord& row);
     void drawState(ChapterRowState state, const ChapterRecord& row);
-    void restoreColours();
     void call(Tap tap, engine::Node* node);
 
     engine::Size m_size;

@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 
 namespace engine {
@@ -16,8 +15,8 @@ class Node;
 
 // The screens of the subsystems by class name ("TeamCtrl", "FightCtrl" ...),
 // one registry per AppContext. Each subsystem fills its entries in its own
-// registerScreens(); a name that no subsystem has built yet is in the table of
-// pending screens and opens a placeholder screen that logs what was asked.
+// registerScreens(); an unknown name opens a placeholder screen that logs what
+// was asked.
 class ScreenRegistry {
 public:
     struct Request {
@@ -30,16 +29,10 @@ public:
     // A later add under the same name replaces the entry, for this registry only.
     void add(const std::string& name, Factory factory);
     [[nodiscard]] bool has(const std::string& name) const;
-    // Registered or pending.
-    [[nodiscard]] bool knows(const std::string& name) const { return has(name) || isPending(name); }
-    // The registered screen; the placeholder for a pending or unknown name.
+    // The registered screen; the placeholder for an unknown name.
     [[nodiscard]] std::shared_ptr<engine::Node> create(const std::string& name, const Request& request = {}) const;
 
-    // The names the code opens that no subsystem has built yet.
-    [[nodiscard]] static std::span<const char* const> pendingScreens();
-    [[nodiscard]] static bool isPending(const std::string& name);
-
-    // Told of a name that is neither registered nor pending, before its placeholder
+    // Told of a name that is not registered, before its placeholder
     // opens; the test harness fails the test with the name.
     void setUnknownHandler(UnknownHandler handler) { m_unknown = std::move(handler); }
 

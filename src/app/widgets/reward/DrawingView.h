@@ -37,7 +37,6 @@ public:
     [[nodiscard]] const std::vector<std::shared_ptr<UIButton>>& draftButtons() const { return m_draftButtons; }
 
 private:
-    void buildDraftRow(engine::Node& row);
     void close();
     void jump(const Json& draft);
     [[nodiscard]] bool hitsDraft(engine::Vec2 worldPoint) const;

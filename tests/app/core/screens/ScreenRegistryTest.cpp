@@ -13,21 +13,16 @@
 
 namespace {
 
-TEST(ScreenRegistry, PendingAndUnknownNamesOpenThePlaceholderAndOnlyUnknownOnesAreReported)
+TEST(ScreenRegistry, AnUnknownNameOpensThePlaceholderAndIsReported)
 {
     ScreenRegistry registry;
     std::vector<std::string> reported;
     registry.setUnknownHandler([&reported](const std::string& name) { reported.push_back(name); });
-    // Every pending name (the table may be empty) and one unknown name.
-    std::vector<std::string> names(ScreenRegistry::pendingScreens().begin(), ScreenRegistry::pendingScreens().end());
-    names.emplace_back("TeamCrtl");
-    for (const std::string& name : names) {
-        auto screen = registry.create(name, {engine::Size{100, 200}, Json{{"id", 3}}});
-        auto* placeholder = dynamic_cast<PlaceholderScreen*>(screen.get());
-        ASSERT_NE(placeholder, nullptr) << name;
-        EXPECT_EQ(placeholder->screenName(), name);
-        EXPECT_EQ(placeholder->args(), (Json{{"id", 3}}));
-    }
+    auto screen = registry.create("TeamCrtl", {engine::Size{100, 200}, Json{{"id", 3}}});
+    auto* placeholder = dynamic_cast<PlaceholderScreen*>(screen.get());
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->screenName(), "TeamCrtl");
+    EXPECT_EQ(placeholder->args(), (Json{{"id", 3}}));
     EXPECT_EQ(reported, std::vector<std::string>{"TeamCrtl"});
 }
 
@@ -39,7 +34,7 @@ TEST(ScreenRegistry, UnderTheHarnessAnUnknownNameFailsTheTestWithTheName)
             auto screen = AppContext::get().screens().create("MainScen");
             EXPECT_NE(dynamic_cast<PlaceholderScreen*>(screen.get()), nullptr);   // the test goes on
         },
-        "\"MainScen\" is neither registered nor pending");
+        "\"MainScen\" is not registered");
 }
 
 TEST(ScreenRegistry, AnOverrideEndsWithItsContext)
