@@ -5,7 +5,7 @@
 #include "app/chat/ChatChannel.h"
 #include "app/chat/ChatMessage.h"
 #include "app/chat/ChatPalette.h"
-#include "app/chat/DanmuSwitches.h"
+#include "app/chat/BulletCommentSwitches.h"
 #include "app/core/AppContext.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
@@ -265,7 +265,7 @@ void BarrageCtrl::showMsgArray(const Json& messages)
 
 bool BarrageCtrl::danmuIsclose(int kind) const
 {
-    return DanmuSwitches::danmuIsclose(kind);
+    return BulletCommentSwitches::danmuIsclose(kind);
 }
 
 // ---- the panel
@@ -446,7 +446,7 @@ void BarrageCtrl::updateDataRightdata()
 void BarrageCtrl::onHistory(const Json& payload)
 {
     const Json& log = field(payload, "msg_log");
-    m_messgaeData = log.is_array() ? log : Json::array();
+    m_messageData = log.is_array() ? log : Json::array();
     reFresh();
 }
 
@@ -480,13 +480,13 @@ void BarrageCtrl::closeTopNode()
 
 size_t BarrageCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return m_messgaeData.size();
+    return m_messageData.size();
 }
 
 // Newest first: the top row is the last line of the history.
 engine::Size BarrageCtrl::cellSizeForTable(engine::TableView& table, size_t idx)
 {
-    const Json& message = element(m_messgaeData, m_messgaeData.size() - 1 - idx);
+    const Json& message = element(m_messageData, m_messageData.size() - 1 - idx);
     const float width = table.getViewSize().width;
     const Json* sys = has(message, "sys") ? &field(message, "sys") : nullptr;
     return {width, ChatCell::cellHeight(readString(message, "msg"), sys, width)};
@@ -497,7 +497,7 @@ std::shared_ptr<engine::TableViewCell> BarrageCtrl::tableCellAtIndex(engine::Tab
     const std::string identifier = std::to_string(m_generation) + ":" + std::to_string(idx);
     if (auto cell = table.dequeueCell(identifier))
         return cell;
-    const Json& message = element(m_messgaeData, m_messgaeData.size() - 1 - idx);
+    const Json& message = element(m_messageData, m_messageData.size() - 1 - idx);
     std::weak_ptr<BarrageCtrl> weak = std::static_pointer_cast<BarrageCtrl>(shared_from_this());
     auto cell = Node::create<ChatCell>(
         cellSizeForTable(table, idx),
@@ -604,9 +604,9 @@ std::shared_ptr<engine::Node> BarrageCtrl::createDanmuCloseButtonNode(const Json
         auto mark = engine::Sprite::create("uiHome/checked.png");
         mark->setName("checkMark");
         mark->setPosition(boxSize.width / 2, boxSize.height / 2);
-        mark->setVisible(DanmuSwitches::danmuIsclose(kind));
+        mark->setVisible(BulletCommentSwitches::danmuIsclose(kind));
         background->addChild(mark);
-        auto caption = display::newLabel(Json(DanmuSwitches::caption(kind)), 30);
+        auto caption = display::newLabel(Json(BulletCommentSwitches::caption(kind)), 30);
         caption->setAnchorPoint({0, 0.5f});
         caption->setPosition(boxSize.width + 10, boxSize.height / 2);
         background->addChild(caption);
@@ -615,7 +615,7 @@ std::shared_ptr<engine::Node> BarrageCtrl::createDanmuCloseButtonNode(const Json
         auto button = UIButton::newButtonWithNode(background, [kind, onToggle, mark = mark.get()](UIButton&) {
             const bool off = !mark->isVisible();
             mark->setVisible(off);
-            DanmuSwitches::setDanmuCloseState(kind, off);
+            BulletCommentSwitches::setDanmuCloseState(kind, off);
             if (onToggle)
                 onToggle(kind);
         }, options);
@@ -746,7 +746,7 @@ void BarrageCtrl::socketReceiveCallback(int packetType, const Json& body)
     const Json& data = field(body, "data");
     if (packetType == PacketType::PK_wordLobbyChat || packetType == PacketType::PK_GHMessgaeChat) {
         const Json sender = ChatMessage::senderId(data);
-        if (ChatMessage::isPlayer(sender) || DanmuSwitches::danmuIsclose(1) || ActivityHallCtrl::isFiltered(sender))
+        if (ChatMessage::isPlayer(sender) || BulletCommentSwitches::danmuIsclose(1) || ActivityHallCtrl::isFiltered(sender))
             return;
         showMsgWithText(data);
     } else if (packetType == PacketType::PK_sysMessgaeChat) {

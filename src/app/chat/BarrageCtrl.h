@@ -91,7 +91,7 @@ public:
     [[nodiscard]] engine::Node* panel() const { return m_panel.get(); }
     [[nodiscard]] engine::EditBox* textEdit() const { return m_textEdit.get(); }
     [[nodiscard]] const Json* curSelectedData() const;
-    [[nodiscard]] const Json& messgaeData() const { return m_messgaeData; }
+    [[nodiscard]] const Json& messgaeData() const { return m_messageData; }
     [[nodiscard]] const std::shared_ptr<Json>& leftListData() const { return m_leftListData; }
 
     int lastChatType = 1;
@@ -117,7 +117,7 @@ private:
     std::shared_ptr<Json> m_leftListData;
     std::shared_ptr<Json> m_panelList;            // the list the open panel's tabs came from
     std::optional<std::size_t> m_selected;        // index into m_panelList
-    Json m_messgaeData = Json::array();
+    Json m_messageData = Json::array();
     std::shared_ptr<engine::Sprite> m_barrageSprite;
     std::shared_ptr<engine::ColorLayer> m_bgLayer;
     std::shared_ptr<BarrageOverlay> m_danmuNode;

@@ -112,7 +112,7 @@ void InterstellarExplorationCtrl::takeTimes(const Json& record)
 {
     m_bossTime = readInt(record, "boss_downtime") - 1;
     m_dekaronTime = readInt(record, "fight_downtime") - 1;
-    m_txTime = readInt(record, "tx_downtime") - 1;
+    m_teleportTime = readInt(record, "tx_downtime") - 1;
 }
 
 // The event panel, 300 high under the title bar: ranking, boss, keys and clocks.
@@ -183,7 +183,7 @@ void InterstellarExplorationCtrl::buildPanel()
         ++index;
     }
     updatekeys(keys);
-    m_txLabel = display::newLabel(m_txTime <= 0 ? langCN("langCN1001097") : std::string(), sys.fontSize18);
+    m_txLabel = display::newLabel(m_teleportTime <= 0 ? langCN("langCN1001097") : std::string(), sys.fontSize18);
     m_txLabel->setName("txTime");
     m_txLabel->setPosition(third * 2.5f, 110);
     m_panel->addChild(m_txLabel, 1);
@@ -666,16 +666,16 @@ void InterstellarExplorationCtrl::startDekaronCountDown()
 
 void InterstellarExplorationCtrl::startTxCountDown()
 {
-    if (m_txClock.isRunning() || m_txTime <= 0)
+    if (m_teleportClock.isRunning() || m_teleportTime <= 0)
         return;
-    m_txClock.start([this] {
-        if (m_txTime <= 0) {
+    m_teleportClock.start([this] {
+        if (m_teleportTime <= 0) {
             m_txLabel->setString(langCN("langCN1001097"));
-            m_txClock.stop();
+            m_teleportClock.stop();
             return;
         }
-        m_txLabel->setString(langCN("langCN1001103") + CountdownText::getString(m_txTime).time);
-        --m_txTime;
+        m_txLabel->setString(langCN("langCN1001103") + CountdownText::getString(m_teleportTime).time);
+        --m_teleportTime;
     });
 }
 
@@ -846,7 +846,7 @@ void InterstellarExplorationCtrl::freeCustomData()
     m_freedOnce = true;
     m_bossClock.stop();
     m_dekaronClock.stop();
-    m_txClock.stop();
+    m_teleportClock.stop();
     m_queue.clear();
     m_otherMoving = false;
     m_locked = false;

@@ -88,7 +88,7 @@ public:
     [[nodiscard]] engine::Node* rankList() const { return m_rankList.get(); }
     [[nodiscard]] const SecondCountdown& bossCountdown() const { return m_bossClock; }
     [[nodiscard]] const SecondCountdown& dekaronCountdown() const { return m_dekaronClock; }
-    [[nodiscard]] const SecondCountdown& txCountdown() const { return m_txClock; }
+    [[nodiscard]] const SecondCountdown& teleportCountdown() const { return m_teleportClock; }
     [[nodiscard]] int bossTime() const { return m_bossTime; }
     [[nodiscard]] int dekaronTime() const { return m_dekaronTime; }
     [[nodiscard]] bool holdsBossReply() const { return !m_fightBossData.is_null(); }
@@ -132,10 +132,10 @@ private:
 
     int m_bossTime = 0;
     int m_dekaronTime = 0;
-    int m_txTime = 0;
+    int m_teleportTime = 0;
     SecondCountdown m_bossClock;
     SecondCountdown m_dekaronClock;
-    SecondCountdown m_txClock;
+    SecondCountdown m_teleportClock;
     Json m_fightBossData;
     Json m_dekaronRoleData;
 

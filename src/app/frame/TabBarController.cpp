@@ -167,16 +167,16 @@ void TabBarController::goPayCtrl()
 void TabBarController::selectedTeamCenterBt(int button)
 {
     const auto tabs = live();
-    if (tabs && tabs->m_teamCenterHandler)
-        tabs->m_teamCenterHandler(button);
+    if (tabs && tabs->m_teamCentreHandler)
+        tabs->m_teamCentreHandler(button);
     else
         platform::cclog("tab bar: team centre button %d has no team screen to go to", button);
 }
 
-void TabBarController::setTeamCenterButtonHandler(std::function<void(int button)> handler)
+void TabBarController::setTeamCentreButtonHandler(std::function<void(int button)> handler)
 {
     if (auto tabs = live())
-        tabs->m_teamCenterHandler = std::move(handler);
+        tabs->m_teamCentreHandler = std::move(handler);
     else
         platform::cclog("tab bar: no tab controller to take the team centre buttons");
 }

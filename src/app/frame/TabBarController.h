@@ -65,7 +65,7 @@ public:
     static void selectedTeamCenterBt(int button);
     // The team screen's centre buttons; the team subsystem installs its handler on
     // the live controller, and it goes with that controller.
-    static void setTeamCenterButtonHandler(std::function<void(int button)> handler);
+    static void setTeamCentreButtonHandler(std::function<void(int button)> handler);
     // The bar here carries no activity-hall background: both change nothing.
     static void setMainSceneTabBarBack() {}
     static std::shared_ptr<engine::Node> setActivityHallTabBarBack() { return nullptr; }
@@ -108,7 +108,7 @@ private:
     std::shared_ptr<engine::Node> m_contentView;
     std::shared_ptr<TabBar> m_tabbar;
     std::shared_ptr<engine::NamedEventListener> m_guideListener;
-    std::function<void(int button)> m_teamCenterHandler;
+    std::function<void(int button)> m_teamCentreHandler;
     float m_tabBarHeight = 0;
     int m_currentIndex = 0;
 };

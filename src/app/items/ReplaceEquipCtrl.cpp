@@ -25,7 +25,7 @@ constexpr int kCallbackMode = 10;
 ReplaceEquipCtrl::ReplaceEquipCtrl(engine::Size size, Json options, Json position, Picked onPicked)
     : m_size(size),
       m_showType(readInt(options, "showType", 0)),
-      m_parmter(field(options, "parmter")),
+      m_parameter(field(options, "parmter")),
       m_position(std::move(position)),
       m_onPicked(std::move(onPicked))
 {
@@ -49,9 +49,9 @@ int ReplaceEquipCtrl::buttonKind(int showType)
 
 Json ReplaceEquipCtrl::pickBody(const Json& record) const
 {
-    Json body{{"type", field(m_parmter, "type")}, {"bid", field(record, "bid")}, {"position", m_position}};
-    if (readInt(m_parmter, "type") == 4)
-        body["sub_position"] = field(m_parmter, "sub_position");
+    Json body{{"type", field(m_parameter, "type")}, {"bid", field(record, "bid")}, {"position", m_position}};
+    if (readInt(m_parameter, "type") == 4)
+        body["sub_position"] = field(m_parameter, "sub_position");
     return body;
 }
 
@@ -81,13 +81,13 @@ void ReplaceEquipCtrl::init()
     m_infoLabel->setPosition(m_size.width / 2, headBottom - kInfoDrop);
     addChild(m_infoLabel, 2);
 
-    sendRequest(listPath(), &ReplaceEquipCtrl::onList, m_parmter);
+    sendRequest(listPath(), &ReplaceEquipCtrl::onList, m_parameter);
 }
 
 void ReplaceEquipCtrl::freeCustomData()
 {
     m_rows = Json::array();
-    m_parmter = Json();
+    m_parameter = Json();
     m_onPicked = nullptr;
     BaseCtrl::freeCustomData();
 }

@@ -59,7 +59,7 @@ protected:
     [[nodiscard]] virtual std::string pickPath() const { return "cardDoActive"; }
     virtual void onList(const Json& payload);
 
-    [[nodiscard]] const Json& parmter() const { return m_parmter; }
+    [[nodiscard]] const Json& parmter() const { return m_parameter; }
     [[nodiscard]] const Json& position() const { return m_position; }
 
 private:
@@ -67,7 +67,7 @@ private:
 
     engine::Size m_size;
     int m_showType = 0;
-    Json m_parmter;
+    Json m_parameter;
     Json m_position;
     Picked m_onPicked;
     Json m_rows = Json::array();

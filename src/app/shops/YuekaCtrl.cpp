@@ -22,15 +22,15 @@ void YuekaCtrl::init()
     content->setPosition((screen.width - contentSize.width) / 2,
                          screen.height / 2 + kContentRaise - contentSize.height / 2);
     addChild(content, 1);
-    m_yuekaNode = BaseCtrl::create<YueKaNodeCtrl>(contentSize);
-    content->addChild(m_yuekaNode);
+    m_monthlyCardNode = BaseCtrl::create<YueKaNodeCtrl>(contentSize);
+    content->addChild(m_monthlyCardNode);
 }
 
 void YuekaCtrl::freeCustomData()
 {
-    if (m_yuekaNode)
-        m_yuekaNode->freeCustomData();
-    m_yuekaNode.reset();
+    if (m_monthlyCardNode)
+        m_monthlyCardNode->freeCustomData();
+    m_monthlyCardNode.reset();
     resetValues();
     BaseCtrl::freeCustomData();
 }

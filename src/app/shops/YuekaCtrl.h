@@ -20,8 +20,8 @@ public:
     void freeCustomData() override;
     static void resetValues();
 
-    [[nodiscard]] YueKaNodeCtrl* yuekaNode() const { return m_yuekaNode.get(); }
+    [[nodiscard]] YueKaNodeCtrl* yuekaNode() const { return m_monthlyCardNode.get(); }
 
 private:
-    std::shared_ptr<YueKaNodeCtrl> m_yuekaNode;
+    std::shared_ptr<YueKaNodeCtrl> m_monthlyCardNode;
 };

@@ -97,7 +97,7 @@ void TeamCtrl::init()
                 if (const auto self = weak.lock(); self && !self->isFreed())
                     self->rebuildOnPageInView();
             });
-    TabBarController::setTeamCenterButtonHandler(&TeamCtrl::controllerButtonSelectedIndex);
+    TabBarController::setTeamCentreButtonHandler(&TeamCtrl::controllerButtonSelectedIndex);
     startRequestTeam();
 }
 

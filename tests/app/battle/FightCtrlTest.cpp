@@ -7,7 +7,7 @@
 #include "app/battle/result/FightResultView.h"
 #include "app/battle/support/FightEvents.h"
 #include "app/chat/BarrageCtrl.h"
-#include "app/chat/DanmuSwitches.h"
+#include "app/chat/BulletCommentSwitches.h"
 #include "app/core/AppScene.h"
 #include "app/core/channel/ChannelServicePlaceholder.h"
 #include "app/core/state/AppGlobals.h"
@@ -383,7 +383,7 @@ TEST_F(FightScene, ChatComesWithAStageIdAndTheChannelListAlways)
     m_harness.runtime().popScene();
     m_harness.stepFrame();
 
-    DanmuSwitches::setDanmuCloseState(FightCtrl::kFightDanmuSwitch, true);
+    BulletCommentSwitches::setDanmuCloseState(FightCtrl::kFightDanmuSwitch, true);
     open(duel({{"stage", 3}, {"stage_id", 78}}));
     settleRequests();
     m_harness.advance(1);

@@ -1,7 +1,7 @@
 #include "app/chat/BarrageCtrl.h"
 #include "app/chat/BarrageOverlay.h"
 #include "app/chat/ChatCell.h"
-#include "app/chat/DanmuSwitches.h"
+#include "app/chat/BulletCommentSwitches.h"
 #include "app/core/AppContext.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/events/ActivityHallCtrl.h"
@@ -278,10 +278,10 @@ TEST_F(BarrageCtrlTest, PushesFlyUnlessOwnBlockedOrSwitchedOff)
         {"another packet", 113, {{"msg", "a"}, {"user", other}}, false, false},
     };
     for (const Case& c : cases) {
-        DanmuSwitches::setDanmuCloseState(1, c.kindOff);
+        BulletCommentSwitches::setDanmuCloseState(1, c.kindOff);
         EXPECT_EQ(push(c.type, c.data), c.flies) << c.name;
     }
-    DanmuSwitches::setDanmuCloseState(1, false);
+    BulletCommentSwitches::setDanmuCloseState(1, false);
 
     struct Colour {
         Json color;
@@ -297,7 +297,7 @@ TEST_F(BarrageCtrlTest, PushesFlyUnlessOwnBlockedOrSwitchedOff)
 
 TEST_F(BarrageCtrlTest, WithWorldLinesOffTheOwnSendStillFlies)
 {
-    DanmuSwitches::setDanmuCloseState(1, true);
+    BulletCommentSwitches::setDanmuCloseState(1, true);
     BarrageCtrl& layer = openLayer();
     openPanel();
     const size_t before = requestsTo("/room/worldchat");
@@ -337,7 +337,7 @@ TEST_F(BarrageCtrlTest, TheColourPickerOffersTheChannelsTenAndRemembersThePick)
 TEST_F(BarrageCtrlTest, TheSwitchPanelShowsABoxPerSwitchedChannelEntry)
 {
     const Json stage4{{"chat_type", 4}, {"title", "s"}}, stage5{{"chat_type", 5}, {"title", "s"}};
-    DanmuSwitches::setDanmuCloseState(345, true);
+    BulletCommentSwitches::setDanmuCloseState(345, true);
     auto node = BarrageCtrl::createDanmuCloseButtonNode(Json::array({kWorld, kGuild, stage4, stage5}), {}, {710, 300});
     ASSERT_EQ(node->getChildrenCount(), 3u) << "the guild channel has no switch; two stage entries give two boxes";
     auto* world = node->getChildByName("danmuSwitch1");
@@ -356,9 +356,9 @@ TEST_F(BarrageCtrlTest, TheSwitchPanelShowsABoxPerSwitchedChannelEntry)
             box = found;
     ASSERT_NE(box, nullptr);
     press(*box);
-    EXPECT_TRUE(DanmuSwitches::danmuIsclose(1)) << "marked = off, stored at once";
+    EXPECT_TRUE(BulletCommentSwitches::danmuIsclose(1)) << "marked = off, stored at once";
     press(*box);
-    EXPECT_FALSE(DanmuSwitches::danmuIsclose(1));
+    EXPECT_FALSE(BulletCommentSwitches::danmuIsclose(1));
 }
 
 TEST_F(BarrageCtrlTest, ThePlayerCardOffersProfileBlockAndChallenge)

@@ -1,6 +1,6 @@
 #include "app/chat/BarrageCtrl.h"
 #include "app/chat/BarrageOverlay.h"
-#include "app/chat/DanmuSwitches.h"
+#include "app/chat/BulletCommentSwitches.h"
 #include "app/core/AppContext.h"
 #include "app/core/AppScene.h"
 #include "app/core/login/LoginDriver.h"
@@ -197,7 +197,7 @@ TEST_F(ChatFlow, AFightsLayerSendsOnTheStageChannelPlaysTheBatchAndLeavesWithIts
     waitFor("/room/fightdanmu_list", before);
     ASSERT_EQ(batch.size(), 20u);
     const size_t flying = fight->danmuNode()->getChildrenCount();
-    if (!DanmuSwitches::danmuIsclose(345))
+    if (!BulletCommentSwitches::danmuIsclose(345))
         fight->showMsgArray(batch);
     EXPECT_EQ(fight->danmuNode()->getChildrenCount(), flying + 20);
     std::set<float> lanes;

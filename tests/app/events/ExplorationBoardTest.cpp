@@ -303,7 +303,7 @@ TEST_F(ExplorationBoard, KeysClampTheirSortAndTheBossClockShowsReadyAtZero)
     app.advance(1.1);
     EXPECT_EQ(shown.bossTimeLabel()->getString(), langCN("langCN1001102"));
     EXPECT_FALSE(shown.bossCountdown().isRunning());
-    EXPECT_TRUE(shown.txCountdown().isRunning());
+    EXPECT_TRUE(shown.teleportCountdown().isRunning());
 
     shown.updateAll(boardRecord(30));
     shown.updateAll(boardRecord(30));

@@ -111,14 +111,14 @@ TEST_F(TabBarControllerTest, StaticsDoNothingWithoutALiveController)
 TEST_F(TabBarControllerTest, TheTeamCentreHandlerGoesWithItsController)
 {
     std::vector<int> pressed;
-    TabBarController::setTeamCenterButtonHandler([&pressed](int button) { pressed.push_back(button); });
+    TabBarController::setTeamCentreButtonHandler([&pressed](int button) { pressed.push_back(button); });
     TabBarController::selectedTeamCenterBt(3);
     EXPECT_EQ(pressed, std::vector<int>{3});
 
     openMainScene(false);
     TabBarController::selectedTeamCenterBt(4);
     MainScene::removeMainSceneData();
-    TabBarController::setTeamCenterButtonHandler([&pressed](int button) { pressed.push_back(button); });
+    TabBarController::setTeamCentreButtonHandler([&pressed](int button) { pressed.push_back(button); });
     TabBarController::selectedTeamCenterBt(5);
     EXPECT_EQ(pressed, std::vector<int>{3});
 }

@@ -6,7 +6,7 @@
 // store under "DANMU_CLOSESTATE_KEY<kind>": true hides that kind. Kind 1 gates
 // pushed world and guild lines, 2 boss remarks, 345 a stage's stored comments.
 // Read afresh for every comment; every write is flushed.
-class DanmuSwitches {
+class BulletCommentSwitches {
 public:
     static constexpr const char* kKeyPrefix = "DANMU_CLOSESTATE_KEY";
 

@@ -1,22 +1,22 @@
-#include "app/chat/DanmuSwitches.h"
+#include "app/chat/BulletCommentSwitches.h"
 
 #include "app/core/AppContext.h"
 #include "app/core/state/LangCN.h"
 #include "platform/store/KvStore.h"
 
-bool DanmuSwitches::danmuIsclose(int kind)
+bool BulletCommentSwitches::danmuIsclose(int kind)
 {
     return AppContext::get().store().getBool(kKeyPrefix + std::to_string(kind), false);
 }
 
-void DanmuSwitches::setDanmuCloseState(int kind, bool off)
+void BulletCommentSwitches::setDanmuCloseState(int kind, bool off)
 {
     auto& store = AppContext::get().store();
     store.setBool(kKeyPrefix + std::to_string(kind), off);
     store.flush();
 }
 
-std::string DanmuSwitches::caption(int kind)
+std::string BulletCommentSwitches::caption(int kind)
 {
     if (kind == 1)
         return langCN("langCN1001027");
