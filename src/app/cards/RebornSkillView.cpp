@@ -12,6 +12,7 @@
 #include "engine/label/Label.h"
 #include "engine/sprites/NineSliceSprite.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/events/TouchCatcher.h"
 #include "quillkit/display/CaptionOptions.h"
 #include "quillkit/display/DisplayButtons.h"
 #include "quillkit/display/DisplayPanels.h"
@@ -39,13 +40,8 @@ void RebornSkillView::resetValues()
 
 void RebornSkillView::setTouchOneByOne()
 {
-    auto* runtime = engine::Runtime::instance();
-    if (!runtime || m_touchListener)
-        return;
-    m_touchListener = engine::TouchListener::create();
-    m_touchListener->setSwallowTouches(true);
-    m_touchListener->onTouchBegan = [](const engine::Touch&) { return true; };
-    runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_touchListener, this);
+    if (!m_touchListener)
+        m_touchListener = engine::TouchCatcher::attach(*this);
 }
 
 void RebornSkillView::init()

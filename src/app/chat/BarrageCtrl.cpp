@@ -26,6 +26,7 @@
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/views/TableView.h"
+#include "engine/events/TouchCatcher.h"
 #include "platform/store/KvStore.h"
 #include "quillkit/display/DisplayButtons.h"
 #include "quillkit/display/DisplayColor.h"
@@ -275,12 +276,7 @@ std::shared_ptr<engine::Node> BarrageCtrl::makeModalPanel(engine::Size size, con
     auto panel = Node::create<engine::Node>();
     panel->setName(name);
     panel->setContentSize(size);
-    if (auto* runtime = engine::Runtime::instance()) {
-        auto swallow = engine::TouchListener::create();
-        swallow->setSwallowTouches(true);
-        swallow->onTouchBegan = [](const engine::Touch&) { return true; };
-        runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(swallow, panel.get());
-    }
+    engine::TouchCatcher::attach(*panel);
     return panel;
 }
 
@@ -658,18 +654,12 @@ void BarrageCtrl::showUserInfoTips(engine::Vec2 screenPosition, const Json& user
     holder->setName("chatUserCard");
     holder->setContentSize(getContentSize());
     m_userCard = holder;
-    if (auto* runtime = engine::Runtime::instance()) {
-        auto catcher = engine::TouchListener::create();
-        catcher->setSwallowTouches(true);
-        catcher->onTouchBegan = [](const engine::Touch&) { return true; };
-        catcher->onTouchEnded = [this](const engine::Touch&) {
-            if (m_userCard) {
-                m_userCard->removeFromParent();
-                m_userCard.reset();
-            }
-        };
-        runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(catcher, holder.get());
-    }
+    engine::TouchCatcher::attach(*holder, [this](const engine::Touch&) {
+        if (m_userCard) {
+            m_userCard->removeFromParent();
+            m_userCard.reset();
+        }
+    });
     auto card = display::scale9Sprite("uiStage/xq_dt.png", {0, 0, 176, 300}, {20, 20, 136, 260}, cardSize);
     card->setPosition(centre.x - cardSize.width / 2, centre.y - cardSize.height / 2);
     holder->addChild(card);

@@ -11,6 +11,7 @@
 #include "engine/input/EditBox.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/views/TableView.h"
+#include "engine/events/TouchCatcher.h"
 #include "quillkit/display/DisplayButtons.h"
 #include "quillkit/display/DisplayPanels.h"
 #include "quillkit/ui/UIButton.h"
@@ -108,12 +109,7 @@ void ChatCtrl::showTableNode()
         m_panel->setName("chatBarPanel");
         m_panel->setContentSize(size);
         m_panel->setPosition(20, kPanelLift);
-        if (auto* runtime = engine::Runtime::instance()) {
-            auto swallow = engine::TouchListener::create();
-            swallow->setSwallowTouches(true);
-            swallow->onTouchBegan = [](const engine::Touch&) { return true; };
-            runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(swallow, m_panel.get());
-        }
+        engine::TouchCatcher::attach(*m_panel);
         auto board = display::scale9Bg(size);
         board->setPosition(size.width / 2, size.height);
         m_panel->addChild(board, -1);

@@ -14,6 +14,7 @@
 #include "engine/resources/ResourceContext.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/events/TouchListener.h"
+#include "engine/events/TouchCatcher.h"
 #include "platform/log/Log.h"
 
 namespace {
@@ -114,13 +115,8 @@ void BaseCtrl::requestFinishAlertCallback(const Json& /*reply*/, const std::stri
 
 void BaseCtrl::setTouchOneByOne()
 {
-    auto* runtime = engine::Runtime::instance();
-    if (!runtime || m_touchListener)
-        return;
-    m_touchListener = engine::TouchListener::create();
-    m_touchListener->setSwallowTouches(true);
-    m_touchListener->onTouchBegan = [](const engine::Touch&) { return true; };
-    runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_touchListener, this);
+    if (!m_touchListener)
+        m_touchListener = engine::TouchCatcher::attach(*this);
 }
 
 namespace {

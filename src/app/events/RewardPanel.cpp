@@ -21,6 +21,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/TouchListener.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/events/TouchCatcher.h"
 #include "quillkit/display/DisplayButtons.h"
 #include "quillkit/display/DisplayScreen.h"
 #include "quillkit/display/DisplayText.h"
@@ -94,12 +95,7 @@ void RewardPanel::buildFrame(const Look& look)
         m_window->addChild(m_firstFace);
     }
 
-    m_touchListener = engine::TouchListener::create();
-    m_touchListener->setSwallowTouches(true);
-    m_touchListener->onTouchBegan = [](const engine::Touch&) { return true; };
-    m_touchListener->onTouchEnded = [this](const engine::Touch&) { onTapAnywhere(); };
-    if (auto* runtime = engine::Runtime::instance())
-        runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_touchListener, this);
+    m_touchListener = engine::TouchCatcher::attach(*this, [this](const engine::Touch&) { onTapAnywhere(); });
 }
 
 std::shared_ptr<UIButton> RewardPanel::addActionButton(int style, const Json& caption, float drop)

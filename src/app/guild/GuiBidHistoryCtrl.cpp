@@ -13,6 +13,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/views/TableView.h"
 #include "engine/views/TableViewCell.h"
+#include "engine/events/TouchCatcher.h"
 #include "quillkit/display/DisplayPanels.h"
 #include "quillkit/display/DisplayScreen.h"
 #include "quillkit/display/DisplayText.h"
@@ -47,16 +48,10 @@ void GuiBidHistoryCtrl::init()
     s_rows = readArray(m_reply, "list");
 
     // The whole screen swallows touches; one that ends near where it began closes the log.
-    if (auto* runtime = engine::Runtime::instance()) {
-        m_closeListener = engine::TouchListener::create();
-        m_closeListener->setSwallowTouches(true);
-        m_closeListener->onTouchBegan = [](const engine::Touch&) { return true; };
-        m_closeListener->onTouchEnded = [this](const engine::Touch& touch) {
-            if (touch.getLocation().distance(touch.getStartLocation()) <= kTapSlop)
-                AppContext::get().frame().dismissModelViewCtrl(shared_from_this());
-        };
-        runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_closeListener, this);
-    }
+    m_closeListener = engine::TouchCatcher::attach(*this, [this](const engine::Touch& touch) {
+        if (touch.getLocation().distance(touch.getStartLocation()) <= kTapSlop)
+            AppContext::get().frame().dismissModelViewCtrl(shared_from_this());
+    });
 
     m_panel = display::scale9Sprite(kPanelPicture, {0, 0, 76, 76}, {30, 30, 16, 16}, kPanelSize);
     m_panel->setName("bidPanel");

@@ -33,6 +33,7 @@
 #include "engine/events/TouchListener.h"
 #include "engine/label/CharMapLabel.h"
 #include "engine/label/Label.h"
+#include "engine/events/TouchCatcher.h"
 #include "platform/random/Random.h"
 #include "quillkit/display/DisplayAnimation.h"
 #include "quillkit/display/DisplayButtons.h"
@@ -800,19 +801,13 @@ void GuildHallCtrl::showUserInfoTips(engine::Vec2 screenPoint, const Json& recor
     holder->setName("hallUserPanel");
     holder->setContentSize(s_size);
     m_userPanel = holder;
-    if (auto* runtime = engine::Runtime::instance()) {
-        // A tap anywhere outside the panel's buttons closes it.
-        auto catcher = engine::TouchListener::create();
-        catcher->setSwallowTouches(true);
-        catcher->onTouchBegan = [](const engine::Touch&) { return true; };
-        catcher->onTouchEnded = [this](const engine::Touch&) {
-            if (m_userPanel) {
-                auto panel = std::move(m_userPanel);
-                panel->removeFromParent();
-            }
-        };
-        runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(catcher, holder.get());
-    }
+    // A tap anywhere outside the panel's buttons closes it.
+    engine::TouchCatcher::attach(*holder, [this](const engine::Touch&) {
+        if (m_userPanel) {
+            auto panel = std::move(m_userPanel);
+            panel->removeFromParent();
+        }
+    });
     const engine::Vec2 local = convertToNodeSpace(screenPoint);
     auto panel = display::scale9Sprite(kPanelPicture, {0, 0, 176, 300}, {80, 90, 16, 12}, kPanelSize);
     panel->setPosition(local.x - kPanelSize.width / 2, local.y + kPanelRise - kPanelSize.height / 2);

@@ -32,6 +32,7 @@
 #include "engine/events/NamedEventListener.h"
 #include "engine/events/TouchListener.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/events/TouchCatcher.h"
 #include "quillkit/display/DisplaySound.h"
 #include "quillkit/ui/UIButton.h"
 
@@ -243,14 +244,8 @@ std::shared_ptr<RemoteNode> RaidCtrl::createRemoteNode()
 
 void RaidCtrl::listenForTouches()
 {
-    auto* runtime = engine::Runtime::instance();
-    if (!runtime)
-        return;
     // Claims every touch, so nothing under the raid reacts; a lifted finger may open an avatar's bubble.
-    m_touches = engine::TouchListener::create();
-    m_touches->setSwallowTouches(true);
-    m_touches->onTouchBegan = [](const engine::Touch&) { return true; };
-    m_touches->onTouchEnded = [this](const engine::Touch& touch) {
+    m_touches = engine::TouchCatcher::attach(*this, [this](const engine::Touch& touch) {
         const engine::Vec2 point = convertToNodeSpace(touch.getLocation());
         if (otherRolesNode && otherRolesNode->isOpenTips(point))
             return;
@@ -258,8 +253,7 @@ void RaidCtrl::listenForTouches()
             return;
         if (killerNode)
             killerNode->isOpenTips(point);
-    };
-    runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_touches, this);
+    });
 }
 
 void RaidCtrl::listenForForeground()

@@ -10,6 +10,7 @@
 #include "engine/events/TouchListener.h"
 #include "engine/menu/PictureButton.h"
 #include "engine/sprites/NineSliceSprite.h"
+#include "engine/events/TouchCatcher.h"
 #include "platform/native/WebViews.h"
 #include "quillkit/display/DisplayPanels.h"
 #include "quillkit/display/DisplayScreen.h"
@@ -33,12 +34,7 @@ void PayWebView::init()
     const engine::Size screen = display::size();
     setContentSize(screen);
     addChild(Node::create<engine::ColorLayer>(engine::Color4B{0, 0, 0, kDimAlpha}, screen), -1);
-    if (auto* runtime = engine::Runtime::instance()) {
-        m_touchListener = engine::TouchListener::create();
-        m_touchListener->setSwallowTouches(true);
-        m_touchListener->onTouchBegan = [](const engine::Touch&) { return true; };
-        runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_touchListener, this);
-    }
+    m_touchListener = engine::TouchCatcher::attach(*this);
 
     const engine::Size size{screen.width, std::max(0.0f, screen.height - kShorter)};
     auto content = Node::create<engine::Node>();

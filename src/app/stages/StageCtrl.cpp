@@ -35,6 +35,7 @@
 #include "engine/label/Label.h"
 #include "engine/sprites/NineSliceSprite.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/events/TouchCatcher.h"
 #include "quillkit/display/DisplayAnimation.h"
 #include "quillkit/display/DisplayPanels.h"
 #include "quillkit/display/DisplayScreen.h"
@@ -583,11 +584,7 @@ void StageCtrl::nextStageMessageTips(const std::string& name)
     auto layer = Node::create<engine::ColorLayer>(engine::Color4B{0, 0, 0, kNoticeAlpha}, screen);
     layer->setName("nextStageNotice");
     auto* raw = layer.get();
-    auto swallow = engine::TouchListener::create();   // nothing under the notice takes a touch
-    swallow->setSwallowTouches(true);
-    swallow->onTouchBegan = [](const engine::Touch&) { return true; };
-    if (auto* runtime = engine::Runtime::instance())
-        runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(swallow, raw);
+    engine::TouchCatcher::attach(*raw);   // nothing under the notice takes a touch
     auto plate = engine::Sprite::create("uiStage/stage_titlebg.png", {300, 56});
     plate->setPosition(screen.width / 2, screen.height / 2);
     plate->setScale(2);

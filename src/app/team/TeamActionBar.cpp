@@ -15,6 +15,7 @@
 #include "engine/label/Label.h"
 #include "engine/menu/PictureButton.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/events/TouchCatcher.h"
 #include "quillkit/display/DisplayColor.h"
 #include "quillkit/display/DisplayPanels.h"
 #include "quillkit/display/DisplayText.h"
@@ -49,10 +50,7 @@ void TeamActionBar::init()
     addCardinfo(m_size, m_record);
 
     // The bar takes every touch that reaches it; one that ends outside closes it.
-    m_listener = engine::TouchListener::create();
-    m_listener->setSwallowTouches(true);
-    m_listener->onTouchBegan = [](const engine::Touch&) { return true; };
-    m_listener->onTouchEnded = [this](const engine::Touch& touch) {
+    m_listener = engine::TouchCatcher::attach(*this, [this](const engine::Touch& touch) {
         const engine::Vec2 point = convertToNodeSpace(touch.getLocation());
         if (engine::Rect(0, 0, m_size.width, m_size.height).containsPoint(point))
             return;
@@ -61,9 +59,7 @@ void TeamActionBar::init()
         if (closeback)
             closeback();
         removeFromParent();
-    };
-    if (auto* runtime = engine::Runtime::instance())
-        runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_listener, this);
+    });
 }
 
 void TeamActionBar::freeCustomData()

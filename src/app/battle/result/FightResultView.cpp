@@ -28,6 +28,7 @@
 #include "engine/progress/ProgressTo.h"
 #include "engine/sprites/NineSliceSprite.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/events/TouchCatcher.h"
 #include "quillkit/display/DisplayAnimation.h"
 #include "quillkit/display/DisplayGrey.h"
 #include "quillkit/display/DisplayMoney.h"
@@ -171,11 +172,7 @@ void FightResultView::init()
     addChild(goOnButton, -1);
     // Under the go-on button, the shade takes what it leaves: while the level-up runs the
     // button is disabled, and the fight's controls below must still get nothing.
-    auto cover = engine::TouchListener::create();
-    cover->setSwallowTouches(true);
-    cover->onTouchBegan = [](const engine::Touch&) { return true; };
-    if (auto* runtime = engine::Runtime::instance())
-        runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(cover, shade.get());
+    engine::TouchCatcher::attach(*shade);
 }
 
 void FightResultView::successUI(const FightResult& result, engine::Size boardSize)

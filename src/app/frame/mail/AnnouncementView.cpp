@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/events/TouchListener.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/events/TouchCatcher.h"
 #include "platform/native/WebViews.h"
 #include "quillkit/display/DisplayButtons.h"
 #include "quillkit/display/DisplayScreen.h"
@@ -30,12 +31,7 @@ void AnnouncementView::addTouchDim(engine::Node& view)
     dim->setName("dim");
     dim->setPosition(0, 0);                       // the view is screen-sized, from the origin
     view.addChild(dim, -10);
-    if (auto* runtime = engine::Runtime::instance()) {
-        auto listener = engine::TouchListener::create();
-        listener->setSwallowTouches(true);
-        listener->onTouchBegan = [](const engine::Touch&) { return true; };
-        runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, dim.get());
-    }
+    engine::TouchCatcher::attach(*dim);
 }
 
 std::shared_ptr<engine::Node> AnnouncementView::addWebPage(engine::Node& board, const std::string& address,

@@ -9,6 +9,7 @@
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/views/ScrollView.h"
+#include "engine/events/TouchCatcher.h"
 #include "platform/log/ErrorLog.h"
 #include "platform/log/Log.h"
 #include "quillkit/display/DisplayText.h"
@@ -33,12 +34,7 @@ void ErrorLogView::init()
     setContentSize(m_size);
     addChild(Node::create<engine::ColorLayer>(kWhite, m_size));
 
-    if (auto* runtime = engine::Runtime::instance()) {
-        auto listener = engine::TouchListener::create();
-        listener->setSwallowTouches(true);
-        listener->onTouchBegan = [](const engine::Touch&) { return true; };
-        runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
-    }
+    engine::TouchCatcher::attach(*this);
 
     std::string text = DebugLayer::readErrorLog();
     platform::cclog("error log: %s (%zu bytes)", platform::ErrorLog::kFileName, text.size());

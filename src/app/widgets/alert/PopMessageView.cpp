@@ -10,6 +10,7 @@
 #include "engine/label/Label.h"
 #include "engine/sprites/NineSliceSprite.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/events/TouchCatcher.h"
 #include "quillkit/display/DisplayColor.h"
 #include "quillkit/display/DisplayPanels.h"
 #include "quillkit/display/DisplayRich.h"
@@ -105,11 +106,7 @@ void PopMessageView::init()
     if (has(data, "name"))
         addName(*m_board);
 
-    m_listener = engine::TouchListener::create();
-    m_listener->setSwallowTouches(true);
-    m_listener->onTouchBegan = [](const engine::Touch&) { return true; };
-    if (auto* runtime = engine::Runtime::instance())
-        runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_listener, this);
+    m_listener = engine::TouchCatcher::attach(*this);
 }
 
 std::shared_ptr<engine::Node> PopMessageView::buildAnswerList()

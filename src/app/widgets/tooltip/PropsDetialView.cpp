@@ -13,6 +13,7 @@
 #include "engine/label/CharMapLabel.h"
 #include "engine/resources/ResourceContext.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/events/TouchCatcher.h"
 #include "platform/log/Log.h"
 #include "quillkit/display/DisplayColor.h"
 #include "quillkit/display/DisplayText.h"
@@ -71,12 +72,7 @@ void PropsDetialView::init()
     backBoard->setVisible(false);
     addChild(backBoard);
 
-    m_touchListener = engine::TouchListener::create();
-    m_touchListener->setSwallowTouches(true);
-    m_touchListener->onTouchBegan = [](const engine::Touch&) { return true; };
-    m_touchListener->onTouchEnded = [this](const engine::Touch&) { removeFromParent(); };
-    if (auto* runtime = engine::Runtime::instance())
-        runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_touchListener, this);
+    m_touchListener = engine::TouchCatcher::attach(*this, [this](const engine::Touch&) { removeFromParent(); });
 }
 
 void PropsDetialView::setInfoNodePosition(engine::Vec2 point, std::optional<engine::Size> itemSize,
