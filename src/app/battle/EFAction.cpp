@@ -20,6 +20,7 @@
 #include "engine/actions/Spawn.h"
 #include "engine/label/CharMapLabel.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/core/WeakBinding.h"
 #include "platform/log/Log.h"
 #include "quillkit/display/DisplayAnimation.h"
 
@@ -268,11 +269,8 @@ ActionPtr statusOn(HeroShadowView& view, const StatusLoop& loop, const std::stri
         const float t = loop.pulseFightTime ? Time(loop.pulse) : loop.pulse;
         auto pulse = engine::RepeatForever::create(
             Sequence::create({engine::FadeOut::create(t), engine::FadeIn::create(t)}));
-        const std::weak_ptr<engine::Node> weak = sprite;
-        run = Sequence::create({frames, Call::create([weak, pulse] {
-                                    if (const auto s = weak.lock())
-                                        s->runAction(pulse);
-                                })});
+        run = Sequence::create(
+            {frames, Call::create(engine::weakly(sprite.get(), [pulse](engine::Node& s) { s.runAction(pulse); }))});
     } else {
         run = engine::RepeatForever::create(frames);
     }
@@ -288,18 +286,14 @@ ActionPtr statusOn(HeroShadowView& view, const StatusLoop& loop, const std::stri
 
 ActionPtr statusOff(HeroShadowView& view, const std::string& key)
 {
-    const std::weak_ptr<engine::Node> weak = view.weak_from_this();
-    return Call::create([weak, key] {
-        const auto node = weak.lock();
-        if (!node)
-            return;
-        engine::Node* loop = node->getChildByName(key);
+    return Call::create(engine::weakly(&view, [key](HeroShadowView& self) {
+        engine::Node* loop = self.getChildByName(key);
         if (!loop)
             return;
         loop->runAction(EFAction::FadeOutAction(RemoveSelf::create()));   // removal stops its loop too
         if (FightEventLog::listening())
-            FightEventLog::note(FightEvent::Kind::StatusOff, static_cast<HeroShadowView&>(*node).heroId(), key);
-    });
+            FightEventLog::note(FightEvent::Kind::StatusOff, self.heroId(), key);
+    }));
 }
 
 // The one-off cue of a status (value 2).
@@ -567,18 +561,14 @@ ActionPtr EFAction::FadeOutAction(ActionPtr then)
 
 ActionPtr EFAction::deathFunction(HeroShadowView& view, engine::Node&, const Json&, const std::string&)
 {
-    const std::weak_ptr<engine::Node> weak = view.weak_from_this();
-    return Sequence::create({Delay::create(Time(0.3f)), view.bloodProgressAction(0, 0), Call::create([weak] {
-                                 const auto node = weak.lock();
-                                 if (!node)
-                                     return;
-                                 auto& self = static_cast<HeroShadowView&>(*node);
+    return Sequence::create({Delay::create(Time(0.3f)), view.bloodProgressAction(0, 0),
+                             Call::create(engine::weakly(&view, [](HeroShadowView& self) {
                                  clearBuffer(self);
                                  self.removeCurrentSuperNode();
                                  self.setRageBarNumber(0);
                                  if (FightEventLog::listening())
                                      FightEventLog::note(FightEvent::Kind::Death, self.heroId());
-                             }),
+                             })),
                              Delay::create(0.1f), ActOn::create(view.shared_from_this(), view.fadeOut(Time(0.5f)))});
 }
 
@@ -627,11 +617,9 @@ ActionPtr EFAction::rageFunction(HeroShadowView& view, engine::Node&, const Json
     if (!v)
         return nullptr;
     const int rage = static_cast<int>(std::fmax(-1e6, std::fmin(1e6, *v)));
-    const std::weak_ptr<engine::Node> weak = view.weak_from_this();
-    return Sequence::create({Delay::create(Time(0.2f)), Call::create([weak, rage] {
-                                 if (const auto node = weak.lock())
-                                     static_cast<HeroShadowView&>(*node).setRageBarNumber(rage);
-                             })});
+    return Sequence::create({Delay::create(Time(0.2f)), Call::create(engine::weakly(&view, [rage](HeroShadowView& self) {
+                                 self.setRageBarNumber(rage);
+                             }))});
 }
 
 ActionPtr EFAction::sub_poison_Function(HeroShadowView& view, engine::Node& layer, const Json& value, const std::string&)
@@ -730,12 +718,7 @@ ActionPtr EFAction::buffIcon_Function(HeroShadowView& view, engine::Node&, const
     if (*v != 1 && *v != 0)
         return nothing();
     const int on = *v == 1 ? 1 : 0;
-    const std::weak_ptr<engine::Node> weak = view.weak_from_this();
-    return Call::create([weak, on, key] {
-        const auto node = weak.lock();
-        if (!node)
-            return;
-        auto& self = static_cast<HeroShadowView&>(*node);
+    return Call::create(engine::weakly(&view, [on, key](HeroShadowView& self) {
         if (!self.buffTopIcon) {
             if (!on)
                 return;
@@ -744,5 +727,5 @@ ActionPtr EFAction::buffIcon_Function(HeroShadowView& view, engine::Node&, const
             self.addChild(self.buffTopIcon);
         }
         self.buffTopIcon->updateImages(Json{{key, on}});
-    });
+    }));
 }

@@ -19,6 +19,7 @@
 #include "engine/label/Label.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/core/WeakBinding.h"
 #include "platform/browser/Browser.h"
 #include "platform/device/Device.h"
 #include "platform/http/HttpClient.h"
@@ -197,33 +198,26 @@ void UpdateApp::requestServerList()
         showWriteFailure();
         return;
     }
-    auto weak = weakSelf();
     sendCustomRequest(
         address,
-        [weak](const Json& reply) {
-            auto self = weak.lock();
-            if (!self)
-                return;
-            self->checkVersion(reply, [weak, reply](int status) {
-                auto owner = weak.lock();
-                if (!owner)
-                    return;
-                if (status == STATUS_OK) {
-                    owner->closeProgress();
-                    owner->m_responseData = reply;
-                    owner->m_isUpdateFinished = true;
-                    if (owner->m_isQidongFinished)
-                        owner->handOver();
-                } else {
-                    owner->showRetry(langCN("langCN1001294"));
-                }
-            });
-        },
+        engine::weakly(this,
+               [](UpdateApp& self, const Json& reply) {
+                   self.checkVersion(reply, engine::weakly(&self, [reply](UpdateApp& owner, int status) {
+                                         if (status == STATUS_OK) {
+                                             owner.closeProgress();
+                                             owner.m_responseData = reply;
+                                             owner.m_isUpdateFinished = true;
+                                             if (owner.m_isQidongFinished)
+                                                 owner.handOver();
+                                         } else {
+                                             owner.showRetry(langCN("langCN1001294"));
+                                         }
+                                     }));
+               }),
         params,
-        [weak](int code) {
-            if (auto self = weak.lock())
-                self->showRetry(langCN(code == errorCode::KJsonError ? "langCN1001031" : "langCN1001294"));
-        });
+        engine::weakly(this, [](UpdateApp& self, int code) {
+            self.showRetry(langCN(code == errorCode::KJsonError ? "langCN1001031" : "langCN1001294"));
+        }));
 }
 
 void UpdateApp::handOver()
@@ -237,12 +231,11 @@ void UpdateApp::handOver()
 
 void UpdateApp::showRetry(const std::string& text)
 {
-    auto weak = weakSelf();
+    auto retry = engine::weakly(this, [](UpdateApp& self) { self.requestServerList(); });
     AppContext::get().popups().dialog(*this, text, {langCN("langCN1001014")},
-                                      [weak](int, engine::Node& dialog) {
+                                      [retry](int, engine::Node& dialog) {
                                           dialog.removeFromParent();
-                                          if (auto self = weak.lock())
-                                              self->requestServerList();
+                                          retry();
                                       });
 }
 
@@ -269,11 +262,7 @@ void UpdateApp::checkVersion(const Json& reply, Done done)
     if (!system.is_object())
         platform::cclog("version check: `system` is not an object; nothing to update");
     const Json res = field(system, "res");
-    auto weak = weakSelf();
-    checkClient(field(system, "client"), [weak, res, done] {
-        if (auto self = weak.lock())
-            self->checkRes(res, done);
-    });
+    checkClient(field(system, "client"), engine::weakly(this, [res, done](UpdateApp& self) { self.checkRes(res, done); }));
 }
 
 void UpdateApp::checkClient(const Json& client, std::function<void()> next)
@@ -379,16 +368,12 @@ void UpdateApp::startDownload(const Json& list, std::size_t index, Done done)
     const std::string url = readString(patch, "update_url");
     platform::cclog("version: %s", m_tempCurrentUpdateResourceVersion.value_or("").c_str());
     platform::cclog("update_url: %s", url.c_str());
-    auto weak = weakSelf();
-    downloadZip(url, [weak, list, index, done](int status) {
-        auto self = weak.lock();
-        if (!self)
-            return;
-        if (status == STATUS_OK)
-            self->startDownload(list, index + 1, done);
-        else
-            done(status);
-    });
+    downloadZip(url, engine::weakly(this, [list, index, done](UpdateApp& self, int status) {
+                    if (status == STATUS_OK)
+                        self.startDownload(list, index + 1, done);
+                    else
+                        done(status);
+                }));
 }
 
 void UpdateApp::downloadZip(const std::string& url, Done done)
@@ -407,10 +392,7 @@ void UpdateApp::downloadZip(const std::string& url, Done done)
     }
     auto weak = weakSelf();
     platform::ResourceUpdater::Listener listener;
-    listener.onProgress = [weak](int percent) {
-        if (auto self = weak.lock())
-            self->onProgress(percent);
-    };
+    listener.onProgress = engine::weakly(this, [](UpdateApp& self, int percent) { self.onProgress(percent); });
     // A package that reports, done or failed part way, may have put files in place.
     listener.onSuccess = [weak, done] {
         engine::Files::instance().forgetResolvedPaths();
