@@ -28,6 +28,7 @@
 #include "engine/views/TableView.h"
 #include "quillkit/display/ToolkitAudio.h"
 #include "quillkit/ui/UIButton.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ protected:
         ASSERT_NE(main, nullptr);
         app.advance(0.5);
     }
-    [[nodiscard]] size_t requests(const std::string& path) const { return logintest::requestsTo(app, path).size(); }
+    [[nodiscard]] size_t requests(const std::string& path) const { return apptest::requestsTo(app, path).size(); }
     void waitFor(const std::string& path, size_t count)
     {
         ASSERT_TRUE(app.runUntil([&] { return requests(path) >= count; }, kBound)) << path;

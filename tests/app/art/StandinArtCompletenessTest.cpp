@@ -22,6 +22,7 @@
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/support/TextIds.h"
 #include "data/JsonRead.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -234,9 +235,9 @@ TEST_F(StandinArtCompleteness, RechargeMonthlyCardsOffersAndTheFund)
     app.advance(1);
     const auto openAndClose = [&](const std::string& name, ScreenRegistry::Request request, const std::string& path) {
         SCOPED_TRACE(name);
-        const size_t before = logintest::requestsTo(app, path).size();
+        const size_t before = apptest::requestsTo(app, path).size();
         main->presenModelViewCtrl(app.context().screens().create(name, std::move(request)));
-        EXPECT_TRUE(app.runUntil([&] { return logintest::requestsTo(app, path).size() > before; }, kBound));
+        EXPECT_TRUE(app.runUntil([&] { return apptest::requestsTo(app, path).size() > before; }, kBound));
         app.advance(1);
         main->dismissAllModelViewCtrl();
         app.advance(0.3);
@@ -304,7 +305,7 @@ TEST_F(StandinArtCompleteness, TheDrawRankingTheExchangeShopAndTheCollections)
     ASSERT_NE(main, nullptr);
     app.advance(1);
     const auto shown = [&](const std::string& path, size_t before) {
-        EXPECT_TRUE(app.runUntil([&] { return logintest::requestsTo(app, path).size() > before; }, kBound)) << path;
+        EXPECT_TRUE(app.runUntil([&] { return apptest::requestsTo(app, path).size() > before; }, kBound)) << path;
         app.advance(1);
     };
     // The draw ranking page from the home menu (the demo's second answer opens it).
@@ -352,9 +353,9 @@ TEST_F(StandinArtCompleteness, TheOperatingMenuTheFundFrameAndTheRewardLists)
     for (const auto& [icon, path] : {std::pair{110, "/activity/index"}, std::pair{2, "/award/login_award_list"},
                                      std::pair{3, "/award/level_award_list"}}) {
         SCOPED_TRACE(path);
-        const size_t before = logintest::requestsTo(app, path).size();
+        const size_t before = apptest::requestsTo(app, path).size();
         app.tap(*HomeCtrl::live()->topIcon(icon));
-        EXPECT_TRUE(app.runUntil([&] { return logintest::requestsTo(app, path).size() > before; }, kBound));
+        EXPECT_TRUE(app.runUntil([&] { return apptest::requestsTo(app, path).size() > before; }, kBound));
         app.advance(1);
         if (icon == 110) {
             // The fund frame opens on the menu.

@@ -30,6 +30,7 @@
 #include "engine/sprites/SpriteFrameCache.h"
 #include "engine/views/TableView.h"
 #include "quillkit/display/ToolkitAudio.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ protected:
         app.advance(0.5);
         mainScene = app.scene();
     }
-    [[nodiscard]] size_t requestsTo(const std::string& path) const { return logintest::requestsTo(app, path).size(); }
+    [[nodiscard]] size_t requestsTo(const std::string& path) const { return apptest::requestsTo(app, path).size(); }
     // The result board in a scene of its own over the main scene, as the fight scene holds it.
     FightResultView& fightEnds(const Json& fight)
     {

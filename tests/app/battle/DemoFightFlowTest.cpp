@@ -24,6 +24,7 @@
 #include "engine/menu/PictureButton.h"
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +126,7 @@ TEST_F(DemoFightFlow, ALoginFromAnotherDeviceMidFightTearsTheFightDownToTheTitle
 {
     FightCtrl* shown = playFirstStage();
     ASSERT_NE(shown, nullptr);
-    ASSERT_TRUE(app.runUntil([&] { return !logintest::sentFrames(app, 1).empty(); }, kBound)) << "the socket is in";
+    ASSERT_TRUE(app.runUntil([&] { return !apptest::sentFrames(app, 1).empty(); }, kBound)) << "the socket is in";
     ASSERT_EQ(fight()->getChildByName(FightCtrl::kResultName), nullptr) << "still playing";
     // The demo's logged-in-elsewhere notice, as the server sends it.
     app.server().pushServer().push({fakeserver::FrameScript::simple(

@@ -7,6 +7,7 @@
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
 #include "app/cards/support/GrowthWorld.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@
 
 namespace {
 
-using cardtest::param;
+using apptest::param;
 
 TEST(StuffBid, ListsThePicksLastFirstWithATrailingUnderscore)
 {

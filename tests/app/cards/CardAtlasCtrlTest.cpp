@@ -14,7 +14,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
-#include "app/cards/support/FormParam.h"
+#include "harness/RecordedRequests.h"
 #include "app/frame/support/HomeWorld.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@
 
 namespace {
 
-using cardtest::param;
+using apptest::param;
 
 TEST(CardAtlasRules, GroupHeightsAndFaceGaps)
 {
@@ -68,7 +68,7 @@ protected:
     }
     [[nodiscard]] std::string lastType() const
     {
-        return param(cardtest::lastTo(app.requests(), "/card/card_directory"), "type");
+        return param(apptest::lastTo(app, "/card/card_directory"), "type");
     }
     // Every face of the cells in sight is darkened exactly when its entry's `status` is not 1.
     static void expectOverlays(CardAtlasCtrl& atlas)
@@ -156,7 +156,7 @@ TEST_F(CardAtlasWorld, HomeCode12OpensBothTabsAndAnOpenEntrysDetailPage)
         ASSERT_TRUE(waitForRequests("/card/card_info", ++asked));
         auto* detail = dynamic_cast<CardDetailCtrl*>(TabBarController::getTopCtrl().get());
         ASSERT_NE(detail, nullptr);
-        const auto request = cardtest::lastTo(app.requests(), "/card/card_info");
+        const auto request = apptest::lastTo(app, "/card/card_info");
         EXPECT_EQ(param(request, "cid"), c.cid);
         EXPECT_EQ(param(request, "type"), "3");
         EXPECT_EQ(param(request, "bid"), "<none>");

@@ -16,7 +16,7 @@
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIActivityIndicator.h"
 #include "quillkit/ui/UIButton.h"
-#include "app/cards/support/FormParam.h"
+#include "harness/RecordedRequests.h"
 #include "app/team/support/TeamWorld.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@
 
 namespace {
 
-using cardtest::param;
+using apptest::param;
 
 class CardDetail : public teamtest::TeamWorld {
 protected:

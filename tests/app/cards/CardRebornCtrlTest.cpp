@@ -7,6 +7,7 @@
 #include "quillkit/display/MoneyNode.h"
 #include "quillkit/ui/UIButton.h"
 #include "app/cards/support/GrowthWorld.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-using cardtest::param;
+using apptest::param;
 
 Json skill(int id, int value = 1)
 {

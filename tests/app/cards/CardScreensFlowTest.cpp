@@ -10,7 +10,7 @@
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIActivityIndicator.h"
 #include "quillkit/ui/UIButton.h"
-#include "app/cards/support/FormParam.h"
+#include "harness/RecordedRequests.h"
 #include "app/team/support/TeamWorld.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@
 
 namespace {
 
-using cardtest::param;
+using apptest::param;
 
 // The demo world with card 6001's detail answered at once the first time and a second
 // later afterwards, so that what a refresh shows while it waits can be seen.
@@ -93,7 +93,7 @@ TEST_F(CardScreensFlow, FromTheTeamPageThroughTheDetailToALevelUpAndBack)
 
     app.tap(*levelUp->upgradeButton);
     ASSERT_TRUE(waitForRequests("/card/do_upgrade", 1));
-    EXPECT_EQ(param(cardtest::lastTo(app.requests(), "/card/do_upgrade"), "stuff"), "8100,8101");
+    EXPECT_EQ(param(apptest::lastTo(app, "/card/do_upgrade"), "stuff"), "8100,8101");
     // The reply sends need_refresh_detail: the page under the level-up screen asks again, quietly.
     ASSERT_TRUE(app.runUntil([&] { return requestsTo("/card/card_info") >= 2; }, hometest::kBound));
     app.advance(0.5);

@@ -10,12 +10,13 @@
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
 #include "app/cards/support/GrowthWorld.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using cardtest::param;
+using apptest::param;
 
 class GrowthFlow : public cardtest::GrowthWorld {
 protected:

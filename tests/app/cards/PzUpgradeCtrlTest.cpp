@@ -6,6 +6,7 @@
 #include "quillkit/display/MoneyNode.h"
 #include "quillkit/ui/UIButton.h"
 #include "app/cards/support/GrowthWorld.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-using cardtest::param;
+using apptest::param;
 
 class Quality : public cardtest::GrowthWorld {
 protected:

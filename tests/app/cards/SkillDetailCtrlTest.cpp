@@ -26,7 +26,7 @@
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
-#include "app/cards/support/FormParam.h"
+#include "harness/RecordedRequests.h"
 #include "app/frame/support/HomeWorld.h"
 #include "app/team/support/TeamWorld.h"
 
@@ -37,7 +37,7 @@
 
 namespace {
 
-using cardtest::param;
+using apptest::param;
 using hometest::kBound;
 
 std::vector<std::string> cids(const std::vector<Json>& cards)
@@ -181,7 +181,7 @@ TEST_F(SkillWorld, TheRowsOfBooksAndOfAGroupWithSevenFacesHaveTheirHeights)
 TEST_F(SkillWorld, FromDeskFourItTrainsSwitchesLearnsAndTakesTheMarketRefresh)
 {
     SkillDetailCtrl& skills = openFromDesk();
-    EXPECT_EQ(param(cardtest::lastTo(app.requests(), "/card/role_skill_train"), "bid"), "5001");
+    EXPECT_EQ(param(apptest::lastTo(app, "/card/role_skill_train"), "bid"), "5001");
     EXPECT_EQ(cids(SkillDetailCtrl::candidates()), (std::vector<std::string>{"312", "305", "307"}));
     ASSERT_EQ(skills.tableView1->numberOfCells(), 3u);
     for (size_t i = 0; i < 3; ++i) {
@@ -200,7 +200,7 @@ TEST_F(SkillWorld, FromDeskFourItTrainsSwitchesLearnsAndTakesTheMarketRefresh)
     // Training: a burst of six over the row, the two events, the new counters on a reloaded row.
     train();
     ASSERT_TRUE(waitForRequests("/card/do_role_skill_train", 1));
-    EXPECT_EQ(param(cardtest::lastTo(app.requests(), "/card/do_role_skill_train"), "bid"), "5001");
+    EXPECT_EQ(param(apptest::lastTo(app, "/card/do_role_skill_train"), "bid"), "5001");
     EXPECT_EQ(events, (std::vector<std::string>{"need_refresh_detail:", "need_refresh_equipList:1"}));
     EXPECT_EQ(bursts(), 6u) << "the reload does not cut the sprites";
     ASSERT_NE(firstRow(), nullptr);
@@ -230,7 +230,7 @@ TEST_F(SkillWorld, FromDeskFourItTrainsSwitchesLearnsAndTakesTheMarketRefresh)
     tapSegment(2);
     EXPECT_EQ(SkillDetailCtrl::tab(), 2);
     ASSERT_TRUE(waitForRequests("/card/switch_learn", 1));
-    EXPECT_EQ(param(cardtest::lastTo(app.requests(), "/card/switch_learn"), "bid"), "5001");
+    EXPECT_EQ(param(apptest::lastTo(app, "/card/switch_learn"), "bid"), "5001");
     ASSERT_EQ(skills.tableView->numberOfCells(), 2u);
     EXPECT_FLOAT_EQ(skills.cellSizeForTable(*skills.tableView, 0).height, SkillDetailCell::kLearnHeight);
     EXPECT_FLOAT_EQ(skills.cellSizeForTable(*skills.tableView, 1).height, 600);
@@ -246,7 +246,7 @@ TEST_F(SkillWorld, FromDeskFourItTrainsSwitchesLearnsAndTakesTheMarketRefresh)
     ASSERT_NE(learn, nullptr);
     app.tap(*learn);
     ASSERT_TRUE(waitForRequests("/card/learn_book", 1));
-    const auto sent = cardtest::lastTo(app.requests(), "/card/learn_book");
+    const auto sent = apptest::lastTo(app, "/card/learn_book");
     EXPECT_EQ(param(sent, "type"), "9");
     EXPECT_EQ(param(sent, "bid"), "5001");
     EXPECT_EQ(param(sent, "book_bid"), "9101");
@@ -325,7 +325,7 @@ TEST_F(SkillWorld, ATrainingPopupsButtonTrainsAgainAndItsReplyBurstsAsATrainingD
     SkillDetailCtrl& skills = openFromDesk();
     app.tap(*skills.tableView1->cellAtIndex(1));   // Bram
     ASSERT_TRUE(waitForRequests("/card/role_skill_train", 2));
-    EXPECT_EQ(param(cardtest::lastTo(app.requests(), "/card/role_skill_train"), "bid"), "5002");
+    EXPECT_EQ(param(apptest::lastTo(app, "/card/role_skill_train"), "bid"), "5002");
     EXPECT_TRUE(engine::NodeQuery::findByName(*skills.tableView1->cellAtIndex(1), "chooseFrame")->isVisible());
     EXPECT_FALSE(engine::NodeQuery::findByName(*skills.tableView1->cellAtIndex(0), "chooseFrame")->isVisible());
     EXPECT_EQ(counter(firstRow()->labelM2), "x0");
@@ -338,7 +338,7 @@ TEST_F(SkillWorld, ATrainingPopupsButtonTrainsAgainAndItsReplyBurstsAsATrainingD
     ASSERT_NE(confirm, nullptr);
     app.tap(*confirm);
     ASSERT_TRUE(waitForRequests("/card/do_role_skill_train", 2));
-    EXPECT_EQ(param(cardtest::lastTo(app.requests(), "/card/do_role_skill_train"), "sure"), "1");
+    EXPECT_EQ(param(apptest::lastTo(app, "/card/do_role_skill_train"), "sure"), "1");
     EXPECT_EQ(bursts(), 6u);
     EXPECT_EQ(events, (std::vector<std::string>{"need_refresh_detail:", "need_refresh_equipList:1"}));
     EXPECT_EQ(readString(SkillDetailCtrl::page()->card_info, "name"), "Bram");
@@ -346,7 +346,7 @@ TEST_F(SkillWorld, ATrainingPopupsButtonTrainsAgainAndItsReplyBurstsAsATrainingD
     // Tapping the selected card again asks for its page again.
     app.tap(*skills.tableView1->cellAtIndex(1));
     ASSERT_TRUE(waitForRequests("/card/role_skill_train", 3));
-    EXPECT_EQ(param(cardtest::lastTo(app.requests(), "/card/role_skill_train"), "bid"), "5002");
+    EXPECT_EQ(param(apptest::lastTo(app, "/card/role_skill_train"), "bid"), "5002");
 }
 
 // Where the tooltip's board stands beside a face, in the screen's space; null when none is open.
@@ -439,7 +439,7 @@ TEST_F(SkillWorld, ALearnedBookSkipsTheCardRowWhenItIsScrolledOut)
     ASSERT_NE(books, nullptr);
     app.tap(*engine::NodeQuery::findByName(*books->contentNode, "learnButton2"));
     ASSERT_TRUE(waitForRequests("/card/learn_book", 1));
-    EXPECT_EQ(param(cardtest::lastTo(app.requests(), "/card/learn_book"), "book_bid"), "9102");
+    EXPECT_EQ(param(apptest::lastTo(app, "/card/learn_book"), "book_bid"), "9102");
     EXPECT_EQ(bursts(), 0u) << "no first row, no burst";
     EXPECT_EQ(row(1), books);
     EXPECT_EQ(learnButtons(*books), 4u);
@@ -477,7 +477,7 @@ TEST_F(SkillWorld, WithNothingToTrainThePageIsAskedWithoutACard)
         slot["skill_config"] = 0;
     main->presenModelViewCtrl(app.context().screens().create("SkillDetailCtrl", {}));
     ASSERT_TRUE(waitForRequests("/card/role_skill_train", 1));
-    EXPECT_EQ(param(cardtest::lastTo(app.requests(), "/card/role_skill_train"), "bid"), "<none>");
+    EXPECT_EQ(param(apptest::lastTo(app, "/card/role_skill_train"), "bid"), "<none>");
     ASSERT_NE(SkillDetailCtrl::live(), nullptr);
     EXPECT_EQ(SkillDetailCtrl::live()->tableView1->numberOfCells(), 0u);
     EXPECT_TRUE(SkillDetailCtrl::selectedCard().empty());
@@ -504,7 +504,7 @@ TEST_F(SkillFromDetail, TheDetailPagesTrainingButtonOpensTheModalOnItsOwnCard)
     ASSERT_TRUE(waitForRequests("/card/role_skill_train", 1));
     ASSERT_NE(SkillDetailCtrl::live(), nullptr);
     EXPECT_EQ(main->getViewCtrlByIndex(static_cast<int>(main->modalCount())), SkillDetailCtrl::live());
-    EXPECT_EQ(param(cardtest::lastTo(app.requests(), "/card/role_skill_train"), "bid"), "6001");
+    EXPECT_EQ(param(apptest::lastTo(app, "/card/role_skill_train"), "bid"), "6001");
     EXPECT_EQ(toText(field(SkillDetailCtrl::selectedCard(), "cid")), "312");
     ASSERT_FALSE(SkillDetailCtrl::candidates().empty());
     EXPECT_EQ(toText(field(SkillDetailCtrl::candidates().front(), "bid")), "6001") << "the team's record, first";

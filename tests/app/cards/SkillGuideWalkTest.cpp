@@ -10,6 +10,7 @@
 #include "app/frame/MainScene.h"
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ TEST_P(SkillGuideWalk, Guide22TrainsOnTheRealModalAndLeavesItOpen)
             ASSERT_TRUE(app.runUntil([&] { return SkillDetailCtrl::page().has_value(); }, kBound));
         }
     }
-    EXPECT_EQ(logintest::requestsTo(app, "/card/do_role_skill_train").size(), 1u);
+    EXPECT_EQ(apptest::requestsTo(app, "/card/do_role_skill_train").size(), 1u);
     app.advance(0.3);
     ASSERT_EQ(main->modalCount(), 1u);
     EXPECT_EQ(main->getViewCtrlByIndex(1), SkillDetailCtrl::live());

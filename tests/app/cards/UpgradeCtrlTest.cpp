@@ -15,7 +15,7 @@
 #include "quillkit/display/IconTextNode.h"
 #include "quillkit/display/ProgressBar.h"
 #include "quillkit/ui/UIButton.h"
-#include "app/cards/support/FormParam.h"
+#include "harness/RecordedRequests.h"
 #include "app/team/support/TeamWorld.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@
 
 namespace {
 
-using cardtest::param;
+using apptest::param;
 
 fakeserver::Json reply(fakeserver::Json data)
 {
@@ -174,7 +174,7 @@ TEST_F(ExampleLevelUp, TheUpgradeSendsThePicksInOrderAndTheReplyResetsThemAndTel
     tapMaterial(screen, 3);
     app.tap(*screen.upgradeButton);
     ASSERT_TRUE(waitForRequests("/card/do_upgrade", 1));
-    const auto request = cardtest::lastTo(app.requests(), "/card/do_upgrade");
+    const auto request = apptest::lastTo(app, "/card/do_upgrade");
     EXPECT_EQ(param(request, "stuff"), "11,7,30");
     EXPECT_EQ(param(request, "type"), "1");
     EXPECT_EQ(param(request, "bid"), "6001");

@@ -13,6 +13,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/views/TableView.h"
 #include "platform/store/KvStore.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -49,19 +50,12 @@ protected:
     }
     [[nodiscard]] size_t requestsTo(const std::string& path) const
     {
-        return logintest::requestsTo(app, path).size();
+        return apptest::requestsTo(app, path).size();
     }
     [[nodiscard]] fakeserver::Json lastRequestTo(const std::string& path) const
     {
-        const auto requests = logintest::requestsTo(app, path);
+        const auto requests = apptest::requestsTo(app, path);
         return requests.empty() ? fakeserver::Json() : requests.back();
-    }
-    [[nodiscard]] static std::string paramOf(const fakeserver::Json& request, const std::string& key)
-    {
-        for (const auto& pair : request["params"])
-            if (pair[0] == key)
-                return pair[1];
-        return "(none)";
     }
     [[nodiscard]] long pushesOut(int type) const
     {
@@ -114,9 +108,9 @@ TEST_F(ChatFlow, ThePanelSendsOnWorldAndGuildAndThePushesAreFiltered)
     press(*layer->panel()->getChildByName("chatSend"));
     waitFor("/room/worldchat", before);
     const auto world = lastRequestTo("/room/worldchat");
-    EXPECT_EQ(paramOf(world, "msg"), "hello world");
-    EXPECT_EQ(paramOf(world, "color"), "11");
-    EXPECT_EQ(paramOf(world, "uid"), "100001");
+    EXPECT_EQ(apptest::param(world, "msg"), "hello world");
+    EXPECT_EQ(apptest::param(world, "color"), "11");
+    EXPECT_EQ(apptest::param(world, "uid"), "100001");
     EXPECT_EQ(layer->panel(), nullptr) << "the panel closes after a send";
 
     before = requestsTo("/room/log");
@@ -125,14 +119,14 @@ TEST_F(ChatFlow, ThePanelSendsOnWorldAndGuildAndThePushesAreFiltered)
     before = requestsTo("/room/log");
     press(*layer->panel()->getChildByName("chatTab2"));
     waitFor("/room/log", before);
-    EXPECT_EQ(paramOf(lastRequestTo("/room/log"), "subtype"), "5");
+    EXPECT_EQ(apptest::param(lastRequestTo("/room/log"), "subtype"), "5");
     EXPECT_EQ(layer->messgaeData().size(), 2u) << "the guild history";
     layer->textEdit()->setText("hello guild");
     before = requestsTo("/room/guildchat");
     press(*layer->panel()->getChildByName("chatSend"));
     waitFor("/room/guildchat", before);
-    EXPECT_EQ(paramOf(lastRequestTo("/room/guildchat"), "msg"), "hello guild");
-    EXPECT_EQ(paramOf(lastRequestTo("/room/guildchat"), "color"), "1");
+    EXPECT_EQ(apptest::param(lastRequestTo("/room/guildchat"), "msg"), "hello guild");
+    EXPECT_EQ(apptest::param(lastRequestTo("/room/guildchat"), "color"), "1");
 
     std::set<std::string> seen;
     ASSERT_TRUE(watch(*layer, seen, [&] { return pushesOut(105) >= 3; }));
@@ -178,15 +172,15 @@ TEST_F(ChatFlow, AFightsLayerSendsOnTheStageChannelPlaysTheBatchAndLeavesWithIts
     size_t before = requestsTo("/room/log");
     press(*fight->barrageSprite());
     waitFor("/room/log", before);
-    EXPECT_EQ(paramOf(lastRequestTo("/room/log"), "subtype"), "1203");
+    EXPECT_EQ(apptest::param(lastRequestTo("/room/log"), "subtype"), "1203");
     fight->textEdit()->setText("nice stage");
     before = requestsTo("/room/fightdanmu");
     press(*fight->panel()->getChildByName("chatSend"));
     waitFor("/room/fightdanmu", before);
     const auto sent = lastRequestTo("/room/fightdanmu");
-    EXPECT_EQ(paramOf(sent, "stage_id"), "1203");
-    EXPECT_EQ(paramOf(sent, "type"), "1");
-    EXPECT_EQ(paramOf(sent, "msg"), "nice stage");
+    EXPECT_EQ(apptest::param(sent, "stage_id"), "1203");
+    EXPECT_EQ(apptest::param(sent, "type"), "1");
+    EXPECT_EQ(apptest::param(sent, "msg"), "nice stage");
 
     // The stored comments of the stage, fetched and played as the fight does.
     Json batch;

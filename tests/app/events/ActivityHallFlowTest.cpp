@@ -16,6 +16,7 @@
 #include "data/JsonRead.h"
 #include "engine/core/NodeQuery.h"
 #include "engine/core/Runtime.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ class ActivityHallFlow : public ::testing::Test {
 protected:
     ~ActivityHallFlow() override { MainScene::removeMainSceneData(); }
 
-    [[nodiscard]] size_t sentByClient(int type) const { return logintest::sentFrames(app, type).size(); }
+    [[nodiscard]] size_t sentByClient(int type) const { return apptest::sentFrames(app, type).size(); }
 
     // Logs in, selects tab 4 and waits for the lobby's stream to end with the sixty.
     ActivityHallCtrl* openHallAndWaitForTheSixty()
@@ -48,7 +49,7 @@ protected:
             return nullptr;
         app.advance(0.2);
         main->tabBarController()->setTabBarIndex(4);
-        EXPECT_TRUE(app.runUntil([&] { return !logintest::requestsTo(app, "/activity/room").empty(); }, kBound));
+        EXPECT_TRUE(app.runUntil([&] { return !apptest::requestsTo(app, "/activity/room").empty(); }, kBound));
         auto* hall = dynamic_cast<ActivityHallCtrl*>(TabBarController::getTopCtrl().get());
         EXPECT_NE(hall, nullptr);
         if (!hall)
@@ -93,7 +94,7 @@ TEST_F(ActivityHallFlow, TabFourEntersTheLobbyFollowsItsPushesAndLeavesWithTheTa
     ASSERT_NE(main, nullptr);
     app.advance(0.2);
     main->tabBarController()->setTabBarIndex(4);
-    ASSERT_TRUE(app.runUntil([&] { return !logintest::requestsTo(app, "/activity/room").empty(); }, kBound));
+    ASSERT_TRUE(app.runUntil([&] { return !apptest::requestsTo(app, "/activity/room").empty(); }, kBound));
     auto* hall = dynamic_cast<ActivityHallCtrl*>(TabBarController::getTopCtrl().get());
     ASSERT_NE(hall, nullptr);
     ASSERT_TRUE(app.runUntil([&] { return sentByClient(PacketType::PK_ClientLobby) >= 1; }, kBound));
@@ -179,7 +180,7 @@ TEST_F(ActivityHallFlow, ATapWalksTheOwnFigureAndAnotherFiguresTipBlocksAndChall
     ASSERT_NE(challenge, nullptr);
     app.tap(*challenge);
     ASSERT_TRUE(app.runUntil([&] { return app.findByClass("FightCtrl") != nullptr; }, kBound));
-    EXPECT_EQ(frametest::param(logintest::requestsTo(app, "/fight/combat").front(), "ruid"),
+    EXPECT_EQ(apptest::param(apptest::requestsTo(app, "/fight/combat").front(), "ruid"),
               std::to_string(kChallenged));
     ASSERT_TRUE(app.runUntil([&] { return app.findByName(FightCtrl::kResultName) != nullptr; }, 300));
     for (int tap = 0; tap < 12 && app.runtime().getSceneStackDepth() > 1; ++tap) {

@@ -13,12 +13,13 @@
 #include "quillkit/display/CellButton.h"
 #include "quillkit/ui/UIButton.h"
 #include "app/items/support/ItemsWorld.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using itemstest::param;
+using apptest::param;
 
 class Promotion : public itemstest::ItemsWorld {
 protected:
@@ -121,7 +122,7 @@ TEST_F(Promotion, ABannerWithoutATitleColourKeepsTheColourItLastHad)
 TEST_F(Promotion, TheTopIconOpensThePagesWithTheMenuTheHeadAndEveryKind)
 {
     ActivityList& pages = openPages();
-    EXPECT_EQ(param(cardtest::lastTo(app.requests(), "/activity/promotion"), "page"), "<none>");
+    EXPECT_EQ(param(apptest::lastTo(app, "/activity/promotion"), "page"), "<none>");
     ASSERT_EQ(pages.menuTable()->numberOfCells(), 3u);
     EXPECT_NE(pages.menuTable()->cellAtIndex(1)->getChildByName("menuBadge"), nullptr);
     EXPECT_EQ(pages.menuTable()->cellAtIndex(0)->getChildByName("menuBadge"), nullptr);
@@ -155,7 +156,7 @@ TEST_F(Promotion, MenuPressesKeepTheItemsTheSelectionAndTheHeadAsTheRepliesSay)
 
     // Page 2: no menu, a head with a background and no title.
     pressMenu(pages, 1);
-    EXPECT_EQ(param(cardtest::lastTo(app.requests(), "/activity/promotion"), "page"), "2");
+    EXPECT_EQ(param(apptest::lastTo(app, "/activity/promotion"), "page"), "2");
     EXPECT_EQ(pages.menuItems().size(), 3u);
     EXPECT_EQ(pages.selectedIndex(), 1u);
     EXPECT_TRUE(pages.menuTable()->cellAtIndex(1)->getChildByName("chooseFrame")->isVisible());
@@ -185,7 +186,7 @@ TEST_F(Promotion, ACellsActionRefreshesTheBodyInPlaceAndARefusedPathSendsNothing
     app.tap(*buttonIn(*row, "rowButton2"));
     ASSERT_TRUE(waitForRequests("/activity/promotion", pagesAsked + 1));
     app.advance(0.2);
-    EXPECT_EQ(param(cardtest::lastTo(app.requests(), "/activity/promotion_do"), "op"), "again");
+    EXPECT_EQ(param(apptest::lastTo(app, "/activity/promotion_do"), "op"), "again");
     EXPECT_FLOAT_EQ(body.getContentOffset().y, offset);
 
     // A path that is neither literal nor an entry is not sent.

@@ -6,6 +6,7 @@
 #include "app/frame/TabBarController.h"
 #include "app/frame/support/SignedClient.h"
 #include "engine/core/Runtime.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,7 @@ TEST_F(DailyList, EachCodeSendsOpensAndHooksTheRefreshAsItsRowOfTheTableSays)
             std::string parentId;
             for (const auto& request : app.requests())
                 if (request["path"] == c.request)
-                    parentId = frametest::param(request, "parent_id");
+                    parentId = apptest::param(request, "parent_id");
             EXPECT_EQ(parentId, std::to_string(c.code - 100));
         }
         clearStacks();

@@ -17,6 +17,7 @@
 #include "engine/label/Label.h"
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -481,7 +482,7 @@ TEST_F(ExplorationFights, TheCardNamesThePlayerOrTheFallbackAndItsDuelCooldownRu
     // The duel: the cooldown takes the reply's value whole and writes only to an open card.
     tapAndSettle(*openCard(3, 4)->getChildByName("cardDuel"));
     ASSERT_TRUE(waitForRequests("/act/tanxian_player_fight", 1));
-    EXPECT_EQ(logintest::LoginWorld::param(logintest::requestsTo(app, "/act/tanxian_player_fight").back(), "ruid"), "7");
+    EXPECT_EQ(apptest::param(apptest::requestsTo(app, "/act/tanxian_player_fight").back(), "ruid"), "7");
     EXPECT_EQ(shown.card(), nullptr);
     EXPECT_TRUE(shown.dekaronCountdown().isRunning());
     EXPECT_EQ(shown.dekaronTime(), 3) << "nothing taken off";

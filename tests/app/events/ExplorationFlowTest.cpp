@@ -21,6 +21,7 @@
 #include "engine/menu/PictureButton.h"
 #include "quillkit/alert/AlertView.h"
 #include "quillkit/ui/UIButton.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ protected:
         return board.get();
     }
 
-    [[nodiscard]] std::vector<fakeserver::Json> sent(int type) const { return logintest::sentFrames(app, type); }
+    [[nodiscard]] std::vector<fakeserver::Json> sent(int type) const { return apptest::sentFrames(app, type); }
     // The chat lines the server sends after each socket login.
     // Counted as the frames come, since the waits ask every frame.
     [[nodiscard]] size_t loginLines() const
@@ -106,9 +107,9 @@ protected:
     // The room of the last 41 the server got (the socket adds its own keys beside it).
     [[nodiscard]] fakeserver::Json lastRoom() const
     {
-        return logintest::frameBody(sent(PacketType::s_PK_ClientTxLobby).back())["roomid"];
+        return apptest::frameBody(sent(PacketType::s_PK_ClientTxLobby).back())["roomid"];
     }
-    [[nodiscard]] size_t requestsTo(const std::string& path) const { return logintest::requestsTo(app, path).size(); }
+    [[nodiscard]] size_t requestsTo(const std::string& path) const { return apptest::requestsTo(app, path).size(); }
     bool waitForRequests(const std::string& path, size_t count)
     {
         const bool reached = app.runUntil([&] { return requestsTo(path) >= count; }, kBound);
@@ -117,7 +118,7 @@ protected:
     }
     [[nodiscard]] std::string lastParam(const std::string& path, const std::string& key) const
     {
-        return logintest::LoginWorld::param(logintest::requestsTo(app, path).back(), key);
+        return apptest::param(apptest::requestsTo(app, path).back(), key);
     }
     [[nodiscard]] engine::Node* topModal() const
     {

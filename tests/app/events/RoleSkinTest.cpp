@@ -21,12 +21,13 @@
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
 #include "app/items/support/ItemsWorld.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using itemstest::param;
+using apptest::param;
 
 class RoleSkin : public itemstest::ItemsWorld {
 protected:
@@ -47,7 +48,7 @@ protected:
     }
     [[nodiscard]] fakeserver::Json last(const std::string& path) const
     {
-        return cardtest::lastTo(app.requests(), path);
+        return apptest::lastTo(app, path);
     }
     [[nodiscard]] static size_t effects(ActChristmasUseCtrl& screen)
     {

@@ -14,6 +14,7 @@
 #include "quillkit/display/MoneyNode.h"
 #include "app/events/support/TreasureWorld.h"
 #include "app/frame/support/SignedClient.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +120,7 @@ TEST_F(Treasure, ThrowsWalkTheLineAndShowWhatTheRepliesSay)
     ASSERT_TRUE(app.runUntil([&] { return shown.times()->dumpText() == counter("3/10"); }, eventtest::kBound));
     const auto sent = app.requests().back();
     EXPECT_EQ(sent["path"], "/act/duobao_go");
-    EXPECT_EQ(frametest::param(sent, "curr_day"), "20261231");
+    EXPECT_EQ(apptest::param(sent, "curr_day"), "20261231");
     EXPECT_EQ(shown.throwBtn()->getChildByName("restingDie"), nullptr);
     EXPECT_NE(app.findByName("spentMoney"), nullptr) << "the cost rises above the button";
     EXPECT_NE(engine::NodeQuery::findByText(*app.findByName("spentMoney"), "20"), nullptr);

@@ -19,6 +19,7 @@
 #include "app/team/TeamListView.h"
 #include "support/GuideStandIn.h"
 #include "support/NewRole.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -149,7 +150,7 @@ TEST_P(GuideWalk, ANewRoleWalksGuide0ToItsEnd)
     EXPECT_EQ(TabBarController::live()->currentIndex(), 3);
     EXPECT_EQ(TabBarController::getTopCtrl()->getName(), "FBCtrl");
     // The level-up ran on the real screen: its first material picked and fed.
-    const auto upgrades = logintest::requestsTo(app, "/card/do_upgrade");
+    const auto upgrades = apptest::requestsTo(app, "/card/do_upgrade");
     ASSERT_EQ(upgrades.size(), 1u);
     EXPECT_NE(std::find(upgrades[0]["params"].begin(), upgrades[0]["params"].end(),
                         fakeserver::Json::array({"stuff", "9101"})),
@@ -171,7 +172,7 @@ TEST_P(GuideWalk, ANewRoleEquipsAndStrengthensOnTheRealTeamTab)
     const std::vector<WalkRow> rows{{11, Do::TapAnywhere}, {12, Do::TapHole}, {13, Do::TapHole},
                                     {14, Do::TapAnywhere}, {15, Do::TapHole}, {16, Do::TapHole}};
     walk(app, rows, clicks);
-    EXPECT_EQ(logintest::requestsTo(app, "/card/do_upequip").size(), 1u);
+    EXPECT_EQ(apptest::requestsTo(app, "/card/do_upequip").size(), 1u);
     auto* team = dynamic_cast<TeamCtrl*>(TabBarController::getTopCtrl().get());
     ASSERT_NE(team, nullptr);
     EXPECT_EQ(TeamListView::slotOfPage(team->pageView->getCurPageIndex()), 3);
@@ -210,7 +211,7 @@ TEST_P(GuideWalk, ThePickerStepsHoldTheirHolesOverRowButtonsOfTheRealPicker)
     };
     walk(app, kGuide0Walk, clicks, overAButton);
     EXPECT_EQ(checked, std::vector<int>{15});
-    EXPECT_EQ(logintest::requestsTo(app, "/card/do_active").size(), 1u);
+    EXPECT_EQ(apptest::requestsTo(app, "/card/do_active").size(), 1u);
     MUST_GUIDE_STATE() = false;
     GuideView::showGuide(1);
     ASSERT_NE(GuideView::live(), nullptr);
@@ -341,7 +342,7 @@ TEST_P(HomeGuideWalk, TheMarketGuidesBuyTheFirstOfferOfTheRealMarkets)
     for (const auto& c : cases) {
         SCOPED_TRACE("guide " + std::to_string(c.id));
         const auto rows = fromHome(c.id);
-        const size_t buys = logintest::requestsTo(app, "/shop/buy").size();
+        const size_t buys = apptest::requestsTo(app, "/shop/buy").size();
         bool checked = false;
         walk(app, rows, clicks, [&](int, const GuideStep& hole) {
             if (hole.waitApi != "/shop/buy")
@@ -359,9 +360,9 @@ TEST_P(HomeGuideWalk, TheMarketGuidesBuyTheFirstOfferOfTheRealMarkets)
             checked = true;
         });
         EXPECT_TRUE(checked);
-        const auto sent = logintest::requestsTo(app, "/shop/buy");
+        const auto sent = apptest::requestsTo(app, "/shop/buy");
         ASSERT_EQ(sent.size(), buys + 1);
-        EXPECT_EQ(logintest::LoginWorld::param(sent.back(), "from"), c.from);
+        EXPECT_EQ(apptest::param(sent.back(), "from"), c.from);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "app/items/EquipListCtrl.h"
 #include "data/JsonRead.h"
 #include "quillkit/ui/UIButton.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ protected:
     }
     [[nodiscard]] size_t requestsTo(const std::string& path) const
     {
-        return logintest::requestsTo(app, path).size();
+        return apptest::requestsTo(app, path).size();
     }
     // What a tap opened: the pushed screen above the home, else the top modal view.
     [[nodiscard]] std::pair<std::string, PlaceholderScreen*> opened() const

@@ -8,6 +8,7 @@
 #include "engine/label/Label.h"
 #include "app/core/login/LoginDriver.h"
 #include "support/MainSceneFixture.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ protected:
 
     [[nodiscard]] size_t requestsTo(const std::string& path) const
     {
-        return logintest::requestsTo(app, path).size();
+        return apptest::requestsTo(app, path).size();
     }
     [[nodiscard]] long framesIn(int type) const
     {
@@ -87,9 +88,9 @@ TEST_F(MainFrameFlow, LogInSwitchThroughTheTabsOpenAModalAndPressBack)
 
     app.runtime().applicationWillEnterForeground();   // back from the phone's home screen
     ASSERT_TRUE(app.runUntil([&] { return requestsTo("/main/sync") == 1; }, kBound));
-    const auto sync = logintest::requestsTo(app, "/main/sync").front();
-    EXPECT_EQ(logintest::LoginWorld::param(sync, "client_ver"), gameSys().ClientVersion);
-    EXPECT_FALSE(logintest::LoginWorld::param(sync, "res_ver").empty());
+    const auto sync = apptest::requestsTo(app, "/main/sync").front();
+    EXPECT_EQ(apptest::param(sync, "client_ver"), gameSys().ClientVersion);
+    EXPECT_FALSE(apptest::param(sync, "res_ver").empty());
 
     const long pings = framesIn(5);
     EXPECT_TRUE(app.runUntil([&] { return framesIn(5) > pings; }, 61)) << "the 60 s ping";
@@ -122,10 +123,10 @@ TEST_F(MainFrameFlow, APickOnePopupOpensOnTheMainScenesModalStackAndSendsThePick
     auto top = main->getViewCtrlByIndex(static_cast<int>(main->modalCount()));
     EXPECT_NE(dynamic_cast<AwardPopView*>(top.get()), nullptr);
     EXPECT_EQ(top->getParent(), main);
-    const auto picks = logintest::requestsTo(app, "/demo/custom_pick");
+    const auto picks = apptest::requestsTo(app, "/demo/custom_pick");
     ASSERT_EQ(picks.size(), 1u);
-    EXPECT_EQ(logintest::LoginWorld::param(picks.front(), "item_id"), "1004");
-    EXPECT_EQ(logintest::LoginWorld::param(picks.front(), "box_id"), "9");
+    EXPECT_EQ(apptest::param(picks.front(), "item_id"), "1004");
+    EXPECT_EQ(apptest::param(picks.front(), "box_id"), "9");
     EXPECT_TRUE(app.errors().empty());
 }
 

@@ -30,6 +30,7 @@
 #include "quillkit/ui/UIButton.h"
 
 #include "app/frame/support/SignedClient.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ protected:
     }
     [[nodiscard]] std::vector<fakeserver::Json> requestsTo(const std::string& path) const
     {
-        return logintest::requestsTo(app, path);
+        return apptest::requestsTo(app, path);
     }
     void waitForRequests(const std::string& path, size_t count)
     {
@@ -132,7 +133,7 @@ TEST_F(MessagesFlow, FromTheGearThroughEverySettingToLogout)
     setupCtrl::giftField()->setString("GIFT 7&8");
     tapNamed("giftButton");
     waitForRequests("/main/get_gift", 1);
-    EXPECT_EQ(frametest::param(requestsTo("/main/get_gift").back(), "cardno"), "GIFT 7&8");
+    EXPECT_EQ(apptest::param(requestsTo("/main/get_gift").back(), "cardno"), "GIFT 7&8");
     app.advance(2);
     main->dismissAllModelViewCtrl();
     app.advance(0.3);
@@ -160,7 +161,7 @@ TEST_F(MessagesFlow, FromTheGearThroughEverySettingToLogout)
     setupCtrl::live()->bindBox()->setText("INV&42");
     tapNamed("bindButton");
     waitForRequests("/main/bindpromoter", 1);
-    EXPECT_EQ(frametest::param(requestsTo("/main/bindpromoter").back(), "invite_code"), "INV&42");
+    EXPECT_EQ(apptest::param(requestsTo("/main/bindpromoter").back(), "invite_code"), "INV&42");
     EXPECT_EQ(setupCtrl::live()->bindBox()->getText(), "INV&42") << "the box is kept";
     main->dismissAllModelViewCtrl();
     app.advance(0.3);

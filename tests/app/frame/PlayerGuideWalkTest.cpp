@@ -23,6 +23,7 @@
 #include "app/team/TeamListView.h"
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -144,7 +145,7 @@ TEST_P(PlayerGuideWalk, TheGuideRunsToItsEndByTapsAlone)
         auto dialog = FBAwardCtrl::live();
         return dialog && dialog->currentbuttonSatate() ? dialog->sdConbt() : nullptr;
     };
-    const size_t buys = logintest::requestsTo(app, "/shop/buy").size();
+    const size_t buys = apptest::requestsTo(app, "/shop/buy").size();
     switch (id) {
     case 2:
         player.play(2, {{1, box}, {2, claim}});
@@ -190,12 +191,12 @@ TEST_P(PlayerGuideWalk, TheGuideRunsToItsEndByTapsAlone)
             EXPECT_EQ(top, nullptr);
         }
         for (const char* path : end.requests)
-            EXPECT_FALSE(logintest::requestsTo(app, path).empty()) << path;
+            EXPECT_FALSE(apptest::requestsTo(app, path).empty()) << path;
     }
     if (id == 20 || id == 21) {
-        const auto sent = logintest::requestsTo(app, "/shop/buy");
+        const auto sent = apptest::requestsTo(app, "/shop/buy");
         ASSERT_EQ(sent.size(), buys + 1);
-        EXPECT_EQ(logintest::LoginWorld::param(sent.back(), "from"), id == 20 ? "3" : "4");
+        EXPECT_EQ(apptest::param(sent.back(), "from"), id == 20 ? "3" : "4");
     }
     if (id == 21) {
         auto* team = dynamic_cast<TeamCtrl*>(TabBarController::getTopCtrl().get());

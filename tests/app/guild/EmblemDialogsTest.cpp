@@ -10,6 +10,7 @@
 #include "engine/label/Label.h"
 #include "engine/views/ScrollView.h"
 #include "quillkit/ui/UIButton.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ protected:
         app.tap(*dialog.getChildByName("emblemConfirm"));
         app.advance(0.3);
     }
-    [[nodiscard]] fakeserver::Json lastCreate() const { return logintest::requestsTo(app, "/guild/create_guild").back(); }
+    [[nodiscard]] fakeserver::Json lastCreate() const { return apptest::requestsTo(app, "/guild/create_guild").back(); }
 };
 
 TEST_F(EmblemDialogs, ThePickerScrollsItsEmblemIntoViewByItsPlace)
@@ -117,10 +118,10 @@ TEST_F(EmblemDialogs, FoundingSendsTheChosenEmblemAndTheNameAsTypedCappedAtTwelv
     tapConfirm(dialog);
     ASSERT_TRUE(waitForRequests("/guild/create_guild", 1));
     const auto request = lastCreate();
-    EXPECT_EQ(frametest::param(request, "join"), "1");
-    EXPECT_EQ(frametest::param(request, "ico"), "103");
-    EXPECT_EQ(frametest::param(request, "name"), "a&type=16") << "one value, through the percent-encoding";
-    EXPECT_EQ(frametest::param(request, "type"), "");
+    EXPECT_EQ(apptest::param(request, "join"), "1");
+    EXPECT_EQ(apptest::param(request, "ico"), "103");
+    EXPECT_EQ(apptest::param(request, "name"), "a&type=16") << "one value, through the percent-encoding";
+    EXPECT_EQ(apptest::param(request, "type"), apptest::kNotSent);
     EXPECT_EQ(created, 1) << "the demo's founding carries a message";
     EXPECT_EQ(main->modalCount(), 0u) << "the dialog closed itself";
 }

@@ -2,6 +2,7 @@
 #include "app/guild/GuiDonateCtrl.h"
 #include "app/guild/support/GuildWorld.h"
 #include "engine/label/Label.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -101,9 +102,9 @@ TEST_F(GuildDonate, ADonationSendsTheCountAndPaymentAndAReplyLoweringTheDayKeeps
     ASSERT_EQ(board.count(), 4);
     tap("donateDiamond");
     ASSERT_TRUE(waitForRequests("/guild/contribution", 1));
-    EXPECT_EQ(frametest::param(lastDonation(), "is_post"), "1");
-    EXPECT_EQ(frametest::param(lastDonation(), "num"), "4");
-    EXPECT_EQ(frametest::param(lastDonation(), "money_consume"), "1");
+    EXPECT_EQ(apptest::param(lastDonation(), "is_post"), "1");
+    EXPECT_EQ(apptest::param(lastDonation(), "num"), "4");
+    EXPECT_EQ(apptest::param(lastDonation(), "money_consume"), "1");
     EXPECT_EQ(board.badgeLabel()->getString(), "3");
     EXPECT_EQ(board.leftLabel()->getString(), "1");
     EXPECT_EQ(board.diamondsLabel()->getString(), "77") << "from the merged player record";
@@ -118,8 +119,8 @@ TEST_F(GuildDonate, ADonationSendsTheCountAndPaymentAndAReplyLoweringTheDayKeeps
     tap("donateMinus");
     tap("donateBadge");
     ASSERT_TRUE(waitForRequests("/guild/contribution", 2));
-    EXPECT_EQ(frametest::param(lastDonation(), "num"), "0");
-    EXPECT_EQ(frametest::param(lastDonation(), "money_consume"), "0");
+    EXPECT_EQ(apptest::param(lastDonation(), "num"), "0");
+    EXPECT_EQ(apptest::param(lastDonation(), "money_consume"), "0");
     EXPECT_EQ(zero.badgeLabel()->getString(), "2");
 }
 

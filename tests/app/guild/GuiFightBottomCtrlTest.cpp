@@ -2,6 +2,7 @@
 #include "app/frame/support/SignedClient.h"
 #include "app/widgets/face/FaceCard.h"
 #include "quillkit/display/DisplayText.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -166,7 +167,7 @@ TEST_F(WarBar, TheWarButtonsAndTheBidLogLinkOpenTheirScreensWithTheirReplies)
 
     tapNamed(*shown.phaseArea(), "formationButton");
     ASSERT_TRUE(waitForRequests("/guild/war_guild_team", 1));
-    EXPECT_EQ(frametest::param(app.requests().back(), "gid"), "");
+    EXPECT_EQ(apptest::param(app.requests().back(), "gid"), apptest::kNotSent);
     ASSERT_NE(presented(), nullptr);
     EXPECT_EQ(presented()->screenName(), "GuiTeamPosCtrl");
     EXPECT_EQ(presented()->args()["readOnly"], false) << "grade 1 edits";

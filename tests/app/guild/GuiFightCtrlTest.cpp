@@ -5,6 +5,7 @@
 #include "app/widgets/board/RuleTipsCtrl.h"
 #include "quillkit/QuillKit.h"
 #include "quillkit/display/DisplayScreen.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -187,7 +188,7 @@ TEST_F(WarMap, AfterTheBattleChallengersOfferTheirRecordsAndTheKingHisMembers)
 
     tapAndSettle(*map.place(1)->link());
     ASSERT_TRUE(waitForRequests("/guild/pk_list", 1));
-    EXPECT_EQ(frametest::param(app.requests().back(), "gid"), "21");
+    EXPECT_EQ(apptest::param(app.requests().back(), "gid"), "21");
     ASSERT_NE(presented(), nullptr);
     EXPECT_EQ(presented()->screenName(), "GuiFightResult");
     EXPECT_EQ(presented()->args()["reply"]["list"].size(), 14u);
@@ -212,7 +213,7 @@ TEST_F(WarMap, AChallengersFormationIsShownReadOnly)
     bids(Json::array({challenger(5, "Azure Tide")}));
     tapAndSettle(*map.place(0)->link());
     ASSERT_TRUE(waitForRequests("/guild/war_guild_team", 1));
-    EXPECT_EQ(frametest::param(app.requests().back(), "gid"), "5");
+    EXPECT_EQ(apptest::param(app.requests().back(), "gid"), "5");
     ASSERT_NE(presented(), nullptr);
     EXPECT_EQ(presented()->screenName(), "GuiTeamPosCtrl");
     EXPECT_EQ(presented()->args()["readOnly"], true);

@@ -10,6 +10,7 @@
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/ui/UIButton.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -96,13 +97,13 @@ TEST_F(WarInspire, FromAPostWithoutAGuildOnlyTheUidGoesAndTheCallbackGetsEveryRe
 {
     std::vector<size_t> received;
     GuiFightInspireCtrl& dialog = present(Json{{"uid", 300001}}, [&](const Json& buffs) { received.push_back(buffs.size()); });
-    EXPECT_EQ(frametest::param(app.requests().back(), "to_uid"), "300001");
+    EXPECT_EQ(apptest::param(app.requests().back(), "to_uid"), "300001");
     ASSERT_EQ(received, (std::vector<size_t>{4}));
 
     app.tap(*dialog.inspireButton());
     ASSERT_TRUE(waitForRequests("/guild/war_buff_refresh", 1));
-    EXPECT_EQ(frametest::param(app.requests().back(), "to_uid"), "300001");
-    EXPECT_EQ(frametest::param(app.requests().back(), "gid"), "") << "no guild id";
+    EXPECT_EQ(apptest::param(app.requests().back(), "to_uid"), "300001");
+    EXPECT_EQ(apptest::param(app.requests().back(), "gid"), apptest::kNotSent) << "no guild id";
     app.advance(0.05);
     EXPECT_EQ(received.size(), 2u);
     EXPECT_EQ(effects(), 4u) << "one over each buff drawn";
@@ -131,8 +132,8 @@ TEST_F(WarInspire, TheBarsInspirationSendsTheUidAndTheGuild)
     EXPECT_EQ(dialog->getContentSize().height, display::size().height);
     app.tap(*dialog->inspireButton());
     ASSERT_TRUE(waitForRequests("/guild/war_buff_refresh", 1));
-    EXPECT_EQ(frametest::param(app.requests().back(), "to_uid"), "100001");
-    EXPECT_EQ(frametest::param(app.requests().back(), "gid"), "5");
+    EXPECT_EQ(apptest::param(app.requests().back(), "to_uid"), "100001");
+    EXPECT_EQ(apptest::param(app.requests().back(), "gid"), "5");
     main->dismissAllModelViewCtrl();
     app.advance(0.3);
     EXPECT_EQ(main->modalCount(), 0u);

@@ -11,6 +11,7 @@
 #include "quillkit/display/DisplayScreen.h"
 #include "quillkit/display/DisplayText.h"
 #include "engine/views/TableView.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -170,8 +171,8 @@ TEST_F(WarRecords, FromTheMapAReplayPlaysTheFightAndTheAlertShowsOnceAfterwards)
     ASSERT_NE(first, nullptr);
     tapAndSettle(*first->replayButton());
     ASSERT_TRUE(waitForRequests("/guild/show_pk_log", 1));
-    EXPECT_EQ(frametest::param(lastRequest("/guild/show_pk_log"), "gid"), "11");
-    EXPECT_EQ(frametest::param(lastRequest("/guild/show_pk_log"), "uid"), "200100");
+    EXPECT_EQ(apptest::param(lastRequest("/guild/show_pk_log"), "gid"), "11");
+    EXPECT_EQ(apptest::param(lastRequest("/guild/show_pk_log"), "uid"), "200100");
 
     ASSERT_TRUE(app.runUntil([&] { return app.findByClass("FightCtrl") != nullptr; }, hometest::kBound));
     ASSERT_TRUE(app.runUntil([&] { return app.findByName(FightCtrl::kResultName) != nullptr; }, 300));

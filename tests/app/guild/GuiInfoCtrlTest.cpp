@@ -13,6 +13,7 @@
 #include "engine/input/EditBox.h"
 #include "engine/label/Label.h"
 #include "quillkit/ui/UIButton.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -81,8 +82,8 @@ protected:
     [[nodiscard]] std::vector<fakeserver::Json> updates() const
     {
         std::vector<fakeserver::Json> saves;
-        for (const auto& request : logintest::requestsTo(app, "/guild/update_guild"))
-            if (frametest::param(request, "is_ico").empty())
+        for (const auto& request : apptest::requestsTo(app, "/guild/update_guild"))
+            if (apptest::param(request, "is_ico") == apptest::kNotSent)
                 saves.push_back(request);
         return saves;
     }
@@ -137,10 +138,10 @@ TEST_F(GuildSheet, SavesOnCloseOnlyAfterAChangeWithAllThreeFields)
         ASSERT_TRUE(waitForRequests("/guild/update_guild", 1));
         ASSERT_EQ(updates().size(), before + 1) << "once";
         const auto saved = updates().back();
-        EXPECT_EQ(frametest::param(saved, "notice"), c.notice);
-        EXPECT_EQ(frametest::param(saved, "kouhao"), c.kouhao);
-        EXPECT_EQ(frametest::param(saved, "ico"), c.ico);
-        EXPECT_EQ(frametest::param(saved, "type"), "");
+        EXPECT_EQ(apptest::param(saved, "notice"), c.notice);
+        EXPECT_EQ(apptest::param(saved, "kouhao"), c.kouhao);
+        EXPECT_EQ(apptest::param(saved, "ico"), c.ico);
+        EXPECT_EQ(apptest::param(saved, "type"), apptest::kNotSent);
     }
 }
 
@@ -155,7 +156,7 @@ TEST_F(GuildSheet, AnotherEmblemRedrawsTheSheetAndTheHall)
     main->dismissModelViewCtrl();
     app.advance(0.1);
     ASSERT_EQ(updates().size(), 1u);
-    EXPECT_EQ(frametest::param(updates().back(), "ico"), "5");
+    EXPECT_EQ(apptest::param(updates().back(), "ico"), "5");
     app.advance(0.3);
     EXPECT_EQ(GuildHallCtrl::live()->record()["ico"]["ico"], 5) << "the hall's emblem record";
 }
@@ -166,7 +167,7 @@ TEST_F(GuildSheet, AnEditFollowedByLeavingSendsNoUpdateAndClosesTheSheetAndTheHa
     edit(sheet, "infoNoticeEdit", "lost", true);
     tapNamed(sheet, "infoLeave");
     ASSERT_TRUE(waitForRequests("/guild/grade_guild", 1));
-    EXPECT_EQ(frametest::param(logintest::requestsTo(app, "/guild/grade_guild").back(), "type"), "16");
+    EXPECT_EQ(apptest::param(apptest::requestsTo(app, "/guild/grade_guild").back(), "type"), "16");
     auto* confirm = app.findByText("确定");
     ASSERT_NE(confirm, nullptr) << "the server's confirm popup";
     app.tap(*confirm);

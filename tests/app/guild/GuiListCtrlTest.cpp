@@ -15,6 +15,7 @@
 #include "engine/views/TableView.h"
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ protected:
     void tapMore(GuiListCtrl& list) { guildtest::tapLoadMore(app, list); }
     [[nodiscard]] std::string lastParam(const std::string& path, const std::string& key) const
     {
-        return frametest::param(logintest::requestsTo(app, path).back(), key);
+        return apptest::param(apptest::requestsTo(app, path).back(), key);
     }
     [[nodiscard]] static GuiListCell* cell(GuiListCtrl& list, size_t idx)
     {
@@ -126,9 +127,9 @@ TEST_F(GuildList, ASearchEndsPagingAndSendsTheBoxAsTypedAsOneValue)
         list.searchBox()->setText(text);
         app.tap(*list.contentNode->getChildByName("guildSearch"));
         ASSERT_TRUE(waitForRequests("/guild/find_guild", ++asked));
-        const auto request = logintest::requestsTo(app, "/guild/find_guild").back();
-        EXPECT_EQ(frametest::param(request, "name"), text);
-        EXPECT_EQ(frametest::param(request, "type"), "") << "no field of its own";
+        const auto request = apptest::requestsTo(app, "/guild/find_guild").back();
+        EXPECT_EQ(apptest::param(request, "name"), text);
+        EXPECT_EQ(apptest::param(request, "type"), apptest::kNotSent) << "no field of its own";
         EXPECT_EQ(list.rows().size(), 1u);
         EXPECT_FALSE(list.showMorebutton());
         EXPECT_EQ(list.numberOfCellsInTableView(*list.table()), 1u);

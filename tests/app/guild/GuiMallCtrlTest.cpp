@@ -12,6 +12,7 @@
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -83,9 +84,9 @@ TEST_F(GuildShop, TheHallsShopBuysARowThatIsRedrawnInPlaceAndTheLabelTakesTheNew
 
     EXPECT_EQ(app.tapTwiceWhileHeld(*third->rightButton(), "/shop/buy"), 1u) << "one purchase for a double tap";
     const auto bought = app.requests().back();
-    EXPECT_EQ(frametest::param(bought, "from"), "8");
-    EXPECT_EQ(frametest::param(bought, "num"), "1");
-    EXPECT_EQ(frametest::param(bought, "shop_id"), "803");
+    EXPECT_EQ(apptest::param(bought, "from"), "8");
+    EXPECT_EQ(apptest::param(bought, "num"), "1");
+    EXPECT_EQ(apptest::param(bought, "shop_id"), "803");
     app.advance(0.2);
     EXPECT_EQ(table.getContentOffset(), offset) << "the list stays where it was";
     EXPECT_EQ(readString(GuiMallCtrl::rows()[2], "limit"), "Today 1/3");

@@ -9,6 +9,7 @@
 #include "engine/views/TableView.h"
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ TEST_F(GuildMembers, TheHallsListShowsEachRowItsOwnFieldsAndAConfirmedActionRepl
     ASSERT_TRUE(waitForRequests("/guild/member_list", 1));
     dialog = std::dynamic_pointer_cast<GuiMemberCtrl>(main->getViewCtrlByIndex(static_cast<int>(main->modalCount())));
     ASSERT_NE(dialog, nullptr) << "the members button presents the list";
-    EXPECT_TRUE(frametest::param(app.requests().back(), "gid").empty());
+    EXPECT_EQ(apptest::param(app.requests().back(), "gid"), apptest::kNotSent);
     ASSERT_EQ(names(), (std::vector<std::string>{"Rook", "Wren", "Kestrel"}));
 
     EXPECT_EQ(row(0)->backgroundPicture(), "uiHome/list_item_bg_1.png");
@@ -109,15 +110,15 @@ TEST_F(GuildMembers, TheHallsListShowsEachRowItsOwnFieldsAndAConfirmedActionRepl
     const size_t before = requestsTo("/guild/grade_guild");
     app.tap(*row(1)->buttons()[0]);
     ASSERT_TRUE(waitForRequests("/guild/grade_guild", before + 1));
-    EXPECT_EQ(frametest::param(app.requests().back(), "type"), "12");
-    EXPECT_EQ(frametest::param(app.requests().back(), "to_uid"), "200003");
+    EXPECT_EQ(apptest::param(app.requests().back(), "type"), "12");
+    EXPECT_EQ(apptest::param(app.requests().back(), "to_uid"), "200003");
     EXPECT_EQ(names().size(), 3u) << "the direct reply changes nothing";
 
     auto* confirm = app.findByText("确定");
     ASSERT_NE(confirm, nullptr) << "the server's confirm popup";
     app.tap(*confirm);
     ASSERT_TRUE(waitForRequests("/guild/grade_guild", before + 2));
-    EXPECT_EQ(frametest::param(app.requests().back(), "sure"), "1");
+    EXPECT_EQ(apptest::param(app.requests().back(), "sure"), "1");
     app.advance(0.3);
     EXPECT_EQ(names(), (std::vector<std::string>{"Rook", "Wren"}));
     EXPECT_EQ(dialog->table()->numberOfCells(), 2u);
@@ -162,13 +163,13 @@ TEST_F(GuildMembers, AFaceTapOpensTheLineupWithTheRowsRecordThePlayersOwnToo)
     app.tap(*player->faceButton());
     ASSERT_TRUE(waitForRequests("/user/info", asked + 1));
     EXPECT_NE(dynamic_cast<EnemyFormationCtrl*>(topModal()), nullptr);
-    EXPECT_EQ(frametest::param(app.requests().back(), "uid"), "100001");
+    EXPECT_EQ(apptest::param(app.requests().back(), "uid"), "100001");
 }
 
 TEST_F(GuildMembers, AnotherGuildsRowsShowGradeNameAndPowerOnly)
 {
     present({{"mode", 1}, {"gid", 11}});
-    EXPECT_EQ(frametest::param(app.requests().back(), "gid"), "11");
+    EXPECT_EQ(apptest::param(app.requests().back(), "gid"), "11");
     EXPECT_EQ(GuiMemberCtrl::mode(), 1);
     ASSERT_EQ(names(), (std::vector<std::string>{"Storm", "Gale"}));
     for (size_t i = 0; i < 2; ++i) {
@@ -247,8 +248,8 @@ TEST_F(GuildMembersLong, RowsScrolledAwayAndBackShowOnlyTheirOwnButtonsAndABadKe
     const size_t before = requestsTo("/guild/grade_guild");
     app.tap(*row(4)->buttons()[1]);
     ASSERT_TRUE(waitForRequests("/guild/grade_guild", before + 1));
-    EXPECT_EQ(frametest::param(app.requests().back(), "type"), "13");
-    EXPECT_EQ(frametest::param(app.requests().back(), "to_uid"), "200105");
+    EXPECT_EQ(apptest::param(app.requests().back(), "type"), "13");
+    EXPECT_EQ(apptest::param(app.requests().back(), "to_uid"), "200105");
 }
 
 }  // namespace

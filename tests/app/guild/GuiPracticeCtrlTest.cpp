@@ -16,6 +16,7 @@
 #include "quillkit/display/ProgressBar.h"
 #include "quillkit/display/ToolkitAudio.h"
 #include "quillkit/ui/UIButton.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +133,7 @@ TEST_F(GuildPractice, TheGreenRowSendsNothingAndTheMarkWaitsForTheReply)
     app.tap(*row(2)->tapArea());
     EXPECT_EQ(greenRows(), (std::vector<size_t>{1})) << "not on the tap alone";
     ASSERT_TRUE(waitForRequests("/guild/xiulian", 1));
-    EXPECT_EQ(frametest::param(app.requests().back(), "id"), "3");
+    EXPECT_EQ(apptest::param(app.requests().back(), "id"), "3");
     app.advance(0.2);
     EXPECT_EQ(greenRows(), (std::vector<size_t>{2}));
     EXPECT_EQ(dialog->label("practiceSkillName")->getString(), "生命修炼") << "the reply's info";
@@ -184,8 +185,8 @@ TEST_F(GuildPractice, TheHallsPracticeChoosesASkillAndTrainsTenTimesWithTheLevel
     ASSERT_NE(button, nullptr);
     app.tap(*button);
     ASSERT_TRUE(waitForRequests("/guild/do_xiulian", 1));
-    EXPECT_EQ(frametest::param(app.requests().back(), "type"), "10");
-    EXPECT_EQ(frametest::param(app.requests().back(), "id"), "4");
+    EXPECT_EQ(apptest::param(app.requests().back(), "type"), "10");
+    EXPECT_EQ(apptest::param(app.requests().back(), "id"), "4");
     app.advance(0.2);
     EXPECT_EQ(dialog->levelUpEffects(), 1);
     EXPECT_EQ(lianhuaPlays(), 1u);
@@ -194,7 +195,7 @@ TEST_F(GuildPractice, TheHallsPracticeChoosesASkillAndTrainsTenTimesWithTheLevel
 
     app.tap(*guildtest::findIn(*dialog, "practiceTrain1"));
     ASSERT_TRUE(waitForRequests("/guild/do_xiulian", 2));
-    EXPECT_EQ(frametest::param(app.requests().back(), "type"), "1");
+    EXPECT_EQ(apptest::param(app.requests().back(), "type"), "1");
     app.advance(0.2);
     EXPECT_EQ(dialog->levelUpEffects(), 1) << "no uplevel: silent";
     EXPECT_EQ(dialog->label("practiceExp")->getString(), "50/120");

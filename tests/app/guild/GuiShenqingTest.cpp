@@ -6,6 +6,7 @@
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -114,8 +115,8 @@ TEST_F(GuildApplications, RejectingTheSecondOfThreeLeavesTheFirstAndThirdInOrder
     const size_t before = requestsTo("/guild/grade_guild");
     answer(1, false);
     ASSERT_TRUE(waitForRequests("/guild/grade_guild", before + 1));
-    EXPECT_EQ(frametest::param(app.requests().back(), "type"), "11");
-    EXPECT_EQ(frametest::param(app.requests().back(), "to_uid"), "200021");
+    EXPECT_EQ(apptest::param(app.requests().back(), "type"), "11");
+    EXPECT_EQ(apptest::param(app.requests().back(), "to_uid"), "200021");
     app.advance(0.2);
     EXPECT_EQ(names(), (std::vector<std::string>{"Ada", "Cy"}));
     EXPECT_EQ(dialog->infoLabel()->getString(), "");
@@ -126,7 +127,7 @@ TEST_F(GuildApplications, AcceptingTheLastShowsTheInformationLine)
     present({{"list", applicants({"Ada"})}, {"page_total", 1}});
     answer(0, true);
     ASSERT_TRUE(waitForRequests("/guild/grade_guild", 1));
-    EXPECT_EQ(frametest::param(app.requests().back(), "type"), "10");
+    EXPECT_EQ(apptest::param(app.requests().back(), "type"), "10");
     app.advance(0.2);
     EXPECT_TRUE(GuiShenqing::rows().empty());
     EXPECT_EQ(dialog->infoLabel()->getString(), "No more applications.") << "the reply's msg";
@@ -177,7 +178,7 @@ TEST_F(GuildApplications, TheHallsApplicationsLoadFurtherPagesAndAnswerRows)
             EXPECT_EQ(requestsTo("/guild/apply_list"), 2u) << "the page is asked for once";
             app.releaseReplies("/guild/apply_list");
         }
-        EXPECT_EQ(frametest::param(app.requests().back(), "p"), std::to_string(page));
+        EXPECT_EQ(apptest::param(app.requests().back(), "p"), std::to_string(page));
         app.advance(0.2);
         engine::TableView& table = *dialog->table();
         const float wanted = GuiShenqing::pageOffset(table.getContainerSize().height - held);
@@ -198,8 +199,8 @@ TEST_F(GuildApplications, TheHallsApplicationsLoadFurtherPagesAndAnswerRows)
     ASSERT_TRUE(waitForRequests("/guild/grade_guild", before + 2));
     app.advance(0.2);
     const auto requests = app.requests();
-    EXPECT_EQ(frametest::param(requests[requests.size() - 2], "to_uid"), "200021");
-    EXPECT_EQ(frametest::param(requests.back(), "to_uid"), "200020");
+    EXPECT_EQ(apptest::param(requests[requests.size() - 2], "to_uid"), "200021");
+    EXPECT_EQ(apptest::param(requests.back(), "to_uid"), "200020");
     EXPECT_EQ(names(), (std::vector<std::string>{"Lark", "Heron", "Swift", "Plover", "Crane"}));
 }
 
@@ -229,7 +230,7 @@ TEST_F(GuildApplicationsEmptyPage, AnEmptyPageChangesNothingAndTheNextTapAsksFor
 
     tapMore();
     ASSERT_TRUE(waitForRequests("/guild/apply_list", 2));
-    EXPECT_EQ(frametest::param(app.requests().back(), "p"), "2");
+    EXPECT_EQ(apptest::param(app.requests().back(), "p"), "2");
     app.advance(0.2);
     EXPECT_EQ(names(), (std::vector<std::string>{"Ada", "Late"}));
     EXPECT_FALSE(GuiShenqing::showMorebutton());

@@ -14,6 +14,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/views/ScrollView.h"
 #include "quillkit/display/DisplayColor.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -188,7 +189,7 @@ TEST_F(WarFormation, FromTheBarTheLineUpIsEditedInspiredAndSaved)
     ASSERT_NE(inspire, nullptr) << "Rook carries buffs";
     tapAndSettle(*inspire);
     ASSERT_TRUE(waitForRequests("/guild/war_inspire", 1));
-    EXPECT_EQ(frametest::param(lastRequest("/guild/war_inspire"), "to_uid"), "200001");
+    EXPECT_EQ(apptest::param(lastRequest("/guild/war_inspire"), "to_uid"), "200001");
     app.advance(0.2);
     EXPECT_EQ(dialog->currentTeams()["2"]["war_buff"].size(), 4u) << "the opening reply's buffs";
     EXPECT_EQ(countNamed(*dialog->post(2), "postBuff"), 4u) << "redrawn on the formation";
@@ -198,7 +199,7 @@ TEST_F(WarFormation, FromTheBarTheLineUpIsEditedInspiredAndSaved)
 
     tapAndSettle(*guildtest::findIn(*dialog, "saveButton"), 0.05);
     ASSERT_TRUE(waitForRequests("/guild/war_sweep_position", 1));
-    EXPECT_EQ(frametest::param(lastRequest("/guild/war_sweep_position"), "sort"),
+    EXPECT_EQ(apptest::param(lastRequest("/guild/war_sweep_position"), "sort"),
               "200002|200001|200003|200004|0|0|0|0|0");
     EXPECT_EQ(topModal(), dialog) << "not at once";
     app.advance(0.4);
@@ -358,7 +359,7 @@ TEST_F(WarFormationSaveFails, TheDialogStaysOpenWithTheEditsAndSavesAgainOnTheNe
     app.advance(3);                                 // the popup goes
     tapAndSettle(*guildtest::findIn(dialog, "saveButton"));
     ASSERT_TRUE(waitForRequests("/guild/war_sweep_position", 2));
-    EXPECT_EQ(frametest::param(lastRequest("/guild/war_sweep_position"), "sort"), edited);
+    EXPECT_EQ(apptest::param(lastRequest("/guild/war_sweep_position"), "sort"), edited);
     app.advance(0.5);
     EXPECT_TRUE(dialog.isRunning());
 

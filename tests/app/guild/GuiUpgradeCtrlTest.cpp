@@ -3,6 +3,7 @@
 #include "app/guild/support/GuildWorld.h"
 #include "engine/label/CharMapLabel.h"
 #include "engine/label/Label.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ TEST_F(GuildUpgrade, OnlyTheLevelUpPathRedrawsAfterAConfirmation)
     const size_t before = requestsTo("/guild/levelup");
     app.tap(*board.contentNode->getChildByName("upgradeButton"));
     ASSERT_TRUE(waitForRequests("/guild/levelup", before + 1));
-    EXPECT_EQ(frametest::param(app.requests().back(), "is_post"), "1");
+    EXPECT_EQ(apptest::param(app.requests().back(), "is_post"), "1");
 }
 
 }  // namespace

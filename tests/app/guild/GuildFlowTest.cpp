@@ -31,6 +31,7 @@
 #include "quillkit/ui/UIButton.h"
 
 #include "app/core/support/PlaceholderScreens.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -71,8 +72,8 @@ protected:
                 found.push_back(frame);
         return found;
     }
-    [[nodiscard]] std::vector<fakeserver::Json> sent(int type) const { return logintest::sentFrames(app, type); }
-    [[nodiscard]] size_t requestsTo(const std::string& path) const { return logintest::requestsTo(app, path).size(); }
+    [[nodiscard]] std::vector<fakeserver::Json> sent(int type) const { return apptest::sentFrames(app, type); }
+    [[nodiscard]] size_t requestsTo(const std::string& path) const { return apptest::requestsTo(app, path).size(); }
     bool waitForRequests(const std::string& path, size_t count)
     {
         const bool reached = app.runUntil([&] { return requestsTo(path) >= count; }, kBound);
@@ -81,7 +82,7 @@ protected:
     }
     [[nodiscard]] fakeserver::Json lastRequest(const std::string& path) const
     {
-        return logintest::requestsTo(app, path).back();
+        return apptest::requestsTo(app, path).back();
     }
     [[nodiscard]] engine::Node* topModal() const
     {
@@ -158,8 +159,8 @@ protected:
     [[nodiscard]] std::vector<fakeserver::Json> sheetSaves() const
     {
         std::vector<fakeserver::Json> saves;
-        for (const auto& request : logintest::requestsTo(app, "/guild/update_guild"))
-            if (frametest::param(request, "is_ico").empty())
+        for (const auto& request : apptest::requestsTo(app, "/guild/update_guild"))
+            if (apptest::param(request, "is_ico") == apptest::kNotSent)
                 saves.push_back(request);
         return saves;
     }
@@ -194,7 +195,7 @@ TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUp
     // 51 enters the lobby; its answer (the 52, a join and a leave) settles the floor
     // before anything is tapped.
     ASSERT_TRUE(app.runUntil([&] { return !sent(51).empty(); }, kBound));
-    EXPECT_EQ(logintest::frameBody(sent(51).front()).value("commid", fakeserver::Json()), 5);
+    EXPECT_EQ(apptest::frameBody(sent(51).front()).value("commid", fakeserver::Json()), 5);
     ASSERT_TRUE(app.runUntil([&] { return hall->figure(200006) && !hall->figure(200005); }, kPushBound))
         << "the 52, then the 151 and the 152";
     EXPECT_EQ(members(*hall), 6u);
@@ -218,9 +219,9 @@ TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUp
     EXPECT_EQ(app.tapTwiceWhileHeld(*donate->contentNode->getChildByName("donateDiamond"), "/guild/contribution"), 1u)
         << "one donation for a double tap";
     const auto params = lastRequest("/guild/contribution");
-    EXPECT_EQ(frametest::param(params, "is_post"), "1");
-    EXPECT_EQ(frametest::param(params, "num"), "2");
-    EXPECT_EQ(frametest::param(params, "money_consume"), "1");
+    EXPECT_EQ(apptest::param(params, "is_post"), "1");
+    EXPECT_EQ(apptest::param(params, "num"), "2");
+    EXPECT_EQ(apptest::param(params, "money_consume"), "1");
     EXPECT_EQ(donate->leftLabel()->getString(), "3");
     EXPECT_EQ(donate->diamondsLabel()->getString(), "460");
     EXPECT_EQ(donate->countLabel()->getString(), "2");
@@ -239,7 +240,7 @@ TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUp
     ASSERT_NE(confirm, nullptr) << "the server's confirm popup";
     app.tap(*confirm);
     ASSERT_TRUE(waitForRequests("/guild/levelup", 3));
-    EXPECT_EQ(frametest::param(lastRequest("/guild/levelup"), "sure"), "1");
+    EXPECT_EQ(apptest::param(lastRequest("/guild/levelup"), "sure"), "1");
     EXPECT_EQ(upgrade->panel(0).level->getString(), "4");
     EXPECT_EQ(upgrade->ownedLabel()->getString(), "200");
     main->dismissAllModelViewCtrl();
@@ -272,7 +273,7 @@ TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUp
     app.tap(*app.findByName("panelLineup"));
     ASSERT_TRUE(waitForRequests("/user/info", 1));
     app.advance(0.3);
-    EXPECT_EQ(frametest::param(lastRequest("/user/info"), "uid"), "200002");
+    EXPECT_EQ(apptest::param(lastRequest("/user/info"), "uid"), "200002");
     ASSERT_NE(topModal(), nullptr);
     EXPECT_STREQ(topModal()->className(), "EnemyFormationCtrl");
     main->dismissAllModelViewCtrl();
@@ -280,7 +281,7 @@ TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUp
     ASSERT_NE(app.findByName("panelFight"), nullptr) << "the panel stays open after the lineup";
     app.tap(*app.findByName("panelFight"));
     ASSERT_TRUE(waitForRequests("/fight/combat", 1));
-    EXPECT_EQ(frametest::param(lastRequest("/fight/combat"), "ruid"), "200002");
+    EXPECT_EQ(apptest::param(lastRequest("/fight/combat"), "ruid"), "200002");
     ASSERT_TRUE(app.runUntil([&] { return app.findByClass("FightCtrl") != nullptr; }, kBound))
         << "the member's fight plays";
     app.runtime().popScene();
@@ -327,21 +328,21 @@ TEST_F(GuildFlow, APlayerWithoutAGuildPagesSearchesAppliesAndFoundsOneLandingInI
         ASSERT_TRUE(waitForRequests("/guild/guild_list", asked));
     }
     std::vector<std::string> pages;
-    for (const auto& request : logintest::requestsTo(app, "/guild/guild_list"))
-        pages.push_back(frametest::param(request, "p"));
-    EXPECT_EQ(pages, (std::vector<std::string>{"", "2", "2", "3"}));
+    for (const auto& request : apptest::requestsTo(app, "/guild/guild_list"))
+        pages.push_back(apptest::param(request, "p"));
+    EXPECT_EQ(pages, (std::vector<std::string>{apptest::kNotSent, "2", "2", "3"}));
     EXPECT_EQ(list->rows().size(), 11u);
 
     list->searchBox()->setText("Azure");
     tapIn(*list, "guildSearch");
     ASSERT_TRUE(waitForRequests("/guild/find_guild", 1));
-    EXPECT_EQ(frametest::param(lastRequest("/guild/find_guild"), "name"), "Azure");
+    EXPECT_EQ(apptest::param(lastRequest("/guild/find_guild"), "name"), "Azure");
     ASSERT_EQ(list->rows().size(), 1u);
     auto* found = dynamic_cast<GuiListCell*>(list->table()->cellAtIndex(0));
     ASSERT_NE(found, nullptr);
     app.tap(*found->rightNode());
     ASSERT_TRUE(waitForRequests("/guild/apply_guild", 1));
-    EXPECT_EQ(frametest::param(lastRequest("/guild/apply_guild"), "gid"), "31");
+    EXPECT_EQ(apptest::param(lastRequest("/guild/apply_guild"), "gid"), "31");
     found = dynamic_cast<GuiListCell*>(list->table()->cellAtIndex(0));
     ASSERT_NE(found, nullptr);
     ASSERT_NE(found->rightNode(), nullptr);
@@ -359,9 +360,9 @@ TEST_F(GuildFlow, APlayerWithoutAGuildPagesSearchesAppliesAndFoundsOneLandingInI
     tapIn(*create, "emblemConfirm");
     ASSERT_TRUE(waitForRequests("/guild/create_guild", 2));
     const auto founding = lastRequest("/guild/create_guild");
-    EXPECT_EQ(frametest::param(founding, "join"), "1");
-    EXPECT_EQ(frametest::param(founding, "ico"), "3");
-    EXPECT_EQ(frametest::param(founding, "name"), "Night Owls");
+    EXPECT_EQ(apptest::param(founding, "join"), "1");
+    EXPECT_EQ(apptest::param(founding, "ico"), "3");
+    EXPECT_EQ(apptest::param(founding, "name"), "Night Owls");
     ASSERT_TRUE(waitForRequests("/guild/index", 2));
     app.advance(0.3);
     auto hall = GuildHallCtrl::live();
@@ -369,7 +370,7 @@ TEST_F(GuildFlow, APlayerWithoutAGuildPagesSearchesAppliesAndFoundsOneLandingInI
     EXPECT_EQ(TabBarController::getTopCtrl(), hall);
     EXPECT_EQ(main->modalCount(), 0u) << "the list is gone";
     ASSERT_TRUE(app.runUntil([&] { return !sent(51).empty(); }, kBound));
-    EXPECT_EQ(logintest::frameBody(sent(51).front()).value("commid", fakeserver::Json()), 5);
+    EXPECT_EQ(apptest::frameBody(sent(51).front()).value("commid", fakeserver::Json()), 5);
 }
 
 TEST_F(GuildFlow, TheSheetSavesItsEditsOnceRedrawsTheHallsEmblemAndLeavingReturnsHome)
@@ -391,9 +392,9 @@ TEST_F(GuildFlow, TheSheetSavesItsEditsOnceRedrawsTheHallsEmblemAndLeavingReturn
     ASSERT_TRUE(app.runUntil([&] { return !sheetSaves().empty(); }, kBound));
     app.advance(0.3);
     ASSERT_EQ(sheetSaves().size(), 1u);
-    EXPECT_EQ(frametest::param(sheetSaves().back(), "notice"), "Guild boss at eight. Bring potions.");
-    EXPECT_EQ(frametest::param(sheetSaves().back(), "kouhao"), "");
-    EXPECT_EQ(frametest::param(sheetSaves().back(), "ico"), "3");
+    EXPECT_EQ(apptest::param(sheetSaves().back(), "notice"), "Guild boss at eight. Bring potions.");
+    EXPECT_EQ(apptest::param(sheetSaves().back(), "kouhao"), "");
+    EXPECT_EQ(apptest::param(sheetSaves().back(), "ico"), "3");
 
     // Another emblem redraws the hall's emblem.
     auto emblem = [&]() -> std::weak_ptr<engine::Node> {
@@ -415,7 +416,7 @@ TEST_F(GuildFlow, TheSheetSavesItsEditsOnceRedrawsTheHallsEmblemAndLeavingReturn
     tapIn(*picker, "emblemConfirm");
     closeWithItsButton(*sheet);
     ASSERT_TRUE(app.runUntil([&] { return sheetSaves().size() == 2 && before.expired(); }, kBound));
-    EXPECT_EQ(frametest::param(sheetSaves().back(), "ico"), "6");
+    EXPECT_EQ(apptest::param(sheetSaves().back(), "ico"), "6");
     EXPECT_NE(emblem().lock(), nullptr) << "drawn again";
 
     // An edit followed by leaving through the confirm popup returns home and saves nothing.
@@ -518,7 +519,7 @@ TEST_F(GuildWarFlow, TheBiddingWarFollowsItsPushesRaisesReachesItsScreensAndLeav
 
     app.tap(*own->link());
     ASSERT_TRUE(waitForRequests("/guild/war_guild_team", 1));
-    EXPECT_EQ(frametest::param(lastRequest("/guild/war_guild_team"), "gid"), "5");
+    EXPECT_EQ(apptest::param(lastRequest("/guild/war_guild_team"), "gid"), "5");
     ASSERT_NE(placeholder(), nullptr);
     EXPECT_EQ(placeholder()->screenName(), "GuiTeamPosCtrl");
     EXPECT_EQ(placeholder()->args()["readOnly"], true);
@@ -539,7 +540,7 @@ TEST_F(GuildWarFlow, TheBiddingWarFollowsItsPushesRaisesReachesItsScreensAndLeav
 
     app.tap(*bar->phaseArea()->getChildByName("formationButton"));
     ASSERT_TRUE(waitForRequests("/guild/war_guild_team", 2));
-    EXPECT_EQ(frametest::param(lastRequest("/guild/war_guild_team"), "gid"), "");
+    EXPECT_EQ(apptest::param(lastRequest("/guild/war_guild_team"), "gid"), apptest::kNotSent);
     ASSERT_NE(placeholder(), nullptr);
     EXPECT_EQ(placeholder()->args()["readOnly"], false);
     closeModals();

@@ -11,6 +11,7 @@
 #include "quillkit/display/DisplayScreen.h"
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -227,7 +228,7 @@ TEST_F(GuildHall, TheBossFigurePresentsTheRoomListAndItsReopenAsksAgain)
     ASSERT_TRUE(list->callBack);
     list->callBack(1);
     ASSERT_TRUE(waitForRequests("/guild/boss_list", before + 2));
-    EXPECT_EQ(frametest::param(app.requests().back(), "operateType"), "1");
+    EXPECT_EQ(apptest::param(app.requests().back(), "operateType"), "1");
     EXPECT_EQ(main->modalCount(), 2u);
 
     // No hall, or no main scene: nothing is asked.
@@ -313,7 +314,7 @@ TEST_F(GuildHall, AMemberPanelOpensTheLineupAndAsksForTheFightAndStaysOpen)
     const size_t before = requestsTo("/fight/combat");
     app.tap(*app.findByName("panelFight"));
     ASSERT_TRUE(waitForRequests("/fight/combat", before + 1));
-    EXPECT_EQ(frametest::param(logintest::requestsTo(app, "/fight/combat").back(), "ruid"), "200002");
+    EXPECT_EQ(apptest::param(apptest::requestsTo(app, "/fight/combat").back(), "ruid"), "200002");
     EXPECT_NE(hall.userPanel(), nullptr);
     ASSERT_TRUE(app.runUntil([&] { return app.findByClass("FightCtrl") != nullptr; }, hometest::kBound));
     app.runtime().popScene();

@@ -14,12 +14,13 @@
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
 #include "app/items/support/ItemsWorld.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using itemstest::param;
+using apptest::param;
 
 class Bag : public itemstest::ItemsWorld {
 protected:

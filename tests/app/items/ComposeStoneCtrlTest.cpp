@@ -18,12 +18,13 @@
 #include "platform/store/KvStore.h"
 #include "quillkit/ui/UIButton.h"
 #include "app/items/support/ItemsWorld.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using itemstest::param;
+using apptest::param;
 
 // The first composition fails, the later ones succeed.
 fakeserver::Json failingCompositionOnce()

@@ -13,6 +13,7 @@
 #include "quillkit/display/MoneyNode.h"
 #include "app/items/support/HookRecordingFrame.h"
 #include "app/items/support/ItemsWorld.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@
 
 namespace {
 
-using itemstest::param;
+using apptest::param;
 
 fakeserver::Json record(int bid, int level, fakeserver::Json base)
 {

@@ -9,12 +9,13 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/label/Label.h"
 #include "app/items/support/ItemsWorld.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using itemstest::param;
+using apptest::param;
 
 // Stones: first none and the info, then two rows.
 fakeserver::Json stonesThenRows()

@@ -25,6 +25,7 @@
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
 #include "app/items/support/ItemsWorld.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@
 
 namespace {
 
-using itemstest::param;
+using apptest::param;
 using logintest::kBound;
 
 class ForgeFlow : public ::testing::Test {
@@ -48,11 +49,11 @@ protected:
     }
     [[nodiscard]] size_t requestsTo(const std::string& path) const
     {
-        return logintest::requestsTo(app, path).size();
+        return apptest::requestsTo(app, path).size();
     }
     [[nodiscard]] fakeserver::Json last(const std::string& path) const
     {
-        const auto sent = logintest::requestsTo(app, path);
+        const auto sent = apptest::requestsTo(app, path);
         return sent.empty() ? fakeserver::Json() : sent.back();
     }
     // Taps and waits for the request; with `twice`, taps again while the reply is held,

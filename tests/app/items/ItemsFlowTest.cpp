@@ -35,12 +35,13 @@
 #include "quillkit/ui/UIActivityIndicator.h"
 #include "quillkit/ui/UIButton.h"
 #include "app/items/support/ItemsWorld.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using itemstest::param;
+using apptest::param;
 using logintest::kBound;
 
 class ItemsFlow : public ::testing::Test {
@@ -55,7 +56,7 @@ protected:
     }
     [[nodiscard]] size_t requestsTo(const std::string& path) const
     {
-        return logintest::requestsTo(app, path).size();
+        return apptest::requestsTo(app, path).size();
     }
     bool waitFor(const std::string& path, size_t count)
     {
@@ -140,7 +141,7 @@ TEST_F(ItemsFlow, TheEquipmentListCombinesStrengthensAndReloadsInPlace)
     auto* sale = dynamic_cast<SaleCtrl*>(TabBarController::getTopCtrl().get());
     ASSERT_NE(sale, nullptr);
     ASSERT_TRUE(waitFor("/card/sale_list", 1));
-    EXPECT_EQ(param(logintest::requestsTo(app, "/card/sale_list").back(), "type"), "11");   // the demo player's cards open on the fragments
+    EXPECT_EQ(param(apptest::requestsTo(app, "/card/sale_list").back(), "type"), "11");   // the demo player's cards open on the fragments
     EXPECT_FALSE(sale->isTabBarVisible);
     EXPECT_TRUE(app.errors().empty());
 }

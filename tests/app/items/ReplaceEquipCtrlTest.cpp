@@ -15,12 +15,13 @@
 #include "engine/views/TableView.h"
 #include "app/items/support/ItemsWorld.h"
 #include "app/team/support/TeamWorld.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using itemstest::param;
+using apptest::param;
 using hometest::kBound;
 
 // A support list without a title, and a stone pick that fails.

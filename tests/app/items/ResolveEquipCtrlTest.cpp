@@ -14,6 +14,7 @@
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
 #include "quillkit/display/MoneyNode.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@
 
 namespace {
 
-using itemstest::param;
+using apptest::param;
 
 Json picks(std::initializer_list<int> bids)
 {

@@ -19,12 +19,13 @@
 #include "quillkit/display/DisplayScreen.h"
 #include "quillkit/ui/UIButton.h"
 #include "app/items/support/ItemsWorld.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using itemstest::param;
+using apptest::param;
 
 // The item sale fails once, then sells.
 fakeserver::Json failingSaleOnce()

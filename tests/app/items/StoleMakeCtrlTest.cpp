@@ -19,6 +19,7 @@
 #include "engine/views/TableView.h"
 #include "platform/store/KvStore.h"
 #include "quillkit/display/DisplayText.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@
 
 namespace {
 
-using itemstest::param;
+using apptest::param;
 
 class Forge : public itemstest::ForgeWorld {
 protected:

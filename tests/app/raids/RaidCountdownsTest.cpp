@@ -4,6 +4,7 @@
 #include "app/raids/support/RaidWorld.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ protected:
                     texts.push_back(label->getString());
         return texts;
     }
-    std::vector<fakeserver::Json> stateRequests(const char* path) const { return logintest::requestsTo(app, path); }
+    std::vector<fakeserver::Json> stateRequests(const char* path) const { return apptest::requestsTo(app, path); }
     static bool asksEnd(const fakeserver::Json& request)
     {
         for (const auto& pair : request["params"])

@@ -17,6 +17,7 @@
 #include "engine/label/Label.h"
 #include "engine/menu/MenuItemImage.h"
 #include "platform/random/Random.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -200,8 +201,8 @@ TEST_F(RaidDemoStream, TheWorldRaidCountsDownFillsItsCrowdPlaysTheStreamAndHolds
     EXPECT_NE(banner.box(), nullptr) << "still counting";
     ASSERT_TRUE(app.runUntil([&] { return raid->wbb_state_value == "2"; }, 8)) << "the count ends in the fight";
     EXPECT_EQ(banner.box(), nullptr);
-    EXPECT_EQ(logintest::requestsTo(app, "/worldboss/index").size(), 2u);
-    ASSERT_EQ(logintest::sentFrames(app, 31).size(), 1u);
+    EXPECT_EQ(apptest::requestsTo(app, "/worldboss/index").size(), 2u);
+    ASSERT_EQ(apptest::sentFrames(app, 31).size(), 1u);
     ASSERT_TRUE(app.runUntil([&] { return top10.getTop10Array().size() == 10; }, kBound));
     EXPECT_EQ(shown(crowd), uids({200011, 200012, 200013, 200014, 200015})) << "the top ten leave the crowd";
 
@@ -255,7 +256,7 @@ TEST_F(RaidDemoStream, TheWorldRaidCountsDownFillsItsCrowdPlaysTheStreamAndHolds
     EXPECT_NE(dynamic_cast<BossSceneNode&>(*raid->bossNode).killBadge(), nullptr);
 
     app.tap(*raid->getChildByName("raidBack"));
-    ASSERT_TRUE(app.runUntil([&] { return logintest::sentFrames(app, 33).size() == 1; }, kBound));
+    ASSERT_TRUE(app.runUntil([&] { return apptest::sentFrames(app, 33).size() == 1; }, kBound));
 }
 
 TEST_F(RaidDemoStream, TheSameStreamRunsInAGuildRoomWhoseCrowdKeepsTheTopTenAndDrawsTheKillAtOnce)
@@ -263,7 +264,7 @@ TEST_F(RaidDemoStream, TheSameStreamRunsInAGuildRoomWhoseCrowdKeepsTheTopTenAndD
     ASSERT_NE(login(), nullptr);
     auto raid = GuiBossViewCtrl::create({{"no", 1}, {"room_no", 101}, {"card_name", "Ashen Wyrm"}}, [](int) {});
     TabBarController::pushCtrl(raid);
-    ASSERT_TRUE(app.runUntil([&] { return logintest::sentFrames(app, 55).size() == 1; }, kBound));
+    ASSERT_TRUE(app.runUntil([&] { return apptest::sentFrames(app, 55).size() == 1; }, kBound));
     auto& crowd = dynamic_cast<OtherRolesGroup&>(*raid->otherRolesNode);
     auto& killer = dynamic_cast<KillerRoleNode&>(*raid->killerNode);
     ASSERT_TRUE(app.runUntil([&] { return crowd.shownCount() == 15; }, kBound)) << "fifteen of the twenty";
@@ -297,7 +298,7 @@ TEST_F(RaidDemoStream, TheSameStreamRunsInAGuildRoomWhoseCrowdKeepsTheTopTenAndD
     EXPECT_EQ(raid->wbb_state_value, "3") << "and again at the end";
 
     app.back();
-    ASSERT_TRUE(app.runUntil([&] { return logintest::sentFrames(app, 57).size() == 1; }, kBound));
+    ASSERT_TRUE(app.runUntil([&] { return apptest::sentFrames(app, 57).size() == 1; }, kBound));
 }
 
 }  // namespace

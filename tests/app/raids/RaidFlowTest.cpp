@@ -16,6 +16,7 @@
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -52,8 +53,8 @@ protected:
         return main;
     }
     // Frames the client sent of a type, as the server recorded them.
-    [[nodiscard]] std::vector<fakeserver::Json> sent(int type) const { return logintest::sentFrames(app, type); }
-    [[nodiscard]] static fakeserver::Json bodyOf(const fakeserver::Json& frame) { return logintest::frameBody(frame); }
+    [[nodiscard]] std::vector<fakeserver::Json> sent(int type) const { return apptest::sentFrames(app, type); }
+    [[nodiscard]] static fakeserver::Json bodyOf(const fakeserver::Json& frame) { return apptest::frameBody(frame); }
     bool waitForSent(int type, size_t count, double bound = kPushBound)
     {
         return app.runUntil([&] { return sent(type).size() >= count; }, bound);
@@ -88,7 +89,7 @@ TEST_F(RaidFlow, CodeSixteenOpensTheWorldRaidWhichDrawsTheFightAndTheStreamInOrd
     EXPECT_FALSE(raid->isHeadVisible);
 
     ASSERT_TRUE(waitForSent(31, 1)) << "the room is joined";
-    const auto state = logintest::requestsTo(app, "/worldboss/index");
+    const auto state = apptest::requestsTo(app, "/worldboss/index");
     ASSERT_EQ(state.size(), 1u);
     EXPECT_LT(state.front()["seq"].get<long>(), sent(31).front()["seq"].get<long>()) << "31 follows the reply";
     const std::vector<std::string> fighting{"titleInfoNode.appearLabeltime", "titleInfoNode.setData"};

@@ -20,6 +20,7 @@
 #include "engine/label/Label.h"
 #include "engine/menu/MenuItemImage.h"
 #include "engine/sprites/Sprite.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,7 @@ TEST_F(RaidSceneFlow, TheWorldRaidDrawsItsSceneFollowsTheStreamPlaysTheOwnAttack
     auto* bottom = dynamic_cast<RaidBottomMenu*>(raid->bottomMenuNode.get());
     auto* top = dynamic_cast<RaidTopMenu*>(raid->topMenuNode.get());
     ASSERT_TRUE(bottom && top) << "the real menus";
-    const size_t attacks = logintest::requestsTo(app, "/worldboss/fight").size();
+    const size_t attacks = apptest::requestsTo(app, "/worldboss/fight").size();
     const auto centreOf = [](const engine::Node& node) {
         return node.convertToWorldSpace({node.getContentSize().width / 2, node.getContentSize().height / 2});
     };
@@ -110,7 +111,7 @@ TEST_F(RaidSceneFlow, TheWorldRaidDrawsItsSceneFollowsTheStreamPlaysTheOwnAttack
     EXPECT_TRUE(raid->isConnecting);
     app.tap(centreOf(bottom->oneButton()));
     ASSERT_TRUE(app.runUntil([&] { return raid->isPlayerHiting; }, kBound)) << "the reply starts the attack";
-    const auto sentAttacks = logintest::requestsTo(app, "/worldboss/fight");
+    const auto sentAttacks = apptest::requestsTo(app, "/worldboss/fight");
     ASSERT_EQ(sentAttacks.size(), attacks + 1) << "a tap while requesting does nothing";
     EXPECT_FALSE(bottom->threeButton().isEnabled()) << "off while the attack plays";
     EXPECT_TRUE(bottom->oneGrey().isVisible());
@@ -139,13 +140,13 @@ TEST_F(RaidSceneFlow, TheWorldRaidDrawsItsSceneFollowsTheStreamPlaysTheOwnAttack
     app.advance(0.3);
     auto* tips = raid->getChildByName("userInfoTips");
     ASSERT_NE(tips, nullptr) << "the bubble opens";
-    const size_t before = logintest::requestsTo(app, "/user/info").size();
+    const size_t before = apptest::requestsTo(app, "/user/info").size();
     auto* lineup = app.findByName("tipsLineup");
     ASSERT_NE(lineup, nullptr);
     app.tap(*lineup);
-    ASSERT_TRUE(app.runUntil([&] { return logintest::requestsTo(app, "/user/info").size() > before; }, kBound));
+    ASSERT_TRUE(app.runUntil([&] { return apptest::requestsTo(app, "/user/info").size() > before; }, kBound));
     std::string uid;
-    const auto asked = logintest::requestsTo(app, "/user/info").back();
+    const auto asked = apptest::requestsTo(app, "/user/info").back();
     for (const auto& pair : asked["params"])
         if (pair[0] == "uid")
             uid = pair[1];
@@ -201,7 +202,7 @@ TEST_F(RaidSceneFlow, TheOwnXOneChangesOnlyTheCounterAndTheBackButtonLeavesDurin
     raid.reset();
     ASSERT_TRUE(app.runUntil([&] { return TabBarController::getTopCtrl() != shown.lock(); }, kBound)) << "it pops";
     app.advance(3);   // what the attack had scheduled would have run by now
-    EXPECT_EQ(logintest::requestsTo(app, "/worldboss/fight").size(), 2u);
+    EXPECT_EQ(apptest::requestsTo(app, "/worldboss/fight").size(), 2u);
     EXPECT_TRUE(app.errors().empty());
 }
 

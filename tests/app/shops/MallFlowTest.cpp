@@ -23,6 +23,7 @@
 #include "app/shops/support/MallWorld.h"
 
 #include "app/shops/PayCtrl.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ protected:
 
     [[nodiscard]] std::vector<fakeserver::Json> requestsTo(const std::string& path) const
     {
-        return logintest::requestsTo(app, path);
+        return apptest::requestsTo(app, path);
     }
     void tapAndWait(UIButton* button, const std::string& path)
     {
@@ -86,7 +87,7 @@ TEST_F(MallFlow, DrawsPurchaseRechargeAndTheBuyOrUsePopup)
     ASSERT_NE(diamond, nullptr);
     ASSERT_NE(diamond->badge(2), nullptr);
     tapAndWait(diamond->drawButton(2), "/shop/luckly_card");
-    EXPECT_EQ(frametest::param(requestsTo("/shop/luckly_card").back(), "type"), "2");
+    EXPECT_EQ(apptest::param(requestsTo("/shop/luckly_card").back(), "type"), "2");
     ASSERT_TRUE(app.runUntil([&] { return modal<AwardShowCtrl>() != nullptr; }, kBound));
     EXPECT_EQ(dynamic_cast<MallDrawCell*>(mall()->getTable()->cellAtIndex(0))->badge(2), nullptr);
     main->dismissAllModelViewCtrl();
@@ -101,8 +102,8 @@ TEST_F(MallFlow, DrawsPurchaseRechargeAndTheBuyOrUsePopup)
     ASSERT_NE(popup, nullptr);
     tapAndWait(popup->kindButton(3), "/shop/luckly_card");
     const auto body = requestsTo("/shop/luckly_card").back();
-    EXPECT_EQ(frametest::param(body, "equip_type"), "3");
-    EXPECT_EQ(frametest::param(body, "type"), "22");
+    EXPECT_EQ(apptest::param(body, "equip_type"), "3");
+    EXPECT_EQ(apptest::param(body, "type"), "22");
     ASSERT_TRUE(app.runUntil([&] { return modal<AwardShowCtrl>() != nullptr; }, kBound));
     main->dismissAllModelViewCtrl();
     app.advance(0.2);
@@ -136,7 +137,7 @@ TEST_F(MallFlow, DrawsPurchaseRechargeAndTheBuyOrUsePopup)
     auto* row = dynamic_cast<MallTypeCell*>(showCell(0));
     ASSERT_NE(row, nullptr);
     tapAndWait(row->rightButton(), "/shop/buy");
-    EXPECT_EQ(frametest::param(requestsTo("/shop/buy").back(), "from"), "1");
+    EXPECT_EQ(apptest::param(requestsTo("/shop/buy").back(), "from"), "1");
     EXPECT_EQ(dynamic_cast<MallTypeCell*>(mall()->getTable()->cellAtIndex(0))->limitLabel()->getString(), "Today 2/3");
     main->dismissAllModelViewCtrl();
     app.advance(0.2);

@@ -21,6 +21,7 @@
 #include "engine/menu/MenuItemImage.h"
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -94,11 +95,11 @@ protected:
             collectItems(*child, items);
         }
     }
-    [[nodiscard]] size_t requestsTo(const std::string& path) const { return logintest::requestsTo(app, path).size(); }
+    [[nodiscard]] size_t requestsTo(const std::string& path) const { return apptest::requestsTo(app, path).size(); }
     [[nodiscard]] std::string lastParam(const std::string& path, const std::string& name) const
     {
-        const auto sent = logintest::requestsTo(app, path);
-        return sent.empty() ? std::string() : logintest::LoginWorld::param(sent.back(), name);
+        const auto sent = apptest::requestsTo(app, path);
+        return sent.empty() ? std::string() : apptest::param(sent.back(), name);
     }
 
     AppHarness app;

@@ -28,6 +28,7 @@
 #include "app/core/login/LoginDriver.h"
 #include "app/frame/support/SignedClient.h"
 #include "app/shops/support/PayWorld.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ protected:
         ASSERT_NE(main, nullptr);
         app.advance(0.5);
     }
-    [[nodiscard]] size_t count(const std::string& path) const { return logintest::requestsTo(app, path).size(); }
+    [[nodiscard]] size_t count(const std::string& path) const { return apptest::requestsTo(app, path).size(); }
     bool waitFor(const std::string& path, size_t n)
     {
         const bool reached = app.runUntil([&] { return count(path) >= n; }, kBound);
@@ -99,7 +100,7 @@ TEST_F(PayDemoFlow, RechargeFromTheMallThenCodeTenAndTheBanner)
     press(*row->rightButton());
     ASSERT_TRUE(waitFor("/pay/createorderid", 1));
     EXPECT_EQ(count("/pay/createorderid"), 1u);
-    EXPECT_EQ(frametest::param(logintest::requestsTo(app, "/pay/createorderid").back(), "goods_id"), "g6");
+    EXPECT_EQ(apptest::param(apptest::requestsTo(app, "/pay/createorderid").back(), "goods_id"), "g6");
     EXPECT_FALSE(indicatorShown()) << "the \"\" result stopped it";
     EXPECT_FALSE(SDKManager::getInstance()->isPaying());
     app.advance(1);
@@ -150,7 +151,7 @@ TEST_F(PayDemoFlow, AMonthlyCardItsPopupAndAnOfferFromTheHomeMenu)
     EXPECT_EQ(engine::NodeQuery::findByText(*card(1), langCN("langCN1001316")), nullptr) << "nothing reads as a claim";
     press(*node);
     ASSERT_TRUE(waitFor("/pay/mooncard_buy", 3));
-    EXPECT_EQ(logintest::LoginWorld::param(logintest::requestsTo(app, "/pay/mooncard_buy").back(), "type"), "25");
+    EXPECT_EQ(apptest::param(apptest::requestsTo(app, "/pay/mooncard_buy").back(), "type"), "25");
     ASSERT_NE(dialog(), nullptr);
     press(*dialog()->getButtons().at(1));   // the popup's cancel: no order
     EXPECT_EQ(count("/pay/createorderid"), 2u);

@@ -14,6 +14,7 @@
 #include "app/core/login/LoginDriver.h"
 #include "app/frame/support/SignedClient.h"
 #include "app/shops/support/MallWorld.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -33,11 +34,11 @@ protected:
         app.advance(0.5);
         ASSERT_NE(HomeCtrl::live(), nullptr);
     }
-    [[nodiscard]] size_t count(const std::string& path) const { return logintest::requestsTo(app, path).size(); }
+    [[nodiscard]] size_t count(const std::string& path) const { return apptest::requestsTo(app, path).size(); }
     [[nodiscard]] std::string last(const std::string& path, const std::string& key) const
     {
-        const auto requests = logintest::requestsTo(app, path);
-        return requests.empty() ? "" : frametest::param(requests.back(), key);
+        const auto requests = apptest::requestsTo(app, path);
+        return requests.empty() ? "" : apptest::param(requests.back(), key);
     }
     // Taps and waits for the request it sends to be answered.
     void tapAndWait(const engine::Node& node, const std::string& path)

@@ -9,6 +9,7 @@
 #include "app/stages/CopyAwardCtrl.h"
 #include "engine/label/Label.h"
 #include "quillkit/ui/UIButton.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +123,7 @@ TEST_F(CopyAwardCtrlTest, AClaimGoesOnceThroughTheMainSceneAndLeavesItsRewardOpe
     EXPECT_EQ(claims(), 1u) << "a tap while claiming sends nothing";
     ASSERT_EQ(claimed.size(), 1u);
     EXPECT_EQ(readInt(claimed[0], "award_once"), 3);
-    EXPECT_EQ(frametest::param(requestsTo("/award/get_copy_award")[0], "id"), "1");
+    EXPECT_EQ(apptest::param(requestsTo("/award/get_copy_award")[0], "id"), "1");
     EXPECT_TRUE(box->isFreed());
     EXPECT_EQ(box->getParent(), nullptr) << "the box closes itself";
     EXPECT_EQ(frame->modalCount(), 1u) << "the claim's reward stays open above where the box was";

@@ -6,6 +6,7 @@
 #include "app/core/BaseCtrl.h"
 #include "app/core/login/VersionedCache.h"
 #include "engine/label/Label.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ TEST_F(FBCtrlCache, AStoredTextThatDecodesSavesTheChapterRequestAndSendsItsVersi
         const size_t copyBefore = requestsTo("/game/stage_copy_list").size();
         tapTitle("langCN1001072");
         ASSERT_TRUE(app.runUntil([&] { return requestsTo("/game/stage_copy_list").size() > copyBefore; }, kBound));
-        EXPECT_EQ(frametest::param(requestsTo("/game/stage_copy_list").back(), "cli_ver"), c.cliVer);
+        EXPECT_EQ(apptest::param(requestsTo("/game/stage_copy_list").back(), "cli_ver"), c.cliVer);
     }
 }
 
@@ -241,7 +242,7 @@ TEST_F(FBCtrlCopyCurrent, ACopyReplyWithoutAListShowsTheStoredListOrWithoutOneNo
     open(Json{{"index", 2}});
     ASSERT_TRUE(app.runUntil([&] { return requestsTo("/game/stage_copy_list").size() == 2; }, kBound));
     app.advance(0.3);
-    EXPECT_EQ(frametest::param(requestsTo("/game/stage_copy_list").back(), "cli_ver"), "9");
+    EXPECT_EQ(apptest::param(requestsTo("/game/stage_copy_list").back(), "cli_ver"), "9");
     EXPECT_EQ(rows(), 3u) << "the stored copies";
     EXPECT_EQ(tab->infoLabel()->getString(), "");
 }

@@ -5,6 +5,7 @@
 
 #include "engine/label/Label.h"
 #include "quillkit/ui/UIButton.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -197,7 +198,7 @@ TEST_F(FBListCellRows, InATutorialThatDisablesBoxesABoxTapIsARowTap)
     app.tap(*row->boxNode());
     app.advance(0.5);
     ASSERT_EQ(requestsTo("/game/copy_award_once_info").size(), 1u) << "the box asks what it holds";
-    EXPECT_EQ(frametest::param(requestsTo("/game/copy_award_once_info").back(), "id"), "201");
+    EXPECT_EQ(apptest::param(requestsTo("/game/copy_award_once_info").back(), "id"), "201");
     EXPECT_TRUE(requestsTo("/game/stage_copy_info").empty());
     if (auto box = CopyAwardCtrl::live()) {       // it swallows every touch
         box->freeCustomData();
@@ -209,7 +210,7 @@ TEST_F(FBListCellRows, InATutorialThatDisablesBoxesABoxTapIsARowTap)
     const size_t before = requestsTo("/game/stage_copy_info").size();
     app.tap(*row->boxNode());
     ASSERT_TRUE(app.runUntil([&] { return requestsTo("/game/stage_copy_info").size() > before; }, kBound));
-    EXPECT_EQ(frametest::param(requestsTo("/game/stage_copy_info").back(), "id"), "201");
+    EXPECT_EQ(apptest::param(requestsTo("/game/stage_copy_info").back(), "id"), "201");
     MUST_GUIDE_STATE() = false;
     BOXDISABLE() = false;
 }

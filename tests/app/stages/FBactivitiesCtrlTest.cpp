@@ -11,6 +11,7 @@
 #include "app/stages/FBactivitiesCtrl.h"
 #include "engine/label/Label.h"
 #include "quillkit/display/DisplayText.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ TEST_F(FBactivitiesCtrlTest, RowsDrawTheirBackgroundArtAndFightsLeft)
     STAGEDATA() = {{"act_times", {{"301", 1}, {"302", 5}}}};
     auto list = open(Json{{"parent_id", 31}});
     ASSERT_TRUE(app.runUntil([&] { return list->tableView()->numberOfCells() == 5; }, kBound));
-    EXPECT_EQ(frametest::param(requestsTo("/game/stage_act_sub_list")[0], "parent_id"), "31");
+    EXPECT_EQ(apptest::param(requestsTo("/game/stage_act_sub_list")[0], "parent_id"), "31");
     EXPECT_EQ(list->infoLabel()->getString(), "");
     struct Case {
         int background;
@@ -112,7 +113,7 @@ TEST_F(FBactivitiesCtrlTest, AnEmptyListShowsItsInfoAndARowTapOpensTheActivityMo
     ASSERT_TRUE(app.runUntil([&] { return CopyDetailCtrl::live() != nullptr; }, kBound));
     EXPECT_FALSE(FBactivitiesCtrl::isConnecting());
     EXPECT_EQ(requestsTo("/game/stage_act_info").size(), 1u) << "a closed row still asks, once";
-    EXPECT_EQ(frametest::param(requestsTo("/game/stage_act_info")[0], "id"), "303");
+    EXPECT_EQ(apptest::param(requestsTo("/game/stage_act_info")[0], "id"), "303");
     auto modal = CopyDetailCtrl::live();
     EXPECT_TRUE(modal->isAct);
     EXPECT_EQ(modal->getTag(), FBactivitiesCtrl::kStageModalTag);
@@ -127,7 +128,7 @@ TEST_F(FBactivitiesCtrlTest, Code421SendsItsParmAsTheSubListsParameters)
     app.runtime().getRunningScene()->addChild(host);
     host->executeAction({{"action", 2}, {"url", 421}, {"parm", {{"parent_id", 31}}}});
     ASSERT_TRUE(app.runUntil([&] { return requestsTo("/game/stage_act_sub_list").size() == 1; }, kBound));
-    EXPECT_EQ(frametest::param(requestsTo("/game/stage_act_sub_list")[0], "parent_id"), "31");
+    EXPECT_EQ(apptest::param(requestsTo("/game/stage_act_sub_list")[0], "parent_id"), "31");
     app.advance(0.3);
     auto* list = dynamic_cast<FBactivitiesCtrl*>(app.findByName("FBactivitiesCtrl"));
     ASSERT_NE(list, nullptr);

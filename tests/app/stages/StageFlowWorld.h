@@ -8,6 +8,7 @@
 #include "app/stages/FBListCell.h"
 #include "app/stages/StageCtrl.h"
 #include "engine/views/TableView.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ protected:
         app.advance(0.5);
         return map;
     }
-    [[nodiscard]] size_t requests(const std::string& path) const { return logintest::requestsTo(app, path).size(); }
+    [[nodiscard]] size_t requests(const std::string& path) const { return apptest::requestsTo(app, path).size(); }
 
     AppHarness app;
     logintest::LoginDriver driver{app};

@@ -19,6 +19,7 @@
 #include "app/stages/StageDetailCtrl.h"
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +128,7 @@ TEST_P(StageGuideWalk, TheFirstGuidesFindTheirControlsOnTheRealTabAndMap)
     walk({{1, nullptr}, {2, firstRow}, {3, face(1)}, {4, fightButton, closeFight}, {5, nullptr}, {6, face(2)},
           {7, fightButton, closeFight}, {8, nullptr}, {9, face(3)}, {10, fightButton, closeFight}, {11, nullptr}});
     EXPECT_EQ(GuideView::live()->currentGuideIndex(), 12);
-    EXPECT_EQ(logintest::requestsTo(app, "/fight/stage_normal").size(), 3u);
+    EXPECT_EQ(apptest::requestsTo(app, "/fight/stage_normal").size(), 3u);
     ASSERT_NE(map(), nullptr);
 
     // Guide 1 from the chapter map, once guide 0 is put aside and its stage modal closed.
@@ -171,8 +172,8 @@ TEST_P(StageGuideWalk, TheFirstGuidesFindTheirControlsOnTheRealTabAndMap)
         return dialog ? dialog->claimButton() : nullptr;
     };
     walk({{7, copyRow}, {8, copyFight, closeFight}, {9, copyBox}, {10, copyClaim}});
-    EXPECT_EQ(logintest::requestsTo(app, "/fight/stage_copy").size(), 1u);
-    EXPECT_EQ(logintest::requestsTo(app, "/award/get_copy_award").size(), 1u);
+    EXPECT_EQ(apptest::requestsTo(app, "/fight/stage_copy").size(), 1u);
+    EXPECT_EQ(apptest::requestsTo(app, "/award/get_copy_award").size(), 1u);
     EXPECT_EQ(CopyAwardCtrl::live(), nullptr) << "claimed and closed";
     stopGuide();
 }

@@ -12,6 +12,7 @@
 #include "engine/label/Label.h"
 #include "platform/browser/Browser.h"
 #include "quillkit/ui/UIButton.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -187,8 +188,8 @@ TEST_F(StageModalsTest, AFightIsSentOnceAndPushesTheFightSceneBeforeItsCallback)
     ASSERT_TRUE(app.runUntil([&] { return !modal->fightInFlight(); }, kBound));
     EXPECT_EQ(sent("/fight/stage_normal"), 1u);
     EXPECT_EQ(sent("/game/sweep_normal"), 0u);
-    EXPECT_EQ(frametest::param(requestsTo("/fight/stage_normal")[0], "id"), "3");
-    EXPECT_EQ(frametest::param(requestsTo("/fight/stage_normal")[0], "diff"), "0");
+    EXPECT_EQ(apptest::param(requestsTo("/fight/stage_normal")[0], "id"), "3");
+    EXPECT_EQ(apptest::param(requestsTo("/fight/stage_normal")[0], "diff"), "0");
     EXPECT_EQ(app.runtime().getSceneStackDepth(), 2u) << "the fight scene, pushed by the road";
     auto* fight = dynamic_cast<FightCtrl*>(app.findByClass("FightCtrl"));
     ASSERT_NE(fight, nullptr);
@@ -208,7 +209,7 @@ TEST_F(StageModalsTest, SweepsWaitHalfASecondAfterASuccessAndTicketsFollowUserDa
     app.tap(*modal->sweepButton());
     ASSERT_TRUE(app.runUntil([&] { return modal->ticketLabel()->getString() == "1/4"; }, kBound));
     EXPECT_EQ(sent("/game/sweep_normal"), 1u);
-    EXPECT_EQ(frametest::param(requestsTo("/game/sweep_normal")[0], "diff"), "0");
+    EXPECT_EQ(apptest::param(requestsTo("/game/sweep_normal")[0], "diff"), "0");
     app.tap(*modal->sweepButton());
     app.advance(0.1);
     EXPECT_EQ(sent("/game/sweep_normal"), 1u) << "within the half second";
@@ -283,7 +284,7 @@ TEST_F(StageModalsTest, CopyCountersAfterASweepFollowTheModeAndAreNotClamped)
             ASSERT_TRUE(app.runUntil([&] { return swept == 1; }, kBound));
             EXPECT_EQ(modal->timesLabel()->getString(), c.label);
             EXPECT_EQ(modal->ticketLabel()->getString(), "1/3");
-            EXPECT_EQ(frametest::param(requestsTo(path).back(), "stage_id"), "9");
+            EXPECT_EQ(apptest::param(requestsTo(path).back(), "stage_id"), "9");
         }
         AppContext::get().frame().dismissAllModelViewCtrl();
     }
@@ -333,7 +334,7 @@ TEST_F(StageModalsTest, TheCopyModalShowsItsRecordAndClosesAfterAFightWithAnEnve
     app.tap(*modal->fightButton());
     ASSERT_TRUE(app.runUntil([&] { return modal->getParent() == nullptr; }, kBound));
     EXPECT_EQ(sent("/fight/stage_copy"), 1u);
-    EXPECT_EQ(frametest::param(requestsTo("/fight/stage_copy")[0], "stage_id"), "9");
+    EXPECT_EQ(apptest::param(requestsTo("/fight/stage_copy")[0], "stage_id"), "9");
     EXPECT_TRUE(modal->isFreed()) << "closed by identity";
     EXPECT_EQ(app.runtime().getSceneStackDepth(), 2u);
 }

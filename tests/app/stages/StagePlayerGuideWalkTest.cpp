@@ -20,6 +20,7 @@
 #include "app/stages/StageDetailCtrl.h"
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -109,14 +110,14 @@ TEST_P(StagePlayerGuideWalk, ANewRolePlaysGuide0ThenGuide1ByTapsAlone)
     EXPECT_EQ(player.played.size(), 22u) << "every step, once";
     EXPECT_EQ(player.fightsPlayed, 3);
     EXPECT_GE(player.popupsClosed, 1) << "the reward list of stage 1-2, closed by its OK";
-    const auto fights = logintest::requestsTo(app, "/fight/stage_normal");
+    const auto fights = apptest::requestsTo(app, "/fight/stage_normal");
     ASSERT_EQ(fights.size(), 3u);
     for (size_t i = 0; i < fights.size(); ++i)
-        EXPECT_EQ(logintest::LoginWorld::param(fights[i], "id"), std::to_string(101 + i));
-    EXPECT_EQ(logintest::requestsTo(app, "/card/do_active").size(), 1u);
-    const auto upgrades = logintest::requestsTo(app, "/card/do_upgrade");
+        EXPECT_EQ(apptest::param(fights[i], "id"), std::to_string(101 + i));
+    EXPECT_EQ(apptest::requestsTo(app, "/card/do_active").size(), 1u);
+    const auto upgrades = apptest::requestsTo(app, "/card/do_upgrade");
     ASSERT_EQ(upgrades.size(), 1u);
-    EXPECT_EQ(logintest::LoginWorld::param(upgrades[0], "stuff"), "9101") << "the first material, fed";
+    EXPECT_EQ(apptest::param(upgrades[0], "stuff"), "9101") << "the first material, fed";
     EXPECT_FALSE(MUST_GUIDE_STATE());
     EXPECT_EQ(TabBarController::live()->currentIndex(), 3);
     ASSERT_NE(stageTab(), nullptr);
@@ -153,11 +154,11 @@ TEST_P(StagePlayerGuideWalk, ANewRolePlaysGuide0ThenGuide1ByTapsAlone)
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(player.played.size(), 18u);
     EXPECT_GT(player.popupsClosed, popups) << "the claim's reward list, closed by its OK";
-    EXPECT_EQ(logintest::requestsTo(app, "/award/get_star_award").size(), 1u);
-    EXPECT_GE(logintest::requestsTo(app, "/game/stage_copy_list").size(), 1u);
-    EXPECT_EQ(logintest::requestsTo(app, "/fight/stage_copy").size(), 1u);
-    EXPECT_EQ(logintest::requestsTo(app, "/award/get_copy_award").size(), 1u);
-    EXPECT_EQ(logintest::requestsTo(app, "/card/do_upequip").size(), 1u);
+    EXPECT_EQ(apptest::requestsTo(app, "/award/get_star_award").size(), 1u);
+    EXPECT_GE(apptest::requestsTo(app, "/game/stage_copy_list").size(), 1u);
+    EXPECT_EQ(apptest::requestsTo(app, "/fight/stage_copy").size(), 1u);
+    EXPECT_EQ(apptest::requestsTo(app, "/award/get_copy_award").size(), 1u);
+    EXPECT_EQ(apptest::requestsTo(app, "/card/do_upequip").size(), 1u);
     EXPECT_FALSE(MUST_GUIDE_STATE());
     EXPECT_EQ(TabBarController::live()->currentIndex(), 3);
 }

@@ -17,6 +17,7 @@
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,7 @@ TEST(StageTabRuns, TheChapterListIsAskedForOnceOverTwoRunsOnOneDataFolder)
         ASSERT_NE(tab, nullptr);
         ASSERT_TRUE(app.runUntil([&] { return tab->tableView()->numberOfCells() == 4; }, kBound));
         app.advance(0.5);
-        EXPECT_EQ(logintest::requestsTo(app, "/game/stage_normal_list").size(), expected);
+        EXPECT_EQ(apptest::requestsTo(app, "/game/stage_normal_list").size(), expected);
         MainScene::removeMainSceneData();
     }
     std::filesystem::remove_all(folder);
@@ -170,7 +171,7 @@ TEST_F(StageTabFlow, AFightsRecordIsAppliedAfterItsSceneAndTheNextChapterButtonO
     auto* second = dynamic_cast<StageCtrl*>(TabBarController::getTopCtrl().get());
     EXPECT_EQ(second->stageFaceBt().size(), 7u) << "chapter 2";
     EXPECT_EQ(TabBarController::live()->depth(), 2) << "in place of chapter 1";
-    EXPECT_EQ(frametest::param(logintest::requestsTo(app, "/game/stage_normal_sub_list").back(), "id"), "2");
+    EXPECT_EQ(apptest::param(apptest::requestsTo(app, "/game/stage_normal_sub_list").back(), "id"), "2");
 }
 
 // The next chapter asked for, then back to the list before the reply: the list stays.

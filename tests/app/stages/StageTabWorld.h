@@ -11,6 +11,7 @@
 #include "engine/views/TableView.h"
 #include "platform/store/KvStore.h"
 #include "quillkit/display/DisplayText.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ protected:
     }
     [[nodiscard]] std::vector<Json> requestsTo(const std::string& path) const
     {
-        return logintest::requestsTo(app, path);
+        return apptest::requestsTo(app, path);
     }
     [[nodiscard]] static platform::KvStore& store() { return AppContext::get().store(); }
     [[nodiscard]] size_t rows() const { return tab->tableView()->numberOfCells(); }

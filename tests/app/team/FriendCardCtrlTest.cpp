@@ -9,13 +9,14 @@
 #include "engine/views/TableViewCell.h"
 #include "quillkit/ui/UIButton.h"
 #include "support/SupportWorld.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using supporttest::SupportWorld;
-using supporttest::param;
+using apptest::param;
 
 class BuddySlots : public SupportWorld {
 protected:

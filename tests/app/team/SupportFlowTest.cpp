@@ -16,13 +16,14 @@
 #include "app/team/support/SupportWorld.h"
 #include "data/JsonRead.h"
 #include "quillkit/ui/UIButton.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using logintest::kBound;
-using supporttest::param;
+using apptest::param;
 
 class SupportFlow : public ::testing::Test {
 protected:
@@ -42,7 +43,7 @@ protected:
     }
     [[nodiscard]] std::vector<fakeserver::Json> requestsTo(const std::string& path) const
     {
-        return logintest::requestsTo(app, path);
+        return apptest::requestsTo(app, path);
     }
     [[nodiscard]] static int page() { return Team1Ctrl::live1()->pageView->getCurPageIndex(); }
     [[nodiscard]] TeamPositionCtrl* editor() const

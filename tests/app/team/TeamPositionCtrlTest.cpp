@@ -149,7 +149,7 @@ TEST_F(FormationEditor, ASaveWithoutMovesSendsTheOrderUnchanged)
     TeamPositionCtrl& editor = open();
     app.tap(*editor.saveButton);
     ASSERT_TRUE(waitForRequests("/card/do_swap", 1));
-    EXPECT_EQ(supporttest::param(sentTo("/card/do_swap").back(), "sort"), "6001|6002|6003|6004|6005|6006|6007|6008");
+    EXPECT_EQ(apptest::param(sentTo("/card/do_swap").back(), "sort"), "6001|6002|6003|6004|6005|6006|6007|6008");
 }
 
 TEST_F(FormationEditor, BuildingOneChangesNothingShared)

@@ -18,12 +18,15 @@
 #include "data/JsonRead.h"
 #include "engine/menu/PictureButton.h"
 #include "quillkit/ui/UIButton.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
+
+using apptest::param;
 
 using logintest::kBound;
 
@@ -39,15 +42,7 @@ protected:
 
     [[nodiscard]] std::vector<fakeserver::Json> requestsTo(const std::string& path) const
     {
-        return logintest::requestsTo(app, path);
-    }
-    // The value of a form field of a recorded request.
-    [[nodiscard]] static std::string param(const fakeserver::Json& request, const std::string& key)
-    {
-        for (const auto& pair : request["params"])
-            if (pair[0] == key)
-                return pair[1].get<std::string>();
-        return "<none>";
+        return apptest::requestsTo(app, path);
     }
     // Waits for the request, then for the rebuild its reply's team asks for: a panel other than `panel`.
     void expectRebuilt(const std::string& path, size_t count, const std::shared_ptr<TeamEquipView>& panel)

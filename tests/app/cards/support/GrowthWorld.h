@@ -10,7 +10,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NamedEvent.h"
 #include "engine/events/NamedEventListener.h"
-#include "app/cards/support/FormParam.h"
+#include "harness/RecordedRequests.h"
 #include "app/team/support/TeamWorld.h"
 
 #include <memory>
@@ -83,7 +83,7 @@ protected:
         return nullptr;
     }
     void dispatch(const char* name) { app.runtime().getEventDispatcher().dispatchCustomEvent(name); }
-    [[nodiscard]] fakeserver::Json last(const std::string& path) const { return lastTo(app.requests(), path); }
+    [[nodiscard]] fakeserver::Json last(const std::string& path) const { return apptest::lastTo(app, path); }
 
     std::vector<std::string> events;              // "name:user data", in order
 

@@ -5,6 +5,7 @@
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
 #include "LoginDriver.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -67,9 +68,9 @@ TEST_F(LoginFlow, ANewPlayerCreatesARoleAndStartsTheTutorial)
     auto* main = waitFor<PlaceholderScreen>("MainScene");
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->args()["tutorial"], true);
-    const auto creates = logintest::requestsTo(app, "/login/createrole");
+    const auto creates = apptest::requestsTo(app, "/login/createrole");
     ASSERT_EQ(creates.size(), 1u);
-    EXPECT_EQ(logintest::LoginWorld::param(creates[0], "nickname"), "新星");
+    EXPECT_EQ(apptest::param(creates[0], "nickname"), "新星");
     for (const auto& request : app.requests())
         EXPECT_TRUE(request["checks"].empty()) << request["path"] << request["checks"].dump();
     EXPECT_TRUE(app.errors().empty());

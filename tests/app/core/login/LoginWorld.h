@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "harness/AppHarness.h"
 #include "app/core/support/PlaceholderScreens.h"
+#include "harness/RecordedRequests.h"
 
 #include <string>
 #include <utility>
@@ -46,33 +47,6 @@ inline fakeserver::Json cases(fakeserver::Json routes)
     return {{"routes", std::move(routes)}};
 }
 
-// The recorded requests to one path, in order.
-inline std::vector<fakeserver::Json> requestsTo(const AppHarness& app, const std::string& path)
-{
-    std::vector<fakeserver::Json> found;
-    for (const auto& request : app.requests())
-        if (request["path"] == path)
-            found.push_back(request);
-    return found;
-}
-
-// The frames the client sent of one type, as the server recorded them.
-inline std::vector<fakeserver::Json> sentFrames(const AppHarness& app, int type)
-{
-    std::vector<fakeserver::Json> frames;
-    for (const auto& frame : app.frames())
-        if (frame["dir"] == "in" && frame.value("type", -1) == type)
-            frames.push_back(frame);
-    return frames;
-}
-
-// A recorded frame's body, kept as text or as JSON.
-inline fakeserver::Json frameBody(const fakeserver::Json& frame)
-{
-    const auto& body = frame["body"];
-    return body.is_string() ? fakeserver::Json::parse(body.get<std::string>()) : body;
-}
-
 // The booted client with the login screen opened over a fresh scene (the title screen
 // is replaced before it asks anything), the server list answered.
 class LoginWorld {
@@ -92,25 +66,9 @@ public:
 
     [[nodiscard]] std::vector<fakeserver::Json> requestsTo(const std::string& path) const
     {
-        return logintest::requestsTo(app, path);
+        return apptest::requestsTo(app, path);
     }
     [[nodiscard]] size_t count(const std::string& path) const { return requestsTo(path).size(); }
-
-    // The decoded form fields of a recorded request.
-    [[nodiscard]] static std::vector<std::pair<std::string, std::string>> params(const fakeserver::Json& request)
-    {
-        std::vector<std::pair<std::string, std::string>> fields;
-        for (const auto& pair : request["params"])
-            fields.emplace_back(pair[0], pair[1]);
-        return fields;
-    }
-    [[nodiscard]] static std::string param(const fakeserver::Json& request, const std::string& key)
-    {
-        for (const auto& [name, value] : params(request))
-            if (name == key)
-                return value;
-        return "<absent>";
-    }
 
     // Taps a button and lets its shrink-back and the replies run.
     void tapAndSettle(const engine::Node& node)

@@ -5,6 +5,7 @@
 #include "platform/http/HttpClient.h"
 #include "quillkit/ui/UIButton.h"
 #include "LoginWorld.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ public:
     }
     [[nodiscard]] std::vector<fakeserver::Json> creates() const
     {
-        return logintest::requestsTo(app, "/login/createrole");
+        return apptest::requestsTo(app, "/login/createrole");
     }
 
     AppHarness app;
@@ -168,16 +169,16 @@ TEST(RegisterRoleCreate, TheBodyHoldsTheFrontCardAndTheEncodedName)
     const auto& request = creates[0];
     EXPECT_TRUE(request["checks"].empty()) << request["checks"].dump();   // sc and _ak held
     std::vector<std::string> keys;
-    for (const auto& [key, value] : LoginWorld::params(request))
+    for (const auto& [key, value] : apptest::formFields(request))
         keys.push_back(key);
     ASSERT_GE(keys.size(), 10u);
     std::vector<std::string> own(keys.begin(), keys.begin() + 10);   // the order of these fields is not fixed
     std::sort(own.begin(), own.end());
     EXPECT_EQ(own, (std::vector<std::string>{"chid", "cid", "m_company", "m_os", "m_screen", "nickname", "pfid", "puid",
                                              "sc", "udid"}));
-    EXPECT_EQ(LoginWorld::param(request, "nickname"), "星 a&b=c+%");
-    EXPECT_EQ(LoginWorld::param(request, "cid"), "327");
-    EXPECT_EQ(LoginWorld::param(request, "m_os"), "");
+    EXPECT_EQ(apptest::param(request, "nickname"), "星 a&b=c+%");
+    EXPECT_EQ(apptest::param(request, "cid"), "327");
+    EXPECT_EQ(apptest::param(request, "m_os"), "");
     const std::string body = request["body"];
     EXPECT_NE(body.find("nickname=%E6%98%9F"), std::string::npos) << body;
     EXPECT_EQ(body.find("a&b"), std::string::npos) << body;

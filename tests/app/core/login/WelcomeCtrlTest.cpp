@@ -8,6 +8,7 @@
 #include "platform/store/KvStore.h"
 #include "quillkit/ui/UIButton.h"
 #include "LoginWorld.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -110,10 +111,10 @@ TEST(WelcomeCtrlServerChoice, PickingTheThirdSwapsItWithTheFirstAndOnlyStartStor
     ASSERT_TRUE(world.app.runUntil([&] { return world.count("/login") == 1; }, logintest::kBound));
     const auto login = world.requestsTo("/login")[0];
     EXPECT_TRUE(login["checks"].empty()) << login["checks"].dump();   // the signature and the order held
-    EXPECT_EQ(LoginWorld::param(login, "_sid"), "3");
-    EXPECT_EQ(LoginWorld::param(login, "ver"), "1.0.6");
-    EXPECT_EQ(LoginWorld::param(login, "puid"), "");
-    EXPECT_EQ(LoginWorld::param(login, "udid"), OpenUdid());
+    EXPECT_EQ(apptest::param(login, "_sid"), "3");
+    EXPECT_EQ(apptest::param(login, "ver"), "1.0.6");
+    EXPECT_EQ(apptest::param(login, "puid"), "");
+    EXPECT_EQ(apptest::param(login, "udid"), OpenUdid());
 }
 
 TEST(WelcomeCtrlServerChoice, ABadListLeavesTheScreenSafe)

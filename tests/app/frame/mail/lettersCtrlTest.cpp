@@ -15,6 +15,7 @@
 #include "app/frame/support/SignedClient.h"
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ protected:
 
     [[nodiscard]] std::vector<fakeserver::Json> requestsTo(const std::string& path) const
     {
-        return logintest::requestsTo(m_app, path);
+        return apptest::requestsTo(m_app, path);
     }
     void waitForRequests(const std::string& path, size_t count)
     {
@@ -124,7 +125,7 @@ TEST_F(LettersPaging, TheLoadMoreRowFollowsThePageTotalAndAnEmptyPageAsksAgain)
     EXPECT_EQ(table().numberOfCells(), 6u);
 
     tapMore();
-    EXPECT_EQ(frametest::param(requestsTo("/message").back(), "page"), "2");
+    EXPECT_EQ(apptest::param(requestsTo("/message").back(), "page"), "2");
     EXPECT_EQ(lettersCtrl::mails().size(), 8u);
     EXPECT_TRUE(lettersCtrl::showMorebutton());
     // the old rows' bottom stands at the view's bottom
@@ -135,14 +136,14 @@ TEST_F(LettersPaging, TheLoadMoreRowFollowsThePageTotalAndAnEmptyPageAsksAgain)
     EXPECT_FLOAT_EQ(table().getContentOffset().y, std::max(held - container, table().getViewSize().height - container));
 
     tapMore();
-    EXPECT_EQ(frametest::param(requestsTo("/message").back(), "page"), "3");
+    EXPECT_EQ(apptest::param(requestsTo("/message").back(), "page"), "3");
     EXPECT_EQ(m_ctrl->messageLabel()->getString(), "Nothing yet.");
     EXPECT_EQ(lettersCtrl::mails().size(), 8u);
     EXPECT_EQ(lettersCtrl::paging().loadedPages(), 2);
     EXPECT_TRUE(lettersCtrl::showMorebutton());
 
     tapMore();
-    EXPECT_EQ(frametest::param(requestsTo("/message").back(), "page"), "3") << "the same page again";
+    EXPECT_EQ(apptest::param(requestsTo("/message").back(), "page"), "3") << "the same page again";
     EXPECT_EQ(m_ctrl->messageLabel()->getString(), "");
     EXPECT_EQ(lettersCtrl::mails().size(), 9u);
     EXPECT_FALSE(lettersCtrl::showMorebutton());
@@ -159,7 +160,7 @@ TEST_F(LettersPaging, AClaimReplacesTheMailInPlaceAndAFailureOrABadInfoChangesNo
 
     m_ctrl->buttonClickAtIndex(3);
     waitForRequests("/message/get_award", 1);
-    EXPECT_EQ(frametest::param(requestsTo("/message/get_award").back(), "mid"), "3");
+    EXPECT_EQ(apptest::param(requestsTo("/message/get_award").back(), "mid"), "3");
     EXPECT_EQ(lettersCtrl::mails()[2]["content"], "Claimed.");
     EXPECT_EQ(lettersCtrl::mails()[2]["btn"], 2);
     EXPECT_EQ(lettersCtrl::mails()[1], before[1]);
@@ -254,7 +255,7 @@ TEST_F(LettersOnePage, EachBtnValueGivesItsControlAndNoPageTotalNoMoreRow)
     EXPECT_TRUE(requestsTo("/message/get_award").empty());
     m_ctrl->buttonClickAtIndex(8);
     waitForRequests("/message/get_award", 1);
-    EXPECT_EQ(frametest::param(requestsTo("/message/get_award").back(), "mid"), "8");
+    EXPECT_EQ(apptest::param(requestsTo("/message/get_award").back(), "mid"), "8");
 }
 
 TEST_F(LettersOnePage, AOneLineMailIs200High)

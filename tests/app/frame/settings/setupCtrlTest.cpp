@@ -23,6 +23,7 @@
 #include "platform/store/KvStore.h"
 #include "quillkit/display/DisplaySound.h"
 #include "quillkit/display/ToolkitAudio.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ protected:
     }
     [[nodiscard]] std::vector<fakeserver::Json> requestsTo(const std::string& path) const
     {
-        return logintest::requestsTo(m_app, path);
+        return apptest::requestsTo(m_app, path);
     }
     [[nodiscard]] static std::vector<std::string> paramValues(const fakeserver::Json& request, const std::string& key)
     {

@@ -10,6 +10,7 @@
 #include "app/frame/TabBarController.h"
 #include "data/JsonRead.h"
 #include "harness/AppHarness.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -81,13 +82,7 @@ protected:
         app.advance(0.1);
     }
 
-    [[nodiscard]] size_t requestsTo(const std::string& path) const
-    {
-        size_t count = 0;
-        for (const auto& request : app.requests())
-            count += request["path"] == path;
-        return count;
-    }
+    [[nodiscard]] size_t requestsTo(const std::string& path) const { return apptest::requestsTo(app, path).size(); }
     bool waitForRequests(const std::string& path, size_t count)
     {
         const bool reached = app.runUntil([&] { return requestsTo(path) >= count; }, kBound);

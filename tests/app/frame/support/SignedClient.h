@@ -22,13 +22,4 @@ inline void signForServer3(AppHarness& app)
     gameSys().token = "TOK";
 }
 
-// The decoded value of a recorded request's form field; "" when it has none.
-inline std::string param(const fakeserver::Json& request, const std::string& key)
-{
-    for (const auto& pair : request["params"])
-        if (pair[0] == key)
-            return pair[1].get<std::string>();
-    return "";
-}
-
 }  // namespace frametest

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/cards/support/FormParam.h"
+#include "harness/RecordedRequests.h"
 #include "app/core/AppContext.h"
 #include "app/core/screens/PlaceholderScreen.h"
 #include "app/core/screens/ScreenRegistry.h"
@@ -19,7 +19,6 @@ namespace itemstest {
 
 using hometest::kBound;
 
-using cardtest::param;   // a form field of a recorded request; "<none>" when it was not sent
 
 // The real main scene and home tab of the demo player, with the owned lists
 // opened through the home's features.

@@ -13,6 +13,7 @@
 #include "data/JsonRead.h"
 #include "engine/views/ScrollView.h"
 #include "harness/AppHarness.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -27,15 +28,6 @@ using hometest::kBound;
 inline Json supportRoleLogin()
 {
     return teamtest::roleLogin("1");
-}
-
-// The value of a form field of a recorded request.
-inline std::string param(const fakeserver::Json& request, const std::string& key)
-{
-    for (const auto& pair : request["params"])
-        if (pair[0] == key)
-            return pair[1].get<std::string>();
-    return "<none>";
 }
 
 // The real main scene over the level-30 role's state against the demo world.
