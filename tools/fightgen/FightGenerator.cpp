@@ -399,6 +399,12 @@ GeneratedFight FightGenerator::showcase()
     fight["info"]["round_max"] = std::max(1, round);
 
     fight["result"] = result(fighters, std::max(1, round));
+    // No one falls, so the rounds run out with both sides standing: the challenger has not won.
+    fight["result"]["win"] = 0;
+    fight["result"]["title"] = "Time ran out with both sides standing. Strengthen your team and try again.";
+    fight["result"]["button"] = Json::array(
+        {{{"title", Json::array({{{"type", 0}, {"content", "Strengthen the team"}}})}, {"action", 2}, {"url", 30}},
+         {{"title", Json::array({{{"type", 0}, {"content", "Back"}}})}}});
     return generated;
 }
 

@@ -69,7 +69,7 @@ void ArenaRankCell::setData(size_t /*index*/, const Json& row, int kind)
     case 4:
         caption = langCN("langCN1001206");
         value = readString(row, "luckly_nums") + langCN("langCN1001207");
-        if (const std::string server = readString(row, "sname"); !server.empty() && m_serverName)
+        if (const std::string server = display::nameText(field(row, "sname")); !server.empty() && m_serverName)
             m_serverName->setString(server);
         break;
     default:

@@ -81,7 +81,7 @@ void ConstellRankCell::setData(size_t /*index*/, const Json& row, MemberTap onMe
     place->setAnchorPoint({0, 1});
     place->setPosition(15, content.height - 10);
     m_content->addChild(place, 1);
-    m_nameLabel->setString(readString(row, "name"));
+    m_nameLabel->setString(display::nameText(field(row, "name")));
     m_jifenLabel->setString(readString(row, "score"));
 
     const GameSys& sys = gameSys();

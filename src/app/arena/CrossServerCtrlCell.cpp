@@ -57,8 +57,8 @@ void CrossServerCtrlCell::setData(const Json& row, int kind)
 {
     drawRow(row, tierOf(row), false);             // no unranked picture: 0 is a digit
     const bool exploration = kind == 2;
-    m_fight->setString(exploration ? readString(row, "text") : langCN("langCN1001214"));
-    m_serverName->setString(readString(row, "sname"));
+    m_fight->setString(exploration ? display::nameText(field(row, "text")) : langCN("langCN1001214"));
+    m_serverName->setString(display::nameText(field(row, "sname")));
     m_fightNum->setString(readString(row, exploration ? "t_time" : "t_atk"));
     m_fightNum->setPosition(m_fight->getPositionX() + m_fight->getContentSize().width + kValueGap,
                             m_fight->getPositionY());

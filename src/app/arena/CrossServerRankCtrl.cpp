@@ -114,7 +114,8 @@ void CrossServerRankCtrl::buildHeader(engine::Node& strip)
     place->setPosition(rankX, 0);
     m_header->addChild(place);
     if (!RankRowCell::isUnranked(rank)) {
-        auto title = display::newOutlinedLabel(field(s_payload, "my_war_title"), kHeaderFontSize, sys.yellowColor, 2);
+        auto title = display::newOutlinedLabel(Json(display::nameText(field(s_payload, "my_war_title"))),
+                                               kHeaderFontSize, sys.yellowColor, 2);
         title->setName("warTitle");
         title->setAnchorPoint({0, 0.5f});
         title->setPosition(rankX + place->getContentSize().width * place->getScale() + 8, 0);

@@ -71,8 +71,11 @@ std::shared_ptr<engine::Node> type5Row(const Json& row, float width, bool last)
     auto node = engine::Node::create<engine::Node>();
     auto face = display::createFace(row);
     const engine::Size faceSize = face->getContentSize();
-    auto title = display::newOutlinedLabel(field(row, "title"), 28, sys.darkColor, 0);
-    auto name = display::newOutlinedLabel(field(row, "name"), 28, display::nickNameColor(field(row, "sort")));
+    auto title = display::newOutlinedLabel(Json(display::nameText(field(row, "title"))), 28, sys.darkColor, 0);
+    title->setName("rowTitle");
+    auto name = display::newOutlinedLabel(Json(display::nameText(field(row, "name"))), 28,
+                                          display::nickNameColor(field(row, "sort")));
+    name->setName("rowName");
     const float faceRight = 20 + faceSize.width;
     auto content = wrappedLabel(field(row, "content"), 28, sys.red1Color, std::max(1.f, width - faceRight - 10));
     const float height = std::max(kType5MinRow, content->getContentSize().height + title->getContentSize().height + 25);

@@ -113,7 +113,7 @@ void SaleCardCell::setData(const Json& record, int mode)
     face->setPosition(kFaceTop + faceSize.width / 2, m_size.height - kFaceTop - faceSize.height / 2);
     contentNode->addChild(face, 1);
 
-    nickNameLabel->setString(readString(record, "name"));
+    nickNameLabel->setString(display::nameText(field(record, "name")));
     nickNameLabel->setTextColor(engine::Color4B(display::nickNameColor(has(record, "sort") ? field(record, "sort") : Json(1)), 255));
     const engine::Size plate = nicknameShadow->getContentSize();
     if (plate.width > 0)

@@ -93,7 +93,7 @@ void InterstellarExplorationCtrl::init()
     BaseCtrl::init();
     setContentSize(m_size);
     setTouchOneByOne();
-    auto head = display::addCommonHead(this, readString(m_record, "stage_name"),
+    auto head = display::addCommonHead(this, display::nameText(field(m_record, "stage_name")),
                                        [this](engine::PictureButton&) { close(); });
     m_title = head.title;
     takeTimes(m_record);
@@ -137,9 +137,11 @@ void InterstellarExplorationCtrl::buildPanel()
     fillRanks(field(m_record, "curr_rank"));
 
     m_bossName1 = display::newLabel("", sys.fontSize24);
+    m_bossName1->setName("bossSign");
     m_bossName1->setPosition(third * 1.5f, kPanelHeight - 20);
     m_panel->addChild(m_bossName1, 2);
     m_bossName2 = display::newLabel("", sys.fontSize24);
+    m_bossName2->setName("bossName");
     m_bossName2->setPosition(third * 1.5f, kPanelHeight - 48);
     m_panel->addChild(m_bossName2, 2);
     showBigFace(field(m_record, "boss"));
@@ -235,7 +237,7 @@ void InterstellarExplorationCtrl::showBigFace(const Json& boss)
 {
     if (m_bossFace)
         m_bossFace->removeFromParent();
-    m_bossName1->setString(readString(boss, "sign_name"));
+    m_bossName1->setString(display::nameText(field(boss, "sign_name")));
     m_bossName2->setString(display::nameText(field(boss, "name")));
     const Json ico = has(boss, "ico") ? field(boss, "ico") : Json(301);
     auto face = display::createBigFace(Json{{"type", 1}, {"ico", ico}}, true);
@@ -370,7 +372,7 @@ void InterstellarExplorationCtrl::updateAll(const Json& record)
             stone->removeAll();
     initStoneItem(field(record, "map"));
     m_roomId = readInt(record, "stage_id");
-    m_title->setString(readString(record, "stage_name"));
+    m_title->setString(display::nameText(field(record, "stage_name")));
     updateNums(record);
     fillRanks(field(record, "curr_rank"));
     startBossCountDown();

@@ -341,7 +341,7 @@ void SanctuaryTreasureCtrl::initStarView(const Json& payload)
     refreshTimes(payload);
     if (m_moneyValue)
         m_moneyValue->setString(valueOrEmpty(payload, "need_money"));
-    m_title->setString(valueOrEmpty(payload, "stage_name"));
+    m_title->setString(display::nameText(field(payload, "stage_name")));
     if (m_faceImg)
         m_faceImg->removeFromParent();
     auto face = display::createBigFace(s_stageFace, true);

@@ -57,7 +57,7 @@ void GuiPracticeCell::setData(const Json& entry, TapCallback onTap, const Json& 
     addChild(card, 1);
     m_face = card;
 
-    m_name->setString(readString(entry, "name"));
+    m_name->setString(display::nameText(field(entry, "name")));
     const bool current = !isAbsent(m_id) && sameIdAsText(m_id, currentId);
     m_name->setColor(current ? gameSys().greenColor : gameSys().whiteColor);
 }

@@ -198,7 +198,7 @@ void GuiPracticeCtrl::updateinfo(const Json& info, int uplevel)
     m_face->setPosition(kTextLeft + 50, size.height - 80);
     m_panel->addChild(m_face, 2);
 
-    label("practiceSkillName")->setString(readString(info, "name"));
+    label("practiceSkillName")->setString(display::nameText(field(info, "name")));
     label("practiceLevel")->setString(readString(info, "level_show"));
     const double current = readNumber(info, "exp_current");
     const double next = readNumber(info, "exp_next");

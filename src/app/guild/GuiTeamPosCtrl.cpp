@@ -275,7 +275,7 @@ std::shared_ptr<engine::Node> GuiTeamPosCtrl::createTeamItem(const Json& entry, 
         tile->addChild(move, 3);
     }
     if (member) {
-        auto name = display::newLabel(Json(readString(entry, "name")), 22);
+        auto name = display::newLabel(Json(display::nameText(field(entry, "name"))), 22);
         name->setName("postName");
         name->setColor(display::nickNameColor(field(entry, "sort")));
         name->setPosition(size.width - 100, size.height - 25);
@@ -369,7 +369,7 @@ void GuiTeamPosCtrl::updateBottomTable()
         face->setPosition(kBenchTile.width / 2, kBenchTile.height / 2 + 30);
         tile->addChild(face);
         const engine::Color3B nameColour = display::nickNameColor(Json(3));
-        auto name = display::newLabel(Json(readString(entry, "name")), 20);
+        auto name = display::newLabel(Json(display::nameText(field(entry, "name"))), 20);
         name->setName("benchName");
         name->setColor(nameColour);
         name->setPosition(kBenchTile.width / 2, 95);

@@ -317,7 +317,8 @@ void GuildHallCtrl::onButton(int index)
         sendRequest("guild_war_index", &GuildHallCtrl::onWarIndex);
         break;
     case 113:
-        present(AppContext::get().screens().create("GuiInfoCtrl", {std::nullopt, Json{{"title", field(s_record, "guild_name")}}}));
+        present(AppContext::get().screens().create(
+            "GuiInfoCtrl", {std::nullopt, Json{{"title", display::nameText(field(s_record, "guild_name"))}}}));
         break;
     case 114:
         present(AppContext::get().screens().create("GuiMemberCtrl"));

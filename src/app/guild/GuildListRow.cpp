@@ -11,7 +11,7 @@ GuildListRow GuildListRow::from(const Json& row)
     out.ownerName = display::nameText(field(row, "owner_name"));
     out.members = toText(field(row, "num")) + "/" + toText(field(row, "total_num"));
     out.power = toText(field(row, "t_atk"));
-    out.slogan = toText(field(row, "kouhao"));
+    out.slogan = display::nameText(field(row, "kouhao"));
     out.face = readObject(row, "face");
     out.btn = field(row, "btn");
     return out;

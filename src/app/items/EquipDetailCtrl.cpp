@@ -187,7 +187,7 @@ void EquipDetailCtrl::buildUpperPart()
     plate->setAnchorPoint({0.5f, 1});
     plate->setPosition(kPanel.width / 2, top - kPlateDrop);
     panel->addChild(plate);
-    m_name = display::newOutlinedLabel(Json(readString(m_record, "name")), 30,
+    m_name = display::newOutlinedLabel(Json(display::nameText(field(m_record, "name"))), 30,
                                        display::nickNameColor(has(m_record, "sort") ? field(m_record, "sort") : Json(1)));
     m_name->setName("nameLabel");
     m_name->setPosition(kPanel.width / 2, top - kPlateDrop - kNameDrop);

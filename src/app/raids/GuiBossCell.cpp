@@ -111,7 +111,7 @@ void GuiBossCell::setData(const Json& room, Close close, Reopen reopen)
     faceButton->setPosition(kFaceLeft, m_size.height / 2);
     m_content->addChild(faceButton);
 
-    m_name->setString(readString(room, "card_name"));
+    m_name->setString(display::nameText(field(room, "card_name")));
     m_name->setColor(display::nickNameColor(field(faceRecord, "sort")));
     const float plateWidth = m_name->getContentSize().width + kNamePlatePadding;
     const float pictureWidth = m_namePlate->getContentSize().width;

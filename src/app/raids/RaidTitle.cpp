@@ -64,7 +64,7 @@ void RaidTitle::setData(const Json& record)
     if (!boss.is_object())
         return;
     if (const auto name = asText(field(boss, "card_name")))
-        m_name->setString(*name);
+        m_name->setString(display::slotText(*name, display::kNameChars));
     drawBlood(boss);
     if (has(boss, "face")) {
         const auto ico = asInt64(field(field(boss, "face"), "ico"));

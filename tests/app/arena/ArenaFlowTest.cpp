@@ -1,9 +1,9 @@
 // The demo world through the real login, on the real main scene, modal stack and
-// tab stack: navigation code 47 opens the arena; a challenge plays its fight and
-// the post-fight message shows once back on the arena; the band counts down, the
-// reset offer's follow-up removes it and the foreground asks again for the band
-// alone; the leaderboard switches tabs and opens a lineup with the tier digits;
-// the rules button opens the reward tiers.
+// tab stack: navigation code 47 opens the arena; a challenge plays its fight to its
+// win board and the post-fight message shows once back on the arena; the band
+// counts down, the reset offer's follow-up removes it and the foreground asks
+// again for the band alone; the leaderboard switches tabs and opens a lineup
+// with the tier digits; the rules button opens the reward tiers.
 #include "app/arena/ArenaAwardRuleCtrl.h"
 #include "app/arena/ArenaCell.h"
 #include "app/arena/ArenaCtrl.h"
@@ -11,6 +11,7 @@
 #include "app/arena/ArenaRankCtrl.h"
 #include "app/arena/RankingCtrl.h"
 #include "app/battle/FightCtrl.h"
+#include "app/battle/support/ShownBoard.h"
 #include "app/battle/lineup/EnemyFormationCtrl.h"
 #include "app/core/login/LoginDriver.h"
 #include "app/core/state/AppGlobals.h"
@@ -113,6 +114,10 @@ TEST_F(ArenaFlow, AChallengeItsMessageTheBandAndItsOfferAndTheForeground)
     UIButton* challenge = challengeButton(*arena);
     ASSERT_NE(challenge, nullptr);
     EXPECT_EQ(app.tapTwiceWhileHeld(*challenge, "/arena/fight"), 1u) << "one fight for a double tap";
+    FightResultView* board = battletest::boardWhenRead(app, 300);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(battletest::readBoard(*board), (battletest::ShownBoard{"win", "Challenge won", {"金币 500"}, {}}))
+        << "the board the fight reply gives";
     playFightToTheArena();
     EXPECT_EQ(TabBarController::getTopCtrl().get(), arena);
     EXPECT_EQ(requests("/arena/fight"), 1u);

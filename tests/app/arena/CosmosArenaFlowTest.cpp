@@ -1,14 +1,15 @@
 // The demo world through the real login, on the real main scene, modal stack and
 // tab stack: a mail of button 4 opens the cross-server arena; the claimable box
 // opens in the reel, spins on the virtual clock and shows claimed; a challenge
-// plays its fight; the leaderboard button opens the cross-server tab, whose
-// tiers switch.
+// plays its fight to its win board, a second to its loss board and back; the
+// leaderboard button opens the cross-server tab, whose tiers switch.
 #include "app/arena/ArenaCell.h"
 #include "app/arena/CosmosArenaCtrl.h"
 #include "app/arena/CrossSerOpenBoxCtrl.h"
 #include "app/arena/CrossServerRankCtrl.h"
 #include "app/arena/RankingCtrl.h"
 #include "app/battle/FightCtrl.h"
+#include "app/battle/support/ShownBoard.h"
 #include "app/core/login/LoginDriver.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/HomeCtrl.h"
@@ -87,18 +88,21 @@ TEST_F(CosmosArenaFlow, AMailOpensItTheBoxSpinsOpenAChallengeAndTheTierBoard)
     EXPECT_EQ(arena->getChildByName("CrossSerOpenBoxCtrl"), nullptr);
     EXPECT_EQ(readInt(CosmosArenaCtrl::boxes()[2], "status"), 3);
 
-    // A challenge: the fight plays, and its boxes come back with it.
-    UIButton* challenge = nullptr;
-    for (size_t idx : arena->tableView()->visibleCellIndices())
-        if (auto* cell = dynamic_cast<ArenaCell*>(arena->tableView()->cellAtIndex(idx)))
-            if (cell->rightButton() && cell->rightButton()->isTouchEnabled()) {
-                challenge = cell->rightButton();
-                break;
-            }
-    ASSERT_NE(challenge, nullptr);
-    app.tap(*challenge);
+    // A challenge: the fight plays to its win board, and its boxes come back with it.
+    const auto challenge = [&]() -> UIButton* {
+        for (size_t idx : arena->tableView()->visibleCellIndices())
+            if (auto* cell = dynamic_cast<ArenaCell*>(arena->tableView()->cellAtIndex(idx)))
+                if (cell->rightButton() && cell->rightButton()->isTouchEnabled())
+                    return cell->rightButton();
+        return nullptr;
+    };
+    ASSERT_NE(challenge(), nullptr);
+    app.tap(*challenge());
     ASSERT_TRUE(app.runUntil([&] { return app.findByClass("FightCtrl") != nullptr; }, kBound));
-    ASSERT_TRUE(app.runUntil([&] { return app.findByName(FightCtrl::kResultName) != nullptr; }, 300));
+    FightResultView* board = battletest::boardWhenRead(app, 300);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(battletest::readBoard(*board),
+              (battletest::ShownBoard{"win", "Challenge won across the servers", {"金币 800"}, {}}));
     for (int tap = 0; tap < 12 && app.runtime().getSceneStackDepth() > 1; ++tap) {
         app.tap(engine::Vec2{375, 600});
         app.runUntil([&] { return app.runtime().getSceneStackDepth() == 1; }, 1.0);
@@ -107,6 +111,24 @@ TEST_F(CosmosArenaFlow, AMailOpensItTheBoxSpinsOpenAChallengeAndTheTierBoard)
     EXPECT_EQ(requests("/arenawar/fight"), 1u);
     EXPECT_EQ(readInt(CosmosArenaCtrl::boxes()[1], "status"), 2) << "the fight reply's boxes";
     EXPECT_EQ(readInt(USER_DATA()["war_arena"], "fight_times"), 4);
+    app.advance(3);
+    main->dismissAllModelViewCtrl();
+    app.advance(0.3);
+
+    // The second challenge is lost: its message and suggestions, and the one without an action leads back.
+    ASSERT_NE(challenge(), nullptr);
+    app.tap(*challenge());
+    board = battletest::boardWhenRead(app, 300);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(battletest::readBoard(*board),
+              (battletest::ShownBoard{"loss", "Your team fell short. Strengthen it and try again.", {},
+                                      {"Strengthen the team", "Back to the arena"}}));
+    UIButton* back = battletest::suggestion(*board, "Back to the arena");
+    ASSERT_NE(back, nullptr);
+    app.tap(*back);
+    ASSERT_TRUE(app.runUntil([&] { return app.runtime().getSceneStackDepth() == 1; }, kBound));
+    EXPECT_EQ(TabBarController::getTopCtrl().get(), arena) << "back on the cross-server arena";
+    EXPECT_EQ(requests("/arenawar/fight"), 2u);
     app.advance(3);
     main->dismissAllModelViewCtrl();
     app.advance(0.3);

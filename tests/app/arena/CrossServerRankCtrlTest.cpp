@@ -11,6 +11,7 @@
 #include "engine/label/CharMapLabel.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
+#include "quillkit/display/DisplayText.h"
 
 #include <algorithm>
 
@@ -86,6 +87,11 @@ TEST_F(CrossServerRankCtrlTest, TheBarListsTheTiersFromTheLastAndAsksNothingForT
     ASSERT_NE(digits, nullptr);
     EXPECT_EQ(digits->getString(), "5");
     EXPECT_EQ(dynamic_cast<engine::Label*>(panel->header()->getChildByName("warTitle"))->getString(), "Gold");
+    auto titled = open(
+        {{"war_lev", kTiers}, {"list", tierRows("B", 2)}, {"my_rank", 5}, {"my_war_title", std::string(8000, 'G')}});
+    EXPECT_EQ(dynamic_cast<engine::Label*>(titled->header()->getChildByName("warTitle"))->getString(),
+              std::string(display::kNameChars - 1, 'G') + "\u2026")
+        << "a long title is cut to the header";
 
     auto none = open({{"war_lev", Json::array({tier("A", 1), tier("C", 3)})}, {"my_rank", "0"}});
     EXPECT_EQ(levelsAsked(), std::vector<std::string>{"3"}) << "the first segment, C, is asked at once";

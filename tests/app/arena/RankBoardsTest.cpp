@@ -10,6 +10,7 @@
 #include "app/core/screens/PlaceholderScreen.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
+#include "quillkit/display/DisplayText.h"
 
 namespace arenatest {
 namespace {
@@ -17,6 +18,11 @@ namespace {
 Json member(int no)
 {
     return {{"uid", 800 + no}, {"no", no}, {"nickname", "M" + std::to_string(no)}, {"type", 1}, {"ico", 305}, {"sort", 2}};
+}
+
+std::string cut(char c)
+{
+    return std::string(display::kNameChars - 1, c) + "\u2026";
 }
 
 class RankBoardsTest : public ArenaWorld {
@@ -37,7 +43,7 @@ TEST_F(RankBoardsTest, TeamRowsPlaceTheirMembersAndOpenTheTappedOnesLineup)
     auto board = engine::Node::create<ConstellRankCtrl>(
         engine::Size{728, 1000},
         Json{{"list", Json::array({{{"no", 1}, {"bg", 3}, {"name", "Dawn"}, {"score", 900}, {"member", five}},
-                                   {{"no", 2}, {"name", "Dusk"}}})},
+                                   {{"no", 2}, {"name", std::string(8000, 'D')}}})},
              {"notice", "Weekly"}});
     m_base->addChild(board);
     m_harness.advance(0.1);
@@ -57,6 +63,8 @@ TEST_F(RankBoardsTest, TeamRowsPlaceTheirMembersAndOpenTheTappedOnesLineup)
     EXPECT_TRUE(shows(dynamic_cast<engine::Sprite*>(second->contentNode()->getChildByName("rowBackground")),
                       "uiHome/list_item_bbg_4.png"));
     EXPECT_EQ(first->jifenLabel()->getString(), "900");
+    EXPECT_EQ(first->nameLabel()->getString(), "Dawn");
+    EXPECT_EQ(second->nameLabel()->getString(), cut('D')) << "a long team name is cut to its slot";
     EXPECT_EQ(board->noticeLabel()->getString(), "Weekly");
 
     m_harness.tap(*first->contentNode()->getChildByName("member3")->getChildByName("memberTouch"));
@@ -77,13 +85,19 @@ TEST_F(RankBoardsTest, ExplorationRowsShowTheirCaptionAndTimeAndOpenTheirLineup)
     auto board = BaseCtrl::create<TanXianRankCtrl>(
         engine::Size{728, 900},
         Json{{"list", Json::array({{{"no", 1}, {"uid", 41}, {"text", "Depth"}, {"t_time", "12:30"}},
-                                   {{"no", 2}, {"uid", 42}, {"t_time", 80}}})}});
+                                   {{"no", 2}, {"uid", 42}, {"t_time", 80}},
+                                   {{"no", 3}, {"uid", 43}, {"text", std::string(8000, 'X')}, {"sname", std::string(8000, 'S')}}})}});
     m_base->addChild(board);
     m_harness.advance(0.1);
     auto* bare = dynamic_cast<CrossServerCtrlCell*>(board->tableView()->cellAtIndex(1));
     ASSERT_NE(bare, nullptr);
     EXPECT_EQ(bare->fight()->getString(), "");
     EXPECT_EQ(bare->fightNum()->getString(), "80");
+    // A caption and a server name far longer than their slots are cut to them.
+    auto* longer = dynamic_cast<CrossServerCtrlCell*>(board->tableView()->cellAtIndex(2));
+    ASSERT_NE(longer, nullptr);
+    EXPECT_EQ(longer->fight()->getString(), cut('X'));
+    EXPECT_EQ(longer->serverName()->getString(), cut('S'));
     m_harness.tap(*bare);
     m_harness.advance(0.3);
     ASSERT_EQ(calls("presenModelViewCtrl").size(), 1u);

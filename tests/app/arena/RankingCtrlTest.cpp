@@ -13,6 +13,7 @@
 #include "engine/label/CharMapLabel.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
+#include "quillkit/display/DisplayText.h"
 
 namespace arenatest {
 namespace {
@@ -215,6 +216,9 @@ TEST_F(RankingCtrlTest, AServerAndLuckyRowKeepsItsServerWhenTheNextHasNone)
     bare.erase("sname");
     cell->setData(1, bare, 4);
     EXPECT_EQ(cell->serverName()->getString(), "S9");
+    cell->setData(2, rankRow(3, 0, {{"sname", std::string(8000, 'S')}, {"luckly_nums", 1}}), 4);
+    EXPECT_EQ(cell->serverName()->getString(), std::string(display::kNameChars - 1, 'S') + "\u2026")
+        << "a long server name is cut to its slot";
 }
 
 }  // namespace

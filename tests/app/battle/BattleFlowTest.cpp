@@ -3,11 +3,12 @@
 // on the main scene; a lost fight's suggestion opens its screen under the
 // fight; a sweep board closes to the drawing; a lineup popup fills from the
 // server's profile, and the chat card's one closes off the chat layer alone; the
-// showcase fight plays every skill id to its board.
+// showcase fight plays every skill id to its loss board and back.
 #include "app/battle/FightArt.h"
 #include "app/battle/FightCtrl.h"
 #include "app/battle/FightRecordParser.h"
 #include "app/battle/support/FightEvents.h"
+#include "app/battle/support/ShownBoard.h"
 #include "app/battle/lineup/EnemyFormationCtrl.h"
 #include "app/battle/result/FightResultView.h"
 #include "app/chat/BarrageCtrl.h"
@@ -178,7 +179,16 @@ TEST_F(BattleFlow, TheShowcaseFightPlaysEverySkillIdToItsBoardOnTheRealScene)
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getChildrenCount(), 0u) << "no skill node stays";
     EXPECT_EQ(app.scene()->getPosition(), (engine::Vec2{0, 0}));
-    EXPECT_TRUE(tapUntil([&] { return app.scene() == mainScene; }, 12));
+    // Everyone still stands when the rounds run out: the loss board with its message and suggestions.
+    auto* board = battletest::boardWhenRead(app, 5);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(battletest::readBoard(*board),
+              (battletest::ShownBoard{"loss", "Time ran out with both sides standing. Strengthen your team and try again.",
+                                      {}, {"Strengthen the team", "Back"}}));
+    UIButton* back = battletest::suggestion(*board, "Back");
+    ASSERT_NE(back, nullptr);
+    app.tap(*back);
+    EXPECT_TRUE(app.runUntil([&] { return app.scene() == mainScene; }, kBound)) << "the suggestion without an action";
 }
 
 TEST_F(BattleFlow, ALostFightsSuggestionOpensItsScreenUnderTheFight)

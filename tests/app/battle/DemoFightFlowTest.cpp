@@ -2,9 +2,11 @@
 // main scene and fight scene, so that the sanitizer build runs the code the
 // scene tests stand in for: the new role's tutorial battle closing itself, a
 // returning player's stage fight skipped mid-way, its win board and the way back,
-// and a fight torn down by a login from another device.
+// the first copy's fight to its win board and back to the copies, and a fight
+// torn down by a login from another device.
 #include "app/battle/FightCtrl.h"
 #include "app/battle/result/FightResultView.h"
+#include "app/battle/support/ShownBoard.h"
 #include "app/core/login/LoginDriver.h"
 #include "app/core/login/LoginWorld.h"
 #include "app/core/login/WelcomeCtrl.h"
@@ -15,6 +17,7 @@
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
 #include "app/frame/support/NewRole.h"
+#include "app/stages/CopyDetailCtrl.h"
 #include "app/stages/FBCtrl.h"
 #include "app/stages/FBListCell.h"
 #include "app/stages/StageCtrl.h"
@@ -104,7 +107,7 @@ TEST_F(DemoFightFlow, TheNewRolesTutorialBattleClosesItselfAtItsEnd)
     EXPECT_TRUE(app.errors().empty());
 }
 
-TEST_F(DemoFightFlow, AStageFightSkippedMidWayEndsOnItsWinBoardAndTheGoOnLeaves)
+TEST_F(DemoFightFlow, AStageFightSkippedMidWayAndTheFirstCopysFightEndOnTheirWinBoardsAndTheGoOnLeaves)
 {
     FightCtrl* shown = playFirstStage();
     ASSERT_NE(shown, nullptr);
@@ -119,6 +122,34 @@ TEST_F(DemoFightFlow, AStageFightSkippedMidWayEndsOnItsWinBoardAndTheGoOnLeaves)
     app.advance(0.5);
     EXPECT_EQ(requests("/fight/use_skip"), 1u);
     EXPECT_NE(map(), nullptr);
+
+    // Back on the stage tab, the first copy fought to its board.
+    tapWhenShown([]() -> engine::Node* { return map() ? map()->backButton() : nullptr; });
+    ASSERT_TRUE(app.runUntil([] { return dynamic_cast<FBCtrl*>(TabBarController::getTopCtrl().get()); }, kBound));
+    auto* tab = dynamic_cast<FBCtrl*>(TabBarController::getTopCtrl().get());
+    tapWhenShown([this] { return app.findByText(langCN("langCN1001072")); });   // the copies
+    ASSERT_TRUE(app.runUntil([&] { return FBCtrl::mode() == 2 && tab->tableView()->numberOfCells() > 0; }, kBound));
+    tapWhenShown([tab]() -> engine::Node* {
+        auto* cell = dynamic_cast<FBListCell*>(tab->tableView()->cellAtIndex(0));
+        return cell ? cell->rowButton() : nullptr;
+    });
+    tapWhenShown([]() -> engine::Node* {
+        auto modal = CopyDetailCtrl::live();
+        return modal && modal->fightButton()->isVisible() ? modal->fightButton() : nullptr;
+    });
+    ASSERT_TRUE(app.runUntil([&] { return fight() != nullptr; }, kBound));
+    FightResultView* copyBoard = battletest::boardWhenRead(app, 300);
+    ASSERT_NE(copyBoard, nullptr);
+    EXPECT_EQ(battletest::readBoard(*copyBoard),
+              (battletest::ShownBoard{"win", "The Sea Caves are cleared", {"金币 1500", "经验 300"}, {}}));
+    for (int tap = 0; tap < 12 && app.runtime().getSceneStackDepth() > 1; ++tap) {
+        app.tap(engine::Vec2{375, 600});
+        app.runUntil([&] { return app.runtime().getSceneStackDepth() == 1; }, 1.0);
+    }
+    ASSERT_EQ(app.runtime().getSceneStackDepth(), 1u) << "the go-on closes the fight";
+    EXPECT_EQ(TabBarController::getTopCtrl().get(), tab) << "back on the copies";
+    EXPECT_EQ(FBCtrl::mode(), 2);
+    EXPECT_EQ(requests("/fight/stage_copy"), 1u);
     EXPECT_TRUE(app.errors().empty());
 }
 

@@ -4,6 +4,7 @@
 #include "app/cards/DetailInfoCell.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/NineSliceSprite.h"
+#include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 #include "app/team/support/TeamWorld.h"
 
@@ -77,8 +78,18 @@ TEST_F(SectionCell, EachKindsRowHeightIsTheBodyItDraws)
 
 TEST_F(SectionCell, AType5BodyDrawsEveryRowTopDownWithLinesBetweenThem)
 {
-    const auto cell = draw(type5(5, true));
+    Json section = type5(5, true);
+    section["data"][2]["title"] = std::string(8000, 'T');   // a title and a name far longer than their row
+    section["data"][2]["name"] = std::string(8000, 'N');
+    const auto cell = draw(section);
     engine::Node& body = *cell->desNode;
+    const auto shown = [&](const char* row, const char* part) {
+        auto* label = dynamic_cast<engine::Label*>(body.getChildByName(row)->getChildByName(part));
+        return label ? label->getString() : std::string("(none)");
+    };
+    EXPECT_EQ(shown("row1", "rowTitle"), "技能1");
+    EXPECT_EQ(shown("row3", "rowTitle"), std::string(display::kNameChars - 1, 'T') + "\u2026");
+    EXPECT_EQ(shown("row3", "rowName"), std::string(display::kNameChars - 1, 'N') + "\u2026");
     int lines = 0;
     float above = body.getContentSize().height + 1;
     for (int i = 1; i <= 5; ++i) {

@@ -14,6 +14,7 @@
 #include "app/widgets/alert/ShowMessage5Ctrl.h"
 #include "app/events/support/EventWorld.h"
 #include "data/JsonRead.h"
+#include "engine/core/NodeQuery.h"
 #include "engine/label/Label.h"
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
@@ -70,6 +71,20 @@ Json boardRecord(int bossDowntime = 30)
             {"yxhy_times", 2},
             {"yxhy_t_times", 5},
             {"yxhy_need_money", 20}};
+}
+
+// The stage record with a stage and a boss title far longer than their slots.
+Json longNamed(char c)
+{
+    Json record = boardRecord();
+    record["stage_name"] = std::string(8000, c);
+    record["boss"]["sign_name"] = std::string(8000, c);
+    return record;
+}
+
+std::string cut(char c)
+{
+    return std::string(display::kNameChars - 1, c) + "\u2026";
 }
 
 Json route(const std::string& path, std::vector<Json> datas)
@@ -340,7 +355,7 @@ protected:
                     {Json{{"boss_downtime", 60}, {"iswin", 1}, {"desc", {{"title", "T"}, {"content", "C"}}}},
                      Json{{"boss_downtime", 60}, {"iswin", 0}},
                      Json{{"boss_downtime", 45}, {"fix_time", {{"content", "还早"}}}}}),
-              route("/act/tanxian_reset_stage", {boardRecord()}),
+              route("/act/tanxian_reset_stage", {longNamed('R')}),
               route("/act/tanxian_player_fight",
                     {Json{{"fight_downtime", 3}, {"box_key", Json::array({{{"sort", 1}, {"num", 8}}})}}})})}}}))
     {
@@ -407,7 +422,15 @@ TEST_F(ExplorationFights, AWonBossFightOpensTheDiceOnEnterALossDropsTheReplyAndT
 
 TEST_F(ExplorationFights, TheResetDialogSendsResetSixAndFiveForItsTagsAndNothingForSeven)
 {
-    Ctrl& shown = openBoard();
+    Ctrl& shown = openBoard(longNamed('S'));
+    const auto shownText = [&](const char* name) {
+        auto* label = dynamic_cast<engine::Label*>(engine::NodeQuery::findByName(shown, name));
+        return label ? label->getString() : std::string("(none)");
+    };
+    // The stage and boss titles are cut to their slots, as opened and as a reset stage redraws them.
+    EXPECT_EQ(shown.title()->getString(), cut('S'));
+    EXPECT_EQ(shownText("bossSign"), cut('S'));
+    EXPECT_EQ(shownText("bossName"), "Vex");
     struct Case {
         int type;
         size_t button;
@@ -425,6 +448,11 @@ TEST_F(ExplorationFights, TheResetDialogSendsResetSixAndFiveForItsTagsAndNothing
         if (!c.sent.empty())
             waitForRequests("/act/tanxian_reset_stage", c.sent.size());
         EXPECT_EQ(resets(), c.sent);
+        if (!c.sent.empty()) {
+            EXPECT_TRUE(app.runUntil([&] { return shown.title()->getString() == cut('R'); }, eventtest::kBound))
+                << shown.title()->getString().substr(0, 60);
+            EXPECT_EQ(shownText("bossSign"), cut('R'));
+        }
         main->dismissAllModelViewCtrl();
         app.advance(0.1);
     }

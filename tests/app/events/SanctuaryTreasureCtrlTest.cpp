@@ -258,14 +258,23 @@ TEST_F(ClearedAtEntry, ThePanelOpensWithTheBoardAndItsClaimMarksTheStage)
     EXPECT_EQ(stripOffset(), -SanctuaryTreasureCtrl::kStripScroll);
 }
 
-// A claim at the entry of stage 6 that leads to stage 7: the strip scrolls after the change.
+std::string repeated(const std::string& text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+// A claim at the entry of stage 6 that leads to stage 7, whose name is far longer
+// than the title: the strip scrolls after the change.
 fakeserver::Json toStageSeven()
 {
     fakeserver::Json entry = eventtest::variant("treasure-cleared.json")["routes"][0];
     const fakeserver::Json next{{"map", {{{"x", 2}, {"y", 2}}, {{"x", 3}, {"y", 2}}}},
                                 {"act_duobao", {{"x", 2}, {"y", 2}}},
                                 {"stage_id", "7"},
-                                {"stage_name", "第七关"}};
+                                {"stage_name", repeated("第七关", 3000)}};
     return {{"routes",
              {entry,
               {{"path", "/act/stage_clear_award"},
@@ -286,7 +295,7 @@ TEST_F(SixToSeven, TheNextStageAboveSixScrollsTheStrip)
     EXPECT_EQ(readInt(SanctuaryTreasureCtrl::stripList()[5], "status"), 2);
     EXPECT_EQ(stripOffset(), -SanctuaryTreasureCtrl::kStripScroll);
     EXPECT_TRUE(tokenOn("22"));
-    EXPECT_EQ(shown.title()->dumpText(), "第七关");
+    EXPECT_EQ(shown.title()->dumpText(), repeated("第七关", 16) + "第\u2026") << "the name cut to the title";
     EXPECT_FALSE(SanctuaryTreasureCtrl::tile("15")->isVisible()) << "the new stage's tiles only";
 }
 

@@ -188,13 +188,14 @@ fakeserver::Json guildFive()
     return record;
 }
 
-// One page in all whose second guild and owner have names far longer than their slots.
+// One page in all whose second guild, owner and slogan are far longer than their slots.
 fakeserver::Json longNamedPage()
 {
     fakeserver::Json reply = page(1, 2, 1);
     fakeserver::Json& second = reply["body"]["data"]["list"][1];
     second["guild_name"] = std::string(8000, 'G');
     second["owner_name"] = std::string(8000, 'O');
+    second["kouhao"] = std::string(8000, 'K');
     return reply;
 }
 
@@ -227,6 +228,7 @@ TEST_F(GuildListCases, OnePageShowsNoLoadMoreRowAndAnEmptyFirstPageSaysSo)
     EXPECT_EQ(shown(0, "guildName"), "G1");
     EXPECT_EQ(shown(1, "guildName"), std::string(display::kNameChars - 1, 'G') + "\u2026") << "cut to its slot";
     EXPECT_EQ(shown(1, "guildValue1"), std::string(display::kNameChars - 1, 'O') + "\u2026") << "the owner too";
+    EXPECT_EQ(shown(1, "guildSlogan"), std::string(display::kNameChars - 1, 'K') + "\u2026") << "and the slogan";
     main->dismissAllModelViewCtrl();
     app.advance(0.2);
 

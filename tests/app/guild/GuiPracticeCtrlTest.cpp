@@ -10,6 +10,7 @@
 #include "engine/files/TempDir.h"
 #include "engine/label/Label.h"
 #include "quillkit/display/DisplaySound.h"
+#include "quillkit/display/DisplayText.h"
 #include "engine/progress/ProgressTimer.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/views/TableView.h"
@@ -104,11 +105,18 @@ TEST(GuiPracticeBar, FillsByTheShareOfTheNextLevel)
 
 TEST_F(GuildPractice, OpensOnTheCurrentSkillWithItsBarAndTheCurrencyOfAbsentCostsIsKindTwo)
 {
-    GuiPracticeCtrl& board = present(practice({{"name", "Skill2"}, {"exp_current", 30}, {"exp_next", 120},
-                                               {"attr_current", "+3%"}, {"attr_current_color", "480405"},
-                                               {"have_money", {{"type", 8}, {"num", 560}}}}));
+    // The shown skill's and the last row's names are far longer than their slots.
+    Json payload = practice({{"name", std::string(8000, 'K')}, {"exp_current", 30}, {"exp_next", 120},
+                             {"attr_current", "+3%"}, {"attr_current_color", "480405"},
+                             {"have_money", {{"type", 8}, {"num", 560}}}});
+    payload["menu"][3]["name"] = std::string(8000, 'M');
+    GuiPracticeCtrl& board = present(payload);
+    const auto cut = [](char c) { return std::string(display::kNameChars - 1, c) + "\u2026"; };
     EXPECT_EQ(greenRows(), (std::vector<size_t>{1}));
-    EXPECT_EQ(board.label("practiceSkillName")->getString(), "Skill2");
+    EXPECT_EQ(board.label("practiceSkillName")->getString(), cut('K'));
+    EXPECT_EQ(row(2)->nameLabel()->getString(), "Skill3");
+    ASSERT_NE(row(3), nullptr);
+    EXPECT_EQ(row(3)->nameLabel()->getString(), cut('M'));
     EXPECT_FLOAT_EQ(board.bar()->progress->getPercentage(), 25);
     EXPECT_EQ(board.label("practiceExp")->getString(), "30/120");
     EXPECT_EQ(board.label("practiceAttrCurrent")->getColor(), (engine::Color3B{0x48, 0x04, 0x05}));

@@ -15,6 +15,7 @@
 #include "engine/views/ScrollView.h"
 #include "quillkit/display/DisplayColor.h"
 #include "harness/RecordedRequests.h"
+#include "quillkit/display/DisplayText.h"
 
 #include <gtest/gtest.h>
 
@@ -218,7 +219,13 @@ TEST_F(WarFormation, TheBoardThePostsAndTheBenchDrawTheirPictures)
     reply["arena_list"]["3"]["t_atk"] = 777;
     reply["alternate_list"][0]["t_atk"] = 50004;
     reply["alternate_list"][1]["vip"] = 2;
+    reply["arena_list"]["2"]["name"] = std::string(8000, 'P');
+    reply["alternate_list"][1]["name"] = std::string(8000, 'B');
     GuiTeamPosCtrl& dialog = present(reply, false);
+    const auto cut = [](char c) { return std::string(display::kNameChars - 1, c) + "\u2026"; };
+    EXPECT_EQ(labelText(*dialog.post(1), "postName"), "A");
+    EXPECT_EQ(labelText(*dialog.post(2), "postName"), cut('P')) << "a long name is cut to its plate";
+    EXPECT_EQ(labelText(*guildtest::findIn(dialog, "bench2"), "benchName"), cut('B')) << "and on the bench";
 
     // The stage picture fills the board's width inside a clip.
     auto clips = engine::NodeQuery::findAll(dialog, [](const engine::Node& n) { return n.className() == std::string("ScissorClip"); });

@@ -7,6 +7,7 @@
 #include "app/guild/support/GuildWorld.h"
 #include "app/raids/GuiBossCtrl.h"
 #include "engine/actions/Action.h"
+#include "engine/core/NodeQuery.h"
 #include "engine/label/Label.h"
 #include "quillkit/display/DisplayScreen.h"
 #include "quillkit/display/DisplayText.h"
@@ -274,6 +275,18 @@ TEST_F(GuildHall, TheDotsAndTheWarCaptionFollowTheRecord)
         auto* title = dynamic_cast<engine::Label*>(guildtest::findIn(hall, "hallTitle"));
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->getString(), i == 1 ? std::string(display::kNameChars - 1, 'A') + "\u2026" : "Azure Tide");
+        if (i == 1) {
+            // The information sheet opened from the hall heads with the cut name too.
+            const size_t asked = requestsTo("/guild/info");
+            app.tap(*hall.button(113));
+            ASSERT_TRUE(waitForRequests("/guild/info", asked + 1));
+            engine::Node* sheet = main->getViewCtrlByIndex(static_cast<int>(main->modalCount())).get();
+            ASSERT_NE(sheet, nullptr);
+            EXPECT_NE(engine::NodeQuery::findByText(*sheet, std::string(display::kNameChars - 1, 'A') + "\u2026"),
+                      nullptr);
+            main->dismissAllModelViewCtrl();
+            app.advance(0.3);
+        }
         EXPECT_EQ(hall.button(117)->getChildByName("icoNew")->isVisible(), dots[i].week);
         EXPECT_EQ(hall.button(115)->getChildByName("icoNew")->isVisible(), dots[i].join);
         GuildHallCtrl::leaveHall();

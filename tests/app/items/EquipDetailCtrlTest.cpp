@@ -10,6 +10,7 @@
 #include "engine/events/NamedEventListener.h"
 #include "engine/label/Label.h"
 #include "engine/menu/MenuItemImage.h"
+#include "quillkit/display/DisplayText.h"
 #include "quillkit/display/MoneyNode.h"
 #include "app/items/support/HookRecordingFrame.h"
 #include "app/items/support/ItemsWorld.h"
@@ -29,7 +30,14 @@ fakeserver::Json record(int bid, int level, fakeserver::Json base)
             {"level_max", 60}, {"apt", 7}, {"need_money1", 100}, {"base", std::move(base)}};
 }
 
-// 7398 whose info fails; 7397 with three lines whose strengthening answers one.
+// The equipment with a name far longer than its plate.
+fakeserver::Json longNamed(fakeserver::Json equipment)
+{
+    equipment["name"] = std::string(8000, 'B');
+    return equipment;
+}
+
+// 7398 whose info fails; 7397, long-named, with three lines whose strengthening answers one.
 fakeserver::Json panels()
 {
     using J = fakeserver::Json;
@@ -40,7 +48,7 @@ fakeserver::Json panels()
     routes.push_back({{"path", "/card/card_upequip_info"}, {"params", {{"bid", "7398"}}},
                       {"reply", {{"body", {{"ok", 0}, {"msg", {{"type", 1}, {"content", "no"}}}}}}}});
     routes.push_back({{"path", "/card/card_upequip_info"}, {"params", {{"bid", "7397"}}},
-                      {"reply", {{"body", {{"ok", 1}, {"data", {{"card_info", record(7397, 5, three)}}}}}}}});
+                      {"reply", {{"body", {{"ok", 1}, {"data", {{"card_info", longNamed(record(7397, 5, three))}}}}}}}});
     routes.push_back({{"path", "/card/do_upequip"}, {"params", {{"bid", "7397"}}},
                       {"reply", {{"body", {{"ok", 1}, {"data", {{"card_info", record(7397, 6, one)}}}}}}}});
     return {{"routes", routes}};
@@ -180,6 +188,8 @@ TEST_F(EquipDetail, AShorterBaseLeavesTheOtherLinesAsTheyWere)
 {
     EquipDetailCtrl& panel = present(7397);
     ASSERT_EQ(panel.valueLabels().size(), 3u);
+    ASSERT_NE(panel.nameLabel(), nullptr);
+    EXPECT_EQ(panel.nameLabel()->getString(), std::string(display::kNameChars - 1, 'B') + "\u2026") << "cut to its plate";
     tapAndWait(*panel.oneButton());
     EXPECT_EQ(panel.valueLabels()[0]->getString(), "+9");
     EXPECT_EQ(panel.valueLabels()[1]->getString(), "+2");

@@ -17,6 +17,7 @@
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
 #include "quillkit/display/DisplayScreen.h"
+#include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 #include "app/items/support/ItemsWorld.h"
 #include "harness/RecordedRequests.h"
@@ -143,6 +144,7 @@ TEST_F(ItemSale, SellsTheChoiceOnceAtATimeAndKeepsItAfterAFailure)
 
 class CardSale : public itemstest::ItemsWorld {
 protected:
+    explicit CardSale(fakeserver::Json extra = fakeserver::Json()) : ItemsWorld(std::move(extra)) {}
     SaleCtrl& openSale(int type)
     {
         if (!main)
@@ -191,11 +193,32 @@ TEST_F(CardSale, TheSelectionKeepsPickOrderAndTheTotalsFollowIt)
     EXPECT_TRUE(SaleCtrl::sold());
 }
 
-TEST_F(CardSale, FragmentsHideTheCountButNotTheTotals)
+// The demo's fragment list with a second fragment whose name is far longer than its row's slot.
+fakeserver::Json longFragmentName()
+{
+    const auto row = [](int bid, const std::string& name, int price) {
+        return fakeserver::Json{{"type", 11}, {"bid", bid}, {"cid", 301}, {"ico", 305}, {"sort", 2},
+                                {"name", name}, {"info", "Lv.1"}, {"money", {{"type", 1}, {"num", price}}}};
+    };
+    const fakeserver::Json list = fakeserver::Json::array({row(6201, "Ada", 50), row(6202, std::string(8000, 'F'), 60)});
+    return {{"routes", {{{"path", "/card/sale_list"}, {"params", {{"type", "11"}}},
+                         {"reply", {{"body", {{"ok", 1}, {"data", {{"list", list}}}}}}}}}}};
+}
+
+class CardFragments : public CardSale {
+protected:
+    CardFragments() : CardSale(longFragmentName()) {}
+};
+
+TEST_F(CardFragments, FragmentsHideTheCountButNotTheTotals)
 {
     SaleCtrl& sale = openSale(SaleCtrl::kFragments);
     EXPECT_FALSE(sale.layout().countBox->isVisible());
     EXPECT_FALSE(sale.layout().countCaption->isVisible());
+    auto* longRow = dynamic_cast<SaleCardCell*>(sale.layout().table->cellAtIndex(1));
+    ASSERT_NE(longRow, nullptr);
+    EXPECT_EQ(longRow->nickNameLabel->getString(), std::string(display::kNameChars - 1, 'F') + "\u2026")
+        << "a long name is cut to its slot";
     pick(sale, 1);
     EXPECT_EQ(totals(sale), "1/60/0");
 }

@@ -4,6 +4,7 @@
 #include "app/core/state/LangCN.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
+#include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ using raidtest::RaidWorld;
 const Json kRooms = Json::array({
     {{"no", 1}, {"room_no", 101}, {"card_name", "Ashen Wyrm"}, {"online_num", 8}, {"blood", "4200000"},
      {"face", {{"type", 2}, {"ico", 11}, {"sort", 3}}}},
-    {{"no", 2}, {"room_no", 102}, {"card_name", "Frost Giant"}, {"online_num", 5}, {"blood", "3100000"}},
+    {{"no", 2}, {"room_no", 102}, {"card_name", std::string(8000, 'W')}, {"online_num", 5}, {"blood", "3100000"}},
     {{"no", 3}, {"roomId", 33}, {"room_no", 103}, {"card_name", "Stone Colossus"}, {"online_num", 2}},
 });
 
@@ -68,6 +69,8 @@ TEST_F(GuiBossList, ShowsTheCountAndOneRowPerRoom)
     EXPECT_EQ(row(1)->bloodLabel()->getString(), "3100000");
     EXPECT_EQ(row(2)->bloodLabel()->getString(), "") << "a missing value shows empty";
     EXPECT_TRUE(socket->isSubscribed(&dialog));
+    EXPECT_EQ(row(1)->nameLabel()->getString(), std::string(display::kNameChars - 1, 'W') + "\u2026")
+        << "a long boss name is cut to its plate";
 
     dialog.updateBossNum({{"max_boss_num", 5}});
     EXPECT_EQ(dialog.countLabel()->getString(), "0/5") << "a missing count shows 0";

@@ -5,6 +5,7 @@
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
 #include "harness/RecordedRequests.h"
+#include "quillkit/display/DisplayText.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,8 @@ TEST_F(RaidCountdowns, TheTitleKeepsItsFirstBloodPairAndDrawsOnlyLowerNumbers)
     ASSERT_NE(title->face(), nullptr);
     title->setData(bossRecord({{"face", {{"ico", 11.5}}}, {"card_name", Json()}}));
     EXPECT_EQ(title->nameLabel().getString(), "Frost Giant") << "a missing name keeps the old";
+    title->setData(bossRecord({{"card_name", std::string(8000, 'F')}}));
+    EXPECT_EQ(title->nameLabel().getString(), std::string(display::kNameChars - 1, 'F') + "\u2026") << "cut to its slot";
     title->setData(Json{{"wbb_state", 2}});
     EXPECT_EQ(title->bloodLabel().getString(), "-5/1000") << "a record without boss changes nothing";
 }

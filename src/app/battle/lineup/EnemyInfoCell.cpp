@@ -114,7 +114,8 @@ std::shared_ptr<engine::Node> EnemyInfoCell::creareCardInfo(const Json& card)
     plate->setAnchorPoint({0.5f, 0});
     plate->setPosition(245, 292);
     panel->addChild(plate);
-    auto name = display::newOutlinedLabel(field(card, "name"), 22, display::nickNameColor(field(card, "sort")), 2);
+    auto name = display::newOutlinedLabel(Json(display::nameText(field(card, "name"))), 22,
+                                          display::nickNameColor(field(card, "sort")), 2);
     name->setName("cardName");
     name->setAnchorPoint({0.5f, 0});
     name->setPosition(245, 290);

@@ -208,7 +208,7 @@ void FightResultView::successUI(const FightResult& result, engine::Size boardSiz
             const float y = 20 + pitch / 2 + pitch * static_cast<float>(k);
             auto row = engine::Node::create<engine::Node>();
             row->setName("moneyRow");
-            auto name = display::newLabel(field(entry, "name"), 28);
+            auto name = display::newLabel(Json(display::nameText(field(entry, "name"))), 28);
             name->setTextColor(engine::Color4B(gameSys().red1Color, 255));
             name->setAnchorPoint({0, 0.5f});
             name->setPosition(panelSize.width / 2 - 180, y);

@@ -105,7 +105,7 @@ void FightSweepView::init()
         auto row = engine::Node::create<engine::Node>();
         row->setName("moneyRow");
         row->setPosition(0, y);
-        auto name = display::newOutlinedLabel(field(entry, "name"), 28, gameSys().yellowColor, 2);
+        auto name = display::newOutlinedLabel(Json(display::nameText(field(entry, "name"))), 28, gameSys().yellowColor, 2);
         name->setLetterSpacing(-3);
         name->setAnchorPoint({0, 0.5f});
         name->setPosition(45, 0);

@@ -26,6 +26,7 @@
 #include "platform/store/KvStore.h"
 #include "quillkit/alert/AlertView.h"
 #include "quillkit/display/DisplaySound.h"
+#include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 
 std::weak_ptr<WelcomeCtrl> WelcomeCtrl::s_current;
@@ -180,7 +181,7 @@ void WelcomeCtrl::chooseServer(const Json& server)
 {
     USER_DATA()["server"] = server;
     if (serverLabel)
-        serverLabel->setString(readString(server, "name"));
+        serverLabel->setString(display::nameText(field(server, "name")));
 }
 
 void WelcomeCtrl::showWebView(const std::string& address)
@@ -250,7 +251,7 @@ std::shared_ptr<engine::TableViewCell> WelcomeCtrl::tableCellAtIndex(engine::Tab
         ServerCell::Item item;
         if (exists) {
             const Json& server = server_list[entry];
-            item = {readString(server, "name"), entry == 0 ? kFirstServerColor : white, static_cast<int>(entry + 1)};
+            item = {display::nameText(field(server, "name")), entry == 0 ? kFirstServerColor : white, static_cast<int>(entry + 1)};
         }
         if (left)
             cell->setLeftItemName(exists ? &item : nullptr, onTap);

@@ -20,7 +20,7 @@ constexpr float kNameRoom = 26;                   // below the face of a name fa
 std::shared_ptr<engine::Label> nameLabel(const Json& record, float fontSize, float width,
                                          std::optional<engine::Color3B> color)
 {
-    auto label = newLabel(field(record, "name"), fontSize);
+    auto label = newLabel(Json(nameText(field(record, "name"))), fontSize);
     label->setDimensions({width, 0});
     label->setHorizontalAlignment(engine::TextHAlign::Center);
     label->setLetterSpacing(-2);
@@ -59,7 +59,7 @@ std::shared_ptr<NameFace> nameFaceAround(std::shared_ptr<engine::Node> face, eng
 
 std::shared_ptr<engine::Label> infoStyleLabel(const Json& record, const char* key, float fontSize)
 {
-    auto label = newLabel(field(record, key), fontSize);
+    auto label = newLabel(Json(nameText(field(record, key))), fontSize);
     label->setColor(nickNameColor(field(record, "sort")));
     label->enableOutline(2, engine::Label::kBlack);
     label->setLetterSpacing(-2);
@@ -114,7 +114,7 @@ std::shared_ptr<NameFace> createNameFaceItem(const Json& record, const NameFaceI
     node->face = face;
 
     const Json& text = has(shown, "rate") ? field(shown, "rate") : field(shown, "name");
-    auto label = newLabel(text, options.fontSize);
+    auto label = newLabel(Json(nameText(text)), options.fontSize);
     label->setDimensions({kCell.width, 60});
     label->setAlignment(engine::TextHAlign::Center, engine::TextVAlign::Center);
     label->setLetterSpacing(options.kerning);
@@ -177,7 +177,7 @@ std::shared_ptr<StuffFace> createStuffFace(const Json& material, int colorKind, 
     node->nameBgSprite->setPosition(size.width / 2, size.height + 25);
     node->addChild(node->nameBgSprite);
     node->title = createLabelColor(colorKind);
-    node->title->setString(readString(material, "name"));
+    node->title->setString(nameText(field(material, "name")));
     const engine::Size plate = node->nameBgSprite->getContentSize();
     node->title->setPosition(plate.width / 2, plate.height / 2);
     node->nameBgSprite->addChild(node->title);

@@ -74,7 +74,11 @@ protected:
                 profileRoute("4",
                              {{"nickname", std::string(8000, 'N')}, {"gname", std::string(8000, 'G')},
                               {"sname", std::string(8000, 'S')}, {"arena_rank", 3}},
-                             team(1)),
+                             [] {
+                                 fakeserver::Json one = team(1);
+                                 one[0]["name"] = std::string(8000, 'C');
+                                 return one;
+                             }()),
                 {{"path", "/user/info"}, {"params", {{"uid", "9"}}}, {"reply", {{"raw", "not a reply"}}}},
             }));
         apptest::signInTo(*m_server, *m_channel);
@@ -184,6 +188,11 @@ TEST_F(LineupPopup, LongNamesAreCutToTheirSlotsAndTheGuildPlateFollowsTheCutName
     ASSERT_NE(plate, nullptr);
     EXPECT_NEAR(plate->getBoundingBox().size.width, guild->getContentSize().width + 40, 0.5)
         << "the plate is as wide as the cut name";
+    auto* cell = popup->table()->cellAtIndex(0);
+    ASSERT_NE(cell, nullptr);
+    auto* card = dynamic_cast<engine::Label*>(engine::NodeQuery::findByName(*cell, "cardName"));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getString(), cut('C')) << "and the card's name on its plate";
     closeBy(*popup);
     EXPECT_EQ(m_frame->modalCount(), 0u);
 }

@@ -19,6 +19,7 @@
 #include "platform/http/HttpClient.h"
 #include "quillkit/display/DisplaySound.h"
 #include "quillkit/display/ToolkitAudio.h"
+#include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 
 #include "FakeServer.h"
@@ -201,7 +202,7 @@ TEST_F(FightResultWorld, MoneyRowsFillThePanelFromTheTopAndAHiddenBarStillEndsIn
     for (const size_t n : {0u, 1u, 3u}) {
         Json money = Json::array();
         for (size_t i = 0; i < n; ++i)
-            money.push_back({{"name", "m" + std::to_string(i)}, {"type", 1}, {"num", 10}});
+            money.push_back({{"name", i == 1 ? std::string(8000, 'm') : "m" + std::to_string(i)}, {"type", 1}, {"num", 10}});
         LEVEL_UP() = kLevelUp;
         auto view = open(win({{"money", money}, {"exp_end", 50}, {"level", ""}}));
         EXPECT_TRUE(LEVEL_UP().is_null()) << "the win board takes the level-up";
@@ -212,7 +213,10 @@ TEST_F(FightResultWorld, MoneyRowsFillThePanelFromTheTopAndAHiddenBarStillEndsIn
             // moneyRows() runs from the last entry up; its first label holds the entry's name.
             auto* name = dynamic_cast<engine::Label*>(view->moneyRows()[k]->getChildren().front().get());
             ASSERT_NE(name, nullptr);
-            EXPECT_EQ(name->getString(), "m" + std::to_string(n - 1 - k));
+            const size_t entry = n - 1 - k;
+            EXPECT_EQ(name->getString(), entry == 1 ? std::string(display::kNameChars - 1, 'm') + "\u2026"
+                                                    : "m" + std::to_string(entry))
+                << "a long caption is cut to its row";
             EXPECT_NEAR(name->getPositionY(), 20 + pitch / 2 + pitch * static_cast<float>(k), 0.01);
         }
         auto* bar = view->content()->getChildByName("expBar");

@@ -4,6 +4,7 @@
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
 #include "engine/views/TableViewCell.h"
+#include "quillkit/display/DisplayText.h"
 
 using rewardtest::RewardWorld;
 
@@ -22,7 +23,7 @@ protected:
     {
         Json data{{"result",
                    {{"money", Json::array({{{"name", "a"}, {"type", 1}, {"num", 5}},
-                                           {{"name", "b"}, {"type", 2}, {"num", 6}},
+                                           {{"name", std::string(8000, 'b')}, {"type", 2}, {"num", 6}},
                                            {{"name", "c"}, {"type", 3}, {"num", 7}}})},
                     {"level", "Lv 9"},
                     {"exp_begin", 10},
@@ -47,6 +48,9 @@ TEST_F(SweepWorld, RowsCellsAndTheLevelUpNoticeComeInTheirPlacesAndTimes)
     auto* top = dynamic_cast<engine::Label*>(board->moneyRows()[2]->getChildren().front().get());
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->getString(), "a") << "the first entry stands highest";
+    auto* second = dynamic_cast<engine::Label*>(board->moneyRows()[1]->getChildren().front().get());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getString(), std::string(display::kNameChars - 1, 'b') + "\u2026") << "a long caption is cut";
 
     ASSERT_EQ(board->firstCells().size(), 3u);
     std::vector<double> shown(3, -1);

@@ -6,6 +6,7 @@
 #include "engine/views/TableView.h"
 #include "platform/http/HttpClient.h"
 #include "platform/store/KvStore.h"
+#include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 #include "LoginWorld.h"
 #include "harness/RecordedRequests.h"
@@ -115,6 +116,27 @@ TEST(WelcomeCtrlServerChoice, PickingTheThirdSwapsItWithTheFirstAndOnlyStartStor
     EXPECT_EQ(apptest::param(login, "ver"), "1.0.6");
     EXPECT_EQ(apptest::param(login, "puid"), "");
     EXPECT_EQ(apptest::param(login, "udid"), OpenUdid());
+}
+
+TEST(WelcomeCtrlServerChoice, ALongServerNameIsCutOnTheBarAndInThePickerButStoredWhole)
+{
+    Json list = serverList(2);
+    const std::string longName(8000, 'L');
+    list[1]["name"] = longName;
+    LoginWorld world(Json::array({initRoute(list), route("/login", {{"ok", 1}, {"token", "T"}, {"data", {{"reg", 0}}}})}));
+    const std::string cut = std::string(display::kNameChars - 1, 'L') + "\u2026";
+    world.tapAndSettle(*world.welcome->serverMenu);
+    auto* row = dynamic_cast<ServerCell*>(world.welcome->tableView->cellAtIndex(0));
+    ASSERT_NE(row, nullptr);
+    auto* shown = dynamic_cast<engine::Label*>(row->rightButton()->getChildByName("title"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getString(), cut) << "the picker's slot";
+    world.tapAndSettle(*row->rightButton());
+    EXPECT_EQ(world.welcome->serverLabel->getString(), cut) << "the bar's slot";
+    EXPECT_EQ(readString(readObject(USER_DATA(), "server"), "name"), longName) << "the record keeps the whole name";
+
+    world.tapAndSettle(*world.welcome->startMenu);
+    EXPECT_EQ(world.app.context().store().getString("lastServer"), longName) << "so the next start finds it by name";
 }
 
 TEST(WelcomeCtrlServerChoice, ABadListLeavesTheScreenSafe)

@@ -3,6 +3,7 @@
 #include "app/widgets/face/DisplayNameFaces.h"
 #include "app/widgets/face/FaceCard.h"
 #include "app/widgets/support/WithTestApp.h"
+#include "engine/core/NodeQuery.h"
 #include "engine/core/SceneDump.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayButtons.h"
@@ -85,6 +86,34 @@ TEST_F(FaceButton, StuffCountTurnsRedWhenShort)
         EXPECT_EQ(face->button->data, material);
         EXPECT_EQ(face->nameBgSprite->getPositionY(), face->getContentSize().height + 25);
     }
+}
+
+TEST_F(FaceButton, EveryNameFaceCutsALongNameToItsSlot)
+{
+    const std::string longName(8000, 'N');
+    const std::string cut = std::string(display::kNameChars - 1, 'N') + "\u2026";
+    const Json record = {{"type", 9}, {"ico", 3}, {"sort", 2}, {"name", longName}, {"info", longName}};
+    const auto text = [](const std::shared_ptr<engine::Node>& node) {
+        auto* label = dynamic_cast<engine::Label*>(node.get());
+        return label ? label->getString() : std::string("(none)");
+    };
+    struct Case {
+        const char* builder;
+        std::string shown;
+    };
+    const Case cases[]{
+        {"name face", text(display::createNameFace(record)->nameLabel)},
+        {"name face button", text(display::createNameFaceButton(record)->nameLabel)},
+        {"name face item", text(display::createNameFaceItem(record)->nameLabel)},
+        {"name face item's rate", text(display::createNameFaceItem({{"name", "Ann"}, {"rate", longName}})->nameLabel)},
+        {"name face with info", text(display::createNameFaceWithInfo(record)->nameLabel)},
+        {"stuff face", text(display::createStuffFace(record, 2)->title)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.shown, cut) << c.builder;
+    auto info = display::createNameFaceWithInfo(record);
+    EXPECT_EQ(engine::NodeQuery::findAll(*info, [&](const engine::Node& n) { return n.dumpText() == cut; }).size(), 2u)
+        << "the info line is cut too";
 }
 
 TEST_F(FaceButton, BigFaceFallsBackFromSkinToIcoToTheFlatPicture)
