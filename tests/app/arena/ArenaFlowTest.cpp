@@ -13,7 +13,8 @@
 #include "app/battle/FightCtrl.h"
 #include "app/battle/support/ShownBoard.h"
 #include "app/battle/lineup/EnemyFormationCtrl.h"
-#include "app/core/login/LoginDriver.h"
+#include "app/core/login/LoginWorld.h"
+#include "harness/LoginDriver.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/frame/MainScene.h"
@@ -30,6 +31,7 @@
 #include "quillkit/display/ToolkitAudio.h"
 #include "quillkit/ui/UIButton.h"
 #include "harness/RecordedRequests.h"
+#include "harness/LoggedInWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +39,7 @@ namespace {
 
 using logintest::kBound;
 
-class ArenaFlow : public ::testing::Test {
+class ArenaFlow : public apptest::LoggedInWorld<> {
 protected:
     ArenaFlow()
     {
@@ -47,13 +49,6 @@ protected:
     {
         MainScene::removeMainSceneData();
         ToolkitAudio::install(nullptr);
-    }
-    void logIn()
-    {
-        driver.pick(1, true);   // the demo player's role
-        main = driver.waitFor<MainScene>("MainScene");
-        ASSERT_NE(main, nullptr);
-        app.advance(0.5);
     }
     [[nodiscard]] size_t requests(const std::string& path) const { return apptest::requestsTo(app, path).size(); }
     void waitFor(const std::string& path, size_t count)
@@ -95,15 +90,11 @@ protected:
         app.tap(*node);
         app.advance(0.5);
     }
-
-    AppHarness app{AppHarness::demoWorld()};
-    logintest::LoginDriver driver{app};
-    MainScene* main = nullptr;
 };
 
 TEST_F(ArenaFlow, AChallengeItsMessageTheBandAndItsOfferAndTheForeground)
 {
-    logIn();
+    ASSERT_NE(logIn(), nullptr);
     ArenaCtrl* arena = openArena();
     ASSERT_NE(arena, nullptr);
     EXPECT_EQ(arena->endtime()->getString(), "Season ends in 3 days");
@@ -162,7 +153,7 @@ TEST_F(ArenaFlow, AChallengeItsMessageTheBandAndItsOfferAndTheForeground)
 
 TEST_F(ArenaFlow, TheLeaderboardsAndTheRewardTiersFromTheArena)
 {
-    logIn();
+    ASSERT_NE(logIn(), nullptr);
     ArenaCtrl* arena = openArena();
     ASSERT_NE(arena, nullptr);
     tapNamed("arenaRankingButton");

@@ -1,6 +1,7 @@
 // The demo world's flows, headless, with the stand-in art of the build: every
 // picture, atlas, frame, layout and sound a screen asks for is there.
-#include "app/core/login/LoginDriver.h"
+#include "app/core/login/LoginWorld.h"
+#include "harness/LoginDriver.h"
 #include "app/core/login/RegisterRoleCtrl.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/MainScene.h"

@@ -7,7 +7,7 @@
 #include "app/battle/FightCtrl.h"
 #include "app/battle/result/FightResultView.h"
 #include "app/battle/support/ShownBoard.h"
-#include "app/core/login/LoginDriver.h"
+#include "harness/LoginDriver.h"
 #include "app/core/login/LoginWorld.h"
 #include "app/core/login/WelcomeCtrl.h"
 #include "app/core/socket/PacketType.h"

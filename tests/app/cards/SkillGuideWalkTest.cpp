@@ -3,7 +3,7 @@
 // a tall and a short window; the training ends the guide and the modal stays.
 #include "app/cards/SkillDetailCell.h"
 #include "app/cards/SkillDetailCtrl.h"
-#include "app/core/login/LoginDriver.h"
+#include "harness/LoginDriver.h"
 #include "app/core/login/LoginWorld.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/GuideView.h"

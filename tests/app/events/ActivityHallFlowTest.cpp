@@ -3,7 +3,7 @@
 // tip blocks and challenges with the demo fight played through the fight scene,
 // and a packet under the arena screen changes the map without an effect.
 #include "app/core/AppContext.h"
-#include "app/core/login/LoginDriver.h"
+#include "harness/LoginDriver.h"
 #include "app/core/login/LoginWorld.h"
 #include "app/core/socket/PacketType.h"
 #include "app/core/state/AppGlobals.h"

@@ -4,7 +4,8 @@
 // lobby answers 41 at once; the rest of its stream is held back and sent by the
 // test, so that nothing races the virtual clock.
 #include "app/core/AppContext.h"
-#include "app/core/login/LoginDriver.h"
+#include "app/core/login/LoginWorld.h"
+#include "harness/LoginDriver.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/socket/PacketType.h"
 #include "app/core/state/AppGlobals.h"

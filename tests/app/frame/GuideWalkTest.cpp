@@ -1,7 +1,7 @@
 // The demo world's new role walks guide 0 from the role creation to its end,
 // on a tall and on a short window, on the real team tab and level-up screen and
 // over stand-in screens that put a button under each hole for the rest.
-#include "app/core/login/LoginDriver.h"
+#include "harness/LoginDriver.h"
 #include "app/core/login/LoginWorld.h"
 #include "app/core/login/RegisterRoleCtrl.h"
 #include "app/core/state/AppGlobals.h"

@@ -1,7 +1,8 @@
 // The demo world through the login screens to the real home tab: the line-up,
 // the desk rows with their lock and dots, and every icon reaching its screen on
 // the real tab stack or modal stack.
-#include "app/core/login/LoginDriver.h"
+#include "app/core/login/LoginWorld.h"
+#include "harness/LoggedInWorld.h"
 #include "app/core/screens/PlaceholderScreen.h"
 #include "app/core/support/PlaceholderScreens.h"
 #include "app/core/state/AppGlobals.h"
@@ -30,17 +31,10 @@ public:
     std::vector<std::string> sales;
 };
 
-class HomeTabFlow : public ::testing::Test {
+class HomeTabFlow : public apptest::LoggedInWorld<> {
 protected:
-    ~HomeTabFlow() override { MainScene::removeMainSceneData(); }
-
-    HomeCtrl* logIn()
-    {
-        driver.pick(1, true);   // a server that holds the demo player's role
-        main = driver.waitFor<MainScene>("MainScene");
-        app.advance(0.5);
-        return HomeCtrl::live().get();
-    }
+    // The demo player's home, logged in.
+    HomeCtrl* openHome() { return logIn() ? HomeCtrl::live().get() : nullptr; }
     void clearStacks()
     {
         main->dismissAllModelViewCtrl();
@@ -72,16 +66,12 @@ protected:
             return main->getViewCtrlByIndex(modals)->className();
         return "";
     }
-
-    AppHarness app{AppHarness::demoWorld()};
-    logintest::LoginDriver driver{app};
-    MainScene* main = nullptr;
 };
 
 TEST_F(HomeTabFlow, EveryDeskAndTopIconReachesItsScreen)
 {
     apptest::openAsPlaceholders(app.context().screens(), {"MarketCtrl"});   // its argument shows
-    HomeCtrl* home = logIn();
+    HomeCtrl* home = openHome();
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(requestsTo("/main/index"), 0u);
 
@@ -165,7 +155,7 @@ TEST_F(HomeTabFlow, EveryDeskAndTopIconReachesItsScreen)
 
 TEST_F(HomeTabFlow, NavigationCode51ReachesTheCardListAndPressesItsSaleButton)
 {
-    ASSERT_NE(logIn(), nullptr);
+    ASSERT_NE(openHome(), nullptr);
     auto frame = std::make_shared<SaleRecordingFrame>();
     app.context().setFrame(frame);
     main->executeAction(Json{{"action", 2}, {"url", 51}});

@@ -6,7 +6,8 @@
 #include "app/widgets/reward/CustomPopView.h"
 #include "quillkit/display/CellButton.h"
 #include "engine/label/Label.h"
-#include "app/core/login/LoginDriver.h"
+#include "app/core/login/LoginWorld.h"
+#include "harness/LoginDriver.h"
 #include "support/MainSceneFixture.h"
 #include "harness/RecordedRequests.h"
 

@@ -4,7 +4,8 @@
 // screen; three pages of mail, a claim with its award, the arena from a mail;
 // and the notice board of the login screen.
 #include "app/core/AppContext.h"
-#include "app/core/login/LoginDriver.h"
+#include "app/core/login/LoginWorld.h"
+#include "harness/LoginDriver.h"
 #include "app/core/screens/PlaceholderScreen.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/GameState.h"
@@ -31,6 +32,7 @@
 
 #include "app/frame/support/SignedClient.h"
 #include "harness/RecordedRequests.h"
+#include "harness/LoggedInWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +44,7 @@ namespace {
 
 using logintest::kBound;
 
-class MessagesFlow : public ::testing::Test {
+class MessagesFlow : public apptest::LoggedInWorld<> {
 protected:
     MessagesFlow()
     {
@@ -56,13 +58,6 @@ protected:
         ToolkitAudio::install(nullptr);
     }
 
-    void logIn()
-    {
-        driver.pick(1, true);   // the demo player's role
-        main = driver.waitFor<MainScene>("MainScene");
-        ASSERT_NE(main, nullptr);
-        app.advance(0.5);
-    }
     [[nodiscard]] std::vector<fakeserver::Json> requestsTo(const std::string& path) const
     {
         return apptest::requestsTo(app, path);
@@ -91,15 +86,12 @@ protected:
         EXPECT_EQ(static_cast<int>(main->modalCount()), count - 1);
     }
 
-    AppHarness app{AppHarness::demoWorld()};
-    logintest::LoginDriver driver{app};
-    MainScene* main = nullptr;
     engine::FakeAudioBackend* audio = nullptr;
 };
 
 TEST_F(MessagesFlow, FromTheGearThroughEverySettingToLogout)
 {
-    logIn();
+    ASSERT_NE(logIn(), nullptr);
     USER_DATA()["v_level"] = 20;   // the demo player is above the binding's limit
     app.tap(*HomeCtrl::live()->gearButton());
     app.advance(0.5);
@@ -181,7 +173,7 @@ TEST_F(MessagesFlow, FromTheGearThroughEverySettingToLogout)
 
 TEST_F(MessagesFlow, BackClosesTheGiftKeyboardThenPops)
 {
-    logIn();
+    ASSERT_NE(logIn(), nullptr);
     app.tap(*HomeCtrl::live()->gearButton());
     app.advance(0.5);
     app.tap(*HomeCtrl::setupButton());
@@ -208,7 +200,7 @@ TEST_F(MessagesFlow, BackClosesTheGiftKeyboardThenPops)
 
 TEST_F(MessagesFlow, ThreePagesOfMailAClaimWithItsAwardAndTheArena)
 {
-    logIn();
+    ASSERT_NE(logIn(), nullptr);
     app.tap(*HomeCtrl::live()->deskButton(5));
     ASSERT_TRUE(app.runUntil([] { return dynamic_cast<lettersCtrl*>(TabBarController::getTopCtrl().get()); }, kBound));
     auto* letters = dynamic_cast<lettersCtrl*>(TabBarController::getTopCtrl().get());

@@ -3,7 +3,7 @@
 // topmost chapter on screen, whose map starts it, and follows it on the real screens (the
 // star-award box and its reward list, the team tab and its card picker, the home
 // tab, the star and mystery markets and their purchases, the skill-training modal).
-#include "app/core/login/LoginDriver.h"
+#include "harness/LoginDriver.h"
 #include "app/core/login/LoginWorld.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/GuideView.h"

@@ -1,6 +1,7 @@
 // The demo world's post-fight dialogue: a fight reply carries script2, and a
 // test host plays it the way the chapter map will, tapping through to its end.
-#include "app/core/login/LoginDriver.h"
+#include "app/core/login/LoginWorld.h"
+#include "harness/LoginDriver.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/StoryView.h"

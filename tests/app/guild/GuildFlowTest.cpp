@@ -1,5 +1,6 @@
 #include "app/core/AppContext.h"
-#include "app/core/login/LoginDriver.h"
+#include "app/core/login/LoginWorld.h"
+#include "harness/LoginDriver.h"
 #include "app/core/screens/PlaceholderScreen.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/MainScene.h"

@@ -5,7 +5,8 @@
 // that opens the forge on its draft. None of it asks for art the set lacks.
 #include "app/cards/SaleCardCell.h"
 #include "app/cards/selectCardCtrl.h"
-#include "app/core/login/LoginDriver.h"
+#include "app/core/login/LoginWorld.h"
+#include "harness/LoginDriver.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
@@ -26,6 +27,7 @@
 #include "quillkit/ui/UIButton.h"
 #include "app/items/support/ItemsWorld.h"
 #include "harness/RecordedRequests.h"
+#include "harness/LoggedInWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -36,17 +38,8 @@ namespace {
 using apptest::param;
 using logintest::kBound;
 
-class ForgeFlow : public ::testing::Test {
+class ForgeFlow : public apptest::LoggedInWorld<> {
 protected:
-    ~ForgeFlow() override { MainScene::removeMainSceneData(); }
-
-    void logIn()
-    {
-        driver.pick(1, true);                         // the demo player's server
-        main = driver.waitFor<MainScene>("MainScene");
-        ASSERT_NE(main, nullptr);
-        app.advance(0.5);
-    }
     [[nodiscard]] size_t requestsTo(const std::string& path) const
     {
         return apptest::requestsTo(app, path).size();
@@ -87,14 +80,11 @@ protected:
     struct Cleared {
         Cleared() { engine::MissingResources::instance().clear(); }
     } cleared;
-    AppHarness app{AppHarness::demoWorld()};
-    logintest::LoginDriver driver{app};
-    MainScene* main = nullptr;
 };
 
 TEST_F(ForgeFlow, ThreeRolesDismantledFromTheHomeTabAndTheMarketButton)
 {
-    logIn();
+    ASSERT_NE(logIn(), nullptr);
     ASSERT_NE(HomeCtrl::live(), nullptr);
     app.tap(*HomeCtrl::live()->deskButton(8));
     app.advance(0.7);
@@ -160,7 +150,7 @@ TEST_F(ForgeFlow, ThreeRolesDismantledFromTheHomeTabAndTheMarketButton)
 
 TEST_F(ForgeFlow, ADraftItsShortMaterialAndAMakeFromTheHomeTab)
 {
-    logIn();
+    ASSERT_NE(logIn(), nullptr);
     ASSERT_TRUE(tapFor(*HomeCtrl::live()->deskButton(7), "/equip/forge"));
     app.advance(0.3);
     auto forge = StoleMakeCtrl::live();
@@ -197,7 +187,7 @@ TEST_F(ForgeFlow, ADraftItsShortMaterialAndAMakeFromTheHomeTab)
 
 TEST_F(ForgeFlow, TheDrawingRewardsDraftOpensTheForgeOnIt)
 {
-    logIn();
+    ASSERT_NE(logIn(), nullptr);
     main->sendRequest("/demo/award_draft", [](const Json&) {});
     ASSERT_TRUE(app.runUntil([&] { return dynamic_cast<DrawingView*>(topModal()) != nullptr; }, kBound));
     app.advance(0.5);

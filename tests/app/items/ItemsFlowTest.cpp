@@ -3,7 +3,8 @@
 // the panel and reloads in place without the indicator; code 51 reaches the
 // sale screen through the list's top button. From the team tab, a stone picker
 // picks a stone and the tab returns to its rebuilt root.
-#include "app/core/login/LoginDriver.h"
+#include "app/core/login/LoginWorld.h"
+#include "harness/LoginDriver.h"
 #include "app/core/screens/PlaceholderScreen.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/MyCustomEvent.h"

@@ -1,4 +1,4 @@
-#include "app/core/login/LoginDriver.h"
+#include "harness/LoginDriver.h"
 #include "app/core/login/LoginWorld.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"

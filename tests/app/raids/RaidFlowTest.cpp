@@ -1,6 +1,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
-#include "app/core/login/LoginDriver.h"
+#include "app/core/login/LoginWorld.h"
+#include "harness/LoginDriver.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
 #include "app/raids/GuiBossCell.h"

@@ -18,7 +18,8 @@
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
 
-#include "app/core/login/LoginDriver.h"
+#include "app/core/login/LoginWorld.h"
+#include "harness/LoginDriver.h"
 #include "app/frame/support/SignedClient.h"
 #include "app/shops/support/MallWorld.h"
 

@@ -1,6 +1,6 @@
 // The demo world from the title screen into the markets through a server popup's
 // navigation action, then through the three tabs of the real frame, as a player goes.
-#include "app/core/login/LoginDriver.h"
+#include "harness/LoginDriver.h"
 #include "app/core/login/LoginWorld.h"
 #include "app/core/state/MyCustomEvent.h"
 #include "app/frame/MainScene.h"

@@ -25,7 +25,8 @@
 #include "quillkit/ui/IndicatorHost.h"
 #include "quillkit/ui/UIButton.h"
 
-#include "app/core/login/LoginDriver.h"
+#include "app/core/login/LoginWorld.h"
+#include "harness/LoginDriver.h"
 #include "app/frame/support/SignedClient.h"
 #include "app/shops/support/PayWorld.h"
 #include "harness/RecordedRequests.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/core/login/LoginDriver.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBar.h"
 #include "app/frame/TabBarController.h"
@@ -8,6 +7,8 @@
 #include "app/stages/FBListCell.h"
 #include "app/stages/StageCtrl.h"
 #include "engine/views/TableView.h"
+#include "app/core/login/LoginWorld.h"
+#include "harness/LoggedInWorld.h"
 #include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
@@ -19,19 +20,15 @@ namespace stagetest {
 
 // The returning player of the demo world signed in on the real main scene, with
 // bottom tab 3 open on demand.
-class StageFlowBase : public ::testing::Test {
+class StageFlowBase : public apptest::LoggedInWorld<> {
 protected:
-    explicit StageFlowBase(AppHarness::Options options = AppHarness::demoWorld()) : app(std::move(options)) {}
-    ~StageFlowBase() override { MainScene::removeMainSceneData(); }
+    explicit StageFlowBase(AppHarness::Options options = AppHarness::demoWorld()) : LoggedInWorld(std::move(options)) {}
 
     FBCtrl* openTab()
     {
-        driver.pick(1, true);
-        main = driver.waitFor<MainScene>("MainScene");
-        EXPECT_NE(main, nullptr);
+        EXPECT_NE(logIn(), nullptr);
         if (!main)
             return nullptr;
-        app.advance(0.5);
         app.tap(*main->tabBarController()->tabbar().button(3));
         app.advance(0.5);
         auto* tab = driver.waitFor<FBCtrl>("FBCtrl");
@@ -56,10 +53,6 @@ protected:
         return map;
     }
     [[nodiscard]] size_t requests(const std::string& path) const { return apptest::requestsTo(app, path).size(); }
-
-    AppHarness app;
-    logintest::LoginDriver driver{app};
-    MainScene* main = nullptr;
 };
 
 }  // namespace stagetest

@@ -3,7 +3,8 @@
 // and back), and guide 1's steps 1 to 10 (the star box and its claim, back, the copy
 // list, the first copy's fight, its box and claim), each hole over the control it
 // points at, on a tall and a short window.
-#include "app/core/login/LoginDriver.h"
+#include "app/core/login/LoginWorld.h"
+#include "harness/LoginDriver.h"
 #include "app/core/login/RegisterRoleCtrl.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"

@@ -3,7 +3,8 @@
 // two lists, a chapter map with its star box claimed, and a fight's record
 // applied across a pushed and popped scene up to the next chapter.
 #include "StageFlowWorld.h"
-#include "app/core/login/LoginDriver.h"
+#include "app/core/login/LoginWorld.h"
+#include "harness/LoginDriver.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/frame/MainScene.h"

@@ -2,7 +2,8 @@
 // role: swipes to the support pages and back with the panel following the
 // finger, a member removed from a support page, and a new order saved through
 // the formation editor, also from a stage modal that offers it.
-#include "app/core/login/LoginDriver.h"
+#include "app/core/login/LoginWorld.h"
+#include "harness/LoginDriver.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"

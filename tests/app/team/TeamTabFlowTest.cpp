@@ -2,7 +2,7 @@
 // role: the silent team request, swipes and grid taps, both bars opened and
 // slid out, the bar actions asking the server, each reply's team rebuilding on
 // the same page, and the screens opened with their arguments.
-#include "app/core/login/LoginDriver.h"
+#include "harness/LoginDriver.h"
 #include "app/core/login/LoginWorld.h"
 #include "app/core/screens/PlaceholderScreen.h"
 #include "app/core/state/AppGlobals.h"

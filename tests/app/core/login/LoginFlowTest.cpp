@@ -4,7 +4,8 @@
 #include "engine/input/TextInput.h"
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
-#include "LoginDriver.h"
+#include "app/core/login/LoginWorld.h"
+#include "harness/LoginDriver.h"
 #include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/core/login/LoginDriver.h"
+#include "app/core/login/LoginWorld.h"
+#include "harness/LoginDriver.h"
 #include "app/core/login/RegisterRoleCtrl.h"
 #include "app/frame/MainScene.h"
 

@@ -5,13 +5,14 @@
 #include "engine/views/TableView.h"
 #include "harness/AppHarness.h"
 #include "quillkit/ui/UIButton.h"
-#include "LoginWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace logintest {
+
+inline constexpr double kLoginBound = 10;   // game seconds; replies come in no game time at all
 
 // Drives the demo world's login screens by taps alone.
 class LoginDriver {
@@ -21,7 +22,7 @@ public:
     template <class T = engine::Node>
     T* waitFor(const std::string& name)
     {
-        EXPECT_TRUE(m_app.runUntil([&] { return dynamic_cast<T*>(m_app.findByName(name)) != nullptr; }, kBound))
+        EXPECT_TRUE(m_app.runUntil([&] { return dynamic_cast<T*>(m_app.findByName(name)) != nullptr; }, kLoginBound))
             << name;
         return dynamic_cast<T*>(m_app.findByName(name));
     }
@@ -35,7 +36,7 @@ public:
     {
         auto* welcome = waitFor<WelcomeCtrl>("WelcomeCtrl");
         ASSERT_NE(welcome, nullptr);
-        ASSERT_TRUE(m_app.runUntil([&] { return welcome->serverMenu->isTouchEnabled(); }, kBound));
+        ASSERT_TRUE(m_app.runUntil([&] { return welcome->serverMenu->isTouchEnabled(); }, kLoginBound));
         closeNotice();
         tapAndSettle(*welcome->serverMenu);
         ASSERT_NE(welcome->tableView, nullptr);
