@@ -62,7 +62,7 @@ const std::vector<Exception>& openFaults()
         {"guild hall", "GuildHallCtrl/hallContent/HallFigure/role", "off the screen",
          "the floor's outer slots (x 20 and 740) stand half off the screen"},
         {"operating event 112", "FoundationCell/Node/", "FoundationCell/Node/stateNode", "an offer row's state over its extra button"},
-        {"arena lineup", "EnemyInfoCell/rowContent/cardPanel/equip", "takes no tap at its centre",
+        {"", "EnemyFormationCtrl/lineupTable/Node/EnemyInfoCell/rowContent/cardPanel/equip", "takes no tap at its centre",
          "a lineup row's first equipment face, like the equipment list's"},
         {"cross-server box", "CosmosArenaCtrl/arenaTable", "text under MainScene/TabBarController/Node/CosmosArenaCtrl/bottomContent/boxGroup",
          "an opened box's picture over the list's lowest row"},

@@ -8,17 +8,23 @@
 #include "app/core/login/ServerCell.h"
 #include "app/core/login/WelcomeCtrl.h"
 #include "app/core/support/PlaceholderScreens.h"
+#include "app/events/ActChristmasCtrl.h"
 #include "app/events/ActivityOneDay.h"
+#include "app/items/BagCtrl.h"
+#include "app/items/EquipCell.h"
+#include "app/shops/MallTypeCell.h"
 #include "app/shops/FoundationCell.h"
 #include "app/widgets/face/BigFace.h"
 #include "data/JsonRead.h"
 #include "engine/files/Files.h"
 #include "engine/render/Image.h"
 #include "engine/views/TableView.h"
+#include "platform/random/Random.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -156,33 +162,31 @@ const std::vector<Walk>& arenaWalks()
         {"arena awards", {"arenaEntry", "arenaRulesButton"}},
         {"arena lineup", {"arenaEntry", "rowTouch"}},
         {"cross-server box", {"cosmosEntry", "box1"}},
+        {"cross-server ranking", {"cosmosEntry", "arenaRankingButton"}},
+        {"cross-server awards", {"cosmosEntry", "arenaRulesButton"}},
+        {"cross-server lineup", {"cosmosEntry", "rowTouch"}},
     };
     return table;
 }
 
 class SocialLayout : public layouttest::LayoutWalk {
 protected:
-    // Taps the go button of the daily list's row that shows `code`, dragging the list
-    // up until the row is whole in its view.
-    void tapDayRow(int code)
+    // The hall's floor and the comments draw their places at random: one seed replays them.
+    SocialLayout() { platform::Random::shared().seed(11); }
+
+    // Taps the button that `button` finds in row `index` of a list, dragging the list up
+    // until the button is whole in the list's view.
+    void tapInRow(engine::TableView& table, size_t index,
+                  const std::function<UIButton*(engine::TableViewCell*)>& button)
     {
-        auto* list = dynamic_cast<ActivityOneDay*>(TabBarController::getTopCtrl().get());
-        ASSERT_NE(list, nullptr) << "the daily list";
-        const Json& rows = ActivityOneDay::rows();
-        size_t index = rows.size();
-        for (size_t i = 0; i < rows.size(); ++i)
-            if (readInt(rows[i], "ico") == code)
-                index = i;
-        ASSERT_LT(index, rows.size()) << code;
-        engine::TableView& table = *list->tableView();
         const engine::Rect view = table.getParent()->getNodeToWorldTransform().apply(table.getBoundingBox());
         for (int attempt = 0; attempt < 12; ++attempt) {
-            auto* cell = dynamic_cast<FoundationCell*>(table.cellAtIndex(index));
-            UIButton* go = cell ? cell->claimButton() : nullptr;
-            if (go && go->isVisibleOnScreen()) {
-                const engine::Rect box = go->getParent()->getNodeToWorldTransform().apply(go->getBoundingBox());
+            UIButton* target = button(table.cellAtIndex(index));
+            if (target && target->isVisibleOnScreen()) {
+                const engine::Rect box =
+                    target->getParent()->getNodeToWorldTransform().apply(target->getBoundingBox());
                 if (box.minY() >= view.minY() && box.maxY() <= view.maxY()) {
-                    app.tap(*go);
+                    app.tap(*target);
                     settle();
                     return;
                 }
@@ -191,7 +195,27 @@ protected:
             app.drag(middle, {middle.x, middle.y + 150}, 0.3);
             app.advance(1.0);
         }
-        FAIL() << "the row of " << code << " never shows its go button";
+        FAIL() << "row " << index << " never shows its button";
+    }
+    // The index of the first row of `rows` whose `key` is `value`.
+    static size_t rowOf(const Json& rows, const char* key, int value)
+    {
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (readInt(rows[i], key) == value)
+                return i;
+        return rows.size();
+    }
+    // Taps the go button of the daily list's row that shows `code`.
+    void tapDayRow(int code)
+    {
+        auto* list = dynamic_cast<ActivityOneDay*>(TabBarController::getTopCtrl().get());
+        ASSERT_NE(list, nullptr) << "the daily list";
+        const size_t index = rowOf(ActivityOneDay::rows(), "ico", code);
+        ASSERT_LT(index, ActivityOneDay::rows().size()) << code;
+        tapInRow(*list->tableView(), index, [](engine::TableViewCell* cell) {
+            auto* row = dynamic_cast<FoundationCell*>(cell);
+            return row ? row->claimButton() : nullptr;
+        });
     }
 };
 
@@ -226,6 +250,29 @@ TEST_P(SocialLayout, TheDailyListsScreens)
         expectLaidOut(screen);
         backHome(screen);
     }
+}
+
+// The role skins, from the bag's skin row: the card picker, then a card's skin screen.
+TEST_P(SocialLayout, TheRoleSkinScreens)
+{
+    open();
+    settle();
+    tapTab(5);
+    ASSERT_NE(BagCtrl::live(), nullptr);
+    const size_t skinRow = rowOf(BagCtrl::rows(), "bid", 103);
+    ASSERT_LT(skinRow, BagCtrl::rows().size()) << "the demo bag's skin";
+    tapInRow(*BagCtrl::live()->tableView(), skinRow, [](engine::TableViewCell* cell) {
+        auto* row = dynamic_cast<MallTypeCell*>(cell);
+        return row ? row->rightButton() : nullptr;
+    });
+    auto* picker = dynamic_cast<ActChristmasCtrl*>(main->getViewCtrlByIndex(static_cast<int>(main->modalCount())).get());
+    ASSERT_NE(picker, nullptr) << "the card picker";
+    expectLaidOut("skin picker");
+    tapInRow(*picker->tableView(), 1, [](engine::TableViewCell* cell) {
+        auto* row = dynamic_cast<EquipCell*>(cell);
+        return row ? row->rightButton() : nullptr;
+    });
+    expectLaidOut("skin screen");
 }
 
 TEST_P(SocialLayout, TheChatPanel)
