@@ -248,6 +248,14 @@ TEST_P(SocialLayout, TheDailyListsScreens)
         // The gift's passing message box fades by itself; the player then meets the list.
         app.runUntil([&] { return app.findByClass("AlertView") == nullptr; }, kBound);
         expectLaidOut(screen);
+        if (code == 118) {   // the board's leaderboard and rules
+            tapShown("rankingButton");
+            expectLaidOut("exploration ranking");
+            app.back();
+            settle();
+            tapShown("rulesButton");
+            expectLaidOut("exploration rules");
+        }
         backHome(screen);
     }
 }
