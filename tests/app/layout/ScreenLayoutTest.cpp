@@ -26,6 +26,8 @@ const std::vector<Exception>& exceptions()
         // While the next challenge waits, a dark band with its countdown lies across the list.
         {"server arena", "ArenaCtrl/arenaTable", "text under MainScene/TabBarController/Node/ArenaCtrl/alphaLayer",
          "the cooldown band dims the rows under it"},
+        // Bullet comments fly in from the right edge and out at the left.
+        {"", "BarrageCtrl/danmuNode/danmuComment", "text off the screen", "the comments fly across the screen"},
         // The chat button floats over every screen; the player drags it to either side edge.
         {"", "", "text under MainScene/BarrageCtrl/barrageSprite", "the floating chat button lies over the screens"},
         // The carousel's side cards stand behind the front card (z-orders 30, 20 and 10).
@@ -62,6 +64,10 @@ const std::vector<Exception>& openFaults()
         {"guild hall", "GuildHallCtrl/hallContent/HallFigure/role", "off the screen",
          "the floor's outer slots (x 20 and 740) stand half off the screen"},
         {"operating event 112", "FoundationCell/Node/", "FoundationCell/Node/stateNode", "an offer row's state over its extra button"},
+        {"guild raid", "GuiBossViewCtrl/otherRolesNode/", "text ",
+         "the crowd's stand-in figures exceed their places; its outer places stand past the edges"},
+        {"guild raid", "GuiBossViewCtrl/top10RoleNode/top10Frame/RaidRole/", "text under",
+         "the top ten's stand-in figures cover their captions"},
         {"", "EnemyFormationCtrl/lineupTable/Node/EnemyInfoCell/rowContent/cardPanel/equip", "takes no tap at its centre",
          "a lineup row's first equipment face, like the equipment list's"},
         {"cross-server box", "CosmosArenaCtrl/arenaTable", "text under MainScene/TabBarController/Node/CosmosArenaCtrl/bottomContent/boxGroup",

@@ -4,11 +4,17 @@
 // its panel. One client run per family; each screen is opened by the taps that open it.
 #include "LayoutWalk.h"
 
+#include "app/core/login/LoginDriver.h"
 #include "app/core/login/RegisterRoleCtrl.h"
 #include "app/core/login/ServerCell.h"
 #include "app/core/login/WelcomeCtrl.h"
 #include "app/core/support/PlaceholderScreens.h"
 #include "app/events/ActChristmasCtrl.h"
+#include "app/frame/HomeCtrl.h"
+#include "app/guild/GuildHallCtrl.h"
+#include "app/guild/HallFigure.h"
+#include "app/raids/GuiBossCell.h"
+#include "app/raids/GuiBossCtrl.h"
 #include "app/events/ActivityOneDay.h"
 #include "app/items/BagCtrl.h"
 #include "app/items/EquipCell.h"
@@ -34,7 +40,8 @@ using layouttest::LayoutCheck;
 using layouttest::Walk;
 using layouttest::windowName;
 
-constexpr double kBound = 10;   // game seconds; replies come in no game time at all
+constexpr double kBound = 10;        // game seconds; replies come in no game time at all
+constexpr double kPushBound = 3000;  // game seconds: the pushes come on the server's clock
 
 // Whether a picture of the stand-in set reads the same mirrored: at most 1 in 100 of its
 // pixels differs from its mirror image's by more than a shade.
@@ -53,11 +60,9 @@ bool readsTheSameMirrored(const std::string& file)
     return differing * 100 <= static_cast<long>(image->width()) * image->height() / 2;
 }
 
-// The demo world from the title screen on, at one window size; the login ends where the
-// main scene would begin.
-class LoginLayout : public ::testing::TestWithParam<engine::Size> {
+// The demo world from the title screen on, at one window size.
+class TitleWorld : public ::testing::TestWithParam<engine::Size> {
 protected:
-    LoginLayout() { apptest::openAsPlaceholders(app.context().screens(), {"MainScene"}); }
 
     template <class T = engine::Node>
     T* waitFor(const std::string& name)
@@ -83,6 +88,12 @@ protected:
 
     AppHarness app{layouttest::demoAt(GetParam())};
     LayoutCheck check{app, layouttest::allowedBreaches()};
+};
+
+// The login screens; the login ends where the main scene would begin.
+class LoginLayout : public TitleWorld {
+protected:
+    LoginLayout() { apptest::openAsPlaceholders(app.context().screens(), {"MainScene"}); }
 };
 
 TEST_P(LoginLayout, TheTitleTheServerListAndTheRoleCreation)
@@ -121,6 +132,66 @@ TEST_P(LoginLayout, TheTitleTheServerListAndTheRoleCreation)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LoginLayout, ::testing::Values(engine::Size{750, 1334}, engine::Size{750, 1000}),
+                         windowName);
+
+// The guild boss's rooms and raid, with the real push socket: signed in from the title
+// screen, the player raises the guild a level, the boss comes into the hall with the
+// server's push, and a tap on it opens the rooms.
+class RaidLayout : public TitleWorld {
+protected:
+    RaidLayout() { platform::Random::shared().seed(11); }
+    ~RaidLayout() override
+    {
+        MainScene::removeMainSceneData();
+        GuildHallCtrl::resetValues();
+    }
+};
+
+TEST_P(RaidLayout, TheGuildBossRoomsAndItsRaid)
+{
+    logintest::LoginDriver driver{app};
+    driver.pick(1, true);
+    auto* main = driver.waitFor<MainScene>("MainScene");
+    ASSERT_NE(main, nullptr);
+    settle();
+    HomeCtrl* home = HomeCtrl::live().get();
+    ASSERT_NE(home, nullptr);
+    tapAndSettle(*home->deskButton(10));   // the first index has no guild: the list
+    app.back();
+    settle();
+    tapAndSettle(*home->deskButton(10));
+    auto hall = GuildHallCtrl::live();
+    ASSERT_NE(hall, nullptr) << "guild 5's hall";
+    tapAndSettle(*hall->button(116));
+    ASSERT_NE(app.findByName("upgradeButton"), nullptr);
+    tapAndSettle(*app.findByName("upgradeButton"));
+    ASSERT_NE(app.findByText("确定"), nullptr) << "the server's confirm popup";
+    tapAndSettle(*app.findByText("确定"));
+    app.back();
+    settle();
+
+    ASSERT_TRUE(app.runUntil([&] { return hall->boss() != nullptr; }, kPushBound)) << "the boss comes";
+    bool opened = false;
+    for (int attempt = 0; attempt < 6 && !opened; ++attempt) {
+        app.advance(5);   // its walk is over; the next begins 8 s after the last
+        app.tap(*hall->boss()->tapTarget);
+        opened = app.runUntil([&] { return app.findByClass("GuiBossCtrl") != nullptr; }, kBound);
+    }
+    ASSERT_TRUE(opened) << "the boss's rooms";
+    settle();
+    expectLaidOut("guild boss rooms");
+
+    auto* list = dynamic_cast<GuiBossCtrl*>(app.findByClass("GuiBossCtrl"));
+    ASSERT_NE(list, nullptr);
+    auto* row = dynamic_cast<GuiBossCell*>(list->table()->cellAtIndex(0));
+    ASSERT_NE(row, nullptr);
+    tapAndSettle(*row->challengeButton());
+    ASSERT_TRUE(app.runUntil([&] { return app.findByClass("GuiBossViewCtrl") != nullptr; }, kBound));
+    settle();
+    expectLaidOut("guild raid");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, RaidLayout, ::testing::Values(engine::Size{750, 1334}, engine::Size{750, 1000}),
                          windowName);
 
 // The guild's screens from the hall's buttons: the demo's first index has no guild (the
