@@ -14,6 +14,8 @@
 #include "quillkit/display/DisplayScreen.h"
 #include "quillkit/display/DisplayText.h"
 
+#include <algorithm>
+
 namespace {
 constexpr unsigned char kDimAlpha = 127;
 constexpr float kContentShorter = 425;
@@ -76,12 +78,17 @@ void ArenaAwardRuleCtrl::init()
     m_foot->setPosition(foot.width - 10, foot.height / 2);
     strip->addChild(m_foot);
 
-    const engine::Size tableSize{content.width - kTableNarrower, content.height + kTableTaller};
+    // The table ends on the foot strip's top, so that its last row does not cover the
+    // strip's text (60 taller than the content area would reach 28 into the strip).
+    const float footTop = contentBottom - kFootDrop + kFootHeight;
+    const float tableTop = contentTop - kTableTopDrop;
+    const engine::Size tableSize{content.width - kTableNarrower,
+                                 std::min(content.height + kTableTaller, std::max(0.f, tableTop - footTop))};
     m_table = engine::TableView::create(std::static_pointer_cast<ArenaAwardRuleCtrl>(shared_from_this()), tableSize);
     m_table->setName("awardTable");
     m_table->setDirection(engine::ScrollView::Direction::Vertical);
     m_table->setVerticalFillOrder(engine::TableView::FillOrder::TopDown);
-    m_table->setPosition(kTableNarrower / 2, contentTop - kTableTopDrop - tableSize.height);
+    m_table->setPosition(kTableNarrower / 2, tableTop - tableSize.height);
     addChild(m_table, 2);
     m_table->reloadData();
 

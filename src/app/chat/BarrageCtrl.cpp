@@ -333,8 +333,10 @@ void BarrageCtrl::buildPanel()
     board->setPosition(size.width / 2, size.height);
     m_panel->addChild(board, -1);
 
+    // At the top-right corner, its right edge on the panel's: the panel reaches 10 from
+    // the screen's edge, so a button centred farther out would leave the screen.
     auto close = closeButton([this] { closeTopNode(); });
-    close->setPosition(size.width - 10, size.height - 10);
+    close->setPosition(size.width - close->getContentSize().width / 2, size.height - 10);
     m_panel->addChild(close, 5);
 
     m_tabs.clear();

@@ -211,7 +211,10 @@ void ActChristmasUseCtrl::loadUi(const RoleSkinInfo& skin)
         auto owned = createMoneyNode(langCN("langCN10097"), kCountIcon, "x" + *skin.haveItemNum);
         owned->setName("haveCount");
         owned->setAnchorPoint({0, 1});
-        owned->setPosition(buttonRight + kCountGap, kButtonRise - kHaveDrop);
+        // 35 below the button's centre, yet never below the body's bottom edge: a line
+        // taller than 40 would leave the panel.
+        owned->setPosition(buttonRight + kCountGap,
+                           std::max(kButtonRise - kHaveDrop, owned->getContentSize().height));
         m_body->addChild(owned, 2);
     }
     drawHelpLink();

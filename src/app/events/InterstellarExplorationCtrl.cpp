@@ -209,7 +209,9 @@ void InterstellarExplorationCtrl::buildPanel()
     });
     rule->setName("rulesButton");
     rule->setAnchorPoint({0.5f, 0.5f});
-    rule->setPosition(third * 3 - 50, 50);
+    // Its right edge on the panel's at most: centred 50 in from the edge, the button's
+    // 110 would pass the screen's edge.
+    rule->setPosition(std::min(third * 3 - 50, third * 3 - rule->getContentSize().width / 2), 50);
     m_panel->addChild(rule, 1);
     startTxCountDown();
 }

@@ -9,8 +9,8 @@
 #include "app/frame/headView/HeadView.h"
 #include "app/shops/MallTypeCell.h"
 #include "app/shops/ShopBuy.h"
+#include "app/widgets/board/ScreenDim.h"
 #include "data/JsonRead.h"
-#include "engine/core/ColorLayer.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NamedEventListener.h"
@@ -57,7 +57,7 @@ void GuiMallCtrl::init()
     resetValues();
     setContentSize(m_size);
     setTouchOneByOne();
-    addChild(Node::create<engine::ColorLayer>(engine::Color4B{0, 0, 0, kDimAlpha}, display::size()), -2);
+    addChild(ScreenDim::create(kDimAlpha), -2);
     const GameSys& sys = gameSys();
 
     m_topBar = BaseCtrl::create<HeadView>(std::weak_ptr<engine::Node>(shared_from_this()));

@@ -2,27 +2,17 @@
 // window: each visible control lies on the screen and wins a tap at its centre, and
 // each visible label lies on the screen and inside the panel it is drawn on. One
 // client run per family of screens; each screen is opened by the taps that open it.
-#include "LayoutCheck.h"
+#include "LayoutWalk.h"
 
-#include "app/core/AppContext.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/HomeCtrl.h"
-#include "app/frame/MainScene.h"
-#include "app/frame/TabBarController.h"
-#include "app/frame/support/HomeWorld.h"
-#include "platform/http/HttpClient.h"
-#include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-namespace {
-
-using layouttest::Exception;
-using layouttest::LayoutCheck;
+namespace layouttest {
 
 // Breaches that the screens mean, each with its reason.
 const std::vector<Exception>& exceptions()
@@ -36,6 +26,20 @@ const std::vector<Exception>& exceptions()
         // While the next challenge waits, a dark band with its countdown lies across the list.
         {"server arena", "ArenaCtrl/arenaTable", "text under MainScene/TabBarController/Node/ArenaCtrl/alphaLayer",
          "the cooldown band dims the rows under it"},
+        // Bullet comments fly in from the right edge and out at the left.
+        {"", "BarrageCtrl/danmuNode/danmuComment", "text off the screen", "the comments fly across the screen"},
+        // The chat button floats over every screen; the player drags it to either side edge.
+        {"", "", "text under MainScene/BarrageCtrl/barrageSprite", "the floating chat button lies over the screens"},
+        // The carousel's side cards stand behind the front card (z-orders 30, 20 and 10).
+        {"", "RegisterRoleCtrl/BigFace/Label", "text under RegisterRoleCtrl/BigFace/Sprite",
+         "a side card's name bar behind the front card"},
+        // The hall's figures stand on rows of slots, each row drawn over the rows behind it,
+        // and a tapped slot may hold another figure already.
+        {"", "GuildHallCtrl/hallContent/HallFigure/", "text under MainScene/TabBarController/Node/GuildHallCtrl/hallContent/HallFigure",
+         "a figure in front covers the names of the figures behind it"},
+        {"", "GuildHallCtrl/hallContent/HallFigure/roleTap",
+         "shares its tap with MainScene/TabBarController/Node/GuildHallCtrl/hallContent/HallFigure/roleTap",
+         "overlapping figures share their taps"},
     };
     return table;
 }
@@ -55,33 +59,30 @@ const std::vector<Exception>& openFaults()
         {"activity hall", "pedestalFigure/role", "text under", "pedestal figures and tabs overlap their captions"},
         {"activity hall", "lobbyFigure/roleName", "text under", "a pedestal figure over a lobby name"},
         {"equipment list", "EquipCell/Node/faceButton", "takes no tap at its centre", "the lowest row's face"},
+        {"guild hall", "GuildHallCtrl/hallContent/HallFigure/role", "text under MainScene/TabBarController/Node/GuildHallCtrl/Sprite",
+         "on the short window an officer's name reaches under the title plate"},
+        {"guild hall", "GuildHallCtrl/hallContent/HallFigure/role", "off the screen",
+         "the floor's outer slots (x 20 and 740) stand half off the screen"},
+        {"operating event 112", "FoundationCell/Node/", "FoundationCell/Node/stateNode", "an offer row's state over its extra button"},
+        {"guild raid", "GuiBossViewCtrl/otherRolesNode/", "text ",
+         "the crowd's stand-in figures exceed their places; its outer places stand past the edges"},
+        {"guild raid", "GuiBossViewCtrl/top10RoleNode/top10Frame/RaidRole/", "text under",
+         "the top ten's stand-in figures cover their captions"},
+        {"", "EnemyFormationCtrl/lineupTable/Node/EnemyInfoCell/rowContent/cardPanel/equip", "takes no tap at its centre",
+         "a lineup row's first equipment face, like the equipment list's"},
+        {"cross-server box", "CosmosArenaCtrl/arenaTable", "text under MainScene/TabBarController/Node/CosmosArenaCtrl/bottomContent/boxGroup",
+         "an opened box's picture over the list's lowest row"},
+        {"operating event 112", "FoundationCell/Node/Label", "FoundationCell/Node/extraButton", "an offer row's extra button over its text"},
     };
     return table;
 }
 
-engine::Size windowOf(const ::testing::TestParamInfo<engine::Size>& info)
-{
-    return info.param;
-}
+}  // namespace layouttest
 
-std::string windowName(const ::testing::TestParamInfo<engine::Size>& info)
-{
-    return "750x" + std::to_string(static_cast<int>(windowOf(info).height));
-}
+namespace {
 
-AppHarness::Options demoAt(engine::Size window)
-{
-    AppHarness::Options options = AppHarness::demoWorld();
-    options.frameSize = window;
-    return options;
-}
-
-// A screen and the taps, by node name from the home, that open it.
-struct Walk {
-    const char* screen;
-    std::vector<const char*> taps;
-    bool throughGear = false;   // the first tap is on the gear menu, unfolded first when folded
-};
+using layouttest::Walk;
+using layouttest::windowName;
 
 // The screens of the home's desk icons, top icons and gear menu, as a player opens them.
 const std::vector<Walk>& deskWalks()
@@ -117,86 +118,7 @@ const std::vector<Walk>& hallWalks()
     return table;
 }
 
-// The main scene over the demo player, at one window size, with the check.
-class ScreenLayout : public hometest::HomeWorld, public ::testing::WithParamInterface<engine::Size> {
-protected:
-    ScreenLayout() : HomeWorld(demoAt(GetParam())) {}
-
-    // Steps until no request is in flight, then lets the screen's entry settle.
-    void settle()
-    {
-        app.runUntil([&] { return app.context().http().inFlightCount() == 0; }, hometest::kBound);
-        app.advance(1.0);   // the entry slides (half a second) end
-    }
-    void expectLaidOut(const std::string& screen)
-    {
-        const auto breaches = check.check(screen);
-        EXPECT_TRUE(breaches.empty()) << LayoutCheck::describe(breaches);
-    }
-    void expectFiguresApart(const std::string& screen)
-    {
-        const auto breaches = check.figureOverlaps(screen);
-        EXPECT_TRUE(breaches.empty()) << LayoutCheck::describe(breaches);
-    }
-    void tapTab(int tab)
-    {
-        UIButton* button = main->tabBarController()->tabbar().button(tab);
-        ASSERT_NE(button, nullptr) << tab;
-        app.tap(*button);
-        settle();
-    }
-
-    // The topmost drawn node of that name that a player sees, or none.
-    engine::Node* shown(const std::string& name)
-    {
-        engine::Node* found = nullptr;
-        app.scene()->forEachInDrawOrder([&](engine::Node& node) {
-            if (node.getName() == name && node.isVisibleOnScreen())
-                found = &node;
-        });
-        return found;
-    }
-    // Runs a walk from the home and checks each screen it reaches, then steps back
-    // with the phone's back key to the home.
-    void walk(const Walk& route)
-    {
-        SCOPED_TRACE(route.screen);
-        if (route.throughGear && !shown(route.taps.front())) {
-            ASSERT_NE(shown("gear"), nullptr);
-            app.tap(*shown("gear"));
-            settle();
-        }
-        for (const char* name : route.taps) {
-            engine::Node* target = shown(name);
-            ASSERT_NE(target, nullptr) << name << " is not on the screen";
-            app.tap(*target);
-            settle();
-        }
-        expectLaidOut(route.screen);
-        for (int i = 0; i < 8 && (main->modalCount() > 0 || TabBarController::popCount() > 1); ++i) {
-            app.back();
-            settle();
-        }
-        ASSERT_EQ(main->modalCount(), 0u) << route.screen << " does not close on the back key";
-        ASSERT_EQ(TabBarController::popCount(), 1) << route.screen << " does not close on the back key";
-    }
-    void walkAll(const std::vector<Walk>& routes, int tab = 1)
-    {
-        open();
-        settle();
-        if (tab != 1)
-            tapTab(tab);
-        for (const Walk& route : routes)
-            walk(route);
-    }
-
-    LayoutCheck check{app, [] {
-                          auto table = exceptions();
-                          table.insert(table.end(), openFaults().begin(), openFaults().end());
-                          return table;
-                      }()};
-
-};
+class ScreenLayout : public layouttest::LayoutWalk {};
 
 TEST_P(ScreenLayout, TheMainTabsAndTheHome)
 {

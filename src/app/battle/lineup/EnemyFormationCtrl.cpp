@@ -6,11 +6,11 @@
 #include "app/core/screens/ArtNumLabels.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
+#include "app/widgets/board/ScreenDim.h"
 #include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceCard.h"
 #include "app/widgets/tooltip/PropsDetialView.h"
 #include "data/JsonRead.h"
-#include "engine/core/ColorLayer.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/NineSliceSprite.h"
 #include "engine/sprites/Sprite.h"
@@ -19,6 +19,8 @@
 #include "quillkit/display/DisplayPanels.h"
 #include "quillkit/display/DisplayScreen.h"
 #include "quillkit/display/DisplayText.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -53,10 +55,12 @@ void EnemyFormationCtrl::init()
     const float w = m_size.width;
     const float h = m_size.height;
 
-    auto dim = Node::create<engine::ColorLayer>(engine::Color4B{0, 0, 0, 127}, display::size());
-    addChild(dim, -1);
+    addChild(ScreenDim::create(127), -1);
 
-    display::scale9MsgBg(this, {w, h - kFrameDrop}, Json(langCN("langCN1001353")), {w / 2, h + kFrameRaise},
+    // The popup is centred on the screen; its frame's top, where the close button sits,
+    // stays on the screen when the popup is nearly as tall as the screen.
+    const float frameTop = std::min(h + kFrameRaise, (h + display::size().height) / 2);
+    display::scale9MsgBg(this, {w, h - kFrameDrop}, Json(langCN("langCN1001353")), {w / 2, frameTop},
                          [this](engine::MenuItem&) { closeButtonCallback(); });
 
     m_profilePanel = display::scale9Dark1Bg({w - kInset, kPanelHeight});

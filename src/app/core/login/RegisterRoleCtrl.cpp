@@ -36,6 +36,10 @@ namespace {
 constexpr float kBackgroundCut = 304;          // image pixels left off at the bottom
 constexpr engine::Size kFallbackFace{360, 520};
 constexpr int kPanelZ = 50;
+// The name panel's title and field, below the front card's name bar (the card's top at
+// 825, its bar from 725 to 800), so that the chosen card's name stays readable.
+constexpr float kTitleY = 660;
+constexpr float kInputY = 560;
 
 // The names on the starter cards' title bars, by card.
 constexpr std::array<const char*, 3> kCardNames{"风之剑士", "炎之术士", "星之守卫"};
@@ -293,16 +297,16 @@ void RegisterRoleCtrl::initPlayerName()
     panel->addChild(back);
 
     auto title = engine::Sprite::create("register/register_title.png");
-    title->setPosition({size.width / 2, 760});
+    title->setPosition({size.width / 2, kTitleY});
     panel->addChild(title);
     auto caption = engine::Label::create(langCN("langCN1001362"), gameSys().fontBold, 42);
     caption->setTextColor(color4(gameSys().yellowColor));
-    caption->setPosition({size.width / 2, 760});
+    caption->setPosition({size.width / 2, kTitleY});
     panel->addChild(caption, 1);
 
     auto input = engine::Sprite::create("register/input.png", {480, 70});
     const auto inputSize = input->getContentSize();
-    input->setPosition({size.width / 2, 660});
+    input->setPosition({size.width / 2, kInputY});
     panel->addChild(input);
     m_textField = engine::TextInput::create(langCN("langCN1001363"), gameSys().fontName, 30);
     m_textField->setName("nameField");
