@@ -2,7 +2,7 @@
 // window: each visible control lies on the screen and wins a tap at its centre, and
 // each visible label lies on the screen and inside the panel it is drawn on. One
 // client run per family of screens; each screen is opened by the taps that open it.
-#include "LayoutCheck.h"
+#include "ScreenWalkWorld.h"
 
 #include "app/core/AppContext.h"
 #include "app/core/state/AppGlobals.h"
@@ -21,60 +21,8 @@
 
 namespace {
 
-using layouttest::Exception;
 using layouttest::LayoutCheck;
-
-// Breaches that the screens mean, each with its reason.
-const std::vector<Exception>& exceptions()
-{
-    static const std::vector<Exception> table{
-        // The broadcast ticker runs its line in from the right edge and out at the left.
-        {"", "HornView", "text off the screen", "the ticker scrolls its line across the screen"},
-        // A selection frame outlines the face it marks; its middle is open.
-        {"", "FaceCard/level", "/selection", "the selected face's frame is drawn over the face"},
-        {"", "FaceCard/level", "/chooseFrame", "the chosen card's frame is drawn over the face"},
-        // While the next challenge waits, a dark band with its countdown lies across the list.
-        {"server arena", "ArenaCtrl/arenaTable", "text under MainScene/TabBarController/Node/ArenaCtrl/alphaLayer",
-         "the cooldown band dims the rows under it"},
-    };
-    return table;
-}
-
-// Breaches found and not yet mended. Each is a fault, never an exception: take a row off
-// with its mend. Any breach outside both tables fails the check.
-const std::vector<Exception>& openFaults()
-{
-    static const std::vector<Exception> table{
-        // The tab bar's top 60 is drawn over the tab screens' lowest 60 units.
-        {"", "", "text under MainScene/TabBarController/TabBar/Sprite", "the bar's picture over a list's last row"},
-        // Figures drawn larger than their face area (stand-in art sizes).
-        {"HomeCtrl", "HomeCtrl/lineUp", "figure overlaps", "the line-up's stand-in figures exceed their places"},
-        {"activity hall", "ActivityHallCtrl/", "figure overlaps", "the pedestal's stand-in figures exceed their places"},
-        {"", "HomeHeadView/Label", "text under MainScene/TabBarController/Node/HomeCtrl/lineUp",
-         "a line-up figure reaches over the top bar"},
-        {"activity hall", "pedestalFigure/role", "text under", "pedestal figures and tabs overlap their captions"},
-        {"activity hall", "lobbyFigure/roleName", "text under", "a pedestal figure over a lobby name"},
-        {"equipment list", "EquipCell/Node/faceButton", "takes no tap at its centre", "the lowest row's face"},
-    };
-    return table;
-}
-
-engine::Size windowOf(const ::testing::TestParamInfo<engine::Size>& info)
-{
-    return info.param;
-}
-
-std::string windowName(const ::testing::TestParamInfo<engine::Size>& info)
-{
-    return "750x" + std::to_string(static_cast<int>(windowOf(info).height));
-}
-
-AppHarness::Options demoAt(engine::Size window)
-{
-    AppHarness::Options options = AppHarness::demoWorld();
-    options.frameSize = window;
-    return options;
-}
+using layouttest::windowName;
 
 // A screen and the taps, by node name from the home, that open it.
 struct Walk {
@@ -117,45 +65,8 @@ const std::vector<Walk>& hallWalks()
     return table;
 }
 
-// The main scene over the demo player, at one window size, with the check.
-class ScreenLayout : public hometest::HomeWorld, public ::testing::WithParamInterface<engine::Size> {
+class ScreenLayout : public layouttest::ScreenWalkWorld {
 protected:
-    ScreenLayout() : HomeWorld(demoAt(GetParam())) {}
-
-    // Steps until no request is in flight, then lets the screen's entry settle.
-    void settle()
-    {
-        app.runUntil([&] { return app.context().http().inFlightCount() == 0; }, hometest::kBound);
-        app.advance(1.0);   // the entry slides (half a second) end
-    }
-    void expectLaidOut(const std::string& screen)
-    {
-        const auto breaches = check.check(screen);
-        EXPECT_TRUE(breaches.empty()) << LayoutCheck::describe(breaches);
-    }
-    void expectFiguresApart(const std::string& screen)
-    {
-        const auto breaches = check.figureOverlaps(screen);
-        EXPECT_TRUE(breaches.empty()) << LayoutCheck::describe(breaches);
-    }
-    void tapTab(int tab)
-    {
-        UIButton* button = main->tabBarController()->tabbar().button(tab);
-        ASSERT_NE(button, nullptr) << tab;
-        app.tap(*button);
-        settle();
-    }
-
-    // The topmost drawn node of that name that a player sees, or none.
-    engine::Node* shown(const std::string& name)
-    {
-        engine::Node* found = nullptr;
-        app.scene()->forEachInDrawOrder([&](engine::Node& node) {
-            if (node.getName() == name && node.isVisibleOnScreen())
-                found = &node;
-        });
-        return found;
-    }
     // Runs a walk from the home and checks each screen it reaches, then steps back
     // with the phone's back key to the home.
     void walk(const Walk& route)
@@ -173,29 +84,14 @@ protected:
             settle();
         }
         expectLaidOut(route.screen);
-        for (int i = 0; i < 8 && (main->modalCount() > 0 || TabBarController::popCount() > 1); ++i) {
-            app.back();
-            settle();
-        }
-        ASSERT_EQ(main->modalCount(), 0u) << route.screen << " does not close on the back key";
-        ASSERT_EQ(TabBarController::popCount(), 1) << route.screen << " does not close on the back key";
+        closeWithTheBackKey(route.screen);
     }
     void walkAll(const std::vector<Walk>& routes, int tab = 1)
     {
-        open();
-        settle();
-        if (tab != 1)
-            tapTab(tab);
+        openOnTab(tab);
         for (const Walk& route : routes)
             walk(route);
     }
-
-    LayoutCheck check{app, [] {
-                          auto table = exceptions();
-                          table.insert(table.end(), openFaults().begin(), openFaults().end());
-                          return table;
-                      }()};
-
 };
 
 TEST_P(ScreenLayout, TheMainTabsAndTheHome)

@@ -1,0 +1,203 @@
+// The screens a player grows the team on, on a tall and on a short window: the stage
+// tab's maps and their dialogs, the team tab's screens, the bag's and the shop's. One
+// client run per family; each screen is opened by the taps that open it, from the
+// family's tab, and closed again with the phone's back key.
+#include "ScreenWalkWorld.h"
+
+#include "app/core/state/LangCN.h"
+#include "engine/label/Label.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using layouttest::windowName;
+
+// Where a player's tap lands: the topmost shown node the rule picks, or none.
+using Target = std::function<engine::Node*(engine::Scene&)>;
+
+engine::Node* topmost(engine::Scene& scene, const std::function<bool(const engine::Node&)>& picks)
+{
+    engine::Node* found = nullptr;
+    scene.forEachInDrawOrder([&](engine::Node& node) {
+        if (node.isVisibleOnScreen() && node.getOpacity() > 0 && picks(node))
+            found = &node;
+    });
+    return found;
+}
+
+// The first drawn of them: a list's top row.
+engine::Node* first(engine::Scene& scene, const std::function<bool(const engine::Node&)>& picks)
+{
+    engine::Node* found = nullptr;
+    scene.forEachInDrawOrder([&](engine::Node& node) {
+        if (!found && node.isVisibleOnScreen() && node.getOpacity() > 0 && picks(node))
+            found = &node;
+    });
+    return found;
+}
+
+Target named(std::string name)
+{
+    return [name](engine::Scene& scene) {
+        return topmost(scene, [&](const engine::Node& node) { return node.getName() == name; });
+    };
+}
+
+// A label showing that text (a text id is looked up first).
+Target worded(std::string text)
+{
+    return [text](engine::Scene& scene) {
+        const std::string shownText = text.rfind("langCN", 0) == 0 ? langCN(text) : text;
+        return topmost(scene, [&](const engine::Node& node) {
+            const auto* label = dynamic_cast<const engine::Label*>(&node);
+            return label && label->getString() == shownText;
+        });
+    };
+}
+
+// The control of that name in the top row of a list.
+Target inTopRow(std::string name)
+{
+    return [name](engine::Scene& scene) {
+        return first(scene, [&](const engine::Node& node) { return node.getName() == name; });
+    };
+}
+
+// The first shown button inside the node of that name.
+Target buttonIn(std::string parent)
+{
+    return [parent](engine::Scene& scene) {
+        return first(scene, [&](const engine::Node& node) {
+            if (!dynamic_cast<const UIButton*>(&node))
+                return false;
+            for (const engine::Node* at = node.getParent(); at; at = at->getParent())
+                if (at->getName() == parent)
+                    return true;
+            return false;
+        });
+    };
+}
+
+Target topRow(std::string className)
+{
+    return [className](engine::Scene& scene) {
+        return first(scene, [&](const engine::Node& node) { return className == node.className(); });
+    };
+}
+
+// A screen and the taps, from the family's tab, that open it; each tap waits for its replies.
+struct Walk {
+    const char* screen;
+    std::vector<Target> taps;
+};
+
+std::string pathOf(const engine::Node& node)
+{
+    std::string path;
+    for (const engine::Node* at = &node; at && at->getParent(); at = at->getParent())
+        path = (at->getName().empty() ? std::string(at->className()) : at->getName()) + (path.empty() ? "" : "/") + path;
+    return path;
+}
+
+class GrowthLayout : public layouttest::ScreenWalkWorld {
+protected:
+    // The names of the shown nodes, for a walk that finds no target.
+    std::string shownNames()
+    {
+        std::ostringstream out;
+        app.scene()->forEachInDrawOrder([&](engine::Node& node) {
+            if (node.isVisibleOnScreen() && !node.getName().empty())
+                out << node.getName() << "(" << node.className() << ") ";
+        });
+        return out.str();
+    }
+    // Runs a walk from the family's tab and checks the screen it reaches, then steps back
+    // with the phone's back key, also after a walk that failed on its way.
+    void walk(const Walk& route)
+    {
+        SCOPED_TRACE(route.screen);
+        bool reached = true;
+        std::string tapped;   // the nodes tapped, for a walk that opens nothing
+        for (size_t i = 0; i < route.taps.size() && reached; ++i) {
+            engine::Node* target = route.taps[i](*app.scene());
+            reached = target != nullptr;
+            if (!target) {
+                ADD_FAILURE() << "tap " << i + 1 << " finds nothing on the screen: " << shownNames();
+                break;
+            }
+            tapped += " " + pathOf(*target);
+            app.tap(*target);
+            settle();
+        }
+        if (reached) {
+            EXPECT_TRUE(main->modalCount() > 0 || TabBarController::popCount() > 1)
+                << "the taps on" << tapped << " open nothing: " << shownNames();
+            expectLaidOut(route.screen);
+        }
+        closeWithTheBackKey(route.screen);
+    }
+    void walkAll(int tab, const std::vector<Walk>& routes)
+    {
+        openOnTab(tab);
+        for (const Walk& route : routes)
+            walk(route);
+    }
+};
+
+TEST_P(GrowthLayout, TheStageTabsScreens)
+{
+    walkAll(3, {
+                   {"chapter map", {topRow("FBListCell")}},
+                   {"stage detail", {topRow("FBListCell"), buttonIn("stageGrid")}},
+                   {"star box", {topRow("FBListCell"), buttonIn("boxRow")}},
+                   {"copy detail", {worded("langCN1001072"), topRow("FBListCell")}},
+                   {"copy box", {worded("langCN1001072"), inTopRow("copyBox")}},
+                   {"copy sweep", {worded("langCN1001072"), topRow("FBListCell"), named("sweepButton")}},
+               });
+}
+
+TEST_P(GrowthLayout, TheTeamTabsScreens)
+{
+    walkAll(2, {
+                   {"team level up", {named("centreButton1")}},
+                   {"team replace", {named("centreButton3")}},
+                   {"formation editor", {named("formationButton")}},
+               });
+}
+
+TEST_P(GrowthLayout, TheCardAndItemScreens)
+{
+    walkAll(1, {
+                   {"card level up", {named("deskIcon1"), inTopRow("rightButton")}},
+                   {"equipment detail", {named("deskIcon2"), inTopRow("rightButton")}},
+                   {"equipment dismantling", {named("deskIcon2"), named("topButton")}},
+                   {"stone making", {named("deskIcon3"), inTopRow("rightButton")}},
+                   {"stone detail", {named("deskIcon3"), inTopRow("faceButton")}},
+                   {"stone sale", {named("deskIcon3"), named("topButton")}},
+                   {"card sale", {named("deskIcon1"), named("topButton")}},
+                   {"forge drafts", {named("deskIcon7"), named("centreButton")}},
+               });
+}
+
+TEST_P(GrowthLayout, TheBagAndShopScreens)
+{
+    walkAll(5, {
+                   {"item sale", {named("saleButton")}},
+               });
+    tapTab(6);
+    for (const Walk& route : std::vector<Walk>{
+             {"recharge", {named("payButton")}},
+         })
+        walk(route);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GrowthLayout, ::testing::Values(engine::Size{750, 1334}, engine::Size{750, 1000}),
+                         windowName);
+
+}  // namespace
