@@ -6,6 +6,8 @@
 
 #include "app/core/state/LangCN.h"
 #include "engine/label/Label.h"
+#include "engine/views/ScrollView.h"
+#include "engine/views/TableViewCell.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +21,7 @@ namespace {
 using layouttest::windowName;
 
 // Where a player's tap lands: the topmost shown node the rule picks, or none.
-using Target = std::function<engine::Node*(engine::Scene&)>;
+using Target = std::function<engine::Node*(EngineHarness&)>;
 
 engine::Node* topmost(engine::Scene& scene, const std::function<bool(const engine::Node&)>& picks)
 {
@@ -44,7 +46,8 @@ engine::Node* first(engine::Scene& scene, const std::function<bool(const engine:
 
 Target named(std::string name)
 {
-    return [name](engine::Scene& scene) {
+    return [name](EngineHarness& app) {
+        engine::Scene& scene = *app.scene();
         return topmost(scene, [&](const engine::Node& node) { return node.getName() == name; });
     };
 }
@@ -52,7 +55,8 @@ Target named(std::string name)
 // A label showing that text (a text id is looked up first).
 Target worded(std::string text)
 {
-    return [text](engine::Scene& scene) {
+    return [text](EngineHarness& app) {
+        engine::Scene& scene = *app.scene();
         const std::string shownText = text.rfind("langCN", 0) == 0 ? langCN(text) : text;
         return topmost(scene, [&](const engine::Node& node) {
             const auto* label = dynamic_cast<const engine::Label*>(&node);
@@ -64,29 +68,93 @@ Target worded(std::string text)
 // The control of that name in the top row of a list.
 Target inTopRow(std::string name)
 {
-    return [name](engine::Scene& scene) {
+    return [name](EngineHarness& app) {
+        engine::Scene& scene = *app.scene();
         return first(scene, [&](const engine::Node& node) { return node.getName() == name; });
     };
+}
+
+bool under(const engine::Node& node, const std::string& parent)
+{
+    for (const engine::Node* at = node.getParent(); at; at = at->getParent())
+        if (at->getName() == parent)
+            return true;
+    return false;
 }
 
 // The first shown button inside the node of that name.
 Target buttonIn(std::string parent)
 {
-    return [parent](engine::Scene& scene) {
+    return [parent](EngineHarness& app) {
+        engine::Scene& scene = *app.scene();
         return first(scene, [&](const engine::Node& node) {
-            if (!dynamic_cast<const UIButton*>(&node))
+            return dynamic_cast<const UIButton*>(&node) && under(node, parent);
+        });
+    };
+}
+
+// The first shown node of that name inside a node named `parent`.
+Target namedIn(std::string parent, std::string name)
+{
+    return [parent, name](EngineHarness& app) {
+        engine::Scene& scene = *app.scene();
+        return first(scene, [&](const engine::Node& node) { return node.getName() == name && under(node, parent); });
+    };
+}
+
+// The node of that name in the list row that shows `text`.
+Target inRowOf(std::string text, std::string name)
+{
+    return [text, name](EngineHarness& app) -> engine::Node* {
+        engine::Scene& scene = *app.scene();
+        const engine::Node* label = topmost(scene, [&](const engine::Node& node) {
+            const auto* shownLabel = dynamic_cast<const engine::Label*>(&node);
+            return shownLabel && shownLabel->getString() == text;
+        });
+        const engine::Node* row = label;
+        while (row && !dynamic_cast<const engine::TableViewCell*>(row))
+            row = row->getParent();
+        if (!row)
+            return nullptr;
+        return first(scene, [&](const engine::Node& node) {
+            if (node.getName() != name)
                 return false;
             for (const engine::Node* at = node.getParent(); at; at = at->getParent())
-                if (at->getName() == parent)
+                if (at == row)
                     return true;
             return false;
         });
     };
 }
 
+// The target, once the list of that name is dragged up far enough to show it whole.
+Target scrolledTo(std::string list, Target target)
+{
+    return [list, target](EngineHarness& app) -> engine::Node* {
+        for (int drag = 0; drag < 6; ++drag) {
+            const auto* view = dynamic_cast<const engine::ScrollView*>(app.findByName(list));
+            engine::Node* found = target(app);
+            if (!view)
+                return found;
+            const engine::Size size = view->getViewSize();
+            const engine::Rect shown = view->getNodeToWorldTransform().apply(engine::Rect{0, 0, size.width, size.height});
+            if (found) {
+                const engine::Rect box = found->getWorldBoundingBox();
+                if (box.minY() >= shown.minY() && box.maxY() <= shown.maxY())
+                    return found;
+            }
+            const engine::Vec2 from{shown.midX(), shown.minY() + shown.size.height * 0.2f};
+            app.drag(from, {from.x, from.y + shown.size.height * 0.5f}, 0.5);
+            app.advance(1.0);   // the list comes to rest
+        }
+        return nullptr;
+    };
+}
+
 Target topRow(std::string className)
 {
-    return [className](engine::Scene& scene) {
+    return [className](EngineHarness& app) {
+        engine::Scene& scene = *app.scene();
         return first(scene, [&](const engine::Node& node) { return className == node.className(); });
     };
 }
@@ -125,7 +193,7 @@ protected:
         bool reached = true;
         std::string tapped;   // the nodes tapped, for a walk that opens nothing
         for (size_t i = 0; i < route.taps.size() && reached; ++i) {
-            engine::Node* target = route.taps[i](*app.scene());
+            engine::Node* target = route.taps[i](app);
             reached = target != nullptr;
             if (!target) {
                 ADD_FAILURE() << "tap " << i + 1 << " finds nothing on the screen: " << shownNames();
@@ -159,6 +227,19 @@ TEST_P(GrowthLayout, TheStageTabsScreens)
                    {"copy detail", {worded("langCN1001072"), topRow("FBListCell")}},
                    {"copy box", {worded("langCN1001072"), inTopRow("copyBox")}},
                    {"copy sweep", {worded("langCN1001072"), topRow("FBListCell"), named("sweepButton")}},
+               });
+}
+
+TEST_P(GrowthLayout, TheDailyStagesAndTheExploration)
+{
+    const auto goButtonOf = [](const char* activity) {
+        return scrolledTo("dayList", inRowOf(activity, "claimButton"));
+    };
+    walkAll(1, {
+                   {"activity stages", {named("topIcon18"), goButtonOf("活动副本")}},
+                   {"exploration", {named("topIcon18"), goButtonOf("星际探险")}},
+                   {"exploration rankings", {named("topIcon18"), goButtonOf("星际探险"), named("rankingButton")}},
+                   {"exploration rules", {named("topIcon18"), goButtonOf("星际探险"), named("rulesButton")}},
                });
 }
 
