@@ -127,7 +127,7 @@ Target inRowOf(std::string text, std::string name)
     };
 }
 
-// The target, once the list of that name is dragged up far enough to show it whole.
+// The target, once the list of that name is dragged up far enough to show its middle.
 Target scrolledTo(std::string list, Target target)
 {
     return [list, target](EngineHarness& app) -> engine::Node* {
@@ -140,11 +140,11 @@ Target scrolledTo(std::string list, Target target)
             const engine::Rect shown = view->getNodeToWorldTransform().apply(engine::Rect{0, 0, size.width, size.height});
             if (found) {
                 const engine::Rect box = found->getWorldBoundingBox();
-                if (box.minY() >= shown.minY() && box.maxY() <= shown.maxY())
+                if (shown.containsPoint({box.midX(), box.midY()}))
                     return found;
             }
             const engine::Vec2 from{shown.midX(), shown.minY() + shown.size.height * 0.2f};
-            app.drag(from, {from.x, from.y + shown.size.height * 0.5f}, 0.5);
+            app.drag(from, {from.x, from.y + shown.size.height * 0.3f}, 0.5);
             app.advance(1.0);   // the list comes to rest
         }
         return nullptr;
@@ -187,11 +187,26 @@ protected:
     }
     // Runs a walk from the family's tab and checks the screen it reaches, then steps back
     // with the phone's back key, also after a walk that failed on its way.
+    // What a tap that opens something changes: the tab's top screen, the modal stack or the
+    // nodes shown (a dialog added to its screen).
+    struct Shown {
+        const engine::Node* top;
+        size_t modals;
+        size_t nodes;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown shownNow()
+    {
+        size_t nodes = 0;
+        app.scene()->forEachInDrawOrder([&](engine::Node& node) { nodes += node.isVisibleOnScreen(); });
+        return {TabBarController::getTopCtrl().get(), main->modalCount(), nodes};
+    }
     void walk(const Walk& route)
     {
         SCOPED_TRACE(route.screen);
         bool reached = true;
         std::string tapped;   // the nodes tapped, for a walk that opens nothing
+        Shown before{};
         for (size_t i = 0; i < route.taps.size() && reached; ++i) {
             engine::Node* target = route.taps[i](app);
             reached = target != nullptr;
@@ -200,12 +215,12 @@ protected:
                 break;
             }
             tapped += " " + pathOf(*target);
+            before = shownNow();
             app.tap(*target);
             settle();
         }
         if (reached) {
-            EXPECT_TRUE(main->modalCount() > 0 || TabBarController::popCount() > 1)
-                << "the taps on" << tapped << " open nothing: " << shownNames();
+            EXPECT_FALSE(shownNow() == before) << "the taps on" << tapped << " open nothing: " << shownNames();
             expectLaidOut(route.screen);
         }
         closeWithTheBackKey(route.screen);
@@ -252,10 +267,19 @@ TEST_P(GrowthLayout, TheTeamTabsScreens)
                });
 }
 
+TEST_P(GrowthLayout, TheSupportLevelsTeamScreens)
+{
+    USER_DATA()["v_level"] = 30;
+    walkAll(2, {
+                   {"team level up at level 30", {named("centreButton1")}},
+                   {"team replace at level 30", {named("centreButton3")}},
+               });
+}
+
 TEST_P(GrowthLayout, TheCardAndItemScreens)
 {
     walkAll(1, {
-                   {"card level up", {named("deskIcon1"), inTopRow("rightButton")}},
+                   {"card level up", {named("deskIcon1"), worded("langCN1001039"), inTopRow("rightButton")}},
                    {"equipment detail", {named("deskIcon2"), inTopRow("rightButton")}},
                    {"equipment dismantling", {named("deskIcon2"), named("topButton")}},
                    {"stone making", {named("deskIcon3"), inTopRow("rightButton")}},
@@ -270,12 +294,26 @@ TEST_P(GrowthLayout, TheBagAndShopScreens)
 {
     walkAll(5, {
                    {"item sale", {named("saleButton")}},
+                   {"item use", {inTopRow("bagButton")}},
                });
     tapTab(6);
     for (const Walk& route : std::vector<Walk>{
+             {"fragment draw", {scrolledTo("mallTable", named("boxButton1"))}},
              {"recharge", {named("payButton")}},
+             {"vip rewards", {named("payButton"), named("vipButton")}},
+             {"mall goods", {worded("langCN1001106")}},
          })
         walk(route);
+}
+
+TEST_P(GrowthLayout, TheMarketsAndTheExchange)
+{
+    walkAll(1, {
+                   {"gold market", {named("deskIcon6"), worded("langCN1001107")}},
+                   {"mystery market", {named("deskIcon6"), worded("langCN1001109")}},
+                   {"exchange collection", {named("deskIcon9"), named("collectButton")}},
+                   {"dismantling's market", {named("deskIcon8"), named("marketButton")}},
+               });
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, GrowthLayout, ::testing::Values(engine::Size{750, 1334}, engine::Size{750, 1000}),

@@ -33,6 +33,10 @@ inline const std::vector<Exception>& exceptions()
         // from closing the board; an item's face takes its tap, and the guard does nothing with it.
         {"", "sweepStrip/", "shares its tap with MainScene/FightSweepView/contentNode/stripGuard",
          "the strip's guard has no action"},
+        // A silent button the size of the fragment draw's panel swallows taps on it, so that only
+        // taps outside the panel close the popup; the kind buttons lie on it.
+        {"", "LuckDrawView/panel/kindButton", "shares its tap with MainScene/LuckDrawView/panel/panelButton",
+         "the panel's silent button"},
         {"server arena", "ArenaCtrl/arenaTable", "text under MainScene/TabBarController/Node/ArenaCtrl/alphaLayer",
          "the cooldown band dims the rows under it"},
     };
