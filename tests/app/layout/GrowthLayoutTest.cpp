@@ -267,6 +267,22 @@ TEST_P(GrowthLayout, TheTeamTabsScreens)
                });
 }
 
+// The equipment bar takes every touch while it is open, which the check does not yet read as
+// a cover over the page under it: only the bar's own notice is checked here.
+TEST_P(GrowthLayout, TheEquipmentBarsForgeNoticeStaysOnTheScreen)
+{
+    openOnTab(2);
+    ASSERT_NE(shown("slot1"), nullptr);
+    app.tap(*shown("slot1"));
+    settle();
+    ASSERT_NE(shown("forgeNotice"), nullptr);
+    std::vector<layouttest::Breach> notice;
+    for (layouttest::Breach& breach : check.check("equipment bar"))
+        if (breach.path.find("/forgeNotice/") != std::string::npos && breach.what.find("off the screen") != std::string::npos)
+            notice.push_back(std::move(breach));
+    EXPECT_TRUE(notice.empty()) << layouttest::LayoutCheck::describe(notice);
+}
+
 TEST_P(GrowthLayout, TheSupportLevelsTeamScreens)
 {
     USER_DATA()["v_level"] = 30;
@@ -313,6 +329,7 @@ TEST_P(GrowthLayout, TheMarketsAndTheExchange)
                    {"mystery market", {named("deskIcon6"), worded("langCN1001109")}},
                    {"exchange collection", {named("deskIcon9"), named("collectButton")}},
                    {"dismantling's market", {named("deskIcon8"), named("marketButton")}},
+                   {"dismantling's award", {named("deskIcon8"), named("autoAddButton"), named("splitButton")}},
                });
 }
 
