@@ -264,6 +264,7 @@ TEST_P(GrowthLayout, TheTeamTabsScreens)
                    {"team level up", {named("centreButton1")}},
                    {"team replace", {named("centreButton3")}},
                    {"formation editor", {named("formationButton")}},
+                   {"equipment picker", {named("slot2")}},
                });
 }
 
