@@ -23,6 +23,7 @@ constexpr float kContentDrop = 5;
 constexpr float kFaceTop = 10;
 constexpr float kTextLeft = 160;
 constexpr engine::Size kDescriptionBox{600, 90};
+constexpr float kPanelInset = 15;             // the row panel's right edge, from the row's, with its rim
 constexpr engine::Size kCheckSize{50, 40};
 const engine::Color3B kPureRed{255, 0, 0};
 
@@ -68,7 +69,9 @@ void SaleCardCell::init()
 
     desLabel = display::newOutlinedLabel("", 28, sys.darkColor, 0);
     desLabel->setName("desLabel");
-    desLabel->setDimensions(kDescriptionBox);
+    // The box is cut at the row panel's right edge, which a full-width row puts short of 160 + 600.
+    desLabel->setDimensions(
+        {std::min(kDescriptionBox.width, m_size.width - kPanelInset - kTextLeft), kDescriptionBox.height});
     desLabel->setAlignment(engine::TextHAlign::Left, engine::TextVAlign::Center);
     desLabel->setAnchorPoint({0, 0.5f});
     desLabel->setPosition(kTextLeft, m_size.height / 2 - 10);

@@ -43,6 +43,7 @@ constexpr float kGlowScale = 2.2f;
 constexpr float kGlowFrame = 0.1f;
 constexpr float kCostTime = 0.5f;
 constexpr float kCostFade = 0.1f;
+constexpr float kRulesInset = 10;          // the rules button's right edge, from the screen's
 constexpr int kMoveDepth = 20;
 constexpr int kCardDepth = 40;
 constexpr int kPanelDepth = 30;
@@ -209,9 +210,8 @@ void InterstellarExplorationCtrl::buildPanel()
     });
     rule->setName("rulesButton");
     rule->setAnchorPoint({0.5f, 0.5f});
-    // Its right edge on the panel's at most: centred 50 in from the edge, the button's
-    // 110 would pass the screen's edge.
-    rule->setPosition(std::min(third * 3 - 50, third * 3 - rule->getContentSize().width / 2), 50);
+    // Its right edge 10 inside the panel's (at the third's end less 50 it passed the screen's edge).
+    rule->setPosition(m_size.width - rule->getContentSize().width / 2 - kRulesInset, 50);
     m_panel->addChild(rule, 1);
     startTxCountDown();
 }

@@ -22,7 +22,9 @@ class ComposeStoneCtrl : public BaseCtrl, public engine::TableViewDataSource {
 public:
     static constexpr float kLevelWidth = 200;
     static constexpr float kLevelRowHeight = 86;
-    static constexpr float kGridRowHeight = 230;
+    // 230 would leave the compose button over the lowest line of the face (its info): the row
+    // holds the face and, under it, the button.
+    static constexpr float kGridRowHeight = 256;
     static constexpr int kPerRow = 3;
     static constexpr int kDefaultLimit = 3;
 

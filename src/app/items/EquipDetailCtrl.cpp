@@ -49,7 +49,7 @@ constexpr engine::Size kPanel{330, 394};
 constexpr float kPanelRight = 40, kPanelBelowCard = 10;
 constexpr float kPlateDrop = 20, kPlateScale = 1.3f, kNameDrop = 14;
 constexpr float kStripInset = 40, kStripHeight = 40, kStripLeft = 10, kStripDrop = 62;
-constexpr engine::Vec2 kAptCorner{20, 68}, kLevelCorner{22, 116};
+constexpr engine::Vec2 kAptCorner{20, 62}, kLevelCorner{22, 116};   // the aptitude on its strip
 constexpr float kDividerInset = 30, kDividerHeight = 4, kDividerDrop = 152;
 constexpr float kBlockInset = 40, kBlockHeight = 140;
 constexpr engine::Vec2 kBlockCorner{20, 20};
@@ -105,7 +105,8 @@ void EquipDetailCtrl::init()
     m_content->addChild(descBox, 1);
     m_desc = cornerLabel("", 30, sys.WhiteColor, 0);
     m_desc->setName("descLabel");
-    m_desc->setDimensions({w - 2 * kDescLabelLeft, kDescHeight});
+    // As far inside the box at its foot as at its head, so that the text stays on the box.
+    m_desc->setDimensions({w - 2 * kDescLabelLeft, kDescHeight - 2 * (kDescLabelTop - kDescTop)});
     m_desc->setAlignment(engine::TextHAlign::Left, engine::TextVAlign::Top);
     m_desc->setPosition(kDescLabelLeft, m - kDescLabelTop);
     m_content->addChild(m_desc, 2);

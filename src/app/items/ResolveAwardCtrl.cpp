@@ -153,7 +153,10 @@ std::shared_ptr<engine::TableViewCell> ResolveAwardCtrl::tableCellAtIndex(engine
         const size_t index = idx * kPerRow + k;
         if (index >= m_rewards.size())
             break;
-        auto item = display::createNameFaceItem(m_rewards[index], options, [](UIButton&) {}, {}, 4);
+        // The faces answer only inside the list, not where it hides them (over the buttons below it).
+        UIButtonOptions faceOptions;
+        faceOptions.ableBox = m_table;
+        auto item = display::createNameFaceItem(m_rewards[index], options, [](UIButton&) {}, faceOptions, 4);
         item->setName("item" + std::to_string(index + 1));
         item->setPosition(kItemFirstX + kItemStep * static_cast<float>(k), (kRowHeight - item->getContentSize().height) / 2);
         cell->addChild(item);

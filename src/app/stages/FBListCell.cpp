@@ -272,6 +272,7 @@ void FBListCell::updateCopyBox(const ChapterRecord& row, int boxState)
             options, {90, 80});
         if (boxState == 2)
             StageArt::addClaimableLight(*box);
+        box->setName("copyBox");
         m_box = box;
     } else if (boxState == 0) {
         auto face = engine::Sprite::create("cardOther/card_99_2" + std::to_string(row.partSort) + "_face.png",
@@ -279,6 +280,7 @@ void FBListCell::updateCopyBox(const ChapterRecord& row, int boxState)
         auto button = UIButton::newButtonWithNode(
             face, [this](UIButton& tapped) { call(Tap::TipFace, &tapped); }, options);
         button->setScale(kTipFaceScale);
+        button->setName("tipFace");
         m_box = button;
     } else {
         return;

@@ -55,6 +55,7 @@ constexpr float kBackMargin = 50;
 constexpr float kBackTouchExtra = 40;
 constexpr float kBarHeight = 110;
 constexpr float kBoxSpacing = 145;
+constexpr float kNeedDrop = 2;                // the stars a box needs, from its top
 constexpr float kBoxStripLeft = 340;          // the first box, from the right edge
 constexpr float kFrameDelay = 0.1f;
 constexpr int kDefaultApMax = 120;
@@ -130,7 +131,9 @@ void StageCtrl::init()
     backPicture->setPosition((backSize.width + kBackTouchExtra) / 2, (backSize.height + kBackTouchExtra) / 2);
     backButton->addChild(backPicture);
     backButton->setAnchorPoint({0.5f, 0.5f});
-    backButton->setPosition(screen.width - kBackMargin - 20, screen.height - kBackMargin);
+    // The touch area (120 high) stays on the screen: its centre is at least half its height down.
+    backButton->setPosition(screen.width - kBackMargin - 20,
+                            screen.height - std::max(kBackMargin, backButton->getContentSize().height / 2));
     addChild(backButton, 5);
     m_backButton = backButton;
 
@@ -145,6 +148,7 @@ void StageCtrl::init()
                             kRowExtra;
     m_slots.emplace(screen.width, rowHeight);
     m_grid = Node::create<engine::Node>();
+    m_grid->setName("stageGrid");
     m_grid->setAnchorPoint({0.5f, 0.5f});
     m_grid->setPosition(screen.width / 2, screen.height / 2);
     addChild(m_grid, 1);
@@ -393,6 +397,7 @@ void StageCtrl::createBottomMenu()
     if (m_buttonMenu)
         m_buttonMenu->removeFromParent();
     m_buttonMenu = Node::create<engine::Node>();
+    m_buttonMenu->setName("boxRow");
     addChild(m_buttonMenu, 3);
     const Json& boxes = ChapterMapReply::starAward(m_data);
     const float width = display::size().width;
@@ -419,10 +424,11 @@ std::shared_ptr<engine::Node> StageCtrl::createMenuItem(int index, int tStar, in
     item->addChild(caption, 3);
     auto need = bold(std::to_string(tStar), 27, gameSys().yellowColor);
     need->setAnchorPoint({1, 0.5f});
-    need->setPosition(size.width / 2 + 4, size.height + 10);
+    // Just over the box's top, under the bar's upper edge, so that the number stays on the bar.
+    need->setPosition(size.width / 2 + 4, size.height - kNeedDrop);
     item->addChild(need, 3);
     auto star = engine::Sprite::create("uiHome/ico_star.png", {30, 30});
-    star->setPosition(size.width / 2 + 22, size.height + 10);
+    star->setPosition(size.width / 2 + 22, size.height - kNeedDrop);
     item->addChild(star, 3);
     if (status == 2)
         StageArt::addClaimableLight(*item);

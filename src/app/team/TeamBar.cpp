@@ -115,8 +115,9 @@ std::shared_ptr<engine::Node> TeamBar::createUnderNode(engine::Size size, const 
         auto strip = display::scale9Sprite("uiHome/kj_notice_bg.png", {0, 0, 20, 40}, {8, 8, 4, 24}, {size.width, 40});
         strip->setName("forgeNotice");
         strip->setPosition(0, -40);
+        // The holder is placed by its lower left corner: 30 in from each side, its text centred on the strip.
         auto text = display::newRichText({size.width - 60, 40});
-        text->setPosition(size.width / 2, 20);
+        text->setPosition(30, 0);
         const engine::Color3B yellow = gameSys().yellowColor;
         const std::vector<RichTextItem> items{
             {RichTextItem::kText, langCN("langCN1001269"), yellow, {}},

@@ -7,6 +7,7 @@
 #include "app/frame/TabBarController.h"
 #include "app/frame/support/HomeWorld.h"
 #include "platform/http/HttpClient.h"
+#include "quillkit/QuillKit.h"
 #include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,8 @@ struct Walk {
 // The main scene over the demo player, at one window size, with the check.
 class LayoutWalk : public hometest::HomeWorld, public ::testing::WithParamInterface<engine::Size> {
 protected:
-    LayoutWalk() : HomeWorld(demoAt(GetParam())) {}
+    // The toolkit keeps the first window's geometry for the process: this run's is taken.
+    LayoutWalk() : HomeWorld(demoAt(GetParam())) { QuillKit::init(); }
 
     // Steps until no request is in flight, then lets the screen's entry settle.
     void settle()
@@ -127,12 +129,17 @@ protected:
         expectLaidOut(route.screen);
         backHome(route.screen);
     }
-    void walkAll(const std::vector<Walk>& routes, int tab = 1)
+    // The main scene on the home, then on tab `tab`.
+    void openOnTab(int tab)
     {
         open();
         settle();
         if (tab != 1)
             tapTab(tab);
+    }
+    void walkAll(const std::vector<Walk>& routes, int tab = 1)
+    {
+        openOnTab(tab);
         for (const Walk& route : routes)
             walk(route);
     }

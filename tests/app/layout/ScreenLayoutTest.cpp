@@ -26,6 +26,14 @@ const std::vector<Exception>& exceptions()
         // While the next challenge waits, a dark band with its countdown lies across the list.
         {"server arena", "ArenaCtrl/arenaTable", "text under MainScene/TabBarController/Node/ArenaCtrl/alphaLayer",
          "the cooldown band dims the rows under it"},
+        // The sweep board's strip lies on a button without action that keeps a tap on the strip
+        // from closing the board; an item's face takes its tap, and the guard does nothing with it.
+        {"", "sweepStrip/", "shares its tap with MainScene/FightSweepView/contentNode/stripGuard",
+         "the strip's guard has no action"},
+        // A silent button the size of the fragment draw's panel swallows taps on it, so that only
+        // taps outside the panel close the popup; the kind buttons lie on it.
+        {"", "LuckDrawView/panel/kindButton", "shares its tap with MainScene/LuckDrawView/panel/panelButton",
+         "the panel's silent button"},
         // Bullet comments fly in from the right edge and out at the left.
         {"", "BarrageCtrl/danmuNode/danmuComment", "text off the screen", "the comments fly across the screen"},
         // The chat button floats over every screen; the player drags it to either side edge.
@@ -59,6 +67,8 @@ const std::vector<Exception>& openFaults()
         {"activity hall", "pedestalFigure/role", "text under", "pedestal figures and tabs overlap their captions"},
         {"activity hall", "lobbyFigure/roleName", "text under", "a pedestal figure over a lobby name"},
         {"equipment list", "EquipCell/Node/faceButton", "takes no tap at its centre", "the lowest row's face"},
+        {"formation editor", "TeamPositionCtrl/contentView/tileArea/tile", "/faceButton/face/Sprite",
+         "the editor's stand-in figures (288 high) exceed their 188-high tiles"},
         {"guild hall", "GuildHallCtrl/hallContent/HallFigure/role", "text under MainScene/TabBarController/Node/GuildHallCtrl/Sprite",
          "on the short window an officer's name reaches under the title plate"},
         {"guild hall", "GuildHallCtrl/hallContent/HallFigure/role", "off the screen",

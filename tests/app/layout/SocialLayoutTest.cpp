@@ -4,7 +4,7 @@
 // its panel. One client run per family; each screen is opened by the taps that open it.
 #include "LayoutWalk.h"
 
-#include "app/core/login/LoginDriver.h"
+#include "harness/LoginDriver.h"
 #include "app/core/login/RegisterRoleCtrl.h"
 #include "app/core/login/ServerCell.h"
 #include "app/core/login/WelcomeCtrl.h"
