@@ -85,6 +85,33 @@ const std::string* labelText(const engine::Node& node)
     return nullptr;
 }
 
+// The part of a label its letters cover, in world space: each line from its first
+// glyph over its width, from a little below the baseline to the letters' top. A
+// label given a box larger than its text (a fixed-size text area) inks only this.
+std::optional<engine::Rect> inkBox(const engine::Node& node)
+{
+    const auto* label = dynamic_cast<const engine::Label*>(&node);
+    if (!label)
+        return worldBox(node);
+    const float size = label->getFontSize();
+    std::optional<engine::Rect> ink;
+    for (const auto& line : label->getLaidOutText().lines) {
+        if (line.glyphs.empty() || line.width <= 0)
+            continue;
+        const engine::Rect box{line.glyphs.front().pen.x, line.baseline - size * 0.2f, line.width, size * 0.95f};
+        if (!ink) {
+            ink = box;
+            continue;
+        }
+        const float x0 = std::min(ink->minX(), box.minX()), y0 = std::min(ink->minY(), box.minY());
+        const float x1 = std::max(ink->maxX(), box.maxX()), y1 = std::max(ink->maxY(), box.maxY());
+        ink = engine::Rect{x0, y0, x1 - x0, y1 - y0};
+    }
+    if (!ink)
+        return std::nullopt;
+    return node.getNodeToWorldTransform().apply(*ink);
+}
+
 // What the player sees of a node: the part its scrolling lists and clip boxes let through;
 // none when it, or a node above it, is hidden or fully transparent.
 std::optional<engine::Rect> shownPart(const engine::Node& node, const engine::Rect& box)
@@ -195,6 +222,28 @@ const engine::Node* paintedOver(const std::vector<engine::Node*>& drawn, size_t 
     return nullptr;
 }
 
+// The first label drawn after `drawn[at]` whose letters lie over a third or more of
+// the height of its letters, other than its own children and the labels it hangs from.
+const engine::Node* writtenOver(const std::vector<engine::Node*>& drawn, size_t at, const engine::Rect& ink)
+{
+    const engine::Node& node = *drawn[at];
+    for (size_t i = at + 1; i < drawn.size(); ++i) {
+        const engine::Node& above = *drawn[i];
+        const std::string* text = labelText(above);
+        if (!text || text->empty() || isAncestor(above, node) || isAncestor(node, above))
+            continue;
+        const std::optional<engine::Rect> aboveInk = inkBox(above);
+        const std::optional<engine::Rect> shown = aboveInk ? shownPart(above, *aboveInk) : std::nullopt;
+        const std::optional<engine::Rect> both = shown ? intersection(*shown, ink) : std::nullopt;
+        if (!both)
+            continue;
+        const float lower = std::min(ink.size.height, shown->size.height);
+        if (both->size.width > 2 * kSlack && both->size.height >= lower / 3)
+            return &above;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 LayoutCheck::LayoutCheck(EngineHarness& app, std::vector<Exception> exceptions)
@@ -289,7 +338,11 @@ std::vector<Breach> LayoutCheck::check(const std::string& screen)
             }
             // Nothing took it: a layer that takes touches for a part of itself (a floating
             // button, say) lies over it, or the control does not answer at its own centre.
-            report(*node, "takes no tap at its centre", *reachable, screenBox);
+            const engine::Vec2 centre{reachable->midX(), reachable->midY()};
+            if (const engine::Node* over = paintedOver(drawn, index, centre))
+                report(*node, "takes no tap at its centre, under " + pathOf(*over), *reachable, worldBox(*over));
+            else
+                report(*node, "takes no tap at its centre", *reachable, screenBox);
             continue;
         }
 
@@ -308,6 +361,14 @@ std::vector<Breach> LayoutCheck::check(const std::string& screen)
         if (const engine::Node* over = paintedOver(drawn, index, centre)) {
             report(*node, "text under " + pathOf(*over), *shown, worldBox(*over));
             continue;
+        }
+        if (const std::optional<engine::Rect> ink = inkBox(*node)) {
+            if (const std::optional<engine::Rect> inked = shownPart(*node, *ink)) {
+                if (const engine::Node* over = writtenOver(drawn, index, *inked)) {
+                    report(*node, "text under text " + pathOf(*over), *inked, *inkBox(*over));
+                    continue;
+                }
+            }
         }
         for (auto it = panels.rbegin(); it != panels.rend(); ++it) {
             if (!it->second.containsPoint(centre))
@@ -346,6 +407,11 @@ std::vector<Breach> LayoutCheck::figureOverlaps(const std::string& screen)
                 breaches.push_back(std::move(breach));
         }
     return breaches;
+}
+
+std::optional<engine::Rect> LayoutCheck::visiblePart(const engine::Node& node)
+{
+    return shownPart(node, worldBox(node));
 }
 
 std::string LayoutCheck::describe(const std::vector<Breach>& breaches)

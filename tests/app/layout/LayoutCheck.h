@@ -3,6 +3,7 @@
 #include "engine/math/Rect.h"
 #include "harness/EngineHarness.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ public:
 
     // The pairs of shown card figures (big card art) whose drawn areas overlap.
     [[nodiscard]] std::vector<Breach> figureOverlaps(const std::string& screen);
+
+    // What a player sees of a node, in world space: none when it is hidden, or scrolled
+    // or clipped out of sight.
+    [[nodiscard]] static std::optional<engine::Rect> visiblePart(const engine::Node& node);
 
     [[nodiscard]] static std::string describe(const std::vector<Breach>& breaches);
 

@@ -3,6 +3,7 @@
 // each visible label lies on the screen and inside the panel it is drawn on. One
 // client run per family of screens; each screen is opened by the taps that open it.
 #include "LayoutCheck.h"
+#include "LayoutTables.h"
 
 #include "app/core/AppContext.h"
 #include "app/core/state/AppGlobals.h"
@@ -19,10 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-using layouttest::Exception;
-using layouttest::LayoutCheck;
+namespace layouttest {
 
 // Breaches that the screens mean, each with its reason.
 const std::vector<Exception>& exceptions()
@@ -33,6 +31,12 @@ const std::vector<Exception>& exceptions()
         // A selection frame outlines the face it marks; its middle is open.
         {"", "FaceCard/level", "/selection", "the selected face's frame is drawn over the face"},
         {"", "FaceCard/level", "/chooseFrame", "the chosen card's frame is drawn over the face"},
+        // The chat layer's floating button lies over every screen at the place the player
+        // dragged it to (at first the left edge); a drag moves it aside.
+        {"", "", "MainScene/BarrageCtrl/barrageSprite", "the floating chat button, dragged to either side edge"},
+        // The goal tile's marker is drawn over the tile's face, an award's too.
+        {"treasure board", "SanctuaryTreasureCtrl/mapNode/award", "text under MainScene/SanctuaryTreasureCtrl/mapNode/goalMarker",
+         "the goal marker covers the award's face on the last tile"},
         // While the next challenge waits, a dark band with its countdown lies across the list.
         {"server arena", "ArenaCtrl/arenaTable", "text under MainScene/TabBarController/Node/ArenaCtrl/alphaLayer",
          "the cooldown band dims the rows under it"},
@@ -45,8 +49,6 @@ const std::vector<Exception>& exceptions()
 const std::vector<Exception>& openFaults()
 {
     static const std::vector<Exception> table{
-        // The tab bar's top 60 is drawn over the tab screens' lowest 60 units.
-        {"", "", "text under MainScene/TabBarController/TabBar/Sprite", "the bar's picture over a list's last row"},
         // Figures drawn larger than their face area (stand-in art sizes).
         {"HomeCtrl", "HomeCtrl/lineUp", "figure overlaps", "the line-up's stand-in figures exceed their places"},
         {"activity hall", "ActivityHallCtrl/", "figure overlaps", "the pedestal's stand-in figures exceed their places"},
@@ -54,10 +56,26 @@ const std::vector<Exception>& openFaults()
          "a line-up figure reaches over the top bar"},
         {"activity hall", "pedestalFigure/role", "text under", "pedestal figures and tabs overlap their captions"},
         {"activity hall", "lobbyFigure/roleName", "text under", "a pedestal figure over a lobby name"},
-        {"equipment list", "EquipCell/Node/faceButton", "takes no tap at its centre", "the lowest row's face"},
+        {"", "GuiFightCtrl/war", "text under MainScene/TabBarController/Node/GuiFightCtrl/",
+         "the war map's stand-in figures reach over the next place's title and under the title plate"},
+        // On the short window the quality screen's lower frame rises into its upper panel.
+        {"card quality", "PzUpgradeCtrl/contentView/aptMaxLabel", "text under text", "the aptitude cap under the right path"},
     };
     return table;
 }
+
+std::vector<Exception> knownBreaches()
+{
+    auto table = exceptions();
+    table.insert(table.end(), openFaults().begin(), openFaults().end());
+    return table;
+}
+
+}  // namespace layouttest
+
+namespace {
+
+using layouttest::LayoutCheck;
 
 engine::Size windowOf(const ::testing::TestParamInfo<engine::Size>& info)
 {
@@ -190,11 +208,7 @@ protected:
             walk(route);
     }
 
-    LayoutCheck check{app, [] {
-                          auto table = exceptions();
-                          table.insert(table.end(), openFaults().begin(), openFaults().end());
-                          return table;
-                      }()};
+    LayoutCheck check{app, layouttest::knownBreaches()};
 
 };
 
