@@ -103,9 +103,17 @@ TEST_P(GuildWarLayout, TheWarBarWithALiveReportAndTheFormation)
     ASSERT_NE(map->bar()->zhiboNode(), nullptr);
     expectLaidOut("guild war with a live report");
 
-    ASSERT_TRUE(tapShown("formationButton"));
-    ASSERT_EQ(main->modalCount(), 1u) << "the formation";
-    expectLaidOut("war formation");
+    // The bar's links and buttons, each dialog closed with the back key.
+    const std::pair<const char*, const char*> dialogs[]{
+        {"bidLogLink", "bid log"}, {"inspireButton", "war inspiration"}, {"formationButton", "war formation"}};
+    for (const auto& [control, screen] : dialogs) {
+        ASSERT_TRUE(tapShown(control));
+        ASSERT_EQ(main->modalCount(), 1u) << screen;
+        expectLaidOut(screen);
+        app.back();
+        settle();
+        ASSERT_EQ(main->modalCount(), 0u) << screen << " does not close on the back key";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, GuildWarLayout, ::testing::Values(engine::Size{750, 1334}, engine::Size{750, 1000}),

@@ -1,5 +1,6 @@
 #include "LayoutCheck.h"
 
+#include "app/frame/MainScene.h"
 #include "app/widgets/face/BigFace.h"
 #include "engine/clip/ScissorClip.h"
 #include "engine/core/ColorLayer.h"
@@ -294,6 +295,24 @@ std::vector<Breach> LayoutCheck::check(const std::string& screen)
         }
     }
 
+    // The top view of the main scene's modal stack lies over everything drawn before it,
+    // as modal views do, even where it paints nothing (a small panel that takes every
+    // touch, say): the controls drawn before it are not the player's to tap while it is
+    // open, and what its own pictures and texts cover lies under it, as meant.
+    size_t dialogAt = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const auto* main = dynamic_cast<const MainScene*>(drawn[i]);
+        if (!main || main->modalCount() == 0)
+            continue;
+        const auto top = main->getViewCtrlByIndex(static_cast<int>(main->modalCount()));
+        const auto at = std::find(drawn.begin(), drawn.end(), top.get());
+        if (at != drawn.end() && top->isVisibleOnScreen())
+            dialogAt = std::max(dialogAt, static_cast<size_t>(at - drawn.begin()));
+    }
+    const auto inDialog = [&](const engine::Node& node) {
+        return dialogAt > 0 && (&node == drawn[dialogAt] || isAncestor(*drawn[dialogAt], node));
+    };
+
     auto& dispatcher = m_app.runtime().getEventDispatcher();
     ClaimRecorder recorder(drawn);
     for (size_t index = firstSeen; index < drawn.size(); ++index) {
@@ -306,7 +325,7 @@ std::vector<Breach> LayoutCheck::check(const std::string& screen)
             continue;
 
         if (isControl(*node)) {
-            if (index == firstSeen)
+            if (index == firstSeen || index < dialogAt)
                 continue;
             if (!inside(*shown, screenBox))
                 report(*node, "off the screen", *shown, screenBox);
@@ -359,13 +378,15 @@ std::vector<Breach> LayoutCheck::check(const std::string& screen)
         }
         const engine::Vec2 centre{shown->midX(), shown->midY()};
         if (const engine::Node* over = paintedOver(drawn, index, centre)) {
-            report(*node, "text under " + pathOf(*over), *shown, worldBox(*over));
+            if (index > dialogAt || !inDialog(*over))
+                report(*node, "text under " + pathOf(*over), *shown, worldBox(*over));
             continue;
         }
         if (const std::optional<engine::Rect> ink = inkBox(*node)) {
             if (const std::optional<engine::Rect> inked = shownPart(*node, *ink)) {
                 if (const engine::Node* over = writtenOver(drawn, index, *inked)) {
-                    report(*node, "text under text " + pathOf(*over), *inked, *inkBox(*over));
+                    if (index > dialogAt || !inDialog(*over))
+                        report(*node, "text under text " + pathOf(*over), *inked, *inkBox(*over));
                     continue;
                 }
             }

@@ -29,9 +29,11 @@ struct Exception {
 // Walks the running scene as drawn and checks what a player meets: every visible
 // control that takes touches lies on the screen and wins a tap at its centre
 // (nothing above it takes the tap, and it hands the tap to no other control); every
-// visible label lies on the screen and inside the panel it is drawn on. Controls and
-// labels scrolled out of a list's view, or behind a view that covers the whole screen
-// and takes every touch, are not the player's to meet and are skipped.
+// visible label lies on the screen and inside the panel it is drawn on, with no picture
+// and no other label drawn over its letters. Controls and labels scrolled out of a
+// list's view, or behind a view that covers the whole screen and takes every touch, are
+// not the player's to meet and are skipped; so are the controls under the top modal
+// view, and the labels its own pictures and texts cover.
 class LayoutCheck {
 public:
     LayoutCheck(EngineHarness& app, std::vector<Exception> exceptions);
