@@ -45,6 +45,7 @@ constexpr float kShortRaise = 180;
 constexpr float kFirstSlotX = 130;
 constexpr float kSecondSlotX = 258;
 constexpr float kSlotShift = 128;
+constexpr float kTextInset = 10;   // the requirement lines end this far inside the cost panel
 constexpr float kPanelHeight = 150;
 const engine::Color3B kPureRed{255, 0, 0};
 
@@ -276,7 +277,8 @@ void CardAdvancedCtrl::build(const Json& data)
     for (const Json& requirement : readArray(stuff, "info")) {
         auto text = display::newOutlinedLabel(field(requirement, "title"), 23,
                                               display::ccColor(field(requirement, "color")).value_or(sys.whiteColor), 2);
-        text->setDimensions({400, 0});
+        // A text area 400 wide, cut at the panel's right edge where the faces push it right.
+        text->setDimensions({std::min(400.f, (w + panelSize.width) / 2 - headingX - kTextInset), 0});
         text->setAnchorPoint({0, 1});
         text->setPosition(headingX, lineY);
         topContent->addChild(text, 1);

@@ -34,6 +34,7 @@ GrowthScreenParts::Heads GrowthScreenParts::addHeads(BaseCtrl& screen, engine::S
 
     UIButtonOptions options;
     options.selectdSprite = engine::Sprite::create("uiHome/ico_close_1.png", kCloseSize);
+    options.swallowTouches = true;   // drawn on the bar, whose own tap must not open the player panel too
     heads.closeButton = UIButton::newButton("uiHome/ico_close_0.png", [](UIButton&) { TabBarController::popCtrl(); },
                                             options, kCloseSize);
     heads.closeButton->setName("closeButton");

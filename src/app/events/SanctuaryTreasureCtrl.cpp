@@ -57,6 +57,7 @@ constexpr float kResetInset = 30;
 constexpr float kThrowRowY = 72;
 constexpr float kStageFaceScale = 0.6f;
 constexpr float kStageFaceX = 90;
+constexpr float kStageFaceGap = 4;   // between the stage picture's top and the strip
 constexpr int kDieDepth = 10;
 constexpr int kFaceAppearTag = 0x7d1e;
 constexpr int kTokenDepth = 10;
@@ -345,7 +346,10 @@ void SanctuaryTreasureCtrl::initStarView(const Json& payload)
     if (m_faceImg)
         m_faceImg->removeFromParent();
     auto face = display::createBigFace(s_stageFace, true);
-    face->setScale(kStageFaceScale);
+    // At 0.6, or smaller where the picture would rise into the strip above the throw row.
+    const float height = face->getContentSize().height;
+    const float room = 2 * (kStripBottom - kThrowRowY - kStageFaceGap);
+    face->setScale(height * kStageFaceScale > room ? room / height : kStageFaceScale);
     face->setAnchorPoint({0.5f, 0.5f});
     face->setPosition(kStageFaceX, kThrowRowY);
     face->setName("stageFace");

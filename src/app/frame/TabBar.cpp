@@ -22,8 +22,9 @@ constexpr const char* kDotImage = "uiHome/ico_new_msg.png";
 constexpr float kFirstButtonX = 62.5f;
 constexpr float kButtonSpacing = 125;           // six 125-wide buttons fill the 750 bar, the last ends on the edge
 constexpr float kImageTopCut = 20;                // the image's top 20 is ornament, the dot hangs from below it
-// The bar's top 60 is drawn over the tab screens' bottom edge; its buttons take touches
-// only below that edge, so the screens' own controls there keep their taps.
+// The bar's top 60 lies under the tab screens' bottom edge and is not drawn; its
+// buttons take touches only below that edge, so the screens' own controls there keep
+// their taps.
 constexpr float kOverContent = 60;
 constexpr float kDotScale = 0.7f;
 constexpr float kDotInsetX = 30;

@@ -10,6 +10,7 @@
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/Sequence.h"
+#include "engine/clip/ScissorClip.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NamedEventListener.h"
@@ -20,7 +21,7 @@
 std::weak_ptr<TabBarController> TabBarController::s_live;
 
 namespace {
-constexpr float kBandCut = 60;     // the bar image's top part that screens may cover
+constexpr float kBandCut = 60;     // the bar image's top part, under the screens' bottom edge
 constexpr float kPopDelay = 0.1f;
 constexpr int kHomeTab = 1;
 constexpr int kTeamTab = 2;
@@ -41,8 +42,13 @@ void TabBarController::init()
     m_tabbar = engine::Node::create<TabBar>(m_options.images, m_options.background,
                                             [this](int tab) { onBarTap(tab); });
     m_tabbar->setPosition(0, 0);
-    addChild(m_tabbar, 2);
     m_tabBarHeight = m_tabbar->getContentSize().height - kBandCut;
+    // The bar is drawn only in its band: the screens sit on its top 60, and what they
+    // show there stays in sight; its buttons take touches only in the band as well.
+    auto band = engine::ScissorClip::create({0, 0, m_options.size.width, m_tabBarHeight});
+    band->setName("tabBand");
+    band->addChild(m_tabbar);
+    addChild(band, 2);
     computeSizes(m_options.size, m_tabBarHeight, gameSys().mainHeadHeight);
 
     m_tabbar->setSelectedIndex(m_options.defaultIndex);

@@ -20,6 +20,7 @@
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -34,6 +35,8 @@ constexpr float kEmblemY = 90;
 constexpr float kEmblemScale = 0.8f;
 constexpr float kLeftColumn = 160;
 constexpr float kRightInset = 95;
+constexpr float kReportDrop = 50;     // a report lifted over a countdown: its middle under the strip's top
+constexpr float kCountdownDrop = 30;  // and the countdown lowered by this under it
 
 // Where the guild stands in the phase, as the phase table tells them apart.
 enum class Standing { Any, NeverBidding, Bidding, NotSignedUp };
@@ -436,4 +439,28 @@ void GuiFightBottomCtrl::zhibo(const Json& title, const Json& txt)
         removeCd(true);                   // the new countdown goes on from the seconds left
         getCountDownNode(langCN("langCN10023"), {1, 0.5f}, {getContentSize().width - 10, kHeight / 2});
     }
+    keepReportClearOfCountdown();
+}
+
+// A report and a countdown both on the strip's middle line would be written over each
+// other (a report pushed while the bids run, or a long one beside the battle's
+// countdown): the report goes to the strip's upper part and the countdown below it.
+void GuiFightBottomCtrl::keepReportClearOfCountdown()
+{
+    if (!m_zhiboNode || !m_cdNode)
+        return;
+    float left = 0, right = 0;
+    bool any = false;
+    for (const auto& child : m_zhiboNode->getChildren()) {
+        const engine::Rect box = child->getBoundingBox();
+        left = any ? std::min(left, box.minX()) : box.minX();
+        right = any ? std::max(right, box.maxX()) : box.maxX();
+        any = true;
+    }
+    const engine::Rect countdown = m_cdNode->getBoundingBox();
+    const float x = m_zhiboNode->getPositionX();
+    if (!any || x + right <= countdown.minX() || x + left >= countdown.maxX())
+        return;
+    m_zhiboNode->setPositionY(kHeight - kReportDrop);
+    m_cdNode->setPositionY(kHeight / 2 - kCountdownDrop);   // every countdown sits on the middle line
 }

@@ -54,6 +54,7 @@ private:
     void getRightButtons();
     void getLabelButton();
     std::shared_ptr<engine::Node> fightingNode(const Json& title, const Json& txt);
+    void keepReportClearOfCountdown();
     void drawPhase();
     void onLeftButton();
     void onReport(const Json& reply);

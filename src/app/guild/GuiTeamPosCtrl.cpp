@@ -26,6 +26,7 @@
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -134,7 +135,10 @@ void GuiTeamPosCtrl::init()
                                      [](UIButton&) { AppContext::get().frame().dismissModelViewCtrl(); }, options,
                                      {50, 50});
     close->setName("closeButton");
-    close->setPosition(boardSize.width - 30, kBoardHeight - 30);
+    // 30 in from the corner, or further where the button is wider than 60: on the board.
+    const engine::Size closeSize = close->getContentSize();
+    close->setPosition(std::min(boardSize.width - 30, boardSize.width - closeSize.width / 2),
+                       std::min(kBoardHeight - 30, kBoardHeight - closeSize.height / 2));
     board->addChild(close, 5);
 
     const engine::Size view{boardSize.width - 10, kBoardHeight - 20};
@@ -266,9 +270,11 @@ std::shared_ptr<engine::Node> GuiTeamPosCtrl::createTeamItem(const Json& entry, 
     if (withButton && !selected) {
         CaptionOptions caption;
         caption.label = langCN("langCN1001318");
+        UIButtonOptions options;
+        options.swallowTouches = true;   // drawn on the post's face, whose own tap must not run too
         auto move = display::createLabelButton(gameSys().btnSmallGreen, caption, [this, number](UIButton&) {
             NextFrame::run(*this, [this, number] { movePost(number); });
-        });
+        }, options);
         move->setName("moveButton");
         move->setAnchorPoint({0.5f, 0.5f});
         move->setPosition(kFaceX, 20);

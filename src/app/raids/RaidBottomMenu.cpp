@@ -81,10 +81,10 @@ void RaidBottomMenu::init()
     }
     const engine::Rect one = m_one->getBoundingBox();
     const float captionY = one.maxY() + kCaptionRise;
-    auto caption = textLabel(langCN("langCN10057"), sys.yellowColor);
-    caption->setAnchorPoint({0, 0.5f});
-    caption->setPosition(one.minX() + kCaptionInset, captionY);
-    addChild(caption);
+    m_caption = textLabel(langCN("langCN10057"), sys.yellowColor);
+    m_caption->setAnchorPoint({0, 0.5f});
+    m_caption->setPosition(one.minX() + kCaptionInset, captionY);
+    addChild(m_caption);
     m_counter = textLabel("", sys.whiteColor);
     m_counter->setName("apCounter");
     m_counter->setAnchorPoint({1, 0.5f});
@@ -164,6 +164,10 @@ void RaidBottomMenu::setData(const Json& record)
 void RaidBottomMenu::drawPoints()
 {
     m_counter->setString(std::to_string(m_points.value) + "/" + std::to_string(m_points.maximum));
+    // Right-aligned in from the button's edge, but never over the caption: a longer count
+    // reaches further right.
+    const float clear = m_caption->getBoundingBox().maxX() + kCounterGap + m_counter->getContentSize().width;
+    m_counter->setPositionX(std::max(m_one->getBoundingBox().maxX() - kCaptionInset, clear));
     m_recovery->setString(display::subStitute(Json(langCN("langCN10058")), m_points.recovery()));
 }
 

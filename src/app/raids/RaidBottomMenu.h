@@ -23,6 +23,7 @@ public:
     static constexpr float kMargin = 20;
     static constexpr float kCaptionRise = 25;
     static constexpr float kCaptionInset = 25;
+    static constexpr float kCounterGap = 6;     // between the points caption and its counter
 
     // The action points as the counters show them.
     struct ActionPoints {
@@ -74,6 +75,7 @@ private:
     std::shared_ptr<engine::MenuItemImage> m_three;
     std::shared_ptr<engine::Sprite> m_oneGrey;
     std::shared_ptr<engine::Sprite> m_threeGrey;
+    std::shared_ptr<engine::Label> m_caption;
     std::shared_ptr<engine::Label> m_counter;
     std::shared_ptr<engine::Label> m_recovery;
     std::shared_ptr<WorldBossViews> m_views;

@@ -433,7 +433,9 @@ std::shared_ptr<engine::Node> TeamEquipView::bottomDesView(const Json& slot)
         auto value = display::newLabel(readString(slot, stat.field), 23);
         value->setAnchorPoint({0, 0.5f});
         value->setName(std::string("stat_") + stat.field);
-        value->setPosition(size.width / 2 + stat.column + 50, stat.y);
+        // 50 after the caption's start, or just after a caption longer than that.
+        const float gap = std::max(50.f, caption->getContentSize().width + 4);
+        value->setPosition(size.width / 2 + stat.column + gap, stat.y);
         plate->addChild(value);
     }
     return plate;

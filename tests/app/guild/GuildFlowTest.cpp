@@ -496,6 +496,11 @@ TEST_F(GuildWarFlow, TheBiddingWarFollowsItsPushesRaisesReachesItsScreensAndLeav
     for (int i = 1; i < GuiFightCtrl::kPlaces; ++i)
         EXPECT_EQ(map->place(i)->type(), 2) << "place " << i + 1 << " emptied by the shorter list";
     EXPECT_EQ(textIn(bar->zhiboNode(), "zhiboTitle"), "新教皇");
+    // The pushed reports stand clear of the bidding countdown, each on its own lines.
+    ASSERT_NE(bar->cdNode(), nullptr);
+    const engine::Rect countdown = bar->cdNode()->getWorldBoundingBox();
+    for (const char* line : {"zhiboTitle", "zhiboText"})
+        EXPECT_FALSE(guildtest::findIn(*bar->zhiboNode(), line)->getWorldBoundingBox().intersectsRect(countdown)) << line;
 
     // A raise: the bid from the reply, the float of the index's raise over the guild.
     app.tap(*bar->phaseArea()->getChildByName("signButton"));

@@ -1,5 +1,6 @@
 #include "LayoutCheck.h"
 
+#include "app/frame/MainScene.h"
 #include "app/widgets/face/BigFace.h"
 #include "engine/clip/ScissorClip.h"
 #include "engine/core/ColorLayer.h"
@@ -83,6 +84,33 @@ const std::string* labelText(const engine::Node& node)
     if (const auto* label = dynamic_cast<const engine::CharMapLabel*>(&node))
         return &label->getString();
     return nullptr;
+}
+
+// The part of a label its letters cover, in world space: each line from its first
+// glyph over its width, from a little below the baseline to the letters' top. A
+// label given a box larger than its text (a fixed-size text area) inks only this.
+std::optional<engine::Rect> inkBox(const engine::Node& node)
+{
+    const auto* label = dynamic_cast<const engine::Label*>(&node);
+    if (!label)
+        return worldBox(node);
+    const float size = label->getFontSize();
+    std::optional<engine::Rect> ink;
+    for (const auto& line : label->getLaidOutText().lines) {
+        if (line.glyphs.empty() || line.width <= 0)
+            continue;
+        const engine::Rect box{line.glyphs.front().pen.x, line.baseline - size * 0.2f, line.width, size * 0.95f};
+        if (!ink) {
+            ink = box;
+            continue;
+        }
+        const float x0 = std::min(ink->minX(), box.minX()), y0 = std::min(ink->minY(), box.minY());
+        const float x1 = std::max(ink->maxX(), box.maxX()), y1 = std::max(ink->maxY(), box.maxY());
+        ink = engine::Rect{x0, y0, x1 - x0, y1 - y0};
+    }
+    if (!ink)
+        return std::nullopt;
+    return node.getNodeToWorldTransform().apply(*ink);
 }
 
 // What the player sees of a node: the part its scrolling lists and clip boxes let through;
@@ -195,6 +223,28 @@ const engine::Node* paintedOver(const std::vector<engine::Node*>& drawn, size_t 
     return nullptr;
 }
 
+// The first label drawn after `drawn[at]` whose letters lie over a third or more of
+// the height of its letters, other than its own children and the labels it hangs from.
+const engine::Node* writtenOver(const std::vector<engine::Node*>& drawn, size_t at, const engine::Rect& ink)
+{
+    const engine::Node& node = *drawn[at];
+    for (size_t i = at + 1; i < drawn.size(); ++i) {
+        const engine::Node& above = *drawn[i];
+        const std::string* text = labelText(above);
+        if (!text || text->empty() || isAncestor(above, node) || isAncestor(node, above))
+            continue;
+        const std::optional<engine::Rect> aboveInk = inkBox(above);
+        const std::optional<engine::Rect> shown = aboveInk ? shownPart(above, *aboveInk) : std::nullopt;
+        const std::optional<engine::Rect> both = shown ? intersection(*shown, ink) : std::nullopt;
+        if (!both)
+            continue;
+        const float lower = std::min(ink.size.height, shown->size.height);
+        if (both->size.width > 2 * kSlack && both->size.height >= lower / 3)
+            return &above;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 LayoutCheck::LayoutCheck(EngineHarness& app, std::vector<Exception> exceptions)
@@ -245,6 +295,24 @@ std::vector<Breach> LayoutCheck::check(const std::string& screen)
         }
     }
 
+    // The top view of the main scene's modal stack lies over everything drawn before it,
+    // as modal views do, even where it paints nothing (a small panel that takes every
+    // touch, say): the controls drawn before it are not the player's to tap while it is
+    // open, and what its own pictures and texts cover lies under it, as meant.
+    size_t dialogAt = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const auto* main = dynamic_cast<const MainScene*>(drawn[i]);
+        if (!main || main->modalCount() == 0)
+            continue;
+        const auto top = main->getViewCtrlByIndex(static_cast<int>(main->modalCount()));
+        const auto at = std::find(drawn.begin(), drawn.end(), top.get());
+        if (at != drawn.end() && top->isVisibleOnScreen())
+            dialogAt = std::max(dialogAt, static_cast<size_t>(at - drawn.begin()));
+    }
+    const auto inDialog = [&](const engine::Node& node) {
+        return dialogAt > 0 && (&node == drawn[dialogAt] || isAncestor(*drawn[dialogAt], node));
+    };
+
     auto& dispatcher = m_app.runtime().getEventDispatcher();
     ClaimRecorder recorder(drawn);
     for (size_t index = firstSeen; index < drawn.size(); ++index) {
@@ -257,7 +325,7 @@ std::vector<Breach> LayoutCheck::check(const std::string& screen)
             continue;
 
         if (isControl(*node)) {
-            if (index == firstSeen)
+            if (index == firstSeen || index < dialogAt)
                 continue;
             if (!inside(*shown, screenBox))
                 report(*node, "off the screen", *shown, screenBox);
@@ -289,7 +357,11 @@ std::vector<Breach> LayoutCheck::check(const std::string& screen)
             }
             // Nothing took it: a layer that takes touches for a part of itself (a floating
             // button, say) lies over it, or the control does not answer at its own centre.
-            report(*node, "takes no tap at its centre", *reachable, screenBox);
+            const engine::Vec2 centre{reachable->midX(), reachable->midY()};
+            if (const engine::Node* over = paintedOver(drawn, index, centre))
+                report(*node, "takes no tap at its centre, under " + pathOf(*over), *reachable, worldBox(*over));
+            else
+                report(*node, "takes no tap at its centre", *reachable, screenBox);
             continue;
         }
 
@@ -306,8 +378,18 @@ std::vector<Breach> LayoutCheck::check(const std::string& screen)
         }
         const engine::Vec2 centre{shown->midX(), shown->midY()};
         if (const engine::Node* over = paintedOver(drawn, index, centre)) {
-            report(*node, "text under " + pathOf(*over), *shown, worldBox(*over));
+            if (index > dialogAt || !inDialog(*over))
+                report(*node, "text under " + pathOf(*over), *shown, worldBox(*over));
             continue;
+        }
+        if (const std::optional<engine::Rect> ink = inkBox(*node)) {
+            if (const std::optional<engine::Rect> inked = shownPart(*node, *ink)) {
+                if (const engine::Node* over = writtenOver(drawn, index, *inked)) {
+                    if (index > dialogAt || !inDialog(*over))
+                        report(*node, "text under text " + pathOf(*over), *inked, *inkBox(*over));
+                    continue;
+                }
+            }
         }
         for (auto it = panels.rbegin(); it != panels.rend(); ++it) {
             if (!it->second.containsPoint(centre))
@@ -346,6 +428,11 @@ std::vector<Breach> LayoutCheck::figureOverlaps(const std::string& screen)
                 breaches.push_back(std::move(breach));
         }
     return breaches;
+}
+
+std::optional<engine::Rect> LayoutCheck::visiblePart(const engine::Node& node)
+{
+    return shownPart(node, worldBox(node));
 }
 
 std::string LayoutCheck::describe(const std::vector<Breach>& breaches)

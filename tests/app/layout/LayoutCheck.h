@@ -3,6 +3,7 @@
 #include "engine/math/Rect.h"
 #include "harness/EngineHarness.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,11 @@ struct Exception {
 // Walks the running scene as drawn and checks what a player meets: every visible
 // control that takes touches lies on the screen and wins a tap at its centre
 // (nothing above it takes the tap, and it hands the tap to no other control); every
-// visible label lies on the screen and inside the panel it is drawn on. Controls and
-// labels scrolled out of a list's view, or behind a view that covers the whole screen
-// and takes every touch, are not the player's to meet and are skipped.
+// visible label lies on the screen and inside the panel it is drawn on, with no picture
+// and no other label drawn over its letters. Controls and labels scrolled out of a
+// list's view, or behind a view that covers the whole screen and takes every touch, are
+// not the player's to meet and are skipped; so are the controls under the top modal
+// view, and the labels its own pictures and texts cover.
 class LayoutCheck {
 public:
     LayoutCheck(EngineHarness& app, std::vector<Exception> exceptions);
@@ -40,6 +43,10 @@ public:
 
     // The pairs of shown card figures (big card art) whose drawn areas overlap.
     [[nodiscard]] std::vector<Breach> figureOverlaps(const std::string& screen);
+
+    // What a player sees of a node, in world space: none when it is hidden, or scrolled
+    // or clipped out of sight.
+    [[nodiscard]] static std::optional<engine::Rect> visiblePart(const engine::Node& node);
 
     [[nodiscard]] static std::string describe(const std::vector<Breach>& breaches);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LayoutCheck.h"
+#include "LayoutTables.h"
 
 #include "app/core/AppContext.h"
 #include "app/frame/MainScene.h"
@@ -16,21 +17,6 @@
 #include <vector>
 
 namespace layouttest {
-
-// Breaches that the screens mean, each with its reason.
-const std::vector<Exception>& exceptions();
-
-// Breaches found and not yet mended. Each is a fault, never an exception: take a row off
-// with its mend. Any breach outside both tables fails the check.
-const std::vector<Exception>& openFaults();
-
-// Both tables, as the check takes them.
-inline std::vector<Exception> allowedBreaches()
-{
-    auto table = exceptions();
-    table.insert(table.end(), openFaults().begin(), openFaults().end());
-    return table;
-}
 
 inline std::string windowName(const ::testing::TestParamInfo<engine::Size>& info)
 {
@@ -144,7 +130,7 @@ protected:
             walk(route);
     }
 
-    LayoutCheck check{app, allowedBreaches()};
+    LayoutCheck check{app, knownBreaches()};
 };
 
 }  // namespace layouttest

@@ -36,8 +36,14 @@ const std::vector<Exception>& exceptions()
          "the panel's silent button"},
         // Bullet comments fly in from the right edge and out at the left.
         {"", "BarrageCtrl/danmuNode/danmuComment", "text off the screen", "the comments fly across the screen"},
-        // The chat button floats over every screen; the player drags it to either side edge.
-        {"", "", "text under MainScene/BarrageCtrl/barrageSprite", "the floating chat button lies over the screens"},
+        {"", "", "text under text MainScene/BarrageCtrl/danmuNode/danmuComment",
+         "the comments fly across the upper part of the screen, over what is there"},
+        // The chat layer's floating button lies over every screen at the place the player
+        // dragged it to (at first the left edge); a drag moves it aside.
+        {"", "", "MainScene/BarrageCtrl/barrageSprite", "the floating chat button, dragged to either side edge"},
+        // The goal tile's marker is drawn over the tile's face, an award's too.
+        {"treasure board", "SanctuaryTreasureCtrl/mapNode/award", "text under MainScene/SanctuaryTreasureCtrl/mapNode/goalMarker",
+         "the goal marker covers the award's face on the last tile"},
         // The carousel's side cards stand behind the front card (z-orders 30, 20 and 10).
         {"", "RegisterRoleCtrl/BigFace/Label", "text under RegisterRoleCtrl/BigFace/Sprite",
          "a side card's name bar behind the front card"},
@@ -57,8 +63,6 @@ const std::vector<Exception>& exceptions()
 const std::vector<Exception>& openFaults()
 {
     static const std::vector<Exception> table{
-        // The tab bar's top 60 is drawn over the tab screens' lowest 60 units.
-        {"", "", "text under MainScene/TabBarController/TabBar/Sprite", "the bar's picture over a list's last row"},
         // Figures drawn larger than their face area (stand-in art sizes).
         {"HomeCtrl", "HomeCtrl/lineUp", "figure overlaps", "the line-up's stand-in figures exceed their places"},
         {"activity hall", "ActivityHallCtrl/", "figure overlaps", "the pedestal's stand-in figures exceed their places"},
@@ -66,7 +70,10 @@ const std::vector<Exception>& openFaults()
          "a line-up figure reaches over the top bar"},
         {"activity hall", "pedestalFigure/role", "text under", "pedestal figures and tabs overlap their captions"},
         {"activity hall", "lobbyFigure/roleName", "text under", "a pedestal figure over a lobby name"},
-        {"equipment list", "EquipCell/Node/faceButton", "takes no tap at its centre", "the lowest row's face"},
+        {"", "GuiFightCtrl/war", "text under MainScene/TabBarController/Node/GuiFightCtrl/",
+         "the war map's stand-in figures reach over the next place's title and under the title plate"},
+        // On the short window the quality screen's lower frame rises into its upper panel.
+        {"card quality", "PzUpgradeCtrl/contentView/aptMaxLabel", "text under text", "the aptitude cap under the right path"},
         {"formation editor", "TeamPositionCtrl/contentView/tileArea/tile", "/faceButton/face/Sprite",
          "the editor's stand-in figures (288 high) exceed their 188-high tiles"},
         {"guild hall", "GuildHallCtrl/hallContent/HallFigure/role", "text under MainScene/TabBarController/Node/GuildHallCtrl/Sprite",

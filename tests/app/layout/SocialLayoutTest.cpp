@@ -87,7 +87,7 @@ protected:
     }
 
     AppHarness app{layouttest::demoAt(GetParam())};
-    LayoutCheck check{app, layouttest::allowedBreaches()};
+    LayoutCheck check{app, layouttest::knownBreaches()};
 };
 
 // The login screens; the login ends where the main scene would begin.
