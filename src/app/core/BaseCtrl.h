@@ -60,6 +60,10 @@ public:
     virtual void socketReceiveCallback(int /*packetType*/, const Json& /*body*/) {}
     virtual void requestFinishAlertCallback(const Json& reply, const std::string& path);
     virtual void payResultFinish(const Json& /*result*/) {}
+    // What the frame asks of a screen it is handed; a screen without that control does nothing.
+    virtual void saleButtonTapped() {}                                      // a list's sale button
+    virtual void itemSaleTapped() {}                                        // the bag's item sale
+    [[nodiscard]] virtual std::function<void()> pageRequest() { return {}; }   // asks its page again
 
     void setTouchOneByOne();            // claims and swallows every touch
 

@@ -2,15 +2,13 @@
 
 #include "app/chat/BarrageCtrl.h"
 #include "app/core/AppContext.h"
+#include "app/core/BaseCtrl.h"
 #include "app/core/popups/ViewRequestTaker.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/frame/GuideView.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
-#include "app/items/BagCtrl.h"
-#include "app/items/EquipListCtrl.h"
-#include "app/shops/PurpleGoldCtrl.h"
 #include "app/widgets/reward/CustomPopView.h"
 #include "app/widgets/reward/RewardScreens.h"
 
@@ -87,20 +85,21 @@ std::shared_ptr<engine::Node> MainFrameServices::selectTab(engine::Node& homeRoo
 
 void MainFrameServices::scaleButtonClick(engine::Node& listScreen)
 {
-    if (dynamic_cast<EquipListCtrl*>(&listScreen))
-        EquipListCtrl::scaleButtonClick();        // another screen has no sale button
+    if (auto* screen = dynamic_cast<BaseCtrl*>(&listScreen))
+        screen->saleButtonTapped();
 }
 
 void MainFrameServices::saleitemCallback(engine::Node& bagRoot)
 {
-    if (dynamic_cast<BagCtrl*>(&bagRoot))
-        BagCtrl::saleitemCallback();              // another screen has no item sale
+    if (auto* screen = dynamic_cast<BaseCtrl*>(&bagRoot))
+        screen->itemSaleTapped();
 }
 
 std::function<void()> MainFrameServices::requestPageData(engine::Node& view)
 {
-    if (dynamic_cast<PurpleGoldCtrl*>(&view))
-        return &PurpleGoldCtrl::requestPageData;   // the exchange shop asks its page again
+    if (auto* screen = dynamic_cast<BaseCtrl*>(&view))
+        if (auto ask = screen->pageRequest())
+            return ask;
     return m_logged.requestPageData(view);
 }
 

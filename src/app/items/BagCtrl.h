@@ -31,6 +31,7 @@ public:
     void init() override;
     void onEnter() override;
     [[nodiscard]] const char* className() const override { return "BagCtrl"; }
+    void itemSaleTapped() override { saleitemCallback(); }
     void freeCustomData() override;
     void requestFinishAlertCallback(const Json& reply, const std::string& path) override;
     static void resetValues();

@@ -34,6 +34,7 @@ public:
 
     void init() override;
     [[nodiscard]] const char* className() const override { return "EquipListCtrl"; }
+    void saleButtonTapped() override { scaleButtonClick(); }
     void freeCustomData() override;
     void requestFinishAlertCallback(const Json& reply, const std::string& path) override;
     static void resetValues();

@@ -27,6 +27,7 @@ public:
 
     void init() override;
     [[nodiscard]] const char* className() const override { return "PurpleGoldCtrl"; }
+    [[nodiscard]] std::function<void()> pageRequest() override { return &PurpleGoldCtrl::requestPageData; }
     void freeCustomData() override;
     static void resetValues();
 
