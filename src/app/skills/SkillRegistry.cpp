@@ -1,86 +1,16 @@
 #include "app/skills/SkillRegistry.h"
 
 #include "app/battle/SimpleSkill.h"
-#include "app/skills/AddBloodSkill.h"
-#include "app/skills/ArrowSkill.h"
-#include "app/skills/BasicSkill.h"
-#include "app/skills/BullChargeSkill.h"
-#include "app/skills/CometCollisionBlueOnVerticalSkill.h"
-#include "app/skills/CometCollisionBlueSkill.h"
-#include "app/skills/CometCollisionOnVerticalSkill.h"
-#include "app/skills/CometCollisionSkill.h"
-#include "app/skills/DeathSkill.h"
-#include "app/skills/DragonBlackSkill.h"
-#include "app/skills/DragonGoldBeginSkill.h"
-#include "app/skills/DragonSkill.h"
-#include "app/skills/ElecticalDragonDrillOnVerticalSkill.h"
-#include "app/skills/ElecticalDragonDrillSkill.h"
-#include "app/skills/FeijianSkill.h"
-#include "app/skills/FireRainSkill.h"
-#include "app/skills/FireballBlackSkill.h"
-#include "app/skills/FireballSkill.h"
-#include "app/skills/FlameBirdBlackSkill.h"
-#include "app/skills/FlameBirdSkill.h"
-#include "app/skills/FrostBurstOnVerticalSkill.h"
-#include "app/skills/FrostBurstSkill.h"
-#include "app/skills/GarnetSkill.h"
-#include "app/skills/GhostMistGreenSkill.h"
-#include "app/skills/GhostMistSkill.h"
-#include "app/skills/HaloRainSkill.h"
-#include "app/skills/HorizontallySkill.h"
-#include "app/skills/IceRainSkill.h"
-#include "app/skills/JasperSkill.h"
-#include "app/skills/JetSkill.h"
-#include "app/skills/LightBlackSkill.h"
-#include "app/skills/LightSkill.h"
-#include "app/skills/MagicBlackKill.h"
-#include "app/skills/MagicKill.h"
-#include "app/skills/MalachiteSkill.h"
-#include "app/skills/ManyArrowSkill.h"
-#include "app/skills/NeedleBarrageSkill.h"
-#include "app/skills/ObsidianSkill.h"
-#include "app/skills/OnyxSkill.h"
-#include "app/skills/OpalSkill.h"
-#include "app/skills/PearlSkill.h"
-#include "app/skills/PeridotSkill.h"
-#include "app/skills/PetalSkill.h"
-#include "app/skills/QuartzSkill.h"
-#include "app/skills/RingBladeSkill.h"
-#include "app/skills/RubySkill.h"
-#include "app/skills/SapphireSkill.h"
-#include "app/skills/SlumberSkill.h"
-#include "app/skills/SnowSongSkill.h"
-#include "app/skills/SpinelSkill.h"
-#include "app/skills/StarBarrageGoldBeginSkill.h"
-#include "app/skills/StarBarrageSkill.h"
-#include "app/skills/StarRainSkill.h"
-#include "app/skills/SunstoneSkill.h"
-#include "app/skills/ThornSkill.h"
-#include "app/skills/ThunderStrikeBlackSkill.h"
-#include "app/skills/ThunderStrikeSkill.h"
-#include "app/skills/TopazSkill.h"
-#include "app/skills/TourmalineSkill.h"
-#include "app/skills/TravelCastDragonSkill.h"
-#include "app/skills/TravelCastLineSkill.h"
-#include "app/skills/TravelCastSkill.h"
-#include "app/skills/VerticalSkill.h"
-#include "app/skills/WhirlWindBlackSkill.h"
-#include "app/skills/WhirlWindSkill.h"
-#include "app/skills/ZirconSkill.h"
-#include "app/skills/CarnelianSkill.h"
-#include "app/skills/TurquoiseSkill.h"
-#include "app/skills/AgateSkill.h"
-#include "app/skills/BerylSkill.h"
-#include "app/skills/TidalSkill.h"
-#include "app/skills/JadeSkill.h"
-#include "app/skills/AmberSkill.h"
-#include "app/skills/CitrineSkill.h"
-#include "app/skills/AbyssSkill.h"
-#include "app/skills/LapisSkill.h"
-#include "app/skills/CoralSkill.h"
-#include "app/skills/AmethystSkill.h"
-#include "app/skills/MoonstoneSkill.h"
-#include "app/skills/EmeraldSkill.h"
+#include "app/skills/families/BarrageTable.h"
+#include "app/skills/families/BurstTable.h"
+#include "app/skills/families/CarnelianTable.h"
+#include "app/skills/families/DashTable.h"
+#include "app/skills/families/FamilyMember.h"
+#include "app/skills/families/ProjectileTable.h"
+#include "app/skills/families/RainTable.h"
+#include "app/skills/families/RamTable.h"
+#include "app/skills/families/StrikeTable.h"
+#include "app/skills/scripts/ScriptTable.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -169,99 +99,31 @@ constexpr std::array<Entry, 90> kTable{{
 
 constexpr std::array kRams{11, 12, 21, 22, 31, 32, 2010};
 
-template <class Skill>
-SkillRegistry::Factory factory()
+// Every row of a family's table, each played by the family engine under the row's name.
+template <class Family>
+void addFamily(SkillRegistry& registry, FamilyTable<Family> table)
 {
-    return [](const std::shared_ptr<engine::Node>& layer) { return std::make_shared<Skill>(layer); };
+    for (const FamilyRow<Family>& member : table)
+        registry.add(member.className, [&member](const std::shared_ptr<engine::Node>& layer) {
+            return std::make_shared<FamilyMember<Family>>(layer, member);
+        });
 }
 
 }  // namespace
 
 SkillRegistry::SkillRegistry()
 {
-    add("FireballSkill", factory<FireballSkill>());
-    add("FireballBlackSkill", factory<FireballBlackSkill>());
-    add("GhostMistSkill", factory<GhostMistSkill>());
-    add("GhostMistGreenSkill", factory<GhostMistGreenSkill>());
-    add("SimpleSkill", factory<SimpleSkill>());
-    add("BasicSkill", factory<BasicSkill>());
-    add("AddBloodSkill", factory<AddBloodSkill>());
-    add("MagicKill", factory<MagicKill>());
-    add("MagicBlackKill", factory<MagicBlackKill>());
-    add("PetalSkill", factory<PetalSkill>());
-    add("ThunderStrikeSkill", factory<ThunderStrikeSkill>());
-    add("ThunderStrikeBlackSkill", factory<ThunderStrikeBlackSkill>());
-    add("DeathSkill", factory<DeathSkill>());
-    add("WhirlWindSkill", factory<WhirlWindSkill>());
-    add("WhirlWindBlackSkill", factory<WhirlWindBlackSkill>());
-    add("CometCollisionSkill", factory<CometCollisionSkill>());
-    add("CometCollisionBlueSkill", factory<CometCollisionBlueSkill>());
-    add("ElecticalDragonDrillSkill", factory<ElecticalDragonDrillSkill>());
-    add("CometCollisionOnVerticalSkill", factory<CometCollisionOnVerticalSkill>());
-    add("CometCollisionBlueOnVerticalSkill", factory<CometCollisionBlueOnVerticalSkill>());
-    add("ElecticalDragonDrillOnVerticalSkill", factory<ElecticalDragonDrillOnVerticalSkill>());
-    add("HorizontallySkill", factory<HorizontallySkill>());
-    add("VerticalSkill", factory<VerticalSkill>());
-    add("ThornSkill", factory<ThornSkill>());
-    add("BullChargeSkill", factory<BullChargeSkill>());
-    add("ArrowSkill", factory<ArrowSkill>());
-    add("FeijianSkill", factory<FeijianSkill>());
-    add("TourmalineSkill", factory<TourmalineSkill>());
-    add("OnyxSkill", factory<OnyxSkill>());
-    add("LightBlackSkill", factory<LightBlackSkill>());
-    add("LightSkill", factory<LightSkill>());
-    add("ManyArrowSkill", factory<ManyArrowSkill>());
-    add("NeedleBarrageSkill", factory<NeedleBarrageSkill>());
-    add("StarBarrageGoldBeginSkill", factory<StarBarrageGoldBeginSkill>());
-    add("StarBarrageSkill", factory<StarBarrageSkill>());
-    add("JasperSkill", factory<JasperSkill>());
-    add("FrostBurstSkill", factory<FrostBurstSkill>());
-    add("FrostBurstOnVerticalSkill", factory<FrostBurstOnVerticalSkill>());
-    add("FlameBirdSkill", factory<FlameBirdSkill>());
-    add("FlameBirdBlackSkill", factory<FlameBirdBlackSkill>());
-    add("SnowSongSkill", factory<SnowSongSkill>());
-    add("SlumberSkill", factory<SlumberSkill>());
-    add("RingBladeSkill", factory<RingBladeSkill>());
-    add("DragonSkill", factory<DragonSkill>());
-    add("DragonBlackSkill", factory<DragonBlackSkill>());
-    add("DragonGoldBeginSkill", factory<DragonGoldBeginSkill>());
-    add("HaloRainSkill", factory<HaloRainSkill>());
-    add("StarRainSkill", factory<StarRainSkill>());
-    add("FireRainSkill", factory<FireRainSkill>());
-    add("IceRainSkill", factory<IceRainSkill>());
-    add("PearlSkill", factory<PearlSkill>());
-    add("JetSkill", factory<JetSkill>());
-    add("PeridotSkill", factory<PeridotSkill>());
-    add("SpinelSkill", factory<SpinelSkill>());
-    add("TopazSkill", factory<TopazSkill>());
-    add("ObsidianSkill", factory<ObsidianSkill>());
-    add("RubySkill", factory<RubySkill>());
-    add("ZirconSkill", factory<ZirconSkill>());
-    add("OpalSkill", factory<OpalSkill>());
-    add("TravelCastSkill", factory<TravelCastSkill>());
-    add("TravelCastLineSkill", factory<TravelCastLineSkill>());
-    add("MalachiteSkill", factory<MalachiteSkill>());
-    add("SapphireSkill", factory<SapphireSkill>());
-    add("QuartzSkill", factory<QuartzSkill>());
-    add("GarnetSkill", factory<GarnetSkill>());
-    add("TravelCastDragonSkill", factory<TravelCastDragonSkill>());
-    add("SunstoneSkill", factory<SunstoneSkill>());
-    // The second group of standing ultimates.
-    add("CarnelianSkill", factory<CarnelianSkill>());
-    add("TurquoiseSkill", factory<TurquoiseSkill>());
-    add("AgateSkill", factory<AgateSkill>());
-    add("BerylSkill", factory<BerylSkill>());
-    add("TidalSkill", factory<TidalSkill>());
-    add("JadeSkill", factory<JadeSkill>());
-    add("AmberSkill", factory<AmberSkill>());
-    add("CitrineSkill", factory<CitrineSkill>());
-    add("AbyssSkill", factory<AbyssSkill>());
-    // The dimmed barrages.
-    add("LapisSkill", factory<LapisSkill>());
-    add("CoralSkill", factory<CoralSkill>());
-    add("AmethystSkill", factory<AmethystSkill>());
-    add("MoonstoneSkill", factory<MoonstoneSkill>());
-    add("EmeraldSkill", factory<EmeraldSkill>());
+    add("SimpleSkill", [](const std::shared_ptr<engine::Node>& layer) { return std::make_shared<SimpleSkill>(layer); });
+    for (const ScriptRow& script : scriptTable())
+        add(script.className, script.make);
+    addFamily(*this, projectileTable());
+    addFamily(*this, dashTable());
+    addFamily(*this, ramTable());
+    addFamily(*this, barrageTable());
+    addFamily(*this, burstTable());
+    addFamily(*this, rainTable());
+    addFamily(*this, strikeTable());
+    addFamily(*this, carnelianTable());
 }
 
 SkillRegistry& SkillRegistry::shared()

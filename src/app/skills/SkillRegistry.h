@@ -11,9 +11,10 @@
 #include <string_view>
 #include <vector>
 
-// Skill id to skill animation class. The id table is fixed data; each built class
-// adds a factory under its name. An id without an entry, or whose class has no
-// factory yet, plays FireballSkill (a missing factory is logged once per name).
+// Skill id to skill animation class. The id table is fixed data; every row of a
+// family's table and every hand-written class add a factory under their class name.
+// An id without an entry, or whose class has no factory yet, plays FireballSkill
+// (a missing factory is logged once per name).
 class SkillRegistry {
 public:
     using Factory = std::function<std::shared_ptr<SkillModel>(const std::shared_ptr<engine::Node>& layer)>;

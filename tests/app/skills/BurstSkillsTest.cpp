@@ -2,8 +2,8 @@
 // for each side, the frame-counted hit moments, the ring blades' and the
 // slumber's long runs, and the fist's scale by the screen's height.
 #include "CastWorld.h"
-#include "app/skills/BurstSkill.h"
 #include "app/skills/SkillRegistry.h"
+#include "app/skills/families/BurstSkill.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplaySound.h"
 

@@ -1,8 +1,7 @@
 #include "app/battle/support/BattleWorld.h"
 #include "app/battle/support/FightEvents.h"
-#include "app/skills/FireballSkill.h"
-#include "app/skills/GhostMistSkill.h"
 #include "app/skills/SkillRegistry.h"
+#include "app/skills/families/ProjectileSkill.h"
 #include "engine/actions/Call.h"
 #include "engine/core/Runtime.h"
 
@@ -29,7 +28,7 @@ TEST(FireballSkill, TheMissilePointsAtItsTarget)
     for (const Case& c : {Case{"lower left", {100, 200}, -a, true}, Case{"upper left", {100, 400}, a, true},
                           Case{"lower right", {500, 200}, a, false}, Case{"upper right", {500, 400}, -a, false},
                           Case{"same point", from, 0, false}}) {
-        const auto heading = FireballSkill::heading(from, c.to);
+        const auto heading = ProjectileSkill::heading(from, c.to);
         EXPECT_NEAR(heading.rotation, c.rotation, 1e-4) << c.name;
         EXPECT_EQ(heading.mirrored, c.mirrored) << c.name;
     }
@@ -37,9 +36,9 @@ TEST(FireballSkill, TheMissilePointsAtItsTarget)
 
 TEST(FireballSkill, TheHitLeadIsPlainSeconds)
 {
-    EXPECT_FLOAT_EQ(FireballSkill::hitWait(0.36f, 0.1f), 0.26f);
-    EXPECT_FLOAT_EQ(FireballSkill::hitWait(0.1f, 0.1f), 0);
-    EXPECT_FLOAT_EQ(FireballSkill::hitWait(0.05f, 0.1f), 0);
+    EXPECT_FLOAT_EQ(ProjectileSkill::hitWait(0.36f, 0.1f), 0.26f);
+    EXPECT_FLOAT_EQ(ProjectileSkill::hitWait(0.1f, 0.1f), 0);
+    EXPECT_FLOAT_EQ(ProjectileSkill::hitWait(0.05f, 0.1f), 0);
 }
 
 class ProjectileSkillsTest : public battletest::BattleWorld {
@@ -142,7 +141,7 @@ TEST(GhostMistSkill, AWaveStopsAHundredShortOnTheActorsSide)
     };
     for (const Case& c : {Case{{100, 300}, {500, 300}, {400, 300}}, Case{{500, 300}, {100, 300}, {200, 300}},
                           Case{{100, 100}, {400, 500}, {340, 420}}, Case{{400, 500}, {100, 100}, {160, 180}}}) {
-        const engine::Vec2 end = GhostMistSkill::waveEnd(c.from, c.to);
+        const engine::Vec2 end = ProjectileSkill::waveEnd(c.from, c.to);
         EXPECT_NEAR(end.x, c.end.x, 1e-3);
         EXPECT_NEAR(end.y, c.end.y, 1e-3);
     }

@@ -5,18 +5,16 @@
 #include "app/battle/FightRecordParser.h"
 #include "app/battle/HeroSprite.h"
 #include "app/battle/support/SkillWorld.h"
-#include "app/skills/CometCollisionOnVerticalSkill.h"
-#include "app/skills/CometCollisionSkill.h"
-#include "app/skills/ElecticalDragonDrillOnVerticalSkill.h"
-#include "app/skills/HorizontallySkill.h"
 #include "app/skills/SkillRegistry.h"
-#include "app/skills/VerticalSkill.h"
+#include "app/skills/families/RamTable.h"
 #include "engine/actions/Call.h"
 #include "engine/core/Runtime.h"
 
 #include <cmath>
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -25,6 +23,15 @@ using battletest::heroRecord;
 
 using battletest::standInPoint;
 using Kind = FightEvent::Kind;
+
+// The ram table's row of the named class; a name it does not list fails the test.
+const RamSkill::Row& ramRow(std::string_view name)
+{
+    const RamSkill::Row* row = findRow(ramTable(), name);
+    if (row == nullptr)
+        throw std::out_of_range("no ram row " + std::string(name));
+    return *row;
+}
 
 TEST(RamSkillSpanTest, JumpPointsFollowTheNominalFrameAndTheActorsOwnScale)
 {
@@ -37,12 +44,12 @@ TEST(RamSkillSpanTest, JumpPointsFollowTheNominalFrameAndTheActorsOwnScale)
     };
     const float h = 1334;
     const Case cases[]{
-        {"comet rightward", CometCollisionSkill::kRow, 1, false, -216, 966},
-        {"comet leftward", CometCollisionSkill::kRow, 1, true, 1074, -216},
-        {"comet of an actor at scale 1.2", CometCollisionSkill::kRow, 1.2f, false, -259.2f, 1009.2f},
-        {"drill column", ElecticalDragonDrillOnVerticalSkill::kRow, 1, false, h + 204, -306},
-        {"bare row leftward", HorizontallySkill::kRow, 1, true, 870, -120},
-        {"bare column", VerticalSkill::kRow, 2, false, h + 120, -120},
+        {"comet rightward", ramRow("CometCollisionSkill"), 1, false, -216, 966},
+        {"comet leftward", ramRow("CometCollisionSkill"), 1, true, 1074, -216},
+        {"comet of an actor at scale 1.2", ramRow("CometCollisionSkill"), 1.2f, false, -259.2f, 1009.2f},
+        {"drill column", ramRow("ElecticalDragonDrillOnVerticalSkill"), 1, false, h + 204, -306},
+        {"bare row leftward", ramRow("HorizontallySkill"), 1, true, 870, -120},
+        {"bare column", ramRow("VerticalSkill"), 2, false, h + 120, -120},
     };
     for (const Case& c : cases) {
         const RamSkill::Span span = RamSkill::span(c.row, c.scale, c.leftward, h);
@@ -129,7 +136,7 @@ TEST_F(RamSkillsTest, FlightsFollowTheSpeedWhileThePauseBeforeTheScaleBackDoesNo
         gameSys().fightSpeed = c.speed;
         stand("l1", {"r1"});
         auto skill = SkillRegistry::shared().create(c.id, field().layerNode());
-        const RamSkill::Row& row = c.column ? CometCollisionOnVerticalSkill::kRow : CometCollisionSkill::kRow;
+        const RamSkill::Row& row = c.column ? ramRow("CometCollisionOnVerticalSkill") : ramRow("CometCollisionSkill");
         const Flight f = fly(skill, RamSkill::span(row, 1, false, 1334).start, c.column);
         const std::string name = std::to_string(c.id) + " at speed " + std::to_string(c.speed);
         ASSERT_GE(f.done, 0) << name;

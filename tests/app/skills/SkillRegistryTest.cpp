@@ -1,5 +1,14 @@
 #include "app/battle/support/BattleWorld.h"
 #include "app/skills/SkillRegistry.h"
+#include "app/skills/families/BarrageTable.h"
+#include "app/skills/families/BurstTable.h"
+#include "app/skills/families/CarnelianTable.h"
+#include "app/skills/families/DashTable.h"
+#include "app/skills/families/ProjectileTable.h"
+#include "app/skills/families/RainTable.h"
+#include "app/skills/families/RamTable.h"
+#include "app/skills/families/StrikeTable.h"
+#include "app/skills/scripts/ScriptTable.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayAnimation.h"
@@ -150,6 +159,33 @@ TEST_F(SkillRegistryTest, EveryBuiltClassIsRegisteredUnderItsName)
         EXPECT_STREQ(skill->className(), name);
     }
     EXPECT_STREQ(SkillRegistry::shared().create(2, field().layerNode())->className(), "FireballSkill");
+}
+
+// A name listed twice across the tables would quietly replace the first class.
+TEST_F(SkillRegistryTest, EveryFamilyRowPlaysItsOwnRowAndNoClassIsListedTwice)
+{
+    std::set<std::string> names;
+    const auto check = [&]<class Family>(FamilyTable<Family> table) {
+        for (const FamilyRow<Family>& member : table) {
+            EXPECT_TRUE(names.insert(member.className).second) << member.className << " is listed twice";
+            const auto skill =
+                std::dynamic_pointer_cast<Family>(SkillRegistry::shared().create(member.className, field().layerNode()));
+            ASSERT_TRUE(skill) << member.className << " plays its family's engine";
+            EXPECT_STREQ(skill->className(), member.className);
+            EXPECT_EQ(&skill->row(), &member.row) << member.className;
+        }
+    };
+    check(projectileTable());
+    check(dashTable());
+    check(ramTable());
+    check(barrageTable());
+    check(burstTable());
+    check(rainTable());
+    check(strikeTable());
+    check(carnelianTable());
+    for (const ScriptRow& script : scriptTable())
+        EXPECT_TRUE(names.insert(script.className).second) << script.className << " is listed twice";
+    EXPECT_FALSE(names.contains("SimpleSkill")) << "the battle's own class is added beside the tables";
 }
 
 TEST_F(SkillRegistryTest, EveryAssetAClassListsIsDrawnByTheStandIns)

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "app/skills/families/FamilyRow.h"
+#include "app/skills/families/RainSkill.h"
+
+// The rains, one row per class.
+[[nodiscard]] FamilyTable<RainSkill> rainTable();
