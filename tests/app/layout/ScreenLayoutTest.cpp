@@ -3,6 +3,7 @@
 // each visible label lies on the screen and inside the panel it is drawn on. One
 // client run per family of screens; each screen is opened by the taps that open it.
 #include "LayoutCheck.h"
+#include "ScreenWalks.h"
 
 #include "app/core/AppContext.h"
 #include "app/core/state/AppGlobals.h"
@@ -23,6 +24,10 @@ namespace {
 
 using layouttest::Exception;
 using layouttest::LayoutCheck;
+using layouttest::Walk;
+using layouttest::deskWalks;
+using layouttest::hallWalks;
+using layouttest::topWalks;
 
 // Breaches that the screens mean, each with its reason.
 const std::vector<Exception>& exceptions()
@@ -76,58 +81,12 @@ AppHarness::Options demoAt(engine::Size window)
     return options;
 }
 
-// A screen and the taps, by node name from the home, that open it.
-struct Walk {
-    const char* screen;
-    std::vector<const char*> taps;
-    bool throughGear = false;   // the first tap is on the gear menu, unfolded first when folded
-};
-
-// The screens of the home's desk icons, top icons and gear menu, as a player opens them.
-const std::vector<Walk>& deskWalks()
-{
-    static const std::vector<Walk> table{
-        {"card list", {"deskIcon1"}},          {"equipment list", {"deskIcon2"}}, {"stone list", {"deskIcon3"}},
-        {"mail", {"deskIcon5"}},               {"forge", {"deskIcon7"}},          {"dismantling", {"deskIcon8"}},
-        {"markets", {"deskIcon6"}},            {"exchange shop", {"deskIcon9"}},  {"guild", {"deskIcon10"}},
-        {"skills", {"deskIcon4"}},             {"card atlas", {"deskIcon12"}},
-    };
-    return table;
-}
-
-const std::vector<Walk>& topWalks()
-{
-    static const std::vector<Walk> table{
-        {"daily schedule", {"topIcon18"}}, {"vip rewards", {"topIcon1"}},   {"login rewards", {"topIcon2"}},
-        {"level rewards", {"topIcon3"}},   {"promotions", {"topIcon4"}},    {"operating events", {"topIcon110"}},
-        {"monthly card", {"topIcon108"}},  {"top icon 101", {"topIcon101"}}, {"top icon 102", {"topIcon102"}},
-        {"top icon 103", {"topIcon103"}},  {"top icon 104", {"topIcon104"}}, {"top icon 105", {"topIcon105"}},
-        {"top icon 106", {"topIcon106"}},
-        {"help", {"helpButton"}, true},    {"settings", {"setupButton"}, true},
-    };
-    return table;
-}
-
-// The screens of the activity hall's entries, from tab 4.
-const std::vector<Walk>& hallWalks()
-{
-    static const std::vector<Walk> table{
-        {"leaderboards", {"rankingEntry"}}, {"server arena", {"arenaEntry"}}, {"cross-server arena", {"cosmosEntry"}},
-    };
-    return table;
-}
-
 // The main scene over the demo player, at one window size, with the check.
 class ScreenLayout : public hometest::HomeWorld, public ::testing::WithParamInterface<engine::Size> {
 protected:
     ScreenLayout() : HomeWorld(demoAt(GetParam())) {}
 
-    // Steps until no request is in flight, then lets the screen's entry settle.
-    void settle()
-    {
-        app.runUntil([&] { return app.context().http().inFlightCount() == 0; }, hometest::kBound);
-        app.advance(1.0);   // the entry slides (half a second) end
-    }
+    void settle() { walker.settle(); }
     void expectLaidOut(const std::string& screen)
     {
         const auto breaches = check.check(screen);
@@ -138,47 +97,11 @@ protected:
         const auto breaches = check.figureOverlaps(screen);
         EXPECT_TRUE(breaches.empty()) << LayoutCheck::describe(breaches);
     }
-    void tapTab(int tab)
-    {
-        UIButton* button = main->tabBarController()->tabbar().button(tab);
-        ASSERT_NE(button, nullptr) << tab;
-        app.tap(*button);
-        settle();
-    }
-
-    // The topmost drawn node of that name that a player sees, or none.
-    engine::Node* shown(const std::string& name)
-    {
-        engine::Node* found = nullptr;
-        app.scene()->forEachInDrawOrder([&](engine::Node& node) {
-            if (node.getName() == name && node.isVisibleOnScreen())
-                found = &node;
-        });
-        return found;
-    }
-    // Runs a walk from the home and checks each screen it reaches, then steps back
-    // with the phone's back key to the home.
+    void tapTab(int tab) { walker.tapTab(tab); }
+    // Runs a walk from the home and checks each screen it reaches.
     void walk(const Walk& route)
     {
-        SCOPED_TRACE(route.screen);
-        if (route.throughGear && !shown(route.taps.front())) {
-            ASSERT_NE(shown("gear"), nullptr);
-            app.tap(*shown("gear"));
-            settle();
-        }
-        for (const char* name : route.taps) {
-            engine::Node* target = shown(name);
-            ASSERT_NE(target, nullptr) << name << " is not on the screen";
-            app.tap(*target);
-            settle();
-        }
-        expectLaidOut(route.screen);
-        for (int i = 0; i < 8 && (main->modalCount() > 0 || TabBarController::popCount() > 1); ++i) {
-            app.back();
-            settle();
-        }
-        ASSERT_EQ(main->modalCount(), 0u) << route.screen << " does not close on the back key";
-        ASSERT_EQ(TabBarController::popCount(), 1) << route.screen << " does not close on the back key";
+        walker.walk(route, [this](const std::string& screen) { expectLaidOut(screen); });
     }
     void walkAll(const std::vector<Walk>& routes, int tab = 1)
     {
@@ -190,6 +113,7 @@ protected:
             walk(route);
     }
 
+    layouttest::ScreenWalker walker{app, main};
     LayoutCheck check{app, [] {
                           auto table = exceptions();
                           table.insert(table.end(), openFaults().begin(), openFaults().end());
@@ -209,9 +133,7 @@ TEST_P(ScreenLayout, TheMainTabsAndTheHome)
     settle();
     expectLaidOut("HomeCtrl unfolded");
 
-    const std::vector<std::pair<int, std::string>> tabs{
-        {2, "team tab"}, {3, "stage tab"}, {4, "activity hall"}, {5, "bag tab"}, {6, "shop tab"}};
-    for (const auto& [tab, name] : tabs) {
+    for (const auto& [tab, name] : layouttest::mainTabs()) {
         tapTab(tab);
         expectLaidOut(name);
         if (tab == 4)
