@@ -47,6 +47,15 @@ const std::vector<Known>& openFaults()
     return table;
 }
 
+// The card screens of the team tab's page on show.
+const std::vector<Walk>& cardWalks()
+{
+    static const std::vector<Walk> table{
+        {"card detail", {"pageArea"}},
+    };
+    return table;
+}
+
 constexpr int kLeastSpread = 60;   // of 255 in brightness
 
 // A stand-in picture's own caption: where the generator writes it, as fractions of the
@@ -241,6 +250,11 @@ TEST_F(ScreenContrast, TheDeskIconsScreens)
 TEST_F(ScreenContrast, TheTopIconsAndGearScreens)
 {
     walkAll(layouttest::topWalks());
+}
+
+TEST_F(ScreenContrast, TheTeamTabsCardScreens)
+{
+    walkAll(cardWalks(), 2);
 }
 
 TEST_F(ScreenContrast, TheActivityHallsScreens)
