@@ -27,14 +27,9 @@ namespace {
 
 using layouttest::Walk;
 
-// A finding left in place, each with its reason: `screen` ("" for every screen), a part of
+// A finding left in place, with its reason: the screen ("" for every screen), a part of
 // the label's path and a part of what was found.
-struct Known {
-    const char* screen;
-    const char* pathPart;
-    const char* what;
-    const char* reason;
-};
+using Known = layouttest::Exception;
 
 // Findings the screens mean, each with its reason.
 const std::vector<Known>& exceptions()
