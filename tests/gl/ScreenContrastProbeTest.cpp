@@ -8,6 +8,7 @@
 #include "app/layout/LayoutCheck.h"
 #include "app/layout/ScreenWalks.h"
 #include "engine/files/Files.h"
+#include "engine/label/Label.h"
 #include "engine/render/Image.h"
 #include "engine/resources/ResourceContext.h"
 #include "engine/sprites/Sprite.h"
@@ -53,6 +54,9 @@ const std::vector<Known>& openFaults()
         // The level-up screen's cost caption (red-brown, with its amount in black) stands on the
         // screen's default background, on which the other screens draw white text.
         {"level up", "UpgradeCtrl/centerContent/Label", "hard to read", "dark cost caption on the dark background"},
+        // Likewise the card detail's money and experience values (dark) under its top panel.
+        {"card detail", "topContent/moneyValue/", "hard to read", "dark money value on the dark background"},
+        {"card detail", "topContent/expValue/", "hard to read", "dark experience value on the dark background"},
     };
     return table;
 }
@@ -61,8 +65,8 @@ const std::vector<Known>& openFaults()
 const std::vector<Walk>& cardWalks()
 {
     static const std::vector<Walk> table{
-        {"card detail", {"pageArea"}},  {"level up", {"centreButton1"}}, {"advance", {"centreButton2"}},
-        {"replace", {"centreButton3"}},
+        {"card detail", {"pageArea"}},  {"quality upgrade", {"pageArea", "barButton7"}},
+        {"level up", {"centreButton1"}}, {"advance", {"centreButton2"}}, {"replace", {"centreButton3"}},
     };
     return table;
 }
@@ -168,7 +172,8 @@ protected:
                                                    });
         std::vector<contrastprobe::Unreadable> found;
         for (const layouttest::ShownLabel& label : check.shownLabels()) {
-            const dumpprobe::Box box{label.box.minX(), label.box.minY(), label.box.size.width, label.box.size.height};
+            const engine::Rect text = textPart(label);
+            const dumpprobe::Box box{text.minX(), text.minY(), text.size.width, text.size.height};
             if (box.w < 8 || box.h < 8 || known(screen, label.path, "hard to read"))
                 continue;
             const int spread = contrastprobe::spreadIn(shot, box);
@@ -184,6 +189,30 @@ protected:
         EXPECT_TRUE(shot.savePng(std::string(CLIENT_BINARY_DIR) + "/" + file));
         ADD_FAILURE() << screen << ", hard to read (see " << file << "):\n" << contrastprobe::describe(found);
     }
+    // The part of a label's shown box its text takes: a label in a box wider than its
+    // text (a fixed width) is measured over the text alone, placed as the label aligns it.
+    static engine::Rect textPart(const layouttest::ShownLabel& label)
+    {
+        const auto* text = dynamic_cast<const engine::Label*>(label.node);
+        if (!text)
+            return label.box;
+        float widest = 0;
+        for (const auto& line : text->getLaidOutText().lines)
+            widest = std::max(widest, line.width);
+        const float inner = text->getContentSize().width;
+        const float used = std::min(inner, widest + 2.0f * static_cast<float>(text->getOutlineWidth()) + 4);
+        if (inner <= 0 || used >= inner)
+            return label.box;
+        const engine::TextHAlign align = text->getTextStyle().hAlign;
+        const float start = align == engine::TextHAlign::Left ? 0 : align == engine::TextHAlign::Right ? inner - used
+                                                                                                     : (inner - used) / 2;
+        const engine::Rect local{start, 0, used, text->getContentSize().height};
+        const engine::Rect world = text->getNodeToWorldTransform().apply(local);
+        const float x0 = std::max(world.minX(), label.box.minX());
+        const float x1 = std::min(world.maxX(), label.box.maxX());
+        return x1 > x0 ? engine::Rect{x0, label.box.minY(), x1 - x0, label.box.size.height} : label.box;
+    }
+
     // No label a player sees has its centre on the caption of a stand-in picture drawn
     // under it.
     void expectNoTextOverCaptions(const std::string& screen)
