@@ -80,8 +80,9 @@ struct Caption {
     engine::Rect text;   // x, y from the top left, width and height, all 0..1
 };
 
-// Where the caption's text lies: centred in the band its kind of picture writes it in,
-// as large as fits (a wide character is as wide as it is high, any other 0.6 of that).
+// Where the caption's text lies, as tools/standins/draw.py writes it: centred in the band of
+// its kind of picture, as large as fits (a wide character as wide as it is high, any other
+// 0.6 of that). A change of the bands there is made here too.
 engine::Rect captionText(const std::string& kind, const std::string& text, float width, float height)
 {
     engine::Rect band{0, 0, 1, 1};
