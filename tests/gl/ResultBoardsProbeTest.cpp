@@ -1,5 +1,6 @@
 // The fight result boards, the sweep board and the lineup popup drawn by the GL
 // renderer with the build's stand-in art.
+#include "ContrastProbe.h"
 #include "ScreenProbe.h"
 #include "app/battle/FightRecordParser.h"
 #include "app/battle/lineup/EnemyFormationCtrl.h"
@@ -42,6 +43,19 @@ Color4B centreOf(const Image& shot, const Node& node)
     return pixelFromBottom(shot, static_cast<int>(box.midX()), static_cast<int>(box.midY()));
 }
 
+// The least brightness spread over the texts of the labels under `node` (255 without one).
+int leastSpread(const Image& shot, const Node& node)
+{
+    int least = 255;
+    if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->getString().empty()) {
+        const Rect box = node.getParent()->getNodeToWorldTransform().apply(node.getBoundingBox());
+        least = contrastprobe::spreadIn(shot, {box.minX(), box.minY(), box.size.width, box.size.height});
+    }
+    for (const auto& child : node.getChildren())
+        least = std::min(least, leastSpread(shot, *child));
+    return least;
+}
+
 int area(const Node& node)
 {
     const Rect box = node.getParent()->getNodeToWorldTransform().apply(node.getBoundingBox());
@@ -80,6 +94,7 @@ TEST_F(ResultBoardsProbe, TheWinBoardShowsThreeLitStarsAndTheMoneyRows)
         const Node& name = *money->getChildren().front();
         EXPECT_GT(pixelsIn(shot, name, [](Color4B c) { return c.r > 80 && c.r < 170 && c.g < 80 && c.b < 40; }), 15)
             << "the caption in its red-brown";
+        EXPECT_GE(leastSpread(shot, *money), 60) << "the caption and the amount stand out from the panel";
     }
     EXPECT_GT(pixelsIn(shot, *view->title(), [](Color4B c) { return c.r > 200 && c.g > 200 && c.b < 80; }), 20)
         << "the yellow title";

@@ -94,9 +94,9 @@ void MallTypeCell::init()
     background->setName("rowBackground");
     m_content->addChild(background, -1);
 
-    // The description panel beside the face.
+    // The description panel beside the face: the light list panel, as the dark description is drawn on it.
     const float panelLeft = kFaceInset + FaceButton::kSide + kPanelGap;
-    auto panel = display::scale9DarkBg({kPanelWidth, m_size.height - kPanelShorter});
+    auto panel = display::scale9ListBg3({kPanelWidth, m_size.height - kPanelShorter});
     panel->setPosition(panelLeft, (contentHeight() - (m_size.height - kPanelShorter)) / 2);
     m_content->addChild(panel, 0);
 }

@@ -140,6 +140,24 @@ bool drawsOverTheScreen(const engine::Node& node)
            dynamic_cast<const engine::NineSliceSprite*>(&node);
 }
 
+// What is drawn before the last dim, picture or tap-anywhere button over the whole
+// screen lies under it: not the player's to meet (a modal view's dim over the screens
+// beneath, say). Such a button is reached wherever nothing above it is, and so is
+// not probed itself. The index of that cover, 0 without one.
+size_t firstSeenIndex(const std::vector<engine::Node*>& drawn, const engine::Rect& screenBox)
+{
+    for (size_t i = drawn.size(); i-- > 0;) {
+        const engine::Node& node = *drawn[i];
+        if (!(drawsOverTheScreen(node) || isControl(node)) || !node.isVisibleOnScreen() || node.getOpacity() == 0)
+            continue;
+        const engine::Rect box = worldBox(node);
+        if (box.minX() <= kSlack && box.minY() <= kSlack && box.maxX() >= screenBox.maxX() - kSlack &&
+            box.maxY() >= screenBox.maxY() - kSlack)
+            return i;
+    }
+    return 0;
+}
+
 bool isAncestor(const engine::Node& above, const engine::Node& node)
 {
     for (const engine::Node* at = node.getParent(); at; at = at->getParent())
@@ -278,22 +296,7 @@ std::vector<Breach> LayoutCheck::check(const std::string& screen)
     scene->forEachInDrawOrder([&](engine::Node& node) { drawn.push_back(&node); });
     std::vector<std::pair<engine::Node*, engine::Rect>> panels;   // drawn so far, in order
 
-    // What is drawn before the last dim, picture or tap-anywhere button over the whole
-    // screen lies under it: not the player's to meet (a modal view's dim over the screens
-    // beneath, say). Such a button is reached wherever nothing above it is, and so is
-    // not probed itself.
-    size_t firstSeen = 0;
-    for (size_t i = drawn.size(); i-- > 0;) {
-        const engine::Node& node = *drawn[i];
-        if (!(drawsOverTheScreen(node) || isControl(node)) || !node.isVisibleOnScreen() || node.getOpacity() == 0)
-            continue;
-        const engine::Rect box = worldBox(node);
-        if (box.minX() <= kSlack && box.minY() <= kSlack && box.maxX() >= screenBox.maxX() - kSlack &&
-            box.maxY() >= screenBox.maxY() - kSlack) {
-            firstSeen = i;
-            break;
-        }
-    }
+    const size_t firstSeen = firstSeenIndex(drawn, screenBox);
 
     // The top view of the main scene's modal stack lies over everything drawn before it,
     // as modal views do, even where it paints nothing (a small panel that takes every
@@ -433,6 +436,52 @@ std::vector<Breach> LayoutCheck::figureOverlaps(const std::string& screen)
 std::optional<engine::Rect> LayoutCheck::visiblePart(const engine::Node& node)
 {
     return shownPart(node, worldBox(node));
+}
+
+std::pair<std::vector<engine::Node*>, size_t> LayoutCheck::seenNodes() const
+{
+    std::vector<engine::Node*> drawn;
+    engine::Scene* scene = m_app.scene();
+    if (!scene)
+        return {drawn, 0};
+    scene->forEachInDrawOrder([&](engine::Node& node) { drawn.push_back(&node); });
+    const engine::Size visible = m_app.runtime().getVisibleSize();
+    const size_t first = firstSeenIndex(drawn, {0, 0, visible.width, visible.height});
+    return {std::move(drawn), first};
+}
+
+std::vector<ShownLabel> LayoutCheck::shownLabels()
+{
+    std::vector<ShownLabel> labels;
+    const engine::Size visible = m_app.runtime().getVisibleSize();
+    const auto [drawn, first] = seenNodes();
+    for (size_t index = first; index < drawn.size(); ++index) {
+        const engine::Node& node = *drawn[index];
+        const std::string* text = labelText(node);
+        if (!text || text->find_first_not_of(" \n") == std::string::npos)
+            continue;
+        const std::optional<engine::Rect> shown = shownPart(node, worldBox(node));
+        if (!shown || !inside(*shown, {0, 0, visible.width, visible.height}) ||
+            paintedOver(drawn, index, {shown->midX(), shown->midY()}))
+            continue;
+        labels.push_back({&node, index, pathOf(node), *text, *shown});
+    }
+    return labels;
+}
+
+std::vector<ShownPicture> LayoutCheck::shownPictures()
+{
+    std::vector<ShownPicture> pictures;
+    const auto [drawn, first] = seenNodes();
+    for (size_t index = first; index < drawn.size(); ++index) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(drawn[index]);
+        if (!sprite)
+            continue;
+        const engine::Rect box = worldBox(*sprite);
+        if (const std::optional<engine::Rect> shown = shownPart(*sprite, box))
+            pictures.push_back({sprite, index, box, *shown});
+    }
+    return pictures;
 }
 
 std::string LayoutCheck::describe(const std::vector<Breach>& breaches)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/math/Rect.h"
+#include "engine/sprites/Sprite.h"
 #include "harness/EngineHarness.h"
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace layouttest {
@@ -16,6 +18,23 @@ struct Breach {
     std::string what;                 // "off the screen", "under <path>", ...
     engine::Rect box;                 // the node's box, in world space
     engine::Rect other;               // the screen, the panel or the control in the way
+};
+
+// A label as a player meets it: its text and the part of its box they see.
+struct ShownLabel {
+    const engine::Node* node;
+    size_t order;                     // in drawing order
+    std::string path;
+    std::string text;
+    engine::Rect box;                 // in world space
+};
+
+// A picture as a player meets it: its whole box and the part they see.
+struct ShownPicture {
+    const engine::Sprite* sprite;
+    size_t order;
+    engine::Rect box;                 // in world space
+    engine::Rect shown;
 };
 
 // A breach that is meant to be: `screen` and a part of the node path, with the reason.
@@ -47,10 +66,17 @@ public:
     // What a player sees of a node, in world space: none when it is hidden, or scrolled
     // or clipped out of sight.
     [[nodiscard]] static std::optional<engine::Rect> visiblePart(const engine::Node& node);
+    // The labels of the running scene a player sees whole: on the screen, above the last
+    // cover over the whole screen, under no later picture.
+    [[nodiscard]] std::vector<ShownLabel> shownLabels();
+    // The pictures of the running scene a player sees some of, above the last cover.
+    [[nodiscard]] std::vector<ShownPicture> shownPictures();
 
     [[nodiscard]] static std::string describe(const std::vector<Breach>& breaches);
 
 private:
+    // The nodes in drawing order and the index of the first a player can see.
+    [[nodiscard]] std::pair<std::vector<engine::Node*>, size_t> seenNodes() const;
     [[nodiscard]] bool excepted(const Breach& breach) const;
 
     EngineHarness& m_app;

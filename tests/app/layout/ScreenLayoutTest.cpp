@@ -98,42 +98,10 @@ const std::vector<Exception>& openFaults()
 
 namespace {
 
-using layouttest::Walk;
+using layouttest::deskWalks;
+using layouttest::hallWalks;
+using layouttest::topWalks;
 using layouttest::windowName;
-
-// The screens of the home's desk icons, top icons and gear menu, as a player opens them.
-const std::vector<Walk>& deskWalks()
-{
-    static const std::vector<Walk> table{
-        {"card list", {"deskIcon1"}},          {"equipment list", {"deskIcon2"}}, {"stone list", {"deskIcon3"}},
-        {"mail", {"deskIcon5"}},               {"forge", {"deskIcon7"}},          {"dismantling", {"deskIcon8"}},
-        {"markets", {"deskIcon6"}},            {"exchange shop", {"deskIcon9"}},  {"guild", {"deskIcon10"}},
-        {"skills", {"deskIcon4"}},             {"card atlas", {"deskIcon12"}},
-    };
-    return table;
-}
-
-const std::vector<Walk>& topWalks()
-{
-    static const std::vector<Walk> table{
-        {"daily schedule", {"topIcon18"}}, {"vip rewards", {"topIcon1"}},   {"login rewards", {"topIcon2"}},
-        {"level rewards", {"topIcon3"}},   {"promotions", {"topIcon4"}},    {"operating events", {"topIcon110"}},
-        {"monthly card", {"topIcon108"}},  {"top icon 101", {"topIcon101"}}, {"top icon 102", {"topIcon102"}},
-        {"top icon 103", {"topIcon103"}},  {"top icon 104", {"topIcon104"}}, {"top icon 105", {"topIcon105"}},
-        {"top icon 106", {"topIcon106"}},
-        {"help", {"helpButton"}, true},    {"settings", {"setupButton"}, true},
-    };
-    return table;
-}
-
-// The screens of the activity hall's entries, from tab 4.
-const std::vector<Walk>& hallWalks()
-{
-    static const std::vector<Walk> table{
-        {"leaderboards", {"rankingEntry"}}, {"server arena", {"arenaEntry"}}, {"cross-server arena", {"cosmosEntry"}},
-    };
-    return table;
-}
 
 class ScreenLayout : public layouttest::LayoutWalk {};
 
@@ -148,9 +116,7 @@ TEST_P(ScreenLayout, TheMainTabsAndTheHome)
     settle();
     expectLaidOut("HomeCtrl unfolded");
 
-    const std::vector<std::pair<int, std::string>> tabs{
-        {2, "team tab"}, {3, "stage tab"}, {4, "activity hall"}, {5, "bag tab"}, {6, "shop tab"}};
-    for (const auto& [tab, name] : tabs) {
+    for (const auto& [tab, name] : layouttest::mainTabs()) {
         tapTab(tab);
         expectLaidOut(name);
         if (tab == 4)
