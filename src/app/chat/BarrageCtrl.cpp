@@ -1,4 +1,5 @@
 #include "app/chat/BarrageCtrl.h"
+#include "app/chat/ChatBlockList.h"
 
 #include "app/chat/BarrageOverlay.h"
 #include "app/chat/ChatCell.h"
@@ -702,14 +703,14 @@ void BarrageCtrl::showUserInfoTips(engine::Vec2 screenPosition, const Json& user
         self->addChild(profile, kProfileDepth);
     });
     if (!own) {
-        const bool blocked = ActivityHallCtrl::isFiltered(field(user, "uid"));
+        const bool blocked = ChatBlockList::isFiltered(field(user, "uid"));
         addButton(gameSys().btnMidYellow, langCN(blocked ? "langCN1001334" : "langCN1001333"), "cardBlock",
                   [user](UIButton& button) {
-                      const bool nowBlocked = !ActivityHallCtrl::isFiltered(field(user, "uid"));
+                      const bool nowBlocked = !ChatBlockList::isFiltered(field(user, "uid"));
                       if (nowBlocked)
-                          ActivityHallCtrl::saveFilterUser(user);
+                          ChatBlockList::saveFilterUser(user);
                       else
-                          ActivityHallCtrl::removeFilterUser(user);
+                          ChatBlockList::removeFilterUser(user);
                       if (auto* picture = display::topNode(button); picture && picture->titleLabel)
                           picture->titleLabel->setString(langCN(nowBlocked ? "langCN1001334" : "langCN1001333"));
                   });
@@ -738,7 +739,7 @@ void BarrageCtrl::socketReceiveCallback(int packetType, const Json& body)
     const Json& data = field(body, "data");
     if (packetType == PacketType::PK_wordLobbyChat || packetType == PacketType::PK_GHMessgaeChat) {
         const Json sender = ChatMessage::senderId(data);
-        if (ChatMessage::isPlayer(sender) || BulletCommentSwitches::danmuIsclose(1) || ActivityHallCtrl::isFiltered(sender))
+        if (ChatMessage::isPlayer(sender) || BulletCommentSwitches::danmuIsclose(1) || ChatBlockList::isFiltered(sender))
             return;
         showMsgWithText(data);
     } else if (packetType == PacketType::PK_sysMessgaeChat) {

@@ -1,5 +1,6 @@
 #include "app/events/ActivityHallCtrl.h"
 
+#include "app/chat/ChatBlockList.h"
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/KeptFightAlert.h"
@@ -84,13 +85,6 @@ engine::Color3B nameColor(const Json& record)
 int fightTimes(const Json& table)
 {
     return readInt(table, "fight_times");
-}
-
-void storeList(const Json& list)
-{
-    auto& kv = AppContext::get().store();
-    kv.setString(ActivityHallCtrl::kFilterKey, list.dump());
-    kv.flush();
 }
 
 }  // namespace
@@ -425,15 +419,15 @@ void ActivityHallCtrl::showUserInfoTips(engine::Vec2 worldPoint, const Json& rec
     });
     if (own)
         return;
-    const bool blocked = isFiltered(field(record, "uid"));
+    const bool blocked = ChatBlockList::isFiltered(field(record, "uid"));
     auto block = addButton(gameSys().btnMidYellow, langCN(blocked ? "langCN1001334" : "langCN1001333"), "tipBlock", {});
     block->setTag(blocked ? 2 : 1);   // the action the next tap takes: 1 block, 2 unblock
     block->setCallback([record](UIButton& button) {
         const bool blocking = button.getTag() == 1;
         if (blocking)
-            saveFilterUser(record);
+            ChatBlockList::saveFilterUser(record);
         else
-            removeFilterUser(record);
+            ChatBlockList::removeFilterUser(record);
         button.setTag(blocking ? 2 : 1);
         if (auto* picture = display::topNode(button))
             if (picture->titleLabel)
@@ -498,41 +492,3 @@ void ActivityHallCtrl::freeCustomData()
     BaseCtrl::freeCustomData();
 }
 
-// ---- the block list
-
-std::optional<Json> ActivityHallCtrl::getFilterUesrData()
-{
-    const std::string text = AppContext::get().store().getString(kFilterKey);
-    if (text.empty())
-        return std::nullopt;
-    auto decoded = decodeJson(text);
-    if (!decoded || !decoded->is_object())
-        return std::nullopt;
-    return decoded;
-}
-
-void ActivityHallCtrl::saveFilterUser(const Json& record)
-{
-    const std::string uid = toText(field(record, "uid"));
-    if (uid.empty())
-        return;
-    Json list = getFilterUesrData().value_or(Json::object());
-    list[uid] = true;
-    storeList(list);
-}
-
-void ActivityHallCtrl::removeFilterUser(const Json& record)
-{
-    auto list = getFilterUesrData();
-    if (!list)
-        return;
-    list->erase(toText(field(record, "uid")));
-    storeList(*list);
-}
-
-bool ActivityHallCtrl::isFiltered(const Json& uid)
-{
-    const std::string text = toText(uid);
-    const auto list = getFilterUesrData();
-    return !text.empty() && list && isTruthy(field(*list, text));
-}

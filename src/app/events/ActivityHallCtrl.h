@@ -17,12 +17,9 @@ class UIButton;
 
 // The root of bottom tab 4: the five best players on a pedestal, the arena
 // entries with their badges and clocks, and the live lobby map, kept current
-// by the push socket. It also owns the device's list of players whose chat
-// lines are blocked, stored as the JSON text of {"<uid>": true, ...} under
-// "filterUserMsgKey"; the chat reads it through the static functions.
+// by the push socket; a player's card there blocks or unblocks their chat lines.
 class ActivityHallCtrl : public BaseCtrl {
 public:
-    static constexpr const char* kFilterKey = "filterUserMsgKey";
     static constexpr float kMapHeight = 890;
     static constexpr float kMapBottom = 135;
     static constexpr float kStripHeight = 300;
@@ -67,16 +64,6 @@ public:
     [[nodiscard]] engine::Node* serButton(int tab) const { return (tab == 1 ? m_serButton1 : m_serButton2).get(); }
     [[nodiscard]] const Json& currentbagData() const { return m_room; }
 
-    // The stored list; nothing when the text is missing, empty, not JSON, or
-    // not an object (a stored array or number reads as no list, so the next
-    // save writes an object).
-    [[nodiscard]] static std::optional<Json> getFilterUesrData();
-    // Adds the record's `uid` (as text) and flushes.
-    static void saveFilterUser(const Json& record);
-    // Takes the record's `uid` off and flushes; nothing without a stored list.
-    static void removeFilterUser(const Json& record);
-    // Whether a player id (number or text) is on the list.
-    [[nodiscard]] static bool isFiltered(const Json& uid);
 
 private:
     void creatMenuButtonNode();

@@ -1,4 +1,5 @@
 #include "app/chat/BarrageCtrl.h"
+#include "app/chat/ChatBlockList.h"
 #include "app/chat/BarrageOverlay.h"
 #include "app/chat/ChatCell.h"
 #include "app/chat/BulletCommentSwitches.h"
@@ -251,7 +252,7 @@ TEST_F(BarrageCtrlTest, ARefusedSendKeepsThePanelAndTheText)
 TEST_F(BarrageCtrlTest, PushesFlyUnlessOwnBlockedOrSwitchedOff)
 {
     BarrageCtrl& layer = openLayer();
-    ActivityHallCtrl::saveFilterUser({{"uid", 200009}});
+    ChatBlockList::saveFilterUser({{"uid", 200009}});
     const auto push = [&](int type, const Json& data) {
         const size_t before = flying();
         layer.socketReceiveCallback(type, {{"ok", 1}, {"data", data}});
@@ -383,9 +384,9 @@ TEST_F(BarrageCtrlTest, ThePlayerCardOffersProfileBlockAndChallenge)
     };
     ASSERT_NE(button("cardBlock"), nullptr);
     press(*button("cardBlock"));
-    EXPECT_TRUE(ActivityHallCtrl::isFiltered(200001));
+    EXPECT_TRUE(ChatBlockList::isFiltered(200001));
     press(*button("cardBlock"));
-    EXPECT_FALSE(ActivityHallCtrl::isFiltered(200001));
+    EXPECT_FALSE(ChatBlockList::isFiltered(200001));
 
     const size_t before = requestsTo("/fight/combat");
     press(*button("cardChallenge"));

@@ -1,4 +1,5 @@
 #include "app/chat/BarrageCtrl.h"
+#include "app/chat/ChatBlockList.h"
 #include "app/chat/BarrageOverlay.h"
 #include "app/chat/BulletCommentSwitches.h"
 #include "app/core/AppContext.h"
@@ -33,7 +34,7 @@ protected:
     ChatFlow()
     {
         BarrageOverlay::resetValues();
-        ActivityHallCtrl::saveFilterUser({{"uid", "200009"}});   // the demo's spammer, blocked on this device
+        ChatBlockList::saveFilterUser({{"uid", "200009"}});   // the demo's spammer, blocked on this device
     }
     ~ChatFlow() override
     {
@@ -149,7 +150,7 @@ TEST_F(ChatFlow, ThePanelSendsOnWorldAndGuildAndThePushesAreFiltered)
     for (const auto& child : card->getChildren())
         if (auto* block = child->getChildByName("cardBlock"))
             press(*block);
-    EXPECT_TRUE(ActivityHallCtrl::isFiltered(200001));
+    EXPECT_TRUE(ChatBlockList::isFiltered(200001));
     ASSERT_TRUE(watch(*layer, seen, [&] { return pushesOut(105) >= 4; }));
     app.advance(0.5);
     watch(*layer, seen, [] { return true; });

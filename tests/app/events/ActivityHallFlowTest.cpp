@@ -3,6 +3,7 @@
 // tip blocks and challenges with the demo fight played through the fight scene,
 // and a packet under the arena screen changes the map without an effect.
 #include "app/core/AppContext.h"
+#include "app/chat/ChatBlockList.h"
 #include "harness/LoginDriver.h"
 #include "app/core/login/LoginWorld.h"
 #include "app/core/socket/PacketType.h"
@@ -171,7 +172,7 @@ TEST_F(ActivityHallFlow, ATapWalksTheOwnFigureAndAnotherFiguresTipBlocksAndChall
     ASSERT_NE(block, nullptr);
     app.tap(*block);
     app.advance(0.3);
-    EXPECT_NE(app.context().store().getString(ActivityHallCtrl::kFilterKey).find(std::to_string(kChallenged)),
+    EXPECT_NE(app.context().store().getString(ChatBlockList::kFilterKey).find(std::to_string(kChallenged)),
               std::string::npos)
         << "the store holds the uid";
 

@@ -1,4 +1,5 @@
 #include "app/core/AppContext.h"
+#include "app/chat/ChatBlockList.h"
 #include "app/core/socket/PacketType.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
@@ -183,7 +184,7 @@ TEST_F(Hall, TheTipOffersLineupAloneForTheOwnRecordAndRemembersABlock)
     EXPECT_EQ(findIn(*hall.tip(), "tipPanel")->getContentSize().height, 300);
     app.tap(*block);
     app.advance(0.3);
-    EXPECT_TRUE(ActivityHallCtrl::isFiltered(300001));
+    EXPECT_TRUE(ChatBlockList::isFiltered(300001));
     ASSERT_NE(hall.tip(), nullptr) << "no button closes the tip";
     app.tap(engine::Vec2{40, 300});   // outside the panel
     app.advance(0.3);
@@ -195,7 +196,7 @@ TEST_F(Hall, TheTipOffersLineupAloneForTheOwnRecordAndRemembersABlock)
     EXPECT_EQ(display::topNode(*block)->titleLabel->getString(), langCN("langCN1001334"));
     app.tap(*block);
     app.advance(0.3);
-    EXPECT_FALSE(ActivityHallCtrl::isFiltered(300001));
+    EXPECT_FALSE(ChatBlockList::isFiltered(300001));
 
     // Challenge posts the fight with the other's uid.
     app.tap(*findIn(*hall.tip(), "tipChallenge"));
