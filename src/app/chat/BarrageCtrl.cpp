@@ -14,7 +14,6 @@
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/socket/PacketType.h"
 #include "app/core/socket/SocketService.h"
-#include "app/events/ActivityHallCtrl.h"
 #include "data/JsonRead.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/MoveTo.h"
