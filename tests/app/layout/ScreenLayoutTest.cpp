@@ -47,13 +47,6 @@ const std::vector<Exception>& openFaults()
     static const std::vector<Exception> table{
         // The tab bar's top 60 is drawn over the tab screens' lowest 60 units.
         {"", "", "text under MainScene/TabBarController/TabBar/Sprite", "the bar's picture over a list's last row"},
-        // Figures drawn larger than their face area (stand-in art sizes).
-        {"HomeCtrl", "HomeCtrl/lineUp", "figure overlaps", "the line-up's stand-in figures exceed their places"},
-        {"activity hall", "ActivityHallCtrl/", "figure overlaps", "the pedestal's stand-in figures exceed their places"},
-        {"", "HomeHeadView/Label", "text under MainScene/TabBarController/Node/HomeCtrl/lineUp",
-         "a line-up figure reaches over the top bar"},
-        {"activity hall", "pedestalFigure/role", "text under", "pedestal figures and tabs overlap their captions"},
-        {"activity hall", "lobbyFigure/roleName", "text under", "a pedestal figure over a lobby name"},
         {"equipment list", "EquipCell/Node/faceButton", "takes no tap at its centre", "the lowest row's face"},
     };
     return table;
