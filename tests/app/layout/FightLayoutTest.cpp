@@ -7,6 +7,7 @@
 #include "app/battle/FightCtrl.h"
 #include "app/battle/HeroShadowView.h"
 #include "app/battle/HeroSprite.h"
+#include "app/core/support/ShownPicture.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
 #include "app/frame/support/HomeWorld.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -38,7 +40,8 @@ namespace {
 using hometest::kBound;
 using layouttest::LayoutCheck;
 
-constexpr float kAboveTheBar = 220;   // a height clear of the tab bar's picture
+constexpr float kAboveTheBar = 220;
+constexpr int kStageFrames = 5;       // the stage faces' frame pictures by quality   // a height clear of the tab bar's picture
 
 AppHarness::Options demoAt(engine::Size window)
 {
@@ -91,6 +94,28 @@ protected:
         });
         EXPECT_TRUE(covered.empty()) << covered;
     }
+    // No two frames of the chapter map's stage faces overlap.
+    void expectFramesApart()
+    {
+        std::vector<engine::Rect> frames;
+        app.scene()->forEachInDrawOrder([&](engine::Node& node) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(&node);
+            if (!sprite || !sprite->isVisibleOnScreen())
+                return;
+            for (int frame = 1; frame <= kStageFrames; ++frame)
+                if (apptest::showsPicture(sprite, "uiStage/stage_frame_" + std::to_string(frame) + ".png"))
+                    frames.push_back(sprite->getWorldBoundingBox());
+        });
+        ASSERT_GT(frames.size(), 1u) << "the chapter's faces";
+        for (size_t i = 0; i < frames.size(); ++i)
+            for (size_t j = i + 1; j < frames.size(); ++j) {
+                const engine::Rect &a = frames[i], &b = frames[j];
+                const float across = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
+                const float up = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
+                EXPECT_FALSE(across > 2 && up > 2) << "frames at " << a.midX() << ", " << a.midY() << " and "
+                                                   << b.midX() << ", " << b.midY() << " overlap by " << up;
+            }
+    }
     // The home, then bottom tab `index`, once its screen's list has rows.
     template <class Screen>
     Screen* openTab(int index, const std::function<engine::TableView*(Screen&)>& list)
@@ -126,6 +151,10 @@ TEST_P(FightLayout, AStageFightMidWayAndAtItsWinBoard)
     auto* row = dynamic_cast<FBListCell*>(tab->tableView()->cellAtIndex(0));
     ASSERT_NE(row, nullptr);
     app.tap(*row->rowButton());
+    ASSERT_TRUE(app.runUntil([] { return dynamic_cast<StageCtrl*>(TabBarController::getTopCtrl().get()) != nullptr; },
+                             kBound));
+    app.advance(0.5);
+    expectFramesApart();
     tapWhenShown([]() -> engine::Node* {
         auto* map = dynamic_cast<StageCtrl*>(TabBarController::getTopCtrl().get());
         return map && !map->stageFaceBt().empty() ? map->stageFaceBt().front().button.get() : nullptr;
