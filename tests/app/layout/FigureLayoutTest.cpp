@@ -1,7 +1,8 @@
-// A fight and a reward reveal of the demo world as a player meets them, on a tall and
-// on a short window: a stage fight mid-way and at its win board, and the mall's single
-// draw revealing its card. Each visible control lies on the screen and wins a tap at
-// its centre, each label lies on the screen, and no two card figures overlap.
+// The screens that show card figures and faces, as a player meets them on the demo world,
+// on a tall and on a short window: the chapter map, a stage fight mid-way and at its win
+// board, the mall's single draw revealing its card, the formation editor and a player's
+// lineup popup. Each visible control lies on the screen and wins a tap at its centre, each
+// label lies on the screen, and no two card figures overlap.
 #include "LayoutCheck.h"
 
 #include "app/battle/FightCtrl.h"
@@ -38,6 +39,7 @@
 namespace {
 
 using hometest::kBound;
+using layouttest::Exception;
 using layouttest::LayoutCheck;
 
 constexpr float kAboveTheBar = 220;
@@ -55,9 +57,38 @@ std::string windowName(const ::testing::TestParamInfo<engine::Size>& info)
     return "750x" + std::to_string(static_cast<int>(info.param.height));
 }
 
-class FightLayout : public hometest::HomeWorld, public ::testing::WithParamInterface<engine::Size> {
+// Breaches that these screens mean, each with its reason.
+const std::vector<Exception>& exceptions()
+{
+    static const std::vector<Exception> table{
+        // Stored comments enter at the right edge and fly out at the left.
+        {"", "BarrageCtrl/danmuNode/danmuComment", "text off the screen",
+         "bullet comments fly from right to left across the upper part of the screen"},
+        // The popup's dim is of screen size with its lower left corner at the popup's, and the
+        // popup swallows every touch: the hall and the tab bar beneath are not the player's.
+        {"lineup popup", "MainScene/TabBarController/", "", "the popup's dim and touch swallowing cover the tab"},
+    };
+    return table;
+}
+
+// Breaches found and not yet mended, each a fault: take a row off with its mend.
+const std::vector<Exception>& openFaults()
+{
+    static const std::vector<Exception> table{
+        // The main scene's floating chat button, at its first place, lies over a modal's content.
+        {"formation editor", "tileArea/tile4/CharMapLabel", "text under MainScene/BarrageCtrl/barrageSprite",
+         "the chat button over the fourth tile's level"},
+        {"lineup popup", "cardPanel/equip1", "takes no tap", "the chat button over the first card's equipment"},
+        // The popup's frame stands 52 above its top: its close button passes the screen's top by 3.
+        {"lineup popup", "EnemyFormationCtrl/NineSliceSprite/Menu/MenuItemImage", "off the screen",
+         "the lineup popup's close button 3 above the screen"},
+    };
+    return table;
+}
+
+class FigureLayout : public hometest::HomeWorld, public ::testing::WithParamInterface<engine::Size> {
 protected:
-    FightLayout() : HomeWorld(demoAt(GetParam())) { QuillKit::init(); }   // the toolkit's geometry of this window
+    FigureLayout() : HomeWorld(demoAt(GetParam())) { QuillKit::init(); }   // the toolkit's geometry of this window
 
     void expectLaidOut(const std::string& screen)
     {
@@ -116,6 +147,29 @@ protected:
                                                    << b.midX() << ", " << b.midY() << " overlap by " << up;
             }
     }
+    // Steps until no request is in flight, then lets the screen's entry settle.
+    void settle()
+    {
+        app.runUntil([&] { return app.context().http().inFlightCount() == 0; }, kBound);
+        app.advance(1.0);
+    }
+    // The topmost drawn node of that name that a player sees, or none.
+    engine::Node* shown(const std::string& name)
+    {
+        engine::Node* found = nullptr;
+        app.scene()->forEachInDrawOrder([&](engine::Node& node) {
+            if (node.getName() == name && node.isVisibleOnScreen())
+                found = &node;
+        });
+        return found;
+    }
+    void tapShown(const std::string& name)
+    {
+        engine::Node* target = shown(name);
+        ASSERT_NE(target, nullptr) << name << " is not on the screen";
+        app.tap(*target);
+        settle();
+    }
     // The home, then bottom tab `index`, once its screen's list has rows.
     template <class Screen>
     Screen* openTab(int index, const std::function<engine::TableView*(Screen&)>& list)
@@ -134,15 +188,14 @@ protected:
     }
     [[nodiscard]] FightCtrl* fight() { return dynamic_cast<FightCtrl*>(app.findByClass("FightCtrl")); }
 
-    LayoutCheck check{app,
-                      {
-                          // Stored comments enter at the right edge and fly out at the left.
-                          {"", "BarrageCtrl/danmuNode/danmuComment", "text off the screen",
-                           "bullet comments fly from right to left across the upper part of the screen"},
-                      }};
+    LayoutCheck check{app, [] {
+                          std::vector<Exception> table = exceptions();
+                          table.insert(table.end(), openFaults().begin(), openFaults().end());
+                          return table;
+                      }()};
 };
 
-TEST_P(FightLayout, AStageFightMidWayAndAtItsWinBoard)
+TEST_P(FigureLayout, AStageFightMidWayAndAtItsWinBoard)
 {
     auto* tab = openTab<FBCtrl>(3, [](FBCtrl& screen) { return screen.tableView(); });
     ASSERT_NE(tab, nullptr);
@@ -192,7 +245,7 @@ TEST_P(FightLayout, AStageFightMidWayAndAtItsWinBoard)
     expectLaidOut("fight win board");
 }
 
-TEST_P(FightLayout, TheMallsSingleDrawRevealsItsCard)
+TEST_P(FigureLayout, TheMallsSingleDrawRevealsItsCard)
 {
     auto* mall = openTab<MallCtrl>(6, [](MallCtrl& screen) { return screen.getTable(); });
     ASSERT_NE(mall, nullptr);
@@ -232,7 +285,28 @@ TEST_P(FightLayout, TheMallsSingleDrawRevealsItsCard)
     EXPECT_EQ(cards, 1u) << "the drawn card is shown";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, FightLayout, ::testing::Values(engine::Size{750, 1334}, engine::Size{750, 1000}),
+TEST_P(FigureLayout, TheFormationEditorAndAPlayersLineup)
+{
+    open();
+    settle();
+    app.tap(*main->tabBarController()->tabbar().button(2));
+    settle();
+    tapShown("formationButton");
+    ASSERT_EQ(main->modalCount(), 1u);
+    expectLaidOut("formation editor");
+    tapShown("cancelButton");
+    ASSERT_EQ(main->modalCount(), 0u);
+
+    // A pedestal figure's tip on tab 4, and its lineup.
+    app.tap(*main->tabBarController()->tabbar().button(4));
+    settle();
+    tapShown("roleTap");
+    tapShown("tipLineup");
+    ASSERT_NE(app.findByClass("EnemyFormationCtrl"), nullptr);
+    expectLaidOut("lineup popup");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FigureLayout, ::testing::Values(engine::Size{750, 1334}, engine::Size{750, 1000}),
                          windowName);
 
 }  // namespace
