@@ -154,15 +154,7 @@ protected:
         app.advance(1.0);
     }
     // The topmost drawn node of that name that a player sees, or none.
-    engine::Node* shown(const std::string& name)
-    {
-        engine::Node* found = nullptr;
-        app.scene()->forEachInDrawOrder([&](engine::Node& node) {
-            if (node.getName() == name && node.isVisibleOnScreen())
-                found = &node;
-        });
-        return found;
-    }
+    engine::Node* shown(const std::string& name) { return layouttest::shownNode(app, name); }
     void tapShown(const std::string& name)
     {
         engine::Node* target = shown(name);

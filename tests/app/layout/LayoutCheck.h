@@ -31,6 +31,9 @@ struct Exception {
 // visible label lies on the screen and inside the panel it is drawn on. Controls and
 // labels scrolled out of a list's view, or behind a view that covers the whole screen
 // and takes every touch, are not the player's to meet and are skipped.
+// The topmost drawn node of that name that a player sees, or none.
+[[nodiscard]] engine::Node* shownNode(EngineHarness& app, const std::string& name);
+
 class LayoutCheck {
 public:
     LayoutCheck(EngineHarness& app, std::vector<Exception> exceptions);

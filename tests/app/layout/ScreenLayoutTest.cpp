@@ -140,15 +140,7 @@ protected:
     }
 
     // The topmost drawn node of that name that a player sees, or none.
-    engine::Node* shown(const std::string& name)
-    {
-        engine::Node* found = nullptr;
-        app.scene()->forEachInDrawOrder([&](engine::Node& node) {
-            if (node.getName() == name && node.isVisibleOnScreen())
-                found = &node;
-        });
-        return found;
-    }
+    engine::Node* shown(const std::string& name) { return layouttest::shownNode(app, name); }
     // Runs a walk from the home and checks each screen it reaches, then steps back
     // with the phone's back key to the home.
     void walk(const Walk& route)
