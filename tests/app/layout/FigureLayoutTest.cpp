@@ -42,8 +42,8 @@ using hometest::kBound;
 using layouttest::Exception;
 using layouttest::LayoutCheck;
 
-constexpr float kAboveTheBar = 220;
-constexpr int kStageFrames = 5;       // the stage faces' frame pictures by quality   // a height clear of the tab bar's picture
+constexpr float kAboveTheBar = 220;   // a height clear of the tab bar's picture
+constexpr int kStageFrames = 5;       // the stage faces' frame pictures, by quality
 
 AppHarness::Options demoAt(engine::Size window)
 {
