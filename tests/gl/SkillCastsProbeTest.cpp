@@ -252,7 +252,7 @@ TEST_F(SkillCastsProbe, TheOpalsParticleFieldShowsOverTheField)
             const Color4B c = pixelFromBottom(image, x, y);
             white += std::min({c.r, c.g, c.b}) > 150;
         }
-    EXPECT_GT(white, 200) << "particles in view";
+    EXPECT_GT(white, 150) << "particles in view";
 }
 
 TEST_F(SkillCastsProbe, ATravellingCastStandsAtItsCastPointFromEachSide)

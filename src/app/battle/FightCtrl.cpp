@@ -4,6 +4,7 @@
 #include "app/battle/FightArt.h"
 #include "app/battle/FightEventLog.h"
 #include "app/battle/FightRecordParser.h"
+#include "app/battle/HeroSprite.h"
 #include "app/battle/result/FightResultView.h"
 #include "app/chat/BarrageCtrl.h"
 #include "app/core/AppContext.h"
@@ -142,7 +143,13 @@ void FightCtrl::init()
     m_fieldNode = engine::Node::create<engine::Node>();
     m_fieldNode->setContentSize({kFieldWidth, kFieldHeight});
     m_fieldNode->setAnchorPoint({0.5f, 0.5f});
-    m_fieldNode->setPosition(w / 2, h / 2 - 68);
+    // 68 below the middle; on a short screen the field rises so that the lowest slot's
+    // fighter (as tall as its slot base) stays on the screen.
+    const float halfBase = engine::Sprite::create(HeroSprite::kSlotBase)->getContentSize().height / 2;
+    float lowest = 0;
+    for (const auto& [no, point] : walkSlots())
+        lowest = std::min(lowest, point.y - halfBase);
+    m_fieldNode->setPosition(w / 2, std::max(h / 2 - 68, kFieldHeight / 2 - lowest));
     addChild(m_fieldNode);
     m_field = engine::Node::create<engine::Node>();
     m_field->setName("field");

@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 using engine::ActOn;
 using engine::Call;
@@ -59,6 +60,8 @@ constexpr const char* kTrickBg0 = "fight/trick_bg_0.png";
 constexpr const char* kTrickBg1 = "fight/trick_bg_1.png";
 constexpr const char* kTrail = "animation/hiddenline_ani_action.plist";
 constexpr const char* kNamePlate = "fight/jz_bg.png";
+constexpr float kBeginGrowth = 1.2f;                // the actor's scale-up as its skill begins
+constexpr float kBeginTurn = 16.0f;                 // and its turn in degrees, clockwise on the right
 
 // The charge aura of a special skill, by card quality.
 struct Aura {
@@ -175,8 +178,8 @@ ActionPtr SkillModel::efAction(HeroShadowView& target)
 std::pair<ActionPtr, ActionPtr> SkillModel::getBeginAction(HeroShadowView& actor)
 {
     actor.setLocalZOrder(MAX_POS_Z);
-    return {engine::ScaleBy::create(Time(0.2f), 1.2f),
-            engine::RotateBy::create(Time(0.2f), actor.isRight() ? 16.0f : -16.0f)};
+    return {engine::ScaleBy::create(Time(0.2f), kBeginGrowth),
+            engine::RotateBy::create(Time(0.2f), actor.isRight() ? kBeginTurn : -kBeginTurn)};
 }
 
 ActionPtr SkillModel::getBeginEffectAction(engine::Node& actor)
@@ -361,7 +364,30 @@ ActionPtr SkillModel::createSkillNameAction(HeroShadowView& actor)
     banner->addChild(background);
     banner->addChild(label);
     const engine::Size size = actor.getContentSize();
-    banner->setPosition(size.width / 2, size.height + 30);
+    // Over the actor; an actor near a side edge has its banner moved in so that the
+    // whole name stays on the screen in the pose its skill gives it (grown and turned).
+    engine::Vec2 at{size.width / 2, size.height + 30};
+    const float scaleX = actor.getScaleX(), scaleY = actor.getScaleY(), rotation = actor.getRotation();
+    actor.setScale(scaleX * kBeginGrowth, scaleY * kBeginGrowth);
+    actor.setRotation(rotation + (actor.isRight() ? kBeginTurn : -kBeginTurn));
+    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+    for (const engine::Vec2 corner : {engine::Vec2{-width / 2, -33}, engine::Vec2{width / 2, -33},
+                                      engine::Vec2{-width / 2, 33}, engine::Vec2{width / 2, 33}}) {
+        const float x = actor.convertToWorldSpace(at + corner).x;
+        left = std::min(left, x);
+        right = std::max(right, x);
+    }
+    const float worldPerUnit = actor.convertToWorldSpace(at + engine::Vec2{1, 0}).x - actor.convertToWorldSpace(at).x;
+    actor.setScale(scaleX, scaleY);
+    actor.setRotation(rotation);
+    const float screenWidth = display::screenSize().width;
+    if (worldPerUnit > 0 && right - left <= screenWidth) {
+        if (left < 0)
+            at.x -= left / worldPerUnit;
+        else if (right > screenWidth)
+            at.x -= (right - screenWidth) / worldPerUnit;
+    }
+    banner->setPosition(at);
     banner->setCascadeOpacityEnabled(true);
     banner->setVisible(false);
     actor.addChild(banner, 205);

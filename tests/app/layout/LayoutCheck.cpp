@@ -265,6 +265,17 @@ const engine::Node* writtenOver(const std::vector<engine::Node*>& drawn, size_t 
 
 }  // namespace
 
+engine::Node* shownNode(EngineHarness& app, const std::string& name)
+{
+    engine::Node* found = nullptr;
+    if (engine::Scene* scene = app.scene())
+        scene->forEachInDrawOrder([&](engine::Node& node) {
+            if (node.getName() == name && node.isVisibleOnScreen())
+                found = &node;
+        });
+    return found;
+}
+
 LayoutCheck::LayoutCheck(EngineHarness& app, std::vector<Exception> exceptions)
     : m_app(app), m_exceptions(std::move(exceptions))
 {

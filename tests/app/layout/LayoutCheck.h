@@ -45,6 +45,9 @@ struct Exception {
     const char* reason;
 };
 
+// The topmost drawn node of that name that a player sees, or none.
+[[nodiscard]] engine::Node* shownNode(EngineHarness& app, const std::string& name);
+
 // Walks the running scene as drawn and checks what a player meets: every visible
 // control that takes touches lies on the screen and wins a tap at its centre
 // (nothing above it takes the tap, and it hands the tap to no other control); every

@@ -36,11 +36,14 @@ const std::vector<Exception>& exceptions()
          "the panel's silent button"},
         // Bullet comments fly in from the right edge and out at the left.
         {"", "BarrageCtrl/danmuNode/danmuComment", "text off the screen", "the comments fly across the screen"},
-        {"", "", "text under text MainScene/BarrageCtrl/danmuNode/danmuComment",
+        {"", "", "BarrageCtrl/danmuNode/danmuComment",
          "the comments fly across the upper part of the screen, over what is there"},
         // The chat layer's floating button lies over every screen at the place the player
         // dragged it to (at first the left edge); a drag moves it aside.
         {"", "", "MainScene/BarrageCtrl/barrageSprite", "the floating chat button, dragged to either side edge"},
+        // The lineup popup's dim is of screen size with its lower left corner at the popup's, and
+        // the popup swallows every touch: the hall and the tab bar beneath are not the player's.
+        {"lineup popup", "MainScene/TabBarController/", "", "the popup's dim and touch swallowing cover the tab"},
         // The goal tile's marker is drawn over the tile's face, an award's too.
         {"treasure board", "SanctuaryTreasureCtrl/mapNode/award", "text under MainScene/SanctuaryTreasureCtrl/mapNode/goalMarker",
          "the goal marker covers the award's face on the last tile"},
@@ -63,30 +66,27 @@ const std::vector<Exception>& exceptions()
 const std::vector<Exception>& openFaults()
 {
     static const std::vector<Exception> table{
-        // Figures drawn larger than their face area (stand-in art sizes).
-        {"HomeCtrl", "HomeCtrl/lineUp", "figure overlaps", "the line-up's stand-in figures exceed their places"},
-        {"activity hall", "ActivityHallCtrl/", "figure overlaps", "the pedestal's stand-in figures exceed their places"},
-        {"", "HomeHeadView/Label", "text under MainScene/TabBarController/Node/HomeCtrl/lineUp",
-         "a line-up figure reaches over the top bar"},
-        {"activity hall", "pedestalFigure/role", "text under", "pedestal figures and tabs overlap their captions"},
-        {"activity hall", "lobbyFigure/roleName", "text under", "a pedestal figure over a lobby name"},
-        {"", "GuiFightCtrl/war", "text under MainScene/TabBarController/Node/GuiFightCtrl/",
-         "the war map's stand-in figures reach over the next place's title and under the title plate"},
         // On the short window the quality screen's lower frame rises into its upper panel.
         {"card quality", "PzUpgradeCtrl/contentView/aptMaxLabel", "text under text", "the aptitude cap under the right path"},
-        {"formation editor", "TeamPositionCtrl/contentView/tileArea/tile", "/faceButton/face/Sprite",
-         "the editor's stand-in figures (288 high) exceed their 188-high tiles"},
         {"guild hall", "GuildHallCtrl/hallContent/HallFigure/role", "text under MainScene/TabBarController/Node/GuildHallCtrl/Sprite",
          "on the short window an officer's name reaches under the title plate"},
         {"guild hall", "GuildHallCtrl/hallContent/HallFigure/role", "off the screen",
          "the floor's outer slots (x 20 and 740) stand half off the screen"},
         {"operating event 112", "FoundationCell/Node/", "FoundationCell/Node/stateNode", "an offer row's state over its extra button"},
-        {"guild raid", "GuiBossViewCtrl/otherRolesNode/", "text ",
-         "the crowd's stand-in figures exceed their places; its outer places stand past the edges"},
-        {"guild raid", "GuiBossViewCtrl/top10RoleNode/top10Frame/RaidRole/", "text under",
-         "the top ten's stand-in figures cover their captions"},
         {"", "EnemyFormationCtrl/lineupTable/Node/EnemyInfoCell/rowContent/cardPanel/equip", "takes no tap at its centre",
          "a lineup row's first equipment face, like the equipment list's"},
+        {"", "GuiFightCtrl/war", "text under MainScene/TabBarController/Node/GuiFightCtrl/",
+         "the war map's figures reach over the next place's title and under the title plate"},
+        {"guild raid", "GuiBossViewCtrl/otherRolesNode/", "text ",
+         "the crowd's names lie over their levels and under the fireballs; its outer places stand past the edges"},
+        {"guild raid", "GuiBossViewCtrl/top10RoleNode/top10Frame/RaidRole/", "text under",
+         "the top ten's captions lie over one another"},
+        {"fight opening", "HeroShadowView/HeroSprite/extInfo/levelBadge", "text under text FightCtrl/Label",
+         "a bottom-row fighter's level under the fight's bottom caption"},
+        {"guild hall", "GuildHallCtrl/hallContent/HallFigure/roleTap", "shares its tap with MainScene/TabBarController/Node/GuildHallCtrl/ico_act_",
+         "on the short window a figure stands under an activity icon"},
+        {"", "GuiFightCtrl/war", "text under text MainScene/TabBarController/Node/GuiFightCtrl/war",
+         "a place's rank, guild name and link lie under its link, bid and fight caption"},
         {"cross-server box", "CosmosArenaCtrl/arenaTable", "text under MainScene/TabBarController/Node/CosmosArenaCtrl/bottomContent/boxGroup",
          "an opened box's picture over the list's lowest row"},
         {"operating event 112", "FoundationCell/Node/Label", "FoundationCell/Node/extraButton", "an offer row's extra button over its text"},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LayoutCheck.h"
+
 #include "app/core/AppContext.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
@@ -91,15 +93,7 @@ public:
     }
 
     // The topmost drawn node of that name that a player sees, or none.
-    engine::Node* shown(const std::string& name)
-    {
-        engine::Node* found = nullptr;
-        m_app.scene()->forEachInDrawOrder([&](engine::Node& node) {
-            if (node.getName() == name && node.isVisibleOnScreen())
-                found = &node;
-        });
-        return found;
-    }
+    engine::Node* shown(const std::string& name) { return shownNode(m_app, name); }
 
     // Taps the shown node of that name and lets its reply and entry settle.
     void tapShown(const std::string& name)
