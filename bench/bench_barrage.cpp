@@ -7,7 +7,7 @@
 #include "app/core/AppBoot.h"
 #include "app/core/AppContext.h"
 #include "app/core/AppScene.h"
-#include "app/core/socket/SocketServicePlaceholder.h"
+#include "app/core/socket/LoggedSocketService.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/NullRenderer.h"
 #include "ScratchFolder.h"
@@ -27,7 +27,7 @@ class BarrageWorld {
 public:
     BarrageWorld() : m_boot(m_folder.options(), std::string(CLIENT_SOURCE_DIR) + "/res", false)
     {
-        m_boot.context().setSocket(std::make_shared<SocketServicePlaceholder>());
+        m_boot.context().setSocket(std::make_shared<LoggedSocketService>());
         m_boot.context().attach(m_runtime);
         BarrageOverlay::resetValues();
         m_layer = BaseCtrl::create<BarrageCtrl>();

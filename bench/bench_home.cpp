@@ -8,7 +8,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/AppScene.h"
 #include "data/JsonRead.h"
-#include "app/core/socket/SocketServicePlaceholder.h"
+#include "app/core/socket/LoggedSocketService.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
 #include "engine/core/Runtime.h"
@@ -54,7 +54,7 @@ public:
     HomeWorld()
         : m_boot(m_folder.options(), std::string(CLIENT_SOURCE_DIR) + "/res", false)
     {
-        m_boot.context().setSocket(std::make_shared<SocketServicePlaceholder>());   // no push server here
+        m_boot.context().setSocket(std::make_shared<LoggedSocketService>());   // no push server here
         m_boot.context().attach(m_runtime);
         gameState().updateCommondData(demoRoleReply());
         m_main = m_boot.context().screens().create("MainScene");

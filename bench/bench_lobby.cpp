@@ -5,7 +5,7 @@
 #include "app/core/AppBoot.h"
 #include "app/core/AppContext.h"
 #include "app/core/AppScene.h"
-#include "app/core/socket/SocketServicePlaceholder.h"
+#include "app/core/socket/LoggedSocketService.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/events/ActivityMapView.h"
 #include "engine/core/Runtime.h"
@@ -34,7 +34,7 @@ class LobbyWorld {
 public:
     explicit LobbyWorld(bool longNames) : m_boot(m_folder.options(), std::string(CLIENT_SOURCE_DIR) + "/res", false)
     {
-        m_boot.context().setSocket(std::make_shared<SocketServicePlaceholder>());
+        m_boot.context().setSocket(std::make_shared<LoggedSocketService>());
         m_boot.context().attach(m_runtime);
         USER_DATA() = visitor(100001);
         m_map = engine::Node::create<ActivityMapView>(engine::Size{750, 890}, [](engine::Vec2, const Json&) {});

@@ -6,7 +6,7 @@
 #include "app/core/AppBoot.h"
 #include "app/core/AppContext.h"
 #include "app/core/AppScene.h"
-#include "app/core/socket/SocketServicePlaceholder.h"
+#include "app/core/socket/LoggedSocketService.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
@@ -77,7 +77,7 @@ class RaidWorld {
 public:
     RaidWorld() : m_boot(m_folder.options(), std::string(CLIENT_SOURCE_DIR) + "/res", false)
     {
-        m_boot.context().setSocket(std::make_shared<SocketServicePlaceholder>());   // no push server here
+        m_boot.context().setSocket(std::make_shared<LoggedSocketService>());   // no push server here
         m_boot.context().attach(m_runtime);
         gameState().updateCommondData(demoRoleReply());
         m_main = m_boot.context().screens().create("MainScene");

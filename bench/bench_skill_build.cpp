@@ -8,7 +8,7 @@
 #include "app/core/AppBoot.h"
 #include "app/core/AppContext.h"
 #include "app/core/AppScene.h"
-#include "app/core/socket/SocketServicePlaceholder.h"
+#include "app/core/socket/LoggedSocketService.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/skills/SkillRegistry.h"
 #include "engine/core/Layer.h"
@@ -43,7 +43,7 @@ class SkillBuildWorld {
 public:
     SkillBuildWorld() : m_boot(m_folder.options(), std::string(CLIENT_SOURCE_DIR) + "/res", false)
     {
-        m_boot.context().setSocket(std::make_shared<SocketServicePlaceholder>());
+        m_boot.context().setSocket(std::make_shared<LoggedSocketService>());
         m_boot.context().attach(m_runtime);
         auto root = engine::Node::create<engine::Layer>();
         m_runtime.runWithScene(createScene(root));

@@ -4,7 +4,7 @@
 #include "app/core/AppBoot.h"
 #include "app/core/AppContext.h"
 #include "app/core/AppScene.h"
-#include "app/core/socket/SocketServicePlaceholder.h"
+#include "app/core/socket/LoggedSocketService.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/MyCustomEvent.h"
 #include "app/frame/MainScene.h"
@@ -44,7 +44,7 @@ class TeamWorld {
 public:
     TeamWorld() : m_boot(m_folder.options(), std::string(CLIENT_SOURCE_DIR) + "/res", false)
     {
-        m_boot.context().setSocket(std::make_shared<SocketServicePlaceholder>());
+        m_boot.context().setSocket(std::make_shared<LoggedSocketService>());
         m_boot.context().attach(m_runtime);
         gameState().updateCommondData(teamRoleLogin());
         m_main = m_boot.context().screens().create("MainScene");

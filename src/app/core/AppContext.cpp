@@ -1,10 +1,10 @@
 #include "app/core/AppContext.h"
 
-#include "app/core/FrameServicesPlaceholder.h"
-#include "app/core/channel/ChannelServicePlaceholder.h"
+#include "app/core/BareFrameServices.h"
+#include "app/core/channel/LoggedChannelService.h"
 #include "app/core/popups/AlertPopupPresenter.h"
 #include "app/core/popups/ServerPopupViews.h"
-#include "app/core/socket/SocketServicePlaceholder.h"
+#include "app/core/socket/LoggedSocketService.h"
 #include "app/core/state/GameTheme.h"
 #include "engine/core/Runtime.h"
 #include "engine/files/Files.h"
@@ -47,9 +47,9 @@ AppContext::AppContext(const std::string& writablePath, platform::Settings setti
       m_native(std::make_unique<platform::NativeFunctions>(writablePath, *m_store, m_settings.buildVersion())),
       m_popups(std::make_shared<AlertPopupPresenter>()),
       m_serverPopups(std::make_shared<ServerPopupViews>()),
-      m_frame(std::make_shared<FrameServicesPlaceholder>()),
-      m_socket(std::make_shared<SocketServicePlaceholder>()),
-      m_channel(std::make_shared<ChannelServicePlaceholder>()),
+      m_frame(std::make_shared<BareFrameServices>()),
+      m_socket(std::make_shared<LoggedSocketService>()),
+      m_channel(std::make_shared<LoggedChannelService>()),
       m_notifications(std::make_shared<platform::LogNotificationService>()),
       m_analytics(std::make_shared<platform::LogAnalyticsService>()),
       m_state(std::make_shared<GameState>(m_store))

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/FrameServices.h"
-#include "app/core/FrameServicesPlaceholder.h"
+#include "app/core/BareFrameServices.h"
 
 // The frame calls answered by the live main scene, its tab controller, the
 // home screen's features, the chat layers (channel list, broadcast lines) and
@@ -33,5 +33,5 @@ public:
     void setHttpMsgWithText(const Json& message) override;
 
 private:
-    FrameServicesPlaceholder m_logged;   // the later subsystems' calls
+    BareFrameServices m_logged;   // the later subsystems' calls
 };

@@ -3,7 +3,7 @@
 #include "app/core/AppContext.h"
 #include "app/frame/GuideView.h"
 #include "app/core/state/AppGlobals.h"
-#include "app/core/FrameServicesPlaceholder.h"
+#include "app/core/BareFrameServices.h"
 #include "data/JsonRead.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
@@ -567,6 +567,6 @@ void MainScene::freeCustomData()
     HomeHeadView::resetValues();
     HomeHeadView::setRedDotSink({});
     if (dynamic_cast<MainFrameServices*>(&AppContext::get().frame()))
-        AppContext::get().setFrame(std::make_shared<FrameServicesPlaceholder>());
+        AppContext::get().setFrame(std::make_shared<BareFrameServices>());
     BaseCtrl::freeCustomData();
 }

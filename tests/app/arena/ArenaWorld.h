@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/AppContext.h"
-#include "app/core/channel/ChannelServicePlaceholder.h"
+#include "app/core/channel/LoggedChannelService.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/support/RecordingFrameServices.h"
@@ -108,7 +108,7 @@ protected:
     EngineHarness m_harness;
     std::shared_ptr<engine::Scene> m_base;
     std::shared_ptr<apptest::RecordingFrameServices> m_frame = std::make_shared<apptest::RecordingFrameServices>();
-    std::shared_ptr<ChannelServicePlaceholder> m_channel = std::make_shared<ChannelServicePlaceholder>();
+    std::shared_ptr<LoggedChannelService> m_channel = std::make_shared<LoggedChannelService>();
     std::unique_ptr<fakeserver::FakeServer> m_server;
 };
 

@@ -9,7 +9,7 @@
 #include "app/chat/BarrageCtrl.h"
 #include "app/chat/BulletCommentSwitches.h"
 #include "app/core/AppScene.h"
-#include "app/core/channel/ChannelServicePlaceholder.h"
+#include "app/core/channel/LoggedChannelService.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/support/RecordingFrameServices.h"
 #include "app/core/support/TestApp.h"
@@ -154,7 +154,7 @@ protected:
     EngineHarness m_harness;
     std::shared_ptr<engine::Scene> m_base;
     std::shared_ptr<apptest::RecordingFrameServices> m_frame = std::make_shared<apptest::RecordingFrameServices>();
-    std::shared_ptr<ChannelServicePlaceholder> m_channel = std::make_shared<ChannelServicePlaceholder>();
+    std::shared_ptr<LoggedChannelService> m_channel = std::make_shared<LoggedChannelService>();
     TempDir m_dir;
     engine::Files m_files;
     engine::FakeAudioBackend* m_audio = nullptr;

@@ -1,4 +1,4 @@
-#include "app/core/FrameServicesPlaceholder.h"
+#include "app/core/BareFrameServices.h"
 #include "app/frame/MainFrameServices.h"
 #include "support/MainSceneFixture.h"
 
@@ -156,7 +156,7 @@ TEST_F(MainSceneTest, TeardownStopsThePingAndRestoresThePlaceholder)
     EXPECT_EQ(pings(), 2);
     MainScene::removeMainSceneData();
     EXPECT_EQ(MainScene::getInstance(), nullptr);
-    EXPECT_NE(dynamic_cast<FrameServicesPlaceholder*>(&m_app.context().frame()), nullptr);
+    EXPECT_NE(dynamic_cast<BareFrameServices*>(&m_app.context().frame()), nullptr);
     EXPECT_EQ(dynamic_cast<MainFrameServices*>(&m_app.context().frame()), nullptr);
     advance(120);
     EXPECT_EQ(pings(), 2);

@@ -1,7 +1,7 @@
 #include "app/core/AppBoot.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/AppScene.h"
-#include "app/core/channel/ChannelServicePlaceholder.h"
+#include "app/core/channel/LoggedChannelService.h"
 #include "data/JsonRead.h"
 #include "app/core/support/TestCtrl.h"
 #include "engine/core/Runtime.h"
@@ -46,7 +46,7 @@ class AppHarnessRoad : public ::testing::Test {
 protected:
     AppHarnessRoad() : m_app(AppHarness::withCases("road.json", fakeserver::Json::parse(kRoadCases)))
     {
-        auto channel = std::make_shared<ChannelServicePlaceholder>();
+        auto channel = std::make_shared<LoggedChannelService>();
         channel->setIds("vkdev", "chid9");
         m_app.context().setChannel(channel);
         USER_DATA()["server"] = {{"host", m_app.gameHost()}, {"id", 3}, {"pfid", "p9"}};

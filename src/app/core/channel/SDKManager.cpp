@@ -8,7 +8,7 @@
 #include "app/core/channel/ChannelPayOrder.h"
 #include "app/core/FrameServices.h"
 #include "data/JsonRead.h"
-#include "app/core/channel/LogoutStepsPlaceholder.h"
+#include "app/core/channel/BareLogoutSteps.h"
 #include "app/core/channel/RoleReport.h"
 #include "app/core/socket/SocketService.h"
 #include "engine/core/Runtime.h"
@@ -65,7 +65,7 @@ void SDKManager::setNativeBridge(std::shared_ptr<ChannelNative> native)
     nativeSlot() = std::move(native);
 }
 
-SDKManager::SDKManager() : m_logoutSteps(std::make_shared<LogoutStepsPlaceholder>()) {}
+SDKManager::SDKManager() : m_logoutSteps(std::make_shared<BareLogoutSteps>()) {}
 
 void SDKManager::init(BaseCtrl* host)
 {

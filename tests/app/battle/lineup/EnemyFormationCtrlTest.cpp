@@ -1,6 +1,6 @@
 #include "app/battle/lineup/EnemyFormationCtrl.h"
 #include "app/battle/lineup/EnemyInfoCell.h"
-#include "app/core/channel/ChannelServicePlaceholder.h"
+#include "app/core/channel/LoggedChannelService.h"
 #include "app/core/screens/ArtNumLabels.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/support/ShownPicture.h"
@@ -141,7 +141,7 @@ protected:
     EngineHarness m_harness;
     std::shared_ptr<engine::Scene> m_base;
     std::shared_ptr<apptest::RecordingFrameServices> m_frame = std::make_shared<apptest::RecordingFrameServices>();
-    std::shared_ptr<ChannelServicePlaceholder> m_channel = std::make_shared<ChannelServicePlaceholder>();
+    std::shared_ptr<LoggedChannelService> m_channel = std::make_shared<LoggedChannelService>();
     std::unique_ptr<fakeserver::FakeServer> m_server;
 };
 

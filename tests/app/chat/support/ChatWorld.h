@@ -3,7 +3,7 @@
 #include "app/chat/BarrageCtrl.h"
 #include "app/chat/BarrageOverlay.h"
 #include "app/core/AppScene.h"
-#include "app/core/channel/ChannelServicePlaceholder.h"
+#include "app/core/channel/LoggedChannelService.h"
 #include "app/core/state/AppGlobals.h"
 #include "engine/sprites/Sprite.h"
 #include "harness/AppHarness.h"
@@ -31,7 +31,7 @@ protected:
     ChatWorld()
     {
         BarrageOverlay::resetValues();
-        auto channel = std::make_shared<ChannelServicePlaceholder>();
+        auto channel = std::make_shared<LoggedChannelService>();
         channel->setIds("vkdev", "chid9");
         app.context().setChannel(channel);
         USER_DATA()["server"] = {{"host", app.gameHost()}, {"id", 3}, {"pfid", "p9"}};

@@ -1,5 +1,5 @@
 #include "app/core/state/AppGlobals.h"
-#include "app/core/channel/ChannelServicePlaceholder.h"
+#include "app/core/channel/LoggedChannelService.h"
 #include "data/JsonRead.h"
 #include "app/core/support/TestApp.h"
 #include "platform/store/KvStore.h"
@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         state().setEventSink([this](const std::string& name) { m_events.push_back(name); });
-        m_channel = std::make_shared<ChannelServicePlaceholder>();
+        m_channel = std::make_shared<LoggedChannelService>();
         m_app.context().setChannel(m_channel);
     }
 
@@ -26,7 +26,7 @@ protected:
 
     apptest::TestApp m_app;
     std::vector<std::string> m_events;
-    std::shared_ptr<ChannelServicePlaceholder> m_channel;
+    std::shared_ptr<LoggedChannelService> m_channel;
 };
 
 TEST_F(Merge, RemindTakesNewCountersIntoTheSameTable)

@@ -1,7 +1,7 @@
 #include "app/battle/FightCtrl.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/AppScene.h"
-#include "app/core/channel/ChannelServicePlaceholder.h"
+#include "app/core/channel/LoggedChannelService.h"
 #include "app/core/support/RecordingFrameServices.h"
 #include "data/JsonRead.h"
 #include "app/core/state/LangCN.h"
@@ -9,7 +9,7 @@
 #include "app/core/popups/PopupRequestGuard.h"
 #include "app/core/screens/PlaceholderScreen.h"
 #include "app/core/support/RecordingServerPopups.h"
-#include "app/core/socket/SocketServicePlaceholder.h"
+#include "app/core/socket/LoggedSocketService.h"
 #include "app/core/support/TestApp.h"
 #include "app/core/support/TestServer.h"
 #include "app/core/support/DetachedCtrl.h"
@@ -204,7 +204,7 @@ protected:
     apptest::TestApp m_app;
     std::unique_ptr<engine::Runtime> m_runtime;
     std::unique_ptr<fakeserver::FakeServer> m_server;
-    std::shared_ptr<ChannelServicePlaceholder> m_channel = std::make_shared<ChannelServicePlaceholder>();
+    std::shared_ptr<LoggedChannelService> m_channel = std::make_shared<LoggedChannelService>();
     std::shared_ptr<apptest::RecordingFrameServices> m_frame = std::make_shared<apptest::RecordingFrameServices>();
     std::shared_ptr<apptest::RecordingServerPopups> m_serverPopups = std::make_shared<apptest::RecordingServerPopups>();
     std::vector<std::string> m_opened;
@@ -558,7 +558,7 @@ TEST_F(AppRoad, TheControllerContract)
     EXPECT_TRUE(m_ctrl->showIndicator);
     EXPECT_EQ(BaseCtrl::currentCtrl(), nullptr);
 
-    auto socket = std::make_shared<SocketServicePlaceholder>();
+    auto socket = std::make_shared<LoggedSocketService>();
     m_app.context().setSocket(socket);
     m_ctrl->userLogoutSocket();
     EXPECT_EQ(socket->sentTypes(), std::vector<int>{SocketService::PK_ClientLogout});

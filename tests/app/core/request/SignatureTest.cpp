@@ -1,5 +1,5 @@
 #include "app/core/state/AppGlobals.h"
-#include "app/core/channel/ChannelServicePlaceholder.h"
+#include "app/core/channel/LoggedChannelService.h"
 #include "app/core/request/RequestSigner.h"
 #include "app/core/request/Signatures.h"
 #include "app/core/support/TestApp.h"
@@ -49,7 +49,7 @@ TEST(Signature, AkMixesTheChannelPfidNotTheServers)
 {
     apptest::TestApp app(R"({"requestSalt": "1234567890123456"})");
     app.context().clock().setFixed(5678901234);
-    auto channel = std::make_shared<ChannelServicePlaceholder>();
+    auto channel = std::make_shared<LoggedChannelService>();
     channel->setIds("56789012", "chid");
     app.context().setChannel(channel);
     USER_DATA()["server"] = {{"id", 34567890}, {"pfid", "server-pfid"}, {"host", "h"}};

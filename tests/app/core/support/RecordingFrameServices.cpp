@@ -8,13 +8,13 @@ namespace apptest {
 
 void RecordingFrameServices::netDataRequestFinish(const std::string& pathOrHook)
 {
-    FrameServicesPlaceholder::netDataRequestFinish(pathOrHook);
+    BareFrameServices::netDataRequestFinish(pathOrHook);
     m_notices.push_back(pathOrHook);
 }
 
 void RecordingFrameServices::setLeftListData(const Json& channels)
 {
-    FrameServicesPlaceholder::setLeftListData(channels);
+    BareFrameServices::setLeftListData(channels);
     m_channels = channels;
 }
 
@@ -23,18 +23,18 @@ void RecordingFrameServices::presenModelViewCtrl(std::shared_ptr<engine::Node> v
     auto* runtime = engine::Runtime::instance();
     if (view && runtime && runtime->getRunningScene())
         remember("presenModelViewCtrl", describe(*view));
-    FrameServicesPlaceholder::presenModelViewCtrl(std::move(view));
+    BareFrameServices::presenModelViewCtrl(std::move(view));
 }
 
 std::shared_ptr<engine::Node> RecordingFrameServices::getViewCtrlByIndex(int index)
 {
     remember("getViewCtrlByIndex", index);
-    return FrameServicesPlaceholder::getViewCtrlByIndex(index);
+    return BareFrameServices::getViewCtrlByIndex(index);
 }
 
 std::shared_ptr<engine::Node> RecordingFrameServices::setSelectedIndex(int tab, const Json& args)
 {
-    FrameServicesPlaceholder::setSelectedIndex(tab, args);
+    BareFrameServices::setSelectedIndex(tab, args);
     m_tabCalls.push_back("setSelectedIndex " + std::to_string(tab));
     remember("setSelectedIndex", Json{{"tab", tab}, {"args", args}});
     return giveRoot("tab " + std::to_string(tab));
@@ -42,13 +42,13 @@ std::shared_ptr<engine::Node> RecordingFrameServices::setSelectedIndex(int tab, 
 
 void RecordingFrameServices::popRootCtrl()
 {
-    FrameServicesPlaceholder::popRootCtrl();
+    BareFrameServices::popRootCtrl();
     remember("popRootCtrl", Json());
 }
 
 void RecordingFrameServices::pushCtrl(std::shared_ptr<engine::Node> screen)
 {
-    FrameServicesPlaceholder::pushCtrl(screen);
+    BareFrameServices::pushCtrl(screen);
     remember("pushCtrl", screen ? describe(*screen) : Json());
     if (screen)
         m_roots.push_back(std::move(screen));
@@ -56,13 +56,13 @@ void RecordingFrameServices::pushCtrl(std::shared_ptr<engine::Node> screen)
 
 void RecordingFrameServices::goPayCtrl()
 {
-    FrameServicesPlaceholder::goPayCtrl();
+    BareFrameServices::goPayCtrl();
     remember("goPayCtrl", Json());
 }
 
 std::shared_ptr<engine::Node> RecordingFrameServices::selectTab(engine::Node& homeRoot, int feature, const Json& info)
 {
-    FrameServicesPlaceholder::selectTab(homeRoot, feature, info);
+    BareFrameServices::selectTab(homeRoot, feature, info);
     m_tabCalls.push_back("selectTab " + std::to_string(feature));
     remember("selectTab", Json{{"home", homeRoot.getName()}, {"feature", feature}, {"info", info}});
     return giveRoot("feature " + std::to_string(feature));
@@ -70,39 +70,39 @@ std::shared_ptr<engine::Node> RecordingFrameServices::selectTab(engine::Node& ho
 
 void RecordingFrameServices::scaleButtonClick(engine::Node& listScreen)
 {
-    FrameServicesPlaceholder::scaleButtonClick(listScreen);
+    BareFrameServices::scaleButtonClick(listScreen);
     remember("scaleButtonClick", listScreen.getName());
 }
 
 void RecordingFrameServices::saleitemCallback(engine::Node& bagRoot)
 {
-    FrameServicesPlaceholder::saleitemCallback(bagRoot);
+    BareFrameServices::saleitemCallback(bagRoot);
     remember("saleitemCallback", bagRoot.getName());
 }
 
 std::function<void()> RecordingFrameServices::requestPageData(engine::Node& view)
 {
     remember("requestPageData", view.className());
-    return FrameServicesPlaceholder::requestPageData(view);
+    return BareFrameServices::requestPageData(view);
 }
 
 void RecordingFrameServices::presentBuyPropTips(const Json& content, ViewRequest request)
 {
-    FrameServicesPlaceholder::presentBuyPropTips(content, {});
+    BareFrameServices::presentBuyPropTips(content, {});
     remember("presentBuyPropTips", content);
     m_viewRequest = std::move(request);
 }
 
 void RecordingFrameServices::presentCustomPopView(const Json& popup, bool readOnly, ViewRequest request)
 {
-    FrameServicesPlaceholder::presentCustomPopView(popup, readOnly, {});
+    BareFrameServices::presentCustomPopView(popup, readOnly, {});
     remember("presentCustomPopView", Json{{"popup", popup}, {"readOnly", readOnly}});
     m_viewRequest = std::move(request);
 }
 
 void RecordingFrameServices::setHttpMsgWithText(const Json& message)
 {
-    FrameServicesPlaceholder::setHttpMsgWithText(message);
+    BareFrameServices::setHttpMsgWithText(message);
     remember("setHttpMsgWithText", message);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/FrameServicesPlaceholder.h"
+#include "app/core/BareFrameServices.h"
 
 #include <memory>
 #include <string>
@@ -11,7 +11,7 @@ namespace apptest {
 // The logging frame that also remembers every call, for assertions. Tab
 // switches can be made to give root screens, and a controller can stand as
 // the main scene.
-class RecordingFrameServices : public FrameServicesPlaceholder {
+class RecordingFrameServices : public BareFrameServices {
 public:
     void netDataRequestFinish(const std::string& pathOrHook) override;
     void setLeftListData(const Json& channels) override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/channel/ChannelServicePlaceholder.h"
+#include "app/core/channel/LoggedChannelService.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/support/TestApp.h"
 #include "harness/EngineHarness.h"
@@ -37,7 +37,7 @@ inline std::unique_ptr<fakeserver::FakeServer> startTestServer(const std::string
 }
 
 // The player signed in to `server`: its game host, a token and the channel's ids.
-inline void signInTo(const fakeserver::FakeServer& server, ChannelServicePlaceholder& channel)
+inline void signInTo(const fakeserver::FakeServer& server, LoggedChannelService& channel)
 {
     USER_DATA()["server"] = {{"host", "127.0.0.1:" + std::to_string(server.httpPort())}, {"id", 1}};
     gameSys().token = "TOK";

@@ -2,7 +2,7 @@
 // with explanation lines, then without.
 #include "app/core/AppContext.h"
 #include "app/core/AppScene.h"
-#include "app/core/channel/ChannelServicePlaceholder.h"
+#include "app/core/channel/LoggedChannelService.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/mail/FriendSharedCtrl.h"
 #include "engine/core/NodeQuery.h"

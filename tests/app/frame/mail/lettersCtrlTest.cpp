@@ -2,7 +2,7 @@
 // empty pages, the claim in place, every `btn` value and the row heights.
 #include "app/core/AppContext.h"
 #include "app/core/AppScene.h"
-#include "app/core/channel/ChannelServicePlaceholder.h"
+#include "app/core/channel/LoggedChannelService.h"
 #include "app/core/screens/PlaceholderScreen.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/mail/MessageCell.h"

@@ -3,7 +3,7 @@
 // audio backend, the gift code's request and field, and the log viewer.
 #include "app/core/AppContext.h"
 #include "app/core/AppScene.h"
-#include "app/core/channel/ChannelServicePlaceholder.h"
+#include "app/core/channel/LoggedChannelService.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/frame/settings/ErrorLogView.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/core/AppScene.h"
-#include "app/core/channel/ChannelServicePlaceholder.h"
+#include "app/core/channel/LoggedChannelService.h"
 #include "app/core/screens/PlaceholderScreen.h"
-#include "app/core/socket/SocketServicePlaceholder.h"
+#include "app/core/socket/LoggedSocketService.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/MainScene.h"
@@ -50,10 +50,10 @@ class HomeWorld : public ::testing::Test {
 protected:
     explicit HomeWorld(AppHarness::Options options = AppHarness::demoWorld()) : app(std::move(options))
     {
-        auto channel = std::make_shared<ChannelServicePlaceholder>();
+        auto channel = std::make_shared<LoggedChannelService>();
         channel->setIds("vkdev", "chid9");
         app.context().setChannel(channel);
-        app.context().setSocket(std::make_shared<SocketServicePlaceholder>());
+        app.context().setSocket(std::make_shared<LoggedSocketService>());
         gameState().updateCommondData(demoLogin());
         USER_DATA()["server"] = {{"host", app.gameHost()}, {"id", 1}, {"pfid", "p9"}};
         gameSys().token = "TOK";

@@ -4,7 +4,7 @@
 #include "app/core/AppScene.h"
 #include "app/core/BaseCtrl.h"
 #include "app/core/screens/ScreenRegistry.h"
-#include "app/core/socket/SocketServicePlaceholder.h"
+#include "app/core/socket/LoggedSocketService.h"
 #include "app/core/support/TestApp.h"
 #include "app/frame/BarrageLayer.h"
 #include "app/frame/MainScene.h"
@@ -135,7 +135,7 @@ protected:
 
     apptest::TestApp m_app;
     std::unique_ptr<engine::Runtime> m_runtime;
-    std::shared_ptr<SocketServicePlaceholder> m_socket = std::make_shared<SocketServicePlaceholder>();
+    std::shared_ptr<LoggedSocketService> m_socket = std::make_shared<LoggedSocketService>();
     std::shared_ptr<Log> m_log = std::make_shared<Log>();
     std::shared_ptr<std::vector<Json>> m_rootArgs = std::make_shared<std::vector<Json>>();
     Log m_startLog;

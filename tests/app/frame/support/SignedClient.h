@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/AppContext.h"
-#include "app/core/channel/ChannelServicePlaceholder.h"
+#include "app/core/channel/LoggedChannelService.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/login/LoginWorld.h"
 #include "harness/AppHarness.h"
@@ -15,7 +15,7 @@ namespace frametest {
 // a logged-in client does, without going through the login screens.
 inline void signForServer3(AppHarness& app)
 {
-    auto channel = std::make_shared<ChannelServicePlaceholder>();
+    auto channel = std::make_shared<LoggedChannelService>();
     channel->setIds("vkdev", "chid9");
     app.context().setChannel(channel);
     USER_DATA()["server"] = {{"host", app.gameHost()}, {"id", 3}, {"pfid", "p9"}};

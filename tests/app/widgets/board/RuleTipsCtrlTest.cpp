@@ -1,6 +1,6 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/AppScene.h"
-#include "app/core/channel/ChannelServicePlaceholder.h"
+#include "app/core/channel/LoggedChannelService.h"
 #include "app/core/FrameServices.h"
 #include "app/core/state/LangCN.h"
 #include "app/widgets/board/RuleTipsCtrl.h"
@@ -30,7 +30,7 @@ class RuleTipsCtrlTest : public ::testing::Test {
 protected:
     explicit RuleTipsCtrlTest(AppHarness::Options options = AppHarness::demoWorld()) : m_app(std::move(options))
     {
-        auto channel = std::make_shared<ChannelServicePlaceholder>();
+        auto channel = std::make_shared<LoggedChannelService>();
         channel->setIds("vkdev", "chid9");
         m_app.context().setChannel(channel);
         USER_DATA()["server"] = {{"host", m_app.gameHost()}, {"id", 3}, {"pfid", "p9"}};

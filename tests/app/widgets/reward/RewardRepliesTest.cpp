@@ -1,6 +1,6 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/AppScene.h"
-#include "app/core/channel/ChannelServicePlaceholder.h"
+#include "app/core/channel/LoggedChannelService.h"
 #include "app/core/popups/ServerPopupViews.h"
 #include "app/core/support/TestCtrl.h"
 #include "app/widgets/reward/AwardShowCtrl.h"
@@ -43,7 +43,7 @@ class AwardShowFromReplies : public ::testing::Test {
 protected:
     AwardShowFromReplies() : m_app(AppHarness::withCases("rewards.json", rewardCases()))
     {
-        auto channel = std::make_shared<ChannelServicePlaceholder>();
+        auto channel = std::make_shared<LoggedChannelService>();
         channel->setIds("vkdev", "chid9");
         m_app.context().setChannel(channel);
         m_app.context().setFrame(m_frame);

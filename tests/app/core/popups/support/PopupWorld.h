@@ -3,7 +3,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/AppScene.h"
 #include "app/core/BaseCtrl.h"
-#include "app/core/channel/ChannelServicePlaceholder.h"
+#include "app/core/channel/LoggedChannelService.h"
 #include "app/core/support/RecordingFrameServices.h"
 #include "app/core/popups/ServerPopupViews.h"
 #include "app/core/support/TestApp.h"
@@ -92,7 +92,7 @@ protected:
     apptest::TestApp m_app;
     std::unique_ptr<engine::Runtime> m_runtime;
     std::shared_ptr<apptest::RecordingFrameServices> m_frame = std::make_shared<apptest::RecordingFrameServices>();
-    std::shared_ptr<ChannelServicePlaceholder> m_channel = std::make_shared<ChannelServicePlaceholder>();
+    std::shared_ptr<LoggedChannelService> m_channel = std::make_shared<LoggedChannelService>();
     std::shared_ptr<ServerPopupViews> m_popups = std::make_shared<ServerPopupViews>();
     std::vector<std::string> m_opened;
     std::shared_ptr<FinishCtrl> m_ctrl;

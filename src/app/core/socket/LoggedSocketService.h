@@ -4,8 +4,9 @@
 
 #include <vector>
 
-// Logs and remembers the frames until the socket client exists.
-class SocketServicePlaceholder : public SocketService {
+// The socket service of a context without the push socket client (a test's, or
+// before start-up installs it): logs and remembers the frames it is asked to send.
+class LoggedSocketService : public SocketService {
 public:
     void exeSocketSend(int type, const Json& body) override;
     [[nodiscard]] const std::vector<int>& sentTypes() const { return m_sent; }

@@ -1,4 +1,4 @@
-#include "app/core/FrameServicesPlaceholder.h"
+#include "app/core/BareFrameServices.h"
 
 #include "app/core/BaseCtrl.h"
 #include "engine/core/Runtime.h"
@@ -7,17 +7,17 @@
 
 #include <algorithm>
 
-void FrameServicesPlaceholder::netDataRequestFinish(const std::string& pathOrHook)
+void BareFrameServices::netDataRequestFinish(const std::string& pathOrHook)
 {
     platform::cclog("tutorial (placeholder): netDataRequestFinish %s", pathOrHook.c_str());
 }
 
-void FrameServicesPlaceholder::setLeftListData(const Json& channels)
+void BareFrameServices::setLeftListData(const Json& channels)
 {
     platform::cclog("chat (placeholder): setLeftListData with %zu channels", channels.size());
 }
 
-void FrameServicesPlaceholder::presenModelViewCtrl(std::shared_ptr<engine::Node> view)
+void BareFrameServices::presenModelViewCtrl(std::shared_ptr<engine::Node> view)
 {
     auto* runtime = engine::Runtime::instance();
     engine::Scene* scene = runtime ? runtime->getRunningScene() : nullptr;
@@ -28,7 +28,7 @@ void FrameServicesPlaceholder::presenModelViewCtrl(std::shared_ptr<engine::Node>
     m_modals.push_back(view);
 }
 
-void FrameServicesPlaceholder::dismissModelViewCtrl()
+void BareFrameServices::dismissModelViewCtrl()
 {
     pruneModals();
     if (m_modals.empty())
@@ -41,7 +41,7 @@ void FrameServicesPlaceholder::dismissModelViewCtrl()
     view->removeFromParent();
 }
 
-void FrameServicesPlaceholder::dismissModelViewCtrl(const std::shared_ptr<engine::Node>& view)
+void BareFrameServices::dismissModelViewCtrl(const std::shared_ptr<engine::Node>& view)
 {
     pruneModals();
     const auto found = std::find_if(m_modals.begin(), m_modals.end(),
@@ -55,14 +55,14 @@ void FrameServicesPlaceholder::dismissModelViewCtrl(const std::shared_ptr<engine
     view->removeFromParent();
 }
 
-void FrameServicesPlaceholder::dismissAllModelViewCtrl()
+void BareFrameServices::dismissAllModelViewCtrl()
 {
     pruneModals();
     while (!m_modals.empty())
         dismissModelViewCtrl();
 }
 
-std::shared_ptr<engine::Node> FrameServicesPlaceholder::getViewCtrlByIndex(int index)
+std::shared_ptr<engine::Node> BareFrameServices::getViewCtrlByIndex(int index)
 {
     pruneModals();
     note("getViewCtrlByIndex");
@@ -71,29 +71,29 @@ std::shared_ptr<engine::Node> FrameServicesPlaceholder::getViewCtrlByIndex(int i
     return m_modals[static_cast<size_t>(index) - 1].lock();
 }
 
-std::shared_ptr<engine::Node> FrameServicesPlaceholder::setSelectedIndex(int tab, const Json& /*args*/)
+std::shared_ptr<engine::Node> BareFrameServices::setSelectedIndex(int tab, const Json& /*args*/)
 {
     platform::cclog("tab bar (placeholder): setSelectedIndex %d", tab);
     note("setSelectedIndex");
     return nullptr;
 }
 
-void FrameServicesPlaceholder::pushCtrl(std::shared_ptr<engine::Node> /*screen*/)
+void BareFrameServices::pushCtrl(std::shared_ptr<engine::Node> /*screen*/)
 {
     note("pushCtrl");
 }
 
-void FrameServicesPlaceholder::popRootCtrl()
+void BareFrameServices::popRootCtrl()
 {
     note("popRootCtrl");
 }
 
-void FrameServicesPlaceholder::goPayCtrl()
+void BareFrameServices::goPayCtrl()
 {
     note("goPayCtrl");
 }
 
-std::shared_ptr<engine::Node> FrameServicesPlaceholder::selectTab(engine::Node& /*homeRoot*/, int feature,
+std::shared_ptr<engine::Node> BareFrameServices::selectTab(engine::Node& /*homeRoot*/, int feature,
                                                                   const Json& /*info*/)
 {
     platform::cclog("home (placeholder): selectTab %d", feature);
@@ -101,49 +101,49 @@ std::shared_ptr<engine::Node> FrameServicesPlaceholder::selectTab(engine::Node& 
     return nullptr;
 }
 
-void FrameServicesPlaceholder::scaleButtonClick(engine::Node& /*listScreen*/)
+void BareFrameServices::scaleButtonClick(engine::Node& /*listScreen*/)
 {
     note("scaleButtonClick");
 }
 
-void FrameServicesPlaceholder::saleitemCallback(engine::Node& /*bagRoot*/)
+void BareFrameServices::saleitemCallback(engine::Node& /*bagRoot*/)
 {
     note("saleitemCallback");
 }
 
-std::function<void()> FrameServicesPlaceholder::requestPageData(engine::Node& /*view*/)
+std::function<void()> BareFrameServices::requestPageData(engine::Node& /*view*/)
 {
     note("requestPageData");
     return {};
 }
 
-void FrameServicesPlaceholder::presentBuyPropTips(const Json& /*content*/, ViewRequest /*request*/)
+void BareFrameServices::presentBuyPropTips(const Json& /*content*/, ViewRequest /*request*/)
 {
     note("presentBuyPropTips");
 }
 
-void FrameServicesPlaceholder::presentCustomPopView(const Json& /*popup*/, bool /*readOnly*/, ViewRequest /*request*/)
+void BareFrameServices::presentCustomPopView(const Json& /*popup*/, bool /*readOnly*/, ViewRequest /*request*/)
 {
     note("presentCustomPopView");
 }
 
-void FrameServicesPlaceholder::setHttpMsgWithText(const Json& /*message*/)
+void BareFrameServices::setHttpMsgWithText(const Json& /*message*/)
 {
     note("setHttpMsgWithText");
 }
 
-void FrameServicesPlaceholder::note(const char* name)
+void BareFrameServices::note(const char* name)
 {
     platform::cclog("main frame (placeholder): %s", name);
 }
 
-size_t FrameServicesPlaceholder::openModals()
+size_t BareFrameServices::openModals()
 {
     pruneModals();
     return m_modals.size();
 }
 
-void FrameServicesPlaceholder::pruneModals()
+void BareFrameServices::pruneModals()
 {
     std::erase_if(m_modals, [](const std::weak_ptr<engine::Node>& weak) {
         const auto view = weak.lock();

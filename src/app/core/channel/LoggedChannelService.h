@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-// Stands in for the channel service until it exists: no ids, and each call
-// is logged and remembered.
-class ChannelServicePlaceholder : public ChannelService {
+// The channel service of a context that no platform channel is installed in (a
+// test's, or before start-up installs one): no ids, and each call is logged and
+// remembered.
+class LoggedChannelService : public ChannelService {
 public:
     [[nodiscard]] std::string pfid() const override { return m_pfid; }
     [[nodiscard]] std::string chid() const override { return m_chid; }

@@ -1,19 +1,19 @@
-#include "app/core/channel/LogoutStepsPlaceholder.h"
+#include "app/core/channel/BareLogoutSteps.h"
 
 #include "app/core/AppContext.h"
 #include "platform/log/Log.h"
 
-void LogoutStepsPlaceholder::removeMainSceneData()
+void BareLogoutSteps::removeMainSceneData()
 {
     platform::cclog("logout (placeholder): removeMainSceneData");
 }
 
-void LogoutStepsPlaceholder::stopMusic()
+void BareLogoutSteps::stopMusic()
 {
     platform::cclog("logout (placeholder): stop the music");
 }
 
-std::shared_ptr<engine::Node> LogoutStepsPlaceholder::newUpdateApp()
+std::shared_ptr<engine::Node> BareLogoutSteps::newUpdateApp()
 {
     return AppContext::get().screens().create("UpdateApp");
 }

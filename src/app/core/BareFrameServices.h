@@ -9,7 +9,7 @@
 // The frame before the main scene exists and after a logout: it logs each
 // call. Modal views go on the running scene, there is no main scene, and no
 // tab has a root screen.
-class FrameServicesPlaceholder : public FrameServices {
+class BareFrameServices : public FrameServices {
 public:
     void netDataRequestFinish(const std::string& pathOrHook) override;
     void setLeftListData(const Json& channels) override;
