@@ -8,7 +8,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
-#include "app/frame/headView/HeadView.h"
+#include "app/widgets/head/HeadView.h"
 #include "app/widgets/face/DisplayBigFaces.h"
 #include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceButton.h"

@@ -7,7 +7,7 @@
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/LangCN.h"
 #include "app/frame/TabBarController.h"
-#include "app/frame/headView/HeadView.h"
+#include "app/widgets/head/HeadView.h"
 #include "data/JsonRead.h"
 #include "engine/menu/PictureButton.h"
 #include "engine/views/TableView.h"

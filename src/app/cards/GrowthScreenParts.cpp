@@ -3,7 +3,7 @@
 #include "app/core/BaseCtrl.h"
 #include "app/core/state/MyCustomEvent.h"
 #include "app/frame/TabBarController.h"
-#include "app/frame/headView/HeadView.h"
+#include "app/widgets/head/HeadView.h"
 #include "data/JsonRead.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/core/Runtime.h"

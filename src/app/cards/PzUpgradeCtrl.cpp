@@ -3,7 +3,7 @@
 #include "app/cards/GrowthScreenParts.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/frame/headView/HeadView.h"
+#include "app/widgets/head/HeadView.h"
 #include "app/widgets/face/DisplayBigFaces.h"
 #include "data/JsonRead.h"
 #include "engine/label/Label.h"

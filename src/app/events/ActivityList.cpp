@@ -5,7 +5,7 @@
 #include "app/arena/CrossServerRankCtrl.h"
 #include "app/arena/TanXianRankCtrl.h"
 #include "app/core/state/AppGlobals.h"
-#include "app/frame/headView/HeadView1.h"
+#include "app/widgets/head/HeadView1.h"
 #include "app/widgets/face/DisplayNameFaces.h"
 #include "app/widgets/face/FaceButton.h"
 #include "app/widgets/tooltip/PropsDetialView.h"

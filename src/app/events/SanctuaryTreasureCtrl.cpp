@@ -8,7 +8,7 @@
 #include "app/events/DiceRoll.h"
 #include "app/events/EventLayout.h"
 #include "app/events/SanctuaryResultCtrl.h"
-#include "app/frame/headView/HeadView.h"
+#include "app/widgets/head/HeadView.h"
 #include "app/widgets/face/DisplayBigFaces.h"
 #include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceButton.h"

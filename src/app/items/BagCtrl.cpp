@@ -6,7 +6,7 @@
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/frame/headView/HeadView.h"
+#include "app/widgets/head/HeadView.h"
 #include "app/items/EquipListCtrl.h"
 #include "app/items/ListReload.h"
 #include "app/shops/MallTypeCell.h"

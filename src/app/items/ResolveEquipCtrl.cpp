@@ -7,7 +7,7 @@
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/frame/headView/HeadView1.h"
+#include "app/widgets/head/HeadView1.h"
 #include "app/items/ResolveAwardCtrl.h"
 #include "app/team/TeamLayout.h"
 #include "app/widgets/face/DisplayNameFaces.h"

@@ -6,7 +6,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
-#include "app/frame/headView/HeadView.h"
+#include "app/widgets/head/HeadView.h"
 #include "app/shops/GoldCoinView.h"
 #include "app/shops/MysteryMarketView.h"
 #include "app/shops/StarMarketView.h"

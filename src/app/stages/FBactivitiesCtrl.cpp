@@ -4,7 +4,7 @@
 #include "app/core/FrameServices.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/frame/headView/UserInfoView.h"
+#include "app/widgets/head/UserInfoView.h"
 #include "app/stages/CopyDetailCtrl.h"
 #include "app/stages/FBactivitiesCell.h"
 #include "data/JsonRead.h"

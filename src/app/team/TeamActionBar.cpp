@@ -1,7 +1,7 @@
 #include "app/team/TeamActionBar.h"
 
 #include "app/core/state/AppGlobals.h"
-#include "app/frame/headView/HeadView.h"
+#include "app/widgets/head/HeadView.h"
 #include "data/JsonRead.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -9,7 +9,7 @@
 #include "app/core/state/LangCN.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/TabBarController.h"
-#include "app/frame/headView/HeadView.h"
+#include "app/widgets/head/HeadView.h"
 #include "engine/core/NodeQuery.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/views/TableView.h"

@@ -2,7 +2,7 @@
 #include "app/core/state/MyCustomEvent.h"
 #include "app/frame/TabBar.h"
 #include "app/frame/headView/HomeHeadView.h"
-#include "app/frame/headView/UserInfoView.h"
+#include "app/widgets/head/UserInfoView.h"
 #include "engine/core/Scene.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/label/Label.h"

@@ -1,7 +1,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/GameState.h"
 #include "app/core/state/MyCustomEvent.h"
-#include "app/frame/headView/HeadView.h"
+#include "app/widgets/head/HeadView.h"
 #include "app/guild/GuiMallCtrl.h"
 #include "app/guild/GuildHallCtrl.h"
 #include "app/guild/support/GuildWorld.h"

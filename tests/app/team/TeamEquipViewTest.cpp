@@ -2,7 +2,7 @@
 // and placeholders, the left column's three states, the two action bars and
 // their ways out, the hint marks, the forge strips and the strengthen effect.
 #include "app/core/support/PlaceholderScreens.h"
-#include "app/frame/headView/HeadView.h"
+#include "app/widgets/head/HeadView.h"
 #include "app/team/TeamBar.h"
 #include "app/team/TeamStoneBar.h"
 #include "app/widgets/face/FaceCard.h"

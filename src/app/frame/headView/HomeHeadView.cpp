@@ -2,7 +2,7 @@
 
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/HomeCtrl.h"
-#include "app/frame/headView/HeadBarWidgets.h"
+#include "app/widgets/head/HeadBarWidgets.h"
 #include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceCard.h"
 #include "data/JsonRead.h"
@@ -81,21 +81,6 @@ void HomeHeadView::init()
     updateData();
 }
 
-float HomeHeadView::staminaPercent(double value, double max)
-{
-    if (!(max > 0))
-        return 0;
-    return static_cast<float>(value / max * 100);
-}
-
-void HomeHeadView::showStamina(const Json& ap, engine::Label& label, ProgressBar& bar)
-{
-    const double value = readNumber(ap, "value", 0);
-    const double max = readNumber(ap, "max", 0.1);
-    label.setString(numberText(value) + "/" + numberText(max));
-    bar.progress->setPercentage(staminaPercent(value, max));
-}
-
 HomeHeadView* HomeHeadView::live()
 {
     return g_live;
@@ -126,7 +111,7 @@ void HomeHeadView::updateOtheData()
 void HomeHeadView::refreshAp()
 {
     const Json& user = USER_DATA();
-    showStamina(readObject(user, "ap1"), *m_apLabel, *m_apBar);
+    headbar::showStamina(readObject(user, "ap1"), *m_apLabel, *m_apBar);
     m_level->setString(display::valueText(field(user, "v_level")));
     m_expBar->progress->setPercentage(static_cast<float>(readNumber(user, "i_exp", 0)));
 }

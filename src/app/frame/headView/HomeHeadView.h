@@ -36,11 +36,6 @@ public:
     static void setRedDotSink(RedDotSink sink);
     static constexpr int kMallTab = 6;
 
-    // value / max in percent; a max of 0 or less gives an empty bar.
-    [[nodiscard]] static float staminaPercent(double value, double max);
-    // "value/max" and the bar, `value` 0 and `max` 0.1 when absent.
-    static void showStamina(const Json& ap, engine::Label& label, ProgressBar& bar);
-
     [[nodiscard]] engine::Node* userFace() const { return m_userFace.get(); }
     [[nodiscard]] engine::Label* apLabel() const { return m_apLabel.get(); }
     [[nodiscard]] ProgressBar* apBar() const { return m_apBar.get(); }

@@ -2,7 +2,7 @@
 
 #include "app/frame/support/HomeWorld.h"
 #include "app/team/support/CardScreenStandIns.h"
-#include "app/frame/headView/CompactHeadBar.h"
+#include "app/widgets/head/CompactHeadBar.h"
 #include "app/team/TeamActionBar.h"
 #include "app/team/TeamCtrl.h"
 #include "app/team/TeamEquipView.h"

@@ -1,9 +1,8 @@
-#include "app/frame/headView/HeadView1.h"
+#include "app/widgets/head/HeadView1.h"
 
 #include "app/core/state/AppGlobals.h"
 #include "data/JsonRead.h"
-#include "app/frame/headView/HeadBarWidgets.h"
-#include "app/frame/headView/HomeHeadView.h"
+#include "app/widgets/head/HeadBarWidgets.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayPanels.h"
@@ -28,7 +27,7 @@ void HeadView1::buildContent()
 void HeadView1::refresh()
 {
     const Json& user = USER_DATA();
-    HomeHeadView::showStamina(readObject(user, "ap1"), *m_apLabel, *m_apBar);
+    headbar::showStamina(readObject(user, "ap1"), *m_apLabel, *m_apBar);
     m_fight->setString(display::valueText(field(user, "t_atk")));
     const std::string premium = display::valueText(field(user, "v_money3"));
     m_premium->setString(premium.empty() ? "0" : premium);

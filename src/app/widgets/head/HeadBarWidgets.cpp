@@ -1,7 +1,9 @@
-#include "app/frame/headView/HeadBarWidgets.h"
+#include "app/widgets/head/HeadBarWidgets.h"
 
+#include "data/JsonRead.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayText.h"
+#include "quillkit/display/ProgressBar.h"
 #include "quillkit/ui/UIButton.h"
 
 namespace headbar {
@@ -36,6 +38,21 @@ std::shared_ptr<UIButton> addTapButton(engine::Node& bar, std::function<void()> 
                                    [onTap = std::move(onTap)](UIButton&) { onTap(); }, options);
     bar.addChild(button, z);
     return button;
+}
+
+float staminaPercent(double value, double max)
+{
+    if (!(max > 0))
+        return 0;
+    return static_cast<float>(value / max * 100);
+}
+
+void showStamina(const Json& ap, engine::Label& label, ProgressBar& bar)
+{
+    const double value = readNumber(ap, "value", 0);
+    const double max = readNumber(ap, "max", 0.1);
+    label.setString(numberText(value) + "/" + numberText(max));
+    bar.progress->setPercentage(staminaPercent(value, max));
 }
 
 }  // namespace headbar

@@ -1,4 +1,4 @@
-#include "app/frame/headView/HeadView.h"
+#include "app/widgets/head/HeadView.h"
 
 #include "app/core/state/AppGlobals.h"
 #include "data/JsonRead.h"

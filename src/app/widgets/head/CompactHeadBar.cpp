@@ -1,9 +1,9 @@
-#include "app/frame/headView/CompactHeadBar.h"
+#include "app/widgets/head/CompactHeadBar.h"
 
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/MyCustomEvent.h"
-#include "app/frame/headView/HeadBarWidgets.h"
-#include "app/frame/headView/UserInfoView.h"
+#include "app/widgets/head/HeadBarWidgets.h"
+#include "app/widgets/head/UserInfoView.h"
 #include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceCard.h"
 #include "data/JsonRead.h"

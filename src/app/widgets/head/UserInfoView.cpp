@@ -1,4 +1,4 @@
-#include "app/frame/headView/UserInfoView.h"
+#include "app/widgets/head/UserInfoView.h"
 
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/headView/CompactHeadBar.h"
+#include "app/widgets/head/CompactHeadBar.h"
 
 #include <memory>
 
