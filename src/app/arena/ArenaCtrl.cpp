@@ -10,7 +10,6 @@
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/frame/TabBarController.h"
 #include "app/widgets/clock/CountdownText.h"
 #include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceCard.h"
@@ -98,7 +97,7 @@ void ArenaCtrl::init()
     setContentSize(m_size);
 
     const display::CommonHead head = display::addCommonHead(this, Json(langCN(m_variant.title)),
-                                                            [](engine::PictureButton&) { TabBarController::popCtrl(); });
+                                                            [](engine::PictureButton&) { AppContext::get().frame().popCtrl(); });
     m_headTitle = head.title;
     setBackgroundImage("uiHome/jjc_bg.png", true, -2);
 

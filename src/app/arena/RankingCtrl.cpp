@@ -2,9 +2,9 @@
 
 #include "app/arena/ArenaRankCtrl.h"
 #include "app/core/AppContext.h"
+#include "app/core/FrameServices.h"
 #include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
-#include "app/frame/TabBarController.h"
 #include "data/JsonRead.h"
 #include "engine/menu/PictureButton.h"
 #include "engine/sprites/NineSliceSprite.h"
@@ -83,7 +83,7 @@ void RankingCtrl::init()
     addChild(m_strip, 3);
     auto back = display::createControButton("uiStage/button_ico_back_0.png");
     back->setName("rankBack");
-    back->addTouchUpInsideHandler([](engine::PictureButton&) { TabBarController::popCtrl(); });
+    back->addTouchUpInsideHandler([](engine::PictureButton&) { AppContext::get().frame().popCtrl(); });
     back->setPosition(m_size.width - 65, m_size.height - kInnerHeight / 2 - 10);
     addChild(back, 3);
 

@@ -6,7 +6,6 @@
 #include "app/core/FrameServices.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/LangCN.h"
-#include "app/frame/TabBarController.h"
 #include "app/widgets/head/HeadView.h"
 #include "data/JsonRead.h"
 #include "engine/menu/PictureButton.h"
@@ -62,7 +61,7 @@ void CardAtlasCtrl::init()
 
     auto back = display::createControButton("uiStage/button_ico_back_0.png");
     back->setName("backButton");
-    back->addTouchUpInsideHandler([](engine::PictureButton&) { TabBarController::popCtrl(); });
+    back->addTouchUpInsideHandler([](engine::PictureButton&) { AppContext::get().frame().popCtrl(); });
     back->setPosition(m_size.width - kBackInset, underHead - kBackDrop);
     addChild(back, 3);
 

@@ -8,7 +8,6 @@
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
 #include "app/frame/GuideView.h"
-#include "app/frame/TabBarController.h"
 #include "app/widgets/face/DisplayBigFaces.h"
 #include "app/widgets/face/FaceButton.h"
 #include "app/widgets/level/ButtonLevelLine.h"
@@ -138,7 +137,7 @@ void CardDetailCtrl::init()
         this, langCN("langCN1001041"),
         [](engine::PictureButton&) {
             GuideView::netDataRequestFinish("closecardDetail");
-            TabBarController::popCtrl();
+            AppContext::get().frame().popCtrl();
         },
         engine::Vec2{m_size.width / 2, m_size.height});
     m_headHeight = head.size.height;
@@ -519,5 +518,5 @@ void CardDetailCtrl::onBarButton(int id)
 void CardDetailCtrl::onTakenOff(const Json& /*data*/)
 {
     if (!isFreed())
-        TabBarController::popCtrl();
+        AppContext::get().frame().popCtrl();
 }

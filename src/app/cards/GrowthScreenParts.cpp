@@ -1,8 +1,9 @@
 #include "app/cards/GrowthScreenParts.h"
 
+#include "app/core/AppContext.h"
+#include "app/core/FrameServices.h"
 #include "app/core/BaseCtrl.h"
 #include "app/core/state/MyCustomEvent.h"
-#include "app/frame/TabBarController.h"
 #include "app/widgets/head/HeadView.h"
 #include "data/JsonRead.h"
 #include "engine/actions/MoveTo.h"
@@ -35,7 +36,7 @@ GrowthScreenParts::Heads GrowthScreenParts::addHeads(BaseCtrl& screen, engine::S
     UIButtonOptions options;
     options.selectdSprite = engine::Sprite::create("uiHome/ico_close_1.png", kCloseSize);
     options.swallowTouches = true;   // drawn on the bar, whose own tap must not open the player panel too
-    heads.closeButton = UIButton::newButton("uiHome/ico_close_0.png", [](UIButton&) { TabBarController::popCtrl(); },
+    heads.closeButton = UIButton::newButton("uiHome/ico_close_0.png", [](UIButton&) { AppContext::get().frame().popCtrl(); },
                                             options, kCloseSize);
     heads.closeButton->setName("closeButton");
     heads.closeButton->setPosition(HeadView::kSize.width - kCloseSize.width / 2, HeadView::kSize.height / 2);
@@ -43,7 +44,7 @@ GrowthScreenParts::Heads GrowthScreenParts::addHeads(BaseCtrl& screen, engine::S
 
     const float below = size.height - HeadView::kSize.height;
     const display::CommonHead head = display::addCommonHead(
-        &screen, title, [](engine::PictureButton&) { TabBarController::popCtrl(); }, engine::Vec2{size.width / 2, below});
+        &screen, title, [](engine::PictureButton&) { AppContext::get().frame().popCtrl(); }, engine::Vec2{size.width / 2, below});
     heads.height = HeadView::kSize.height + head.size.height;
     return heads;
 }

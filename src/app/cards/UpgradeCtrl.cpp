@@ -1,5 +1,7 @@
 #include "app/cards/UpgradeCtrl.h"
 
+#include "app/core/AppContext.h"
+#include "app/core/FrameServices.h"
 #include "app/cards/CardDetailCtrl.h"
 #include "app/cards/LevelUpRow.h"
 #include "app/cards/UpgradeCell.h"
@@ -7,7 +9,6 @@
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
 #include "app/frame/GuideView.h"
-#include "app/frame/TabBarController.h"
 #include "app/widgets/face/DisplayBigFaces.h"
 #include "data/JsonRead.h"
 #include "engine/core/Runtime.h"
@@ -131,7 +132,7 @@ void UpgradeCtrl::init()
     setBackgroundImage("uiHome/list_bg1.png");
 
     const display::CommonHead head = display::addCommonHead(
-        this, langCN("langCN1001187"), [](engine::PictureButton&) { TabBarController::popCtrl(); },
+        this, langCN("langCN1001187"), [](engine::PictureButton&) { AppContext::get().frame().popCtrl(); },
         engine::Vec2{m_size.width / 2, m_size.height});
     m_headHeight = head.size.height;
 

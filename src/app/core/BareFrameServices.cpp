@@ -88,6 +88,26 @@ void BareFrameServices::popRootCtrl()
     note("popRootCtrl");
 }
 
+void BareFrameServices::popCtrl()
+{
+    note("popCtrl");
+}
+
+void BareFrameServices::replaceCtrl(std::shared_ptr<engine::Node> /*screen*/)
+{
+    note("replaceCtrl");
+}
+
+std::shared_ptr<engine::Node> BareFrameServices::getTopCtrl()
+{
+    return nullptr;
+}
+
+void BareFrameServices::setTeamCentreButtonHandler(std::function<void(int button)> /*handler*/)
+{
+    note("setTeamCentreButtonHandler");
+}
+
 void BareFrameServices::goPayCtrl()
 {
     note("goPayCtrl");

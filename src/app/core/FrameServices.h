@@ -36,6 +36,12 @@ public:
     virtual std::shared_ptr<engine::Node> setSelectedIndex(int tab, const Json& args = Json()) = 0;
     virtual void pushCtrl(std::shared_ptr<engine::Node> screen) = 0;   // on the current tab's stack
     virtual void popRootCtrl() = 0;                                     // back to the current tab's root
+    virtual void popCtrl() = 0;                                         // the current tab's top goes, after 0.1 s
+    virtual void replaceCtrl(std::shared_ptr<engine::Node> screen) = 0; // in place of the current tab's top
+    // The current tab's top screen; null when none.
+    [[nodiscard]] virtual std::shared_ptr<engine::Node> getTopCtrl() = 0;
+    // The team screen's centre buttons: the handler goes with the live tab controller.
+    virtual void setTeamCentreButtonHandler(std::function<void(int button)> handler) = 0;
     virtual void goPayCtrl() = 0;                                       // the recharge screen
     // Opens a feature of the home screen (7: the forge) with its argument; the feature's screen, if any.
     virtual std::shared_ptr<engine::Node> selectTab(engine::Node& homeRoot, int feature, const Json& info) = 0;

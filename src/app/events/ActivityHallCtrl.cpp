@@ -12,7 +12,6 @@
 #include "app/core/state/LangCN.h"
 #include "app/events/ActivityMapView.h"
 #include "app/frame/TabArea.h"
-#include "app/frame/TabBarController.h"
 #include "app/widgets/face/BigFace.h"
 #include "app/widgets/face/DisplayBigFaces.h"
 #include "data/JsonRead.h"
@@ -263,11 +262,11 @@ void ActivityHallCtrl::onEntryTap(int tag)
     auto& screens = AppContext::get().screens();
     const engine::Size visible = display::size();
     if (tag == kRankingTag)
-        TabBarController::pushCtrl(screens.create("RankingCtrl", {visible, Json(1)}));
+        AppContext::get().frame().pushCtrl(screens.create("RankingCtrl", {visible, Json(1)}));
     else if (tag == kArenaTag)
-        TabBarController::pushCtrl(screens.create("ArenaCtrl", {visible, Json()}));
+        AppContext::get().frame().pushCtrl(screens.create("ArenaCtrl", {visible, Json()}));
     else if (tag == kCosmosTag)
-        TabBarController::pushCtrl(screens.create("CosmosArenaCtrl", {visible, Json()}));
+        AppContext::get().frame().pushCtrl(screens.create("CosmosArenaCtrl", {visible, Json()}));
 }
 
 void ActivityHallCtrl::onRoom(const Json& room)
@@ -487,7 +486,6 @@ void ActivityHallCtrl::freeCustomData()
 {
     useSocket(PacketType::PK_ClientLobbyOut);
     MSG_NEW_POSITION() = Json();
-    TabBarController::setMainSceneTabBarBack();
     resetValues();
     BaseCtrl::freeCustomData();
 }

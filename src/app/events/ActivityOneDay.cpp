@@ -7,7 +7,6 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/events/ActivityIconCode.h"
 #include "app/events/ExamAnswerView.h"
-#include "app/frame/TabBarController.h"
 #include "app/shops/FoundationCell.h"
 #include "app/shops/YueKaNodeCtrl.h"
 #include "app/stages/FBactivitiesCtrl.h"
@@ -140,7 +139,7 @@ void ActivityOneDay::init()
 
     UIButtonOptions options;
     options.selectdSprite = engine::Sprite::create("uiHome/ico_close_1.png", {70, 70});
-    m_close = UIButton::newButton("uiHome/ico_close_0.png", [](UIButton&) { TabBarController::popCtrl(); }, options,
+    m_close = UIButton::newButton("uiHome/ico_close_0.png", [](UIButton&) { AppContext::get().frame().popCtrl(); }, options,
                                   {70, 70});
     m_close->setName("closeButton");
     m_close->setPosition(w - m_close->getContentSize().width / 2, h - 100 - m_close->getContentSize().height / 2);

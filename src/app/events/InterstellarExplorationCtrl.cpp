@@ -9,7 +9,6 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/events/IeGetAwardCtrl.h"
-#include "app/frame/TabBarController.h"
 #include "app/widgets/alert/ShowMessage5Ctrl.h"
 #include "app/widgets/board/RuleTipsCtrl.h"
 #include "app/widgets/clock/CountdownText.h"
@@ -840,7 +839,7 @@ void InterstellarExplorationCtrl::onReset(int reset)
 void InterstellarExplorationCtrl::close()
 {
     freeCustomData();
-    TabBarController::popCtrl();   // which frees the board again, harmlessly
+    AppContext::get().frame().popCtrl();   // which frees the board again, harmlessly
 }
 
 void InterstellarExplorationCtrl::freeCustomData()

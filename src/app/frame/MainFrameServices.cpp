@@ -62,6 +62,26 @@ void MainFrameServices::popRootCtrl()
     TabBarController::popRootCtrl();
 }
 
+void MainFrameServices::popCtrl()
+{
+    TabBarController::popCtrl();
+}
+
+void MainFrameServices::replaceCtrl(std::shared_ptr<engine::Node> screen)
+{
+    TabBarController::replaceCtrl(std::move(screen));
+}
+
+std::shared_ptr<engine::Node> MainFrameServices::getTopCtrl()
+{
+    return TabBarController::getTopCtrl();
+}
+
+void MainFrameServices::setTeamCentreButtonHandler(std::function<void(int button)> handler)
+{
+    TabBarController::setTeamCentreButtonHandler(std::move(handler));
+}
+
 void MainFrameServices::goPayCtrl()
 {
     TabBarController::goPayCtrl();

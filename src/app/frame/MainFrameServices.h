@@ -23,6 +23,10 @@ public:
     std::shared_ptr<engine::Node> setSelectedIndex(int tab, const Json& args = Json()) override;
     void pushCtrl(std::shared_ptr<engine::Node> screen) override;
     void popRootCtrl() override;
+    void popCtrl() override;
+    void replaceCtrl(std::shared_ptr<engine::Node> screen) override;
+    [[nodiscard]] std::shared_ptr<engine::Node> getTopCtrl() override;
+    void setTeamCentreButtonHandler(std::function<void(int button)> handler) override;
     void goPayCtrl() override;
     std::shared_ptr<engine::Node> selectTab(engine::Node& homeRoot, int feature, const Json& info) override;
     void scaleButtonClick(engine::Node& listScreen) override;

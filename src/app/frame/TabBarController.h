@@ -66,10 +66,6 @@ public:
     // The team screen's centre buttons; the team subsystem installs its handler on
     // the live controller, and it goes with that controller.
     static void setTeamCentreButtonHandler(std::function<void(int button)> handler);
-    // The bar here carries no activity-hall background: both change nothing.
-    static void setMainSceneTabBarBack() {}
-    static std::shared_ptr<engine::Node> setActivityHallTabBarBack() { return nullptr; }
-    static void scenePushCtrl(const std::shared_ptr<engine::Node>& /*screen*/) {}
     static void resetValues() { s_live.reset(); }
 
     std::shared_ptr<engine::Node> setTabBarIndex(int tab, const Json& args = Json());

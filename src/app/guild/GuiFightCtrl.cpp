@@ -6,7 +6,6 @@
 #include "app/core/socket/SocketService.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/frame/TabBarController.h"
 #include "app/widgets/head/HeadView.h"
 #include "app/widgets/head/UserInfoView.h"
 #include "app/guild/GuiFightBottomCtrl.h"
@@ -276,6 +275,6 @@ void GuiFightCtrl::back()
     if (isFreed())
         return;
     AppContext::get().socket().exeSocketSendFrom(this, PacketType::PK_ClientGuildWarLogout, Json::object());
-    TabBarController::popCtrl();
+    AppContext::get().frame().popCtrl();
     freeCustomData();
 }

@@ -6,7 +6,6 @@
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/frame/TabBarController.h"
 #include "app/guild/GuiCreateCtrl.h"
 #include "app/guild/GuiListCell.h"
 #include "app/guild/GuiResetHeadCtrl.h"
@@ -195,7 +194,7 @@ void GuiListCtrl::onGuildIndex(const Json& reply)
         return;                                   // still no guild: the list stays
     // The hall's factory places its background and enters the lobby (setBgPos).
     auto self = shared_from_this();               // by identity: the list may not be on top
-    TabBarController::pushCtrl(AppContext::get().screens().create("GuildHallCtrl", {std::nullopt, reply}));
+    AppContext::get().frame().pushCtrl(AppContext::get().screens().create("GuildHallCtrl", {std::nullopt, reply}));
     AppContext::get().frame().dismissModelViewCtrl(self);
 }
 

@@ -8,7 +8,6 @@
 #include "app/core/socket/SocketService.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/frame/TabBarController.h"
 #include "app/guild/HallFigure.h"
 #include "app/raids/GuiBossCtrl.h"
 #include "app/widgets/board/WorldGuildChannels.h"
@@ -930,7 +929,7 @@ void GuildHallCtrl::leaveHall()
     if (!hall)
         return;
     hall->freeCustomData();
-    TabBarController::popCtrl();   // which frees the hall again, harmlessly
+    AppContext::get().frame().popCtrl();   // which frees the hall again, harmlessly
 }
 
 void GuildHallCtrl::freeCustomData()

@@ -1,10 +1,10 @@
 #include "app/items/ComposeStoneCtrl.h"
 
 #include "app/core/AppContext.h"
+#include "app/core/FrameServices.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
-#include "app/frame/TabBarController.h"
 #include "app/items/ListReload.h"
 #include "app/items/StoneRecipeCache.h"
 #include "app/widgets/face/DisplayNameFaces.h"
@@ -253,7 +253,7 @@ void ComposeStoneCtrl::closeClick()
             runtime->getEventDispatcher().dispatchCustomEvent(MY_CUSTOM_EVENT::need_refresh_stoneDetail);
             runtime->getEventDispatcher().dispatchCustomEvent(MY_CUSTOM_EVENT::need_refresh_equipList, std::string("1"));
         }
-    TabBarController::popCtrl();
+    AppContext::get().frame().popCtrl();
 }
 
 size_t ComposeStoneCtrl::numberOfCellsInTableView(engine::TableView& table)

@@ -1,9 +1,9 @@
 #include "app/items/PropsSaleCtrl.h"
 
 #include "app/core/AppContext.h"
+#include "app/core/FrameServices.h"
 #include "app/core/popups/PopupPresenter.h"
 #include "app/core/state/LangCN.h"
-#include "app/frame/TabBarController.h"
 #include "app/items/SaleLayout.h"
 #include "app/shops/MallTypeCell.h"
 #include "data/JsonRead.h"
@@ -45,7 +45,7 @@ void PropsSaleCtrl::init()
     setName("PropsSaleCtrl");
     setContentSize(m_size);
     SaleLayout::Actions actions;
-    actions.onBack = [] { TabBarController::popCtrl(); };
+    actions.onBack = [] { AppContext::get().frame().popCtrl(); };
     actions.onSell = [this] { saleClick(); };
     m_layout = std::make_unique<SaleLayout>(*this, std::static_pointer_cast<PropsSaleCtrl>(shared_from_this()),
                                             Json(langCN("langCN1001270")), Json(langCN("langCN1001119")),

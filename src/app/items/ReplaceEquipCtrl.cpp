@@ -4,7 +4,6 @@
 #include "app/core/FrameServices.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/frame/TabBarController.h"
 #include "app/items/EquipCell.h"
 #include "app/items/EquipListCtrl.h"
 #include "data/JsonRead.h"
@@ -63,7 +62,7 @@ void ReplaceEquipCtrl::init()
     setBackgroundView();
 
     const display::CommonHead head = display::addCommonHead(
-        this, Json(titleText()), [](engine::PictureButton&) { TabBarController::popCtrl(); },
+        this, Json(titleText()), [](engine::PictureButton&) { AppContext::get().frame().popCtrl(); },
         engine::Vec2{m_size.width / 2, m_size.height});
     m_title = head.title;
     const float headBottom = m_size.height - head.size.height;
@@ -109,7 +108,7 @@ void ReplaceEquipCtrl::pick(size_t row)
     if (m_showType == kCallbackMode) {
         if (auto picked = m_onPicked)
             picked(record);
-        TabBarController::popCtrl();
+        AppContext::get().frame().popCtrl();
         return;
     }
     sendRequest(pickPath(), &ReplaceEquipCtrl::onPickDone, pickBody(record));

@@ -2,10 +2,10 @@
 
 #include "app/cards/SaleCardCell.h"
 #include "app/core/AppContext.h"
+#include "app/core/FrameServices.h"
 #include "app/core/popups/PopupPresenter.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
-#include "app/frame/TabBarController.h"
 #include "app/items/SaleLayout.h"
 #include "data/JsonRead.h"
 #include "engine/core/Runtime.h"
@@ -142,7 +142,7 @@ void SaleCtrl::backClick()
     if (s_sold)
         if (auto* runtime = engine::Runtime::instance())
             runtime->getEventDispatcher().dispatchCustomEvent(MY_CUSTOM_EVENT::need_refresh_equipList, std::string("1"));
-    TabBarController::popCtrl();
+    AppContext::get().frame().popCtrl();
 }
 
 size_t SaleCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)

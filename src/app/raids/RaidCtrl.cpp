@@ -1,10 +1,10 @@
 #include "app/raids/RaidCtrl.h"
 
 #include "app/core/AppContext.h"
+#include "app/core/FrameServices.h"
 #include "app/core/socket/SocketService.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/MainScene.h"
-#include "app/frame/TabBarController.h"
 #include "app/raids/BossNode.h"
 #include "app/raids/BossSceneNode.h"
 #include "app/raids/FireBallSkillOnWb.h"
@@ -343,7 +343,7 @@ void RaidCtrl::backButtonCallback()
 {
     if (m_variant.leavesAtBack)
         leaveRoom();
-    TabBarController::popCtrl();
+    AppContext::get().frame().popCtrl();
 }
 
 void RaidCtrl::leaveRoom()

@@ -7,7 +7,6 @@
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/frame/TabBarController.h"
 #include "app/shops/PayGoodsCell.h"
 #include "data/JsonRead.h"
 #include "engine/core/ColorLayer.h"
@@ -86,7 +85,7 @@ void PayCtrl::goBack()
     if (m_isPersent)
         AppContext::get().frame().dismissModelViewCtrl();
     else
-        TabBarController::popCtrl();
+        AppContext::get().frame().popCtrl();
 }
 
 void PayCtrl::freeCustomData()

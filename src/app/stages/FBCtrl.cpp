@@ -7,7 +7,6 @@
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/frame/TabBarController.h"
 #include "app/widgets/head/HeadView1.h"
 #include "app/widgets/head/UserInfoView.h"
 #include "app/stages/CopyAwardCtrl.h"
@@ -390,19 +389,19 @@ void FBCtrl::openChapter(const Json& id, bool replace)
     // The next chapter replaces the map that asked for it, only while that map is still on top.
     std::weak_ptr<engine::Node> asking;
     if (replace)
-        asking = TabBarController::getTopCtrl();
+        asking = AppContext::get().frame().getTopCtrl();
     sendRequest("stageNormalSubList", [weak, replace, asking](const Json& reply) {
         if (weak.expired())
             return;
         if (replace) {
-            const auto top = TabBarController::getTopCtrl();
+            const auto top = AppContext::get().frame().getTopCtrl();
             if (!top || top != asking.lock())
                 return;
         }
         auto map = StageCtrl::create(readObject(reply, "stage"));
         map->initStageCtrlWithData(reply);
         if (replace)
-            TabBarController::replaceCtrl(map);
+            AppContext::get().frame().replaceCtrl(map);
         else
             AppContext::get().frame().pushCtrl(map);
     }, Json{{"id", id}});

@@ -11,7 +11,6 @@
 #include "app/core/state/LangCN.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/StoryView.h"
-#include "app/frame/TabBarController.h"
 #include "app/stages/ChapterMapReply.h"
 #include "app/stages/FBAwardCtrl.h"
 #include "app/stages/FBCtrl.h"
@@ -127,7 +126,7 @@ void StageCtrl::init()
     auto backPicture = engine::Sprite::create("uiStage/button_ico_back_0.png", {80, 80});
     const engine::Size backSize = backPicture->getContentSize();
     auto backButton = UIButton::create({{0, 0}, {backSize.width + kBackTouchExtra, backSize.height + kBackTouchExtra}},
-                                       [](UIButton&) { TabBarController::popCtrl(); }, back);
+                                       [](UIButton&) { AppContext::get().frame().popCtrl(); }, back);
     backPicture->setPosition((backSize.width + kBackTouchExtra) / 2, (backSize.height + kBackTouchExtra) / 2);
     backButton->addChild(backPicture);
     backButton->setAnchorPoint({0.5f, 0.5f});

@@ -1,8 +1,9 @@
 #include "app/team/AutoTeamCtrl.h"
 
+#include "app/core/AppContext.h"
+#include "app/core/FrameServices.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/frame/TabBarController.h"
 #include "app/team/TeamModalFrame.h"
 #include "app/widgets/face/BigFace.h"
 #include "app/widgets/face/DisplayBigFaces.h"
@@ -74,7 +75,7 @@ void AutoTeamCtrl::init()
     board->setPosition(W / 2, kPanelHeight);
     contentNode->addChild(board, 0);
     setTouchOneByOne();
-    TeamModalFrame::addCloseIcon(*contentNode, 34, 10, [](UIButton&) { TabBarController::popCtrl(); });
+    TeamModalFrame::addCloseIcon(*contentNode, 34, 10, [](UIButton&) { AppContext::get().frame().popCtrl(); });
 
     const GameSys& sys = gameSys();
     auto art = display::createBigFace(Json{{"ico", 301}, {"sort", 3}, {"type", 1}}, true);

@@ -7,7 +7,6 @@
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
 #include "app/frame/GuideView.h"
-#include "app/frame/TabBarController.h"
 #include "app/team/TeamActionBar.h"
 #include "app/team/TeamEquipView.h"
 #include "app/team/TeamHints.h"
@@ -97,7 +96,7 @@ void TeamCtrl::init()
                 if (const auto self = weak.lock(); self && !self->isFreed())
                     self->rebuildOnPageInView();
             });
-    TabBarController::setTeamCentreButtonHandler(&TeamCtrl::controllerButtonSelectedIndex);
+    AppContext::get().frame().setTeamCentreButtonHandler(&TeamCtrl::controllerButtonSelectedIndex);
     startRequestTeam();
 }
 
