@@ -37,7 +37,7 @@ fakeserver::Json route(const std::string& path, fakeserver::Json params, fakeser
 
 // Card 6001 and equipment 7012 as the growth screens' replies carry them, every text long:
 // N the name, T and C an info row's title and content, S a section or path title,
-// K a skill's name, M a material's name.
+// K a skill's name or row title, M a material's name.
 fakeserver::Json longWorld()
 {
     const fakeserver::Json rows = fakeserver::Json::array({{{"title", longText('T')}, {"content", longText('C')}}});
@@ -46,7 +46,10 @@ fakeserver::Json longWorld()
                                 {"apt", 11}, {"apt_max", 15}, {"base", rows}};
     fakeserver::Json detail = card;
     const fakeserver::Json stats = fakeserver::Json::array({{{"title", longText('T')}, {"content", "1"}}});
-    detail["list"] = fakeserver::Json::array({{{"type", 1}, {"title", longText('S')}, {"data", stats}}});
+    const fakeserver::Json skills = fakeserver::Json::array(
+        {{{"face", {{"type", 1}, {"ico", 312}, {"sort", 4}}}, {"title", longText('K')}, {"content", "c"}}});
+    detail["list"] = fakeserver::Json::array({{{"type", 1}, {"title", longText('S')}, {"data", stats}},
+                                              {{"type", 3}, {"title", "s"}, {"data", skills}}});
     fakeserver::Json quality = card;
     quality["left"] = {{"info", "a"}, {"title", longText('S')}, {"money", {{"type", 1}, {"num", 10}}}};
     quality["right"] = {{"info", "b"}, {"title", "R"}, {"money", {{"type", 2}, {"num", 1}}}};
@@ -93,7 +96,7 @@ TEST_F(CardLongTexts, EveryCardScreenCutsTheRepliesTextsToTheirSlots)
              app.advance(0.2);
              return TabBarController::getTopCtrl().get();
          },
-         "NTCS"},
+         "NTCSK"},
         {"UpgradeCtrl",
          [&]() -> engine::Node* {
              openTab(0);
