@@ -58,7 +58,7 @@ void AtlasCell::setMemberList(const Json& group, Tap onTap, int tab, size_t row)
     m_faces->setName("faces");
     contentNode->addChild(m_faces, 2);
 
-    titleLabel->setString(readString(group, "title"));
+    titleLabel->setString(display::nameText(field(group, "title")));
     titleLabel->setTextColor({display::nickNameColor(field(group, "sort")), 255});
 
     float firstTop = 0;

@@ -167,11 +167,11 @@ std::shared_ptr<engine::Node> CardAdvancedCtrl::createCard(const Json& record)
     const Json& pairs = readArray(record, "base");
     for (size_t i = 0; i < pairs.size(); ++i) {
         const float y = 105 - 31 * static_cast<float>(i);
-        auto title = display::newOutlinedLabel(field(pairs[i], "title"), 24, sys.red1Color, 0);
+        auto title = display::newOutlinedLabel(Json(display::nameText(field(pairs[i], "title"))), 24, sys.red1Color, 0);
         title->setAnchorPoint({0, 0.5f});
         title->setPosition(15, y);
         node->addChild(title, 1);
-        auto content = display::newOutlinedLabel(field(pairs[i], "content"), 24, sys.blackColor, 0);
+        auto content = display::newOutlinedLabel(Json(display::nameText(field(pairs[i], "content"))), 24, sys.blackColor, 0);
         content->setName("baseContent" + std::to_string(i + 1));
         content->setAnchorPoint({0, 0.5f});
         content->setPosition(15 + title->getContentSize().width + 22, y);

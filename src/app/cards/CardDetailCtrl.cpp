@@ -303,11 +303,11 @@ std::shared_ptr<engine::Node> CardDetailCtrl::createCardBaseInfoNode(engine::Siz
     const Json pairs = base.is_array() ? base : Json::array();
     for (size_t i = 0; i < pairs.size(); ++i) {
         const float y = size.height - 32 - 42 * static_cast<float>(i);
-        auto title = display::newOutlinedLabel(field(pairs[i], "title"), 30, gameSys().red1Color, 0);
+        auto title = display::newOutlinedLabel(Json(display::nameText(field(pairs[i], "title"))), 30, gameSys().red1Color, 0);
         title->setAnchorPoint({0, 0.5f});
         title->setPosition(0, y);
         node->addChild(title);
-        auto content = display::newOutlinedLabel(field(pairs[i], "content"), 30, gameSys().blackColor, 0);
+        auto content = display::newOutlinedLabel(Json(display::nameText(field(pairs[i], "content"))), 30, gameSys().blackColor, 0);
         content->setAnchorPoint({0, 0.5f});
         content->setPosition(title->getContentSize().width + 20, y);
         node->addChild(content);
@@ -339,7 +339,7 @@ std::shared_ptr<engine::Node> CardDetailCtrl::createTopconTent(engine::Size size
     plate->setScaleX(1.3f);
     plate->setPosition(panelSize.width / 2, panelSize.height - 24);
     panel->addChild(plate);
-    auto name = display::newOutlinedLabel(field(currentTeam, "name"), 35, display::nickNameColor(field(currentTeam, "sort")));
+    auto name = display::newOutlinedLabel(Json(display::nameText(field(currentTeam, "name"))), 35, display::nickNameColor(field(currentTeam, "sort")));
     name->setName("nameLabel");
     name->setPosition(panelSize.width / 2, panelSize.height - 18 - 6);
     panel->addChild(name, 1);
@@ -426,7 +426,7 @@ std::shared_ptr<engine::TableViewCell> CardDetailCtrl::tableCellAtIndex(engine::
         cell = made;
     }
     const Json& section = element(sections(), idx - 1);
-    detail->titleLabel->setString(readString(section, "title"));
+    detail->titleLabel->setString(display::nameText(field(section, "title")));
     detail->xiulianParmter = currentTeam;
     auto weak = std::weak_ptr<CardDetailCtrl>(std::static_pointer_cast<CardDetailCtrl>(shared_from_this()));
     detail->setContentLabelData(

@@ -200,11 +200,11 @@ std::shared_ptr<engine::Node> CardRebornCtrl::createCardBaseInfoNode(engine::Siz
     node->setContentSize({size.width, height});
     for (size_t i = 0; i < pairs.size(); ++i) {
         const float y = height - kLine / 2 - (kLine + kGap) * static_cast<float>(i);
-        auto title = display::newOutlinedLabel(field(pairs[i], "title"), 32, sys.red1Color, 0);
+        auto title = display::newOutlinedLabel(Json(display::nameText(field(pairs[i], "title"))), 32, sys.red1Color, 0);
         title->setAnchorPoint({0, 0.5f});
         title->setPosition(15, y);
         node->addChild(title);
-        auto content = display::newOutlinedLabel(field(pairs[i], "content"), 32, sys.blackColor, 0);
+        auto content = display::newOutlinedLabel(Json(display::nameText(field(pairs[i], "content"))), 32, sys.blackColor, 0);
         content->setName("baseContent" + std::to_string(i + 1));
         content->setAnchorPoint({0, 0.5f});
         content->setPosition(15 + title->getContentSize().width + 20, y);
@@ -315,7 +315,7 @@ void CardRebornCtrl::createSkillInfoNode(const Json& skills, int index)
     button->setPosition(20 + kSkillPicture.width / 2, kSkillPicture.height / 2);
     node->addChild(button);
     const float textX = 20 + kSkillPicture.width + 10;
-    auto name = display::newOutlinedLabel(field(entry, "name"), 24, sys.yellowColor, 2);
+    auto name = display::newOutlinedLabel(Json(display::nameText(field(entry, "name"))), 24, sys.yellowColor, 2);
     name->setName("skillName");
     name->setAnchorPoint({0, 1});
     name->setPosition(textX, kSkillPicture.height);
@@ -411,7 +411,7 @@ void CardRebornCtrl::createMaterialNode()
         face->setName("material" + std::to_string(n));
         face->setPosition(x + FaceButton::kSide / 2, kMaterialPanel.height - 60 - FaceButton::kSide / 2);
         currentMaterialNode->addChild(face, 1);
-        auto name = display::newOutlinedLabel(field(material, "name"), 22, display::nickNameColor(field(material, "sort")), 2);
+        auto name = display::newOutlinedLabel(Json(display::nameText(field(material, "name"))), 22, display::nickNameColor(field(material, "sort")), 2);
         name->setPosition(FaceButton::kSide / 2, -14);
         face->addChild(name, 2);
         if (has(material, "num") && has(material, "need_num")) {

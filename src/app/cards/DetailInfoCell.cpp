@@ -287,7 +287,7 @@ std::shared_ptr<engine::Node> DetailInfoCell::createNode3SubNode(const Json& row
     const engine::Size faceSize = face->getContentSize();
     face->setPosition(20 + faceSize.width / 2, size.height - 10 - faceSize.height / 2);
     node->addChild(face);
-    auto title = display::newOutlinedLabel(field(row, "title"), 28, sys.darkColor, 0);
+    auto title = display::newOutlinedLabel(Json(display::nameText(field(row, "title"))), 28, sys.darkColor, 0);
     title->setAnchorPoint({0, 1});
     title->setPosition(20 + faceSize.width + 20, size.height - 20);
     node->addChild(title);

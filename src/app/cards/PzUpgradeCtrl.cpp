@@ -132,7 +132,7 @@ void PzUpgradeCtrl::initPzUpgrade(engine::Size size, const Json& card)
     plate->setScaleX(1.3f);
     plate->setPosition(right + kListPanel.width / 2, panelTop - 35);
     contentView->addChild(plate, 1);
-    auto name = display::newOutlinedLabel(field(card, "name"), 35, display::nickNameColor(field(card, "sort")), 2);
+    auto name = display::newOutlinedLabel(Json(display::nameText(field(card, "name"))), 35, display::nickNameColor(field(card, "sort")), 2);
     name->setName("nameLabel");
     name->setPosition(right + kListPanel.width / 2, panelTop - 35);
     contentView->addChild(name, 2);
@@ -142,11 +142,11 @@ void PzUpgradeCtrl::initPzUpgrade(engine::Size size, const Json& card)
     const Json& pairs = readArray(card, "base");
     for (size_t i = 0; i < pairs.size(); ++i) {
         const float y = panelTop - 100 - 42 * static_cast<float>(i);
-        auto title = display::newOutlinedLabel(field(pairs[i], "title"), 30, sys.red1Color, 0);
+        auto title = display::newOutlinedLabel(Json(display::nameText(field(pairs[i], "title"))), 30, sys.red1Color, 0);
         title->setAnchorPoint({0, 0.5f});
         title->setPosition(right + 20, y);
         contentView->addChild(title, 1);
-        auto content = display::newOutlinedLabel(field(pairs[i], "content"), 30, sys.blackColor, 0);
+        auto content = display::newOutlinedLabel(Json(display::nameText(field(pairs[i], "content"))), 30, sys.blackColor, 0);
         content->setName("statValue" + std::to_string(i + 1));
         content->setAnchorPoint({0, 0.5f});
         content->setPosition(right + 20 + title->getContentSize().width + 20, y);
@@ -197,7 +197,7 @@ std::shared_ptr<MoneyNode> PzUpgradeCtrl::addPath(const Json& path, int tag, flo
     button->setPosition(x, frameTop - 70 - kPathButton.height / 2);
     contentView->addChild(button, 1);
 
-    auto title = display::newOutlinedLabel(readString(path, "title"), 35, sys.whiteColor, 3, sys.fontBold);
+    auto title = display::newOutlinedLabel(Json(display::nameText(field(path, "title"))), 35, sys.whiteColor, 3, sys.fontBold);
     title->setLetterSpacing(-3);
     title->setName(std::string(row.key) + "Title");
     title->setPosition(x, frameTop - 70 - kPathButton.height / 2);
@@ -233,7 +233,7 @@ void PzUpgradeCtrl::refreshData(const Json& card)
         pzLabel->setString(qualityText(card));
     const Json& pairs = readArray(card, "base");
     for (size_t i = 0; i < s_valueLabels.size(); ++i)
-        s_valueLabels[i]->setString(display::valueText(field(element(pairs, i), "content")));
+        s_valueLabels[i]->setString(display::nameText(field(element(pairs, i), "content")));
     if (leftMoneyNode)
         leftMoneyNode->setString(display::valueText(field(readObject(readObject(card, "left"), "money"), "num")));
     if (rightMoneyNode)

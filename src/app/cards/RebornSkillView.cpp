@@ -106,7 +106,7 @@ std::shared_ptr<UIButton> RebornSkillView::createSkillInfoNode(const Json& entry
     panel->addChild(pictureButton, 1);
 
     const float textX = 15 + kPictureSize.width + 10;
-    auto name = display::newOutlinedLabel(field(entry, "name"), 20, sys.yellowColor, 2);
+    auto name = display::newOutlinedLabel(Json(display::nameText(field(entry, "name"))), 20, sys.yellowColor, 2);
     name->setName("skillName");
     name->setAnchorPoint({0, 1});
     name->setPosition(textX, size.height - 15);

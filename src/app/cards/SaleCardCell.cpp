@@ -182,12 +182,12 @@ std::shared_ptr<engine::Node> SaleCardCell::createPairs(const Json& base)
             const auto* first = node->getChildByName("pairContent" + std::to_string(i - 1));
             x = first ? first->getPosition().x + 100 : 0;
         }
-        auto title = display::newOutlinedLabel(field(pairs[i], "title"), 28, sys.red1Color, 0);
+        auto title = display::newOutlinedLabel(Json(display::nameText(field(pairs[i], "title"))), 28, sys.red1Color, 0);
         title->setName("pairTitle" + std::to_string(i));
         title->setAnchorPoint({0, 0.5f});
         title->setPosition(x, y);
         node->addChild(title);
-        auto content = display::newOutlinedLabel(field(pairs[i], "content"), 28, sys.blackColor, 0);
+        auto content = display::newOutlinedLabel(Json(display::nameText(field(pairs[i], "content"))), 28, sys.blackColor, 0);
         content->setName("pairContent" + std::to_string(i));
         content->setAnchorPoint({0, 0.5f});
         content->setPosition(x + title->getContentSize().width + 12, y);

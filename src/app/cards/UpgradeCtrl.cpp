@@ -184,10 +184,10 @@ std::shared_ptr<engine::Node> UpgradeCtrl::updateInfoNode(engine::Size size, con
     const Json pairs = base.is_array() ? base : Json::array();
     for (size_t i = 0; i < pairs.size(); ++i) {
         const float y = size.height - 27 - 35 * static_cast<float>(i);
-        auto title = display::newOutlinedLabel(field(pairs[i], "title"), 26, sys.red1Color, 0);
+        auto title = display::newOutlinedLabel(Json(display::nameText(field(pairs[i], "title"))), 26, sys.red1Color, 0);
         title->setPosition(40, y);
         node->addChild(title);
-        auto content = display::newOutlinedLabel(field(pairs[i], "content"), 26, sys.blackColor, 0);
+        auto content = display::newOutlinedLabel(Json(display::nameText(field(pairs[i], "content"))), 26, sys.blackColor, 0);
         content->setAnchorPoint({0, 0.5f});
         content->setPosition(90, y);
         node->addChild(content);
@@ -231,7 +231,7 @@ void UpgradeCtrl::initCurrentCardInfo(const Json& card, engine::Size size)
     addlevelLalbel->setAnchorPoint({0, 1});
     addlevelLalbel->setPosition(x0 + levelLalbel->getContentSize().width + 30, size.height - 30);
     topContent->addChild(addlevelLalbel);
-    nickName = display::newOutlinedLabel(field(card, "name"), 28, display::nickNameColor(field(card, "sort")));
+    nickName = display::newOutlinedLabel(Json(display::nameText(field(card, "name"))), 28, display::nickNameColor(field(card, "sort")));
     nickName->setName("nickName");
     nickName->setAnchorPoint({1, 1});
     nickName->setPosition(size.width - 30, size.height - 30);

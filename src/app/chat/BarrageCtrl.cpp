@@ -343,7 +343,7 @@ void BarrageCtrl::buildPanel()
     const float tabX = 20 + kTab.width / 2;
     for (std::size_t i = 0; i < m_panelList->size(); ++i) {
         const float y = size.height - kTabFirstDrop - static_cast<float>(i) * (kTab.height + kTabGap);
-        auto title = display::newLabel(field((*m_panelList)[i], "title"), 28);
+        auto title = display::newLabel(Json(display::nameText(field((*m_panelList)[i], "title"))), 28);
         UIButtonOptions options;
         options.scaleAble = 0;
         auto tab = UIButton::newButtonWithNode(title, [this, i](UIButton&) { selectChannel(i); }, options);

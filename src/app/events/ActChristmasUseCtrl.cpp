@@ -176,7 +176,7 @@ void ActChristmasUseCtrl::loadUi(const RoleSkinInfo& skin)
         detail->setPosition(-kDetailLeft, 0);
         holder->addChild(detail);
         detail->setContentLabelData(section, {}, {});
-        detail->titleLabel->setString(readString(section, "title"));
+        detail->titleLabel->setString(display::nameText(field(section, "title")));
         if (training == 0)
             DetailInfoCell::resetValues();
     }
@@ -234,7 +234,7 @@ void ActChristmasUseCtrl::drawInfoPanel(engine::Node& area, engine::Vec2 topRigh
     strip->setScale(1.5f);
     strip->setPosition(cx, top - kNameDrop);
     panel->addChild(strip);
-    auto name = display::newOutlinedLabel(field(card, "name"), 28, sys.yellowColor);
+    auto name = display::newOutlinedLabel(Json(display::nameText(field(card, "name"))), 28, sys.yellowColor);
     name->setName("cardName");
     name->setPosition(cx, top - kNameDrop);
     panel->addChild(name, 1);
@@ -248,12 +248,12 @@ void ActChristmasUseCtrl::drawInfoPanel(engine::Node& area, engine::Vec2 topRigh
     const Json& base = readArray(card, "base");
     for (size_t i = 0; i < base.size(); ++i) {
         const float y = top - kBaseFirstDrop - kBaseStep * static_cast<float>(i);
-        auto title = display::newLabel(field(element(base, i), "title"), 28);
+        auto title = display::newLabel(Json(display::nameText(field(element(base, i), "title"))), 28);
         title->setColor(sys.red1Color);
         title->setAnchorPoint({0, 0.5f});
         title->setPosition(kBaseLeft, y);
         panel->addChild(title, 1);
-        auto content = display::newLabel(field(element(base, i), "content"), 28);
+        auto content = display::newLabel(Json(display::nameText(field(element(base, i), "content"))), 28);
         content->setName("baseContent" + std::to_string(i + 1));
         content->setColor(sys.blackColor);
         content->setAnchorPoint({0, 0.5f});

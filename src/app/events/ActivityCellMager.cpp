@@ -161,7 +161,7 @@ void drawBanner(PromotionCell& cell, const Json& record)
     const engine::Size size = cell.getContentSize();
     if (const auto color = display::ccColor(field(record, "title_color")); color)
         cell.titleColor = *color;
-    auto title = display::newOutlinedLabel(field(record, "title"), 44, cell.titleColor);
+    auto title = display::newOutlinedLabel(Json(display::nameText(field(record, "title"))), 44, cell.titleColor);
     title->setName("bannerTitle");
     title->setAnchorPoint({0, 1});
     title->setPosition(60, size.height - 60);

@@ -282,7 +282,7 @@ std::shared_ptr<engine::TableViewCell> ActivityList::menuCell(engine::TableView&
     face->setPosition(kMenuCell.width / 2, kMenuCell.height / 2 + 5);
     cell->addChild(face);
     const engine::Color3B color = display::ccColor(field(item, "title_color")).value_or(gameSys().yellowColor);
-    auto title = display::newOutlinedLabel(Json(readString(item, "title")), 22, color);
+    auto title = display::newOutlinedLabel(Json(display::nameText(field(item, "title"))), 22, color);
     title->setName("menuTitle");
     title->setPosition(kMenuCell.width / 2, kMenuCell.height / 2 - 35);
     cell->addChild(title, 2);

@@ -41,7 +41,7 @@ void LevelAwardCell::setData(const Json& row, ClaimCallback onClaim, UIButton::C
 
     addRowBackground(kBackgroundScaleY);
 
-    m_title = display::newOutlinedLabel(Json(readString(row, "title")), kTitleSize, gameSys().WhiteColor);
+    m_title = display::newOutlinedLabel(Json(display::nameText(field(row, "title"))), kTitleSize, gameSys().WhiteColor);
     m_title->setName("title");
     m_title->enableShadow();
     m_title->setAnchorPoint({0, 1});

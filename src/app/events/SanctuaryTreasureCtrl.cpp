@@ -391,7 +391,7 @@ std::shared_ptr<engine::TableViewCell> SanctuaryTreasureCtrl::tableCellAtIndex(e
     face->setPosition(kCellSize.width / 2, kCellSize.height / 2 + 6);
     face->setName("stripFace");
     content->addChild(face);
-    auto title = display::newLabel(field(entry, "title"), gameSys().fontSize18);
+    auto title = display::newLabel(Json(display::nameText(field(entry, "title"))), gameSys().fontSize18);
     title->setPosition(kCellSize.width / 2, 12);
     content->addChild(title, 2);
     if (readInt(entry, "status") == kStageCleared) {

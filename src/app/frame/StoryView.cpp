@@ -264,7 +264,7 @@ std::shared_ptr<engine::FiniteTimeAction> StoryView::setRole(Side& side, const J
     side.role = role;
     side.ico = ico;
     side.talks = talks;
-    side.name->setString(readString(speaker, "name"));
+    side.name->setString(display::nameText(field(speaker, "name")));
     side.name->setVisible(talks);
     addChild(role, -1);
     if (!talks) {

@@ -182,7 +182,7 @@ void ComposeStoneDetailCtrl::buildUpperPart()
     plate->setScaleX(kPlateWidthScale);
     plate->setPosition(kInfoPanel.width / 2, kInfoPanel.height - kPlateDrop);
     panel->addChild(plate, 0);
-    auto name = display::newOutlinedLabel(field(m_cardInfo, "name"), 30, display::nickNameColor(field(m_cardInfo, "sort")));
+    auto name = display::newOutlinedLabel(Json(display::nameText(field(m_cardInfo, "name"))), 30, display::nickNameColor(field(m_cardInfo, "sort")));
     name->setName("stoneName");
     name->setPosition(kInfoPanel.width / 2, kInfoPanel.height - kNameDrop);
     panel->addChild(name, 1);
@@ -192,12 +192,12 @@ void ComposeStoneDetailCtrl::buildUpperPart()
 
     float y = kBlockOrigin.y + kBlockHeight + kFirstLineRaise;
     for (const Json& entry : readArray(m_cardInfo, "base")) {
-        auto title = display::newLabel(field(entry, "title"), 30);
+        auto title = display::newLabel(Json(display::nameText(field(entry, "title"))), 30);
         title->setColor(sys.red1Color);
         title->setAnchorPoint({0, 0});
         title->setPosition(kBlockOrigin.x, y);
         panel->addChild(title, 1);
-        auto content = display::newLabel(field(entry, "content"), 30);
+        auto content = display::newLabel(Json(display::nameText(field(entry, "content"))), 30);
         content->setColor(sys.blackColor);
         content->setAnchorPoint({0, 0});
         content->setPosition(kBlockOrigin.x + title->getContentSize().width + kContentGap, y);

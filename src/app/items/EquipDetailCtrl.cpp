@@ -219,12 +219,12 @@ void EquipDetailCtrl::buildUpperPart()
     const Json& base = readArray(m_record, "base");
     for (size_t i = 0; i < base.size(); ++i) {
         const float y = kBlockHeight + kFirstLineRaise - kLineStep * float(i);
-        auto title = display::newLabel(Json(readString(element(base, i), "title")), 30);
+        auto title = display::newLabel(Json(display::nameText(field(element(base, i), "title"))), 30);
         title->setColor(sys.red1Color);
         title->setAnchorPoint({0, 0});
         title->setPosition(0, y);
         block->addChild(title);
-        auto value = display::newLabel(Json(readString(element(base, i), "content")), 30);
+        auto value = display::newLabel(Json(display::nameText(field(element(base, i), "content"))), 30);
         value->setName("value" + std::to_string(i));
         value->setColor(sys.blackColor);
         value->setAnchorPoint({0, 0});
@@ -256,7 +256,7 @@ void EquipDetailCtrl::onStrengthened(const Json& payload)
         m_level->setString(levelLine(m_record));
     const Json& base = readArray(m_record, "base");
     for (size_t i = 0; i < m_values.size() && i < base.size(); ++i)
-        m_values[i]->setString(readString(element(base, i), "content"));
+        m_values[i]->setString(display::nameText(field(element(base, i), "content")));
     if (m_bigCard && m_bigCard->levelLabel)
         m_bigCard->levelLabel->setString(toText(field(m_record, "level")));
     playEffect();

@@ -263,7 +263,7 @@ void StoleMakeCtrl::drawCentre()
     const ForgeDetail detail = ForgeDetail::fromJson(choice.detail);
     m_namePlate = createLabelColor(s_tier);
     if (auto* label = dynamic_cast<engine::Label*>(m_namePlate->getChildByName("plateLabel")))
-        label->setString(display::valueText(field(detail.equipInfo, "name")));
+        label->setString(display::nameText(field(detail.equipInfo, "name")));
     m_namePlate->setPosition(centre.x, centre.y - kPlateDrop);
     addChild(m_namePlate, 2);
     m_wheel->setAnimationSpeed(detail.wheelSpeed());

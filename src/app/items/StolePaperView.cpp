@@ -128,7 +128,7 @@ void StolePaperView::addTitle(const Json& text, const Json& sort)
     if (auto* plate = getChildByName("titlePlate"))
         plate->removeFromParent();
     const engine::Size size = getContentSize();
-    m_title = display::newOutlinedLabel(text, 28, display::nickNameColor(sort), 2);
+    m_title = display::newOutlinedLabel(Json(display::nameText(text)), 28, display::nickNameColor(sort), 2);
     m_title->setName("titleLabel");
     m_title->setPosition(size.width / 2, size.height - kTitleDrop);
     addChild(m_title, 3);

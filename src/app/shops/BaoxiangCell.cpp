@@ -81,7 +81,7 @@ void BaoxiangCell::setData(const Json& row, int layout, ButtonCallback onFace, U
     m_face->setPosition(kFaceInset + FaceButton::kSide / 2, m_size.height / 2 + kFaceRaise);
     addChild(m_face, 1);
 
-    m_name = display::newLabel(field(row, "name"), 24);
+    m_name = display::newLabel(Json(display::nameText(field(row, "name"))), 24);
     m_name->setName("nameLabel");
     m_name->setColor(display::nickNameColor(field(face, "sort")));
     m_name->enableOutline(2);

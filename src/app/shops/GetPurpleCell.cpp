@@ -48,7 +48,7 @@ void GetPurpleCell::setMemberList(const Json& set, Tapped onTap, int segment)
 
     const Json sort = has(set, "sort") ? field(set, "sort") : Json(kDefaultSort);
     const engine::Color3B colour = display::nickNameColor(sort);
-    auto title = display::newOutlinedLabel(field(set, "title"), 30, colour, 3);
+    auto title = display::newOutlinedLabel(Json(display::nameText(field(set, "title"))), 30, colour, 3);
     title->setName("title");
     title->setAnchorPoint({0, 0.5f});
     title->setPosition(kTitleX, top - kTitleDrop);

@@ -34,6 +34,7 @@ constexpr float kListPadding = 40;
 constexpr float kNameX = 170;
 constexpr float kNameDrop = 90;
 constexpr float kNameWidth = 60;
+constexpr size_t kNameLines = 5;                // the name's lines of 40 above the event text's frame
 constexpr float kFaceRight = 40;
 constexpr float kFaceDrop = 190;
 constexpr float kCountDrop = 50;
@@ -177,9 +178,10 @@ void PayActivityCtrl::refreshData(const Json& record)
     auto top = [height](float drop) { return height - drop; };
 
     const Json& card = field(record, "act_face");
-    auto name = display::newOutlinedLabel(field(card, "name"), 36, gameSys().yellowColor, 3, gameSys().fontBold);
+    auto name = display::newOutlinedLabel(Json(""), 36, gameSys().yellowColor, 3, gameSys().fontBold);
     name->setName("cardName");
     name->setDimensions({kNameWidth, 0});
+    display::setTextInLines(*name, display::nameText(field(card, "name")), kNameLines);
     name->setAnchorPoint({0, 1});
     name->setPosition(kNameX, top(kNameDrop));
     page->addChild(name, 2);

@@ -76,7 +76,7 @@ void PurpleGoldCell::setCellData(size_t index, const Json& page, Exchange onExch
         auto plate = engine::Sprite::create("uiHome/team_sub_title_bug.png");
         plate->setPosition(centre, m_size.height - kPlateDrop);
         node->addChild(plate, 1);
-        auto name = display::newOutlinedLabel(field(card, "name"), 28, display::nickNameColor(field(card, "sort")));
+        auto name = display::newOutlinedLabel(Json(display::nameText(field(card, "name"))), 28, display::nickNameColor(field(card, "sort")));
         name->setName("name");
         name->setPosition(centre, m_size.height - kPlateDrop);
         node->addChild(name, 2);

@@ -56,7 +56,7 @@ void PurpleGoldSCell::setMemberList(const Json& group, Select onSelect, size_t /
     panel->setPosition(kPanelNarrower / 2, 0);
     addChild(panel, 0);
 
-    auto title = display::newOutlinedLabel(field(group, "title"), 28, display::nickNameColor(field(group, "sort")));
+    auto title = display::newOutlinedLabel(Json(display::nameText(field(group, "title"))), 28, display::nickNameColor(field(group, "sort")));
     title->setName("title");
     const float plateWidth = title->getContentSize().width + kPlatePadding;
     auto plate = display::scale9Sprite("uiHome/cardinfo_sub_title.png", {0, 0, 196, 62}, {50, 25, 96, 12},

@@ -33,7 +33,7 @@ bool SupportSlot::atSupportLevel()
 std::string SupportSlot::title(const Json& slot)
 {
     if (has(slot, "title"))
-        return readString(slot, "title");
+        return display::nameText(field(slot, "title"));
     return display::subStitute(langCN("langCN1001278"), field(slot, "position"));
 }
 

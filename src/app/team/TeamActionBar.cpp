@@ -128,7 +128,7 @@ void TeamActionBar::addInfoBox(const Json& record, const InfoBox& box)
     frame->setPosition(box.centreX - kWidth / 2, box.bottom);
     contentNode->addChild(frame, 0);
 
-    auto name = display::newLabel(readString(record, "name"), 21);
+    auto name = display::newLabel(display::nameText(field(record, "name")), 21);
     name->setTextColor({display::nickNameColor(field(record, "sort")), 255});
     name->setPosition(kWidth / 2, box.height - 20);
     frame->addChild(name);

@@ -149,7 +149,7 @@ std::shared_ptr<engine::Node> TeamBar::createUnderNode(engine::Size size, const 
         face->setScale(0.3f);
         face->setPosition(caption->getPositionX() + caption->getContentSize().width + 30, kRowHeight / 2);
         strip->addChild(face);
-        auto name = display::newLabel(readString(row, "name"), 25);
+        auto name = display::newLabel(display::nameText(field(row, "name")), 25);
         name->setTextColor({display::nickNameColor(field(row, "sort")), 255});
         name->setAnchorPoint({0, 0.5f});
         name->setPosition(face->getPositionX() + 30, kRowHeight / 2);

@@ -366,7 +366,7 @@ std::shared_ptr<engine::Node> TeamEquipView::createDesView(const Json& slot)
     lower->addChild(caption2);
     float y = 290 - 30 - 44;
     for (const Json& line : readArray(slot, "match")) {
-        auto text = display::newLabel(readString(line, "title"), 25);
+        auto text = display::newLabel(display::nameText(field(line, "title")), 25);
         text->setTextColor({display::ccColor(field(line, "color")).value_or(kGrey), 255});
         text->setPosition(70, y);
         lower->addChild(text);
@@ -408,7 +408,7 @@ std::shared_ptr<engine::Node> TeamEquipView::bottomDesView(const Json& slot)
     title->setScaleX(1.3f);
     title->setPosition(size.width / 2, top);
     plate->addChild(title);
-    auto name = display::newLabel(readString(slot, "name"), 31);
+    auto name = display::newLabel(display::nameText(field(slot, "name")), 31);
     name->setTextColor({display::nickNameColor(field(slot, "sort")), 255});
     name->enableOutline(2);
     name->setName("cardName");

@@ -105,7 +105,7 @@ void TeamExtView::addMembers()
             addChild(remove, 3);
             removeButtons.push_back(remove);
         } else {
-            auto name = display::newLabel(field(member, "name"), 22);
+            auto name = display::newLabel(display::nameText(field(member, "name")), 22);
             name->setColor(gameSys().darkColor);
             name->setPosition(x, below);
             addChild(name, 3);
@@ -120,7 +120,7 @@ float TeamExtView::addBlock()
     const float W = m_size.width, H = m_size.height;
     const Json& block = field(m_slot, "list2");
     const float top = H - kBlockTop;
-    auto title = display::newOutlinedLabel(field(block, "title"), 27, gameSys().yellowColor);
+    auto title = display::newOutlinedLabel(display::nameText(field(block, "title")), 27, gameSys().yellowColor);
     title->setName("blockTitle");
     title->setAnchorPoint({0, 1});
     title->setPosition(35, top);

@@ -92,6 +92,25 @@ std::string nameText(const Json& value)
     return slotText(toText(value), kNameChars);
 }
 
+void setTextInLines(engine::Label& label, const std::string& text, std::size_t maxLines)
+{
+    label.setString(text);
+    if (label.getLineCount() <= maxLines)
+        return;
+    // The longest cut that fits lies in [fits, fails); a cut of one character is the ellipsis alone.
+    std::size_t fits = 1;
+    std::size_t fails = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            ++fails;
+    while (fails - fits > 1) {
+        const std::size_t middle = fits + (fails - fits) / 2;
+        label.setString(slotText(text, middle));
+        (label.getLineCount() <= maxLines ? fits : fails) = middle;
+    }
+    label.setString(slotText(text, fits));
+}
+
 std::shared_ptr<engine::Label> newLabel(const Json& text, float fontSize, const std::string& font)
 {
     return engine::Label::create(valueText(text), fontOr(font), fontSize);
@@ -149,7 +168,7 @@ std::shared_ptr<engine::Node> newNodeText(const std::vector<TitleValueRow>& rows
     auto node = engine::Node::create<engine::Node>();
     float y = 0;
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        auto title = newLabel(row->title, options.fontSize);
+        auto title = newLabel(Json(slotText(row->title, kNameChars)), options.fontSize);   // a fixed column
         title->setColor(row->title_color.value_or(Theme::get().blackColor));
         const float titleWidth = title->getContentSize().width;
         auto value = newLabel(row->content, options.fontSize);

@@ -39,6 +39,10 @@ inline constexpr std::size_t kNameChars = 50;
 // any other value (a table, a flag) is shown as nothing.
 [[nodiscard]] std::string nameText(const Json& value);
 
+// Sets a wrapping label to the longest cut of `text` (see slotText) that it lays out in at
+// most `maxLines` lines, for a box whose height is fixed.
+void setTextInLines(engine::Label& label, const std::string& text, std::size_t maxLines);
+
 // A label of any value (see valueText) in the font (default: the theme's fontName).
 [[nodiscard]] std::shared_ptr<engine::Label> newLabel(const Json& text, float fontSize, const std::string& font = {});
 // The name style: a black outline of 2 and letter spacing -2. The name is cut to
@@ -55,7 +59,7 @@ inline constexpr std::size_t kNameChars = 50;
                                                      const IconTextOptions& options = {});
 
 // A title/value block `width` wide: the first row on top, each value wrapped
-// beside its own title.
+// beside its own title (cut to kNameChars).
 [[nodiscard]] std::shared_ptr<engine::Node> newNodeText(const std::vector<TitleValueRow>& rows, float width,
                                                         const NodeTextOptions& options = {});
 

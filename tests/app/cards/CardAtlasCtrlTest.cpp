@@ -13,6 +13,7 @@
 #include "engine/core/NodeQuery.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/views/TableView.h"
+#include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 #include "harness/RecordedRequests.h"
 #include "app/frame/support/HomeWorld.h"
@@ -47,6 +48,7 @@ TEST(CardAtlasRules, GroupHeightsAndFaceGaps)
 
 class CardAtlasWorld : public hometest::HomeWorld {
 protected:
+    explicit CardAtlasWorld(AppHarness::Options options = AppHarness::demoWorld()) : HomeWorld(std::move(options)) {}
     CardAtlasCtrl& openFromHome()
     {
         HomeCtrl& home = open();
@@ -87,6 +89,30 @@ protected:
         EXPECT_GT(faces, 0u);
     }
 };
+
+// The roles tab with a group whose title is far longer than its plate.
+AppHarness::Options longGroupTitle()
+{
+    using fakeserver::Json;
+    const Json entry{{"type", 1}, {"ico", 312}, {"sort", 4}, {"name", "#312"}, {"status", 1}, {"open", 1}};
+    const Json group{{"title", std::string(8000, 'G')}, {"sort", 4}, {"list", Json::array({entry})}};
+    const Json route{{"path", "/card/card_directory"}, {"params", {{"type", "1"}}},
+                     {"reply", {{"body", {{"ok", 1}, {"data", {{"list", Json::array({group})}}}}}}}};
+    return hometest::demoWith({{"routes", Json::array({route})}});
+}
+
+class CardAtlasLongTitle : public CardAtlasWorld {
+protected:
+    CardAtlasLongTitle() : CardAtlasWorld(longGroupTitle()) {}
+};
+
+TEST_F(CardAtlasLongTitle, AGroupsTitleIsCutToItsPlate)
+{
+    CardAtlasCtrl& atlas = openFromHome();
+    AtlasCell* group = cell(atlas, 0);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->titleLabel->getString(), std::string(display::kNameChars - 1, 'G') + "\u2026");
+}
 
 TEST_F(CardAtlasWorld, HomeCode12OpensBothTabsAndAnOpenEntrysDetailPage)
 {

@@ -7,11 +7,13 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/events/ActivityHallCtrl.h"
 #include "data/JsonRead.h"
+#include "engine/core/NodeQuery.h"
 #include "engine/input/EditBox.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/views/TableView.h"
 #include "platform/store/KvStore.h"
+#include "quillkit/display/DisplayText.h"
 #include "support/ChatWorld.h"
 
 #include <gtest/gtest.h>
@@ -138,10 +140,14 @@ TEST_F(BarrageCtrlTest, ThePanelOpensOnThePriorityTabThenOnTheLastChatType)
     EXPECT_EQ(layer.messgaeData().size(), 2u) << "the guild history";
     layer.closeTopNode();
 
-    const Json boss{{"chat_type", 2}, {"title", "Boss"}, {"priority", 1}};
+    const Json boss{{"chat_type", 2}, {"title", std::string(8000, 'B')}, {"priority", 1}};
     BarrageCtrl::setLeftListData(Json::array({boss, kWorld}));
     openPanel();
     EXPECT_EQ(readInt(*layer.curSelectedData(), "chat_type"), 2) << "priority wins";
+    engine::Node* tab = engine::NodeQuery::findByName(layer, "chatTab1");
+    ASSERT_NE(tab, nullptr);
+    EXPECT_NE(engine::NodeQuery::findByText(*tab, std::string(display::kNameChars - 1, 'B') + "\u2026"), nullptr)
+        << "a long channel title is cut to its tab";
     layer.closeTopNode();
 
     layer.socketReceiveCallback(130, {{"ok", 1}, {"data", {{"msg", "no type"}}}});

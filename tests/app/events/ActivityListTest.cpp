@@ -11,6 +11,7 @@
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
 #include "quillkit/display/CellButton.h"
+#include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 #include "app/items/support/ItemsWorld.h"
 #include "harness/RecordedRequests.h"
@@ -23,6 +24,7 @@ using apptest::param;
 
 class Promotion : public itemstest::ItemsWorld {
 protected:
+    explicit Promotion(fakeserver::Json extra = fakeserver::Json()) : ItemsWorld(std::move(extra)) {}
     ActivityList& openPages()
     {
         open();
@@ -117,6 +119,35 @@ TEST_F(Promotion, ABannerWithoutATitleColourKeepsTheColourItLastHad)
     banner->setData(Json{{"title", "C"}});
     EXPECT_EQ(colour(), (engine::Color3B{255, 0, 0}));
     EXPECT_EQ(banner->content()->getChildrenCount(), 2u) << "the old title and shadow are gone";
+}
+
+// The third page's menu item and head title far longer than their slots.
+fakeserver::Json longPageTitles()
+{
+    using fakeserver::Json;
+    const Json item{{"face", {{"type", 9}, {"ico", 1001}, {"sort", 3}}}, {"title", std::string(8000, 'M')},
+                    {"parms", {{"page", 1}}}};
+    const Json data{{"menu", Json::array({item})}, {"head", {{"title", std::string(8000, 'H')}}}, {"body", Json::array()}};
+    const Json route{{"path", "/activity/promotion"}, {"params", {{"page", "3"}}},
+                     {"reply", {{"body", {{"ok", 1}, {"data", data}}}}}};
+    return {{"routes", Json::array({route})}};
+}
+
+class PromotionLongTitles : public Promotion {
+protected:
+    PromotionLongTitles() : Promotion(longPageTitles()) {}
+};
+
+TEST_F(PromotionLongTitles, TheMenuAndHeadTitlesAreCutToTheirSlots)
+{
+    ActivityList& pages = openPages();
+    pressMenu(pages, 2);
+    EXPECT_EQ(headTitle(pages), std::string(display::kNameChars - 1, 'H') + "\u2026");
+    auto* cell = pages.menuTable()->cellAtIndex(0);
+    ASSERT_NE(cell, nullptr);
+    auto* title = dynamic_cast<engine::Label*>(cell->getChildByName("menuTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), std::string(display::kNameChars - 1, 'M') + "\u2026");
 }
 
 TEST_F(Promotion, TheTopIconOpensThePagesWithTheMenuTheHeadAndEveryKind)

@@ -14,6 +14,7 @@
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/views/TableView.h"
+#include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 
 #include "app/shops/support/MallWorld.h"
@@ -46,6 +47,7 @@ Control controlOf(const AwardCell& cell)
 
 class AwardLists : public malltest::MallWorld {
 protected:
+    explicit AwardLists(AppHarness::Options options = AppHarness::demoWorld()) : MallWorld(std::move(options)) {}
     template <class List>
     List& openList(int icon, const std::string& path)
     {
@@ -218,6 +220,29 @@ TEST_F(AwardLists, LevelRowsPlaceTheirRewardsClaimAndShowAFaceTip)
     EXPECT_EQ(main->modalCount(), 0u);
     EXPECT_TRUE(LevelAwardCtrl::rows().empty());
     EXPECT_TRUE(app.errors().empty());
+}
+
+// A level row whose title is far longer than its slot.
+AppHarness::Options longLevelTitle()
+{
+    using fakeserver::Json;
+    const Json row{{"id", 10}, {"status", 1}, {"title", std::string(8000, 'L')}};
+    const Json route{{"path", "/award/level_award_list"},
+                     {"reply", {{"body", {{"ok", 1}, {"data", {{"list", Json::array({row})}}}}}}}};
+    return hometest::demoWith({{"routes", Json::array({route})}});
+}
+
+class AwardListLongTitle : public AwardLists {
+protected:
+    AwardListLongTitle() : AwardLists(longLevelTitle()) {}
+};
+
+TEST_F(AwardListLongTitle, ALevelRowsTitleIsCutToItsSlot)
+{
+    LevelAwardCtrl& list = openLevel();
+    LevelAwardCell* cell = row<LevelAwardCell>(list, 0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->titleLabel()->getString(), std::string(display::kNameChars - 1, 'L') + "\u2026");
 }
 
 }  // namespace

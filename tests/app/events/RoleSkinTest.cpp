@@ -19,6 +19,7 @@
 #include "app/widgets/face/FaceButton.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
+#include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 #include "app/items/support/ItemsWorld.h"
 #include "harness/RecordedRequests.h"
@@ -228,6 +229,17 @@ TEST_F(RoleSkin, AnswersThatLackPartsAndFollowUpsOnOtherPaths)
     body = screen->bodyNode();
     screen->requestFinishAlertCallback(redrawn, "/card/do_use_skin");   // the entry's path
     EXPECT_NE(screen->bodyNode(), body);
+
+    // A card whose name, stat row and skin section title are far longer than their slots.
+    const Json longCard{{"card_info",
+                         {{"name", std::string(8000, 'N')},
+                          {"base", Json::array({{{"title", std::string(8000, 'T')}, {"content", std::string(8000, 'C')}}})},
+                          {"skin_info", {{"type", 2}, {"title", std::string(8000, 'S')}, {"content", "c"}}}}}};
+    screen->requestFinishAlertCallback(longCard, "/card/do_use_skin");
+    for (const char c : {'N', 'T', 'C', 'S'})
+        EXPECT_NE(engine::NodeQuery::findByText(*screen->bodyNode(), std::string(display::kNameChars - 1, c) + "\u2026"),
+                  nullptr)
+            << c << " is cut to its slot";
 
     // The paths an action may name: a literal path or an entry is sent, anything else is not.
     struct Case {

@@ -11,6 +11,7 @@
 #include "engine/core/NodeQuery.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
+#include "quillkit/display/DisplayText.h"
 #include "quillkit/display/MoneyNode.h"
 #include "app/events/support/TreasureWorld.h"
 #include "app/frame/support/SignedClient.h"
@@ -267,10 +268,12 @@ std::string repeated(const std::string& text, int times)
 }
 
 // A claim at the entry of stage 6 that leads to stage 7, whose name is far longer
-// than the title: the strip scrolls after the change.
+// than the title: the strip scrolls after the change. The strip's first reward has a
+// title far longer than its face.
 fakeserver::Json toStageSeven()
 {
     fakeserver::Json entry = eventtest::variant("treasure-cleared.json")["routes"][0];
+    entry["reply"]["body"]["data"]["award"][0]["title"] = std::string(8000, 'S');
     const fakeserver::Json next{{"map", {{{"x", 2}, {"y", 2}}, {{"x", 3}, {"y", 2}}}},
                                 {"act_duobao", {{"x", 2}, {"y", 2}}},
                                 {"stage_id", "7"},
@@ -290,6 +293,8 @@ TEST_F(SixToSeven, TheNextStageAboveSixScrollsTheStrip)
 {
     SanctuaryTreasureCtrl& shown = openBoard();
     EXPECT_EQ(stripOffset(), 0) << "stage 6 keeps the strip at its start";
+    EXPECT_NE(engine::NodeQuery::findByText(shown, std::string(display::kNameChars - 1, 'S') + "\u2026"), nullptr)
+        << "the first reward's title is cut to its face";
     takeStageAward(1);
     EXPECT_EQ(SanctuaryTreasureCtrl::currentStage(), 7);
     EXPECT_EQ(readInt(SanctuaryTreasureCtrl::stripList()[5], "status"), 2);

@@ -10,6 +10,7 @@
 #include "engine/core/NodeQuery.h"
 #include "engine/core/Scene.h"
 #include "app/widgets/alert/ShowMessage5Ctrl.h"
+#include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 #include "support/MainSceneFixture.h"
 
@@ -57,7 +58,7 @@ protected:
     static Json drawing()
     {
         return {{"face", {{"type", 1}, {"ico", 12}}},
-                {"list", {{"sort", 2}, {"title", "set"}, {"list", Json::array({{{"type", 5}, {"ico", 700}}})}}}};
+                {"list", {{"sort", 2}, {"title", std::string(8000, 'D')}, {"list", Json::array({{{"type", 5}, {"ico", 700}}})}}}};
     }
 };
 
@@ -79,7 +80,13 @@ TEST_F(MainSceneModals, EachViewLiesOnTheScreenWithItsMiddleOnTheScreens)
     std::vector<Case> cases{
         {"reward reveal", [&] { present(BaseCtrl::create<AwardShowCtrl>(entries(1, 2))); }},
         {"reward list", [&] { present(BaseCtrl::create<AwardPopView>(Json{{"type", 2}, {"list", entries(3, 6)}})); }},
-        {"drawing", [&] { present(BaseCtrl::create<DrawingView>(drawing(), false, 0)); }},
+        {"drawing",
+         [&] {
+             present(BaseCtrl::create<DrawingView>(drawing(), false, 0));
+             EXPECT_NE(engine::NodeQuery::findByText(*topModal(), std::string(display::kNameChars - 1, 'D') + "\u2026"),
+                       nullptr)
+                 << "the set's long title is cut";
+         }},
         {"pick dialog", [&] { present(RewardScreens::makeCustomPopView(Json{{"list", entries(9, 3)}}, false, {})); }},
         {"board dialog", [&] { present(HeadBoardCtrl::create({700, 600}, Json("board"))); }},
         {"rename dialog", [&] { present(ResetNameCtrl::create([](const std::string&) {})); }},

@@ -9,6 +9,7 @@
 #include "engine/files/Files.h"
 #include "engine/files/TempDir.h"
 #include "quillkit/display/DisplaySound.h"
+#include "quillkit/display/DisplayText.h"
 #include "quillkit/display/ToolkitAudio.h"
 #include "engine/label/Label.h"
 #include "engine/label/RichText.h"
@@ -127,7 +128,8 @@ TEST_F(StoryViewTest, TapsDuringTheTintShowTheLineOnceAndFinishItOnTheSecondTick
 TEST_F(StoryViewTest, TheSpeakersFollowTheTable)
 {
     play(Json::array({line("a", speaker(101, 0, "Left")), line("b", speaker(101, 0, "Left"), speaker(202, 1, "Right")),
-                      line("c", nullptr, speaker(202, 0, "Right")), line("d", speaker(9304, 0, "New"))}));
+                      line("c", nullptr, speaker(202, 0, "Right")), line("d", speaker(9304, 0, "New")),
+                      line("e", speaker(101, 0, std::string(8000, 'W')))}));
     timeToFinish();
     engine::Node* left = m_view->leftRole();
     ASSERT_NE(left, nullptr);
@@ -157,6 +159,10 @@ TEST_F(StoryViewTest, TheSpeakersFollowTheTable)
     timeToFinish();
     EXPECT_NEAR(m_view->leftRole()->getPosition().x, leftPlace.x, 0.5);
     EXPECT_EQ(m_view->leftNameLabel()->getString(), "New");
+
+    tap();                                         // a name from the reply far longer than its plate is cut
+    timeToFinish();
+    EXPECT_EQ(m_view->leftNameLabel()->getString(), std::string(display::kNameChars - 1, 'W') + "\u2026");
 }
 
 TEST_F(StoryViewTest, AMirroredSpeakerKeepsItsPlaceAndSize)

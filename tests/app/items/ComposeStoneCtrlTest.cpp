@@ -10,12 +10,14 @@
 #include "app/items/ComposeStoneCtrl.h"
 #include "app/items/ComposeStoneDetailCtrl.h"
 #include "app/items/StoneRecipeCache.h"
+#include "engine/core/NodeQuery.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NamedEventListener.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
 #include "platform/store/KvStore.h"
+#include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 #include "app/items/support/ItemsWorld.h"
 #include "harness/RecordedRequests.h"
@@ -283,7 +285,10 @@ namespace {
 
 class StonePopup : public itemstest::ItemsWorld {
 protected:
-    StonePopup() { standIn({"ReplaceEquipCtrl"}); }
+    explicit StonePopup(fakeserver::Json extra = fakeserver::Json()) : ItemsWorld(std::move(extra))
+    {
+        standIn({"ReplaceEquipCtrl"});
+    }
     ComposeStoneDetailCtrl& openPopup(int mode)
     {
         if (!main)
@@ -337,6 +342,31 @@ TEST_F(StonePopup, ModeThreeComposesUnequipsAndReplaces)
     EXPECT_EQ(readInt(field(pushed()->args(), "parmter"), "sub_position"), 2);
     EXPECT_EQ(again.getParent(), nullptr);
     EXPECT_TRUE(app.errors().empty());
+}
+
+// The stone's reply with a name and a stat row far longer than their slots.
+fakeserver::Json longStone()
+{
+    using fakeserver::Json;
+    const Json row{{"title", std::string(8000, 'T')}, {"content", std::string(8000, 'C')}};
+    const Json card{{"type", 4}, {"bid", 8301}, {"cid", 202}, {"ico", 202}, {"sort", 2}, {"name", std::string(8000, 'N')},
+                    {"position", 1}, {"sub_position", 2}, {"base", Json::array({row})}};
+    const Json route{{"path", "/card/card_info"}, {"params", {{"type", "4"}}},
+                     {"reply", {{"body", {{"ok", 1}, {"data", {{"card_info", card}}}}}}}};
+    return {{"routes", Json::array({route})}};
+}
+
+class StonePopupLongTexts : public StonePopup {
+protected:
+    StonePopupLongTexts() : StonePopup(longStone()) {}
+};
+
+TEST_F(StonePopupLongTexts, TheNameAndTheStatRowAreCutToTheirSlots)
+{
+    ComposeStoneDetailCtrl& popup = openPopup(3);
+    for (const char c : {'N', 'T', 'C'})
+        EXPECT_NE(engine::NodeQuery::findByText(popup, std::string(display::kNameChars - 1, c) + "\u2026"), nullptr)
+            << c << " is cut to its slot";
 }
 
 }  // namespace

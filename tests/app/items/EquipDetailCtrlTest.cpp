@@ -4,6 +4,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/MyCustomEvent.h"
 #include "app/items/EquipDetailCtrl.h"
+#include "engine/core/NodeQuery.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NamedEvent.h"
@@ -37,13 +38,14 @@ fakeserver::Json longNamed(fakeserver::Json equipment)
     return equipment;
 }
 
-// 7398 whose info fails; 7397, long-named, with three lines whose strengthening answers one.
+// 7398 whose info fails; 7397, long-named, with three lines (the third far longer than its
+// slot) whose strengthening answers one, itself long.
 fakeserver::Json panels()
 {
     using J = fakeserver::Json;
     const J three = J::array({{{"title", "A"}, {"content", "+1"}}, {{"title", "B"}, {"content", "+2"}},
-                              {{"title", "C"}, {"content", "+3"}}});
-    const J one = J::array({{{"title", "A"}, {"content", "+9"}}});
+                              {{"title", std::string(8000, 'T')}, {"content", std::string(8000, 'V')}}});
+    const J one = J::array({{{"title", "A"}, {"content", std::string(8000, 'W')}}});
     J routes = J::array();
     routes.push_back({{"path", "/card/card_upequip_info"}, {"params", {{"bid", "7398"}}},
                       {"reply", {{"body", {{"ok", 0}, {"msg", {{"type", 1}, {"content", "no"}}}}}}}});
@@ -189,11 +191,14 @@ TEST_F(EquipDetail, AShorterBaseLeavesTheOtherLinesAsTheyWere)
     EquipDetailCtrl& panel = present(7397);
     ASSERT_EQ(panel.valueLabels().size(), 3u);
     ASSERT_NE(panel.nameLabel(), nullptr);
-    EXPECT_EQ(panel.nameLabel()->getString(), std::string(display::kNameChars - 1, 'B') + "\u2026") << "cut to its plate";
+    const auto cut = [](char c) { return std::string(display::kNameChars - 1, c) + "\u2026"; };
+    EXPECT_EQ(panel.nameLabel()->getString(), cut('B')) << "cut to its plate";
+    EXPECT_NE(engine::NodeQuery::findByText(panel, cut('T')), nullptr) << "a long line title is cut";
+    EXPECT_EQ(panel.valueLabels()[2]->getString(), cut('V'));
     tapAndWait(*panel.oneButton());
-    EXPECT_EQ(panel.valueLabels()[0]->getString(), "+9");
+    EXPECT_EQ(panel.valueLabels()[0]->getString(), cut('W')) << "the new value, cut";
     EXPECT_EQ(panel.valueLabels()[1]->getString(), "+2");
-    EXPECT_EQ(panel.valueLabels()[2]->getString(), "+3");
+    EXPECT_EQ(panel.valueLabels()[2]->getString(), cut('V'));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/items/SaleCtrl.h"
 #include "app/items/SaleLayout.h"
 #include "app/shops/MallTypeCell.h"
+#include "engine/core/NodeQuery.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NamedEvent.h"
@@ -193,14 +194,17 @@ TEST_F(CardSale, TheSelectionKeepsPickOrderAndTheTotalsFollowIt)
     EXPECT_TRUE(SaleCtrl::sold());
 }
 
-// The demo's fragment list with a second fragment whose name is far longer than its row's slot.
+// The demo's fragment list with a second fragment whose name and stat pair are far longer than
+// their slots.
 fakeserver::Json longFragmentName()
 {
     const auto row = [](int bid, const std::string& name, int price) {
         return fakeserver::Json{{"type", 11}, {"bid", bid}, {"cid", 301}, {"ico", 305}, {"sort", 2},
                                 {"name", name}, {"info", "Lv.1"}, {"money", {{"type", 1}, {"num", price}}}};
     };
-    const fakeserver::Json list = fakeserver::Json::array({row(6201, "Ada", 50), row(6202, std::string(8000, 'F'), 60)});
+    fakeserver::Json longRow = row(6202, std::string(8000, 'F'), 60);
+    longRow["base"] = fakeserver::Json::array({{{"title", std::string(8000, 'T')}, {"content", std::string(8000, 'C')}}});
+    const fakeserver::Json list = fakeserver::Json::array({row(6201, "Ada", 50), longRow});
     return {{"routes", {{{"path", "/card/sale_list"}, {"params", {{"type", "11"}}},
                          {"reply", {{"body", {{"ok", 1}, {"data", {{"list", list}}}}}}}}}}};
 }
@@ -219,6 +223,11 @@ TEST_F(CardFragments, FragmentsHideTheCountButNotTheTotals)
     ASSERT_NE(longRow, nullptr);
     EXPECT_EQ(longRow->nickNameLabel->getString(), std::string(display::kNameChars - 1, 'F') + "\u2026")
         << "a long name is cut to its slot";
+    for (const auto& [name, c] : {std::pair{"pairTitle0", 'T'}, std::pair{"pairContent0", 'C'}}) {
+        auto* pair = dynamic_cast<engine::Label*>(engine::NodeQuery::findByName(*longRow, name));
+        ASSERT_NE(pair, nullptr) << name;
+        EXPECT_EQ(pair->getString(), std::string(display::kNameChars - 1, c) + "\u2026") << name;
+    }
     pick(sale, 1);
     EXPECT_EQ(totals(sale), "1/60/0");
 }

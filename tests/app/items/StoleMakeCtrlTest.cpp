@@ -257,6 +257,31 @@ TEST_F(TwoTierForge, AStoredTierAboveTheLastOpenOneComesDownWithoutARedraw)
     EXPECT_FLOAT_EQ(forge.wheel()->speed(), ForgeWheel::kSlowSpeed);
 }
 
+// A draft whose piece has a name far longer than the plate.
+fakeserver::Json longPieceName()
+{
+    using fakeserver::Json;
+    const Json stuff{{"id", 9001}, {"type", 9}, {"ico", 1001}, {"sort", 2}, {"name", "Ore 1"}, {"need_num", 5}, {"i_num", 9}};
+    const Json data{{"stuff_list", Json::array({stuff})}, {"required_stuff", 0},
+                    {"equip_info", {{"type", 3}, {"ico", 101}, {"sort", 3}, {"name", std::string(8000, 'P')}}}};
+    const Json route{{"path", "/equip/choose_draft"}, {"params", {{"equip_draft_id", "701"}}},
+                     {"reply", {{"body", {{"ok", 1}, {"data", data}}}}}};
+    return {{"routes", Json::array({route})}};
+}
+
+class LongPieceForge : public Forge {
+protected:
+    LongPieceForge() : Forge(longPieceName()) {}
+};
+
+TEST_F(LongPieceForge, ThePiecesNameIsCutToThePlate)
+{
+    StoleMakeCtrl& forge = openForge(Json{{"type", 5}, {"ico", 701}, {"sort", 3}, {"name", "Dragon Helm"}});
+    auto* plate = dynamic_cast<engine::Label*>(forge.namePlate()->getChildByName("plateLabel"));
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->getString(), std::string(display::kNameChars - 1, 'P') + "\u2026");
+}
+
 class DraftRows : public itemstest::ForgeWorld {};
 
 TEST_F(DraftRows, StatusAndSortDrawTheRow)

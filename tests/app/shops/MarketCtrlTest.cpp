@@ -22,6 +22,7 @@
 #include "engine/events/NamedEventListener.h"
 #include "engine/menu/MenuItemImage.h"
 #include "platform/store/KvStore.h"
+#include "quillkit/display/DisplayText.h"
 
 #include "app/core/support/PlaceholderScreens.h"
 #include "app/shops/support/MallWorld.h"
@@ -42,7 +43,7 @@ public:
 
 class MarketWorld : public malltest::MallWorld {
 protected:
-    MarketWorld()
+    explicit MarketWorld(AppHarness::Options options = AppHarness::demoWorld()) : MallWorld(std::move(options))
     {
         if (auto* runtime = engine::Runtime::instance())
             m_listener = runtime->getEventDispatcher().addCustomEventListener(
@@ -309,7 +310,10 @@ TEST_F(MarketWorld, AStarPurchaseReplacesItsRowAndTheCounterFollowsTheStars)
 
 class MysteryWorld : public MarketWorld {
 protected:
-    MysteryWorld() { apptest::openAsPlaceholders(app.context().screens(), {"ResolveEquipCtrl"}); }
+    explicit MysteryWorld(AppHarness::Options options = AppHarness::demoWorld()) : MarketWorld(std::move(options))
+    {
+        apptest::openAsPlaceholders(app.context().screens(), {"ResolveEquipCtrl"});
+    }
     MysteryMarketView& mystery()
     {
         MarketCtrl& frame = present(Json{{"index", 3}});
@@ -371,6 +375,36 @@ TEST_F(MysteryWorld, ThePurchaseGreysItsRowAndTheWaitingMarkDropsOtherRequests)
     auto* pushed = dynamic_cast<PlaceholderScreen*>(TabBarController::getTopCtrl().get());
     ASSERT_NE(pushed, nullptr);
     EXPECT_EQ(pushed->screenName(), "ResolveEquipCtrl");
+}
+
+// A refresh that lists goods whose name is far longer than its row.
+AppHarness::Options longGoodsName()
+{
+    const fakeserver::Json row{{"shop_id", 404}, {"type", 3}, {"disable", 0}, {"name", std::string(8000, 'R')},
+                               {"face", {{"type", 9}, {"ico", 1003}, {"sort", 4}}}, {"money", {{"type", 2}, {"num", 5}}}};
+    const fakeserver::Json data{{"list", fakeserver::Json::array({row})},
+                                {"refresh", {{"free_num", 1}, {"countdowm", 60}}}};
+    const fakeserver::Json route{{"path", "/shop/market_x"}, {"params", {{"refresh", "1"}}},
+                                 {"reply", {{"body", {{"ok", 1}, {"data", data}}}}}};
+    return hometest::demoWith({{"routes", fakeserver::Json::array({route})}});
+}
+
+class MysteryLongName : public MysteryWorld {
+protected:
+    MysteryLongName() : MysteryWorld(longGoodsName()) {}
+};
+
+TEST_F(MysteryLongName, ARowsNameIsCutToItsRow)
+{
+    MysteryMarketView& view = mystery();
+    app.tap(*view.refreshButton());
+    ASSERT_TRUE(app.runUntil([&] { return view.rows().size() == 1; }, kBound));
+    app.advance(0.1);
+    auto* row = dynamic_cast<BaoxiangCell*>(view.goodsTable()->cellAtIndex(0));
+    ASSERT_NE(row, nullptr);
+    auto* name = dynamic_cast<engine::Label*>(row->getChildByName("nameLabel"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), std::string(display::kNameChars - 1, 'R') + "\u2026");
 }
 
 TEST_F(MysteryWorld, TheFigureStandsInTheRightColumnClippedAndShrunkToItsSpace)

@@ -69,21 +69,37 @@ protected:
     }
 };
 
-TEST_F(DrawRanking, TheFreeDrawsOrThePriceShowUnderTheButton)
+TEST_F(DrawRanking, TheFreeDrawsOrThePriceShowUnderTheButtonAndTheNameFitsItsColumn)
 {
     struct Case {
         Json free;
         bool freeShown;
         std::string text;
+        std::string name;                         // the featured card's
+        bool nameCut;
     };
+    std::string longWide;
+    for (int i = 0; i < 4000; ++i)
+        longWide += "龙";
     const std::vector<Case> cases{
-        {2, true, "今日免费次数：2"},
-        {0, false, " x280"},
-        {Json(), false, " x280"},
+        {2, true, "今日免费次数：2", "Azure Knight", false},
+        {0, false, " x280", std::string(8000, 'K'), true},
+        {Json(), false, " x280", longWide, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.free.dump());
-        auto ctrl = page(event(c.free.is_null() ? Json::object() : Json{{"today_free_nums", c.free}}));
+        Json changes = c.free.is_null() ? Json::object() : Json{{"today_free_nums", c.free}};
+        changes["act_face"] = {{"type", 1}, {"ico", 312}, {"sort", 4}, {"name", c.name}};
+        auto ctrl = page(event(changes));
+        auto* name = dynamic_cast<engine::Label*>(engine::NodeQuery::findByName(*ctrl, "cardName"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_LE(name->getLineCount(), 5u) << "the lines above the event text";
+        if (c.nameCut) {
+            EXPECT_GT(name->getLineCount(), 3u) << "the column is filled";
+            EXPECT_EQ(name->getString(), c.name.substr(0, name->getString().size() - 3) + "\u2026");
+        } else {
+            EXPECT_EQ(name->getString(), c.name);
+        }
         EXPECT_EQ(ctrl->freeLine()->isVisible(), c.freeShown);
         EXPECT_EQ(ctrl->priceLine()->isVisible(), !c.freeShown);
         EXPECT_EQ(c.freeShown ? ctrl->freeLine()->getString() : ctrl->priceText()->getString(), c.text);

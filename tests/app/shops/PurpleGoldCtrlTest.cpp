@@ -7,6 +7,7 @@
 #include "app/shops/PurpleGoldCell.h"
 #include "app/shops/PurpleGoldSCell.h"
 #include "engine/core/NodeQuery.h"
+#include "quillkit/display/DisplayText.h"
 #include "quillkit/display/IconTextNode.h"
 #include "quillkit/ui/UIButton.h"
 
@@ -187,6 +188,48 @@ TEST_F(ExchangeRefused, AFailureOrAStatusOfTheRoadReleasesTheLockAtOnce)
     shop.processIndex1CellSelected(product[2]);
     ASSERT_TRUE(waitForRequests("/shop/exchange_card", 3));
     EXPECT_TRUE(app.runUntil([] { return !PurpleGoldCtrl::isConnecting(); }, hometest::kBound));
+}
+
+// The card tab, the item tab and the card collections, each with a text far longer than its slot:
+// N a card's name, G a group's title, S a set's title.
+AppHarness::Options longExchangeTexts()
+{
+    using fakeserver::Json;
+    const Json card{{"cid", 101}, {"type", 1}, {"ico", 312}, {"sort", 4}, {"name", std::string(8000, 'N')}, {"price", 3}};
+    const Json item{{"cid", 201}, {"type", 3}, {"ico", 101}, {"sort", 3}};
+    const Json group{{"title", std::string(8000, 'G')}, {"sort", 3}, {"list", Json::array({item})}};
+    const Json member{{"type", 1}, {"ico", 305}, {"sort", 3}};
+    const Json set{{"group_id", 1}, {"title", std::string(8000, 'S')}, {"sort", 3}, {"price", 5},
+                   {"list", Json::array({member})}};
+    const auto route = [](const char* path, const char* type, Json data) {
+        return Json{{"path", path}, {"params", {{"type", type}}}, {"reply", answer(data)}};
+    };
+    return hometest::demoWith(
+        {{"routes", Json::array({route("/shop/topcard", "11", {{"product", Json::array({card})}, {"cols", 3}, {"item_num", 120}}),
+                                 route("/shop/topcard", "13", {{"product", Json::array({group})}, {"item_num", 40}}),
+                                 route("/shop/topcard_part", "1", {{"title", "sets"}, {"list", Json::array({set})}})})}});
+}
+
+class ExchangeLongTexts : public ExchangeWorld {
+protected:
+    ExchangeLongTexts() : ExchangeWorld(longExchangeTexts()) {}
+    [[nodiscard]] static std::string shown(engine::Node* cell, const char* name)
+    {
+        auto* label = cell ? dynamic_cast<engine::Label*>(engine::NodeQuery::findByName(*cell, name)) : nullptr;
+        return label ? label->getString() : "<none>";
+    }
+};
+
+TEST_F(ExchangeLongTexts, NamesAndTitlesAreCutToTheirPlates)
+{
+    const auto cut = [](char c) { return std::string(display::kNameChars - 1, c) + "\u2026"; };
+    PurpleGoldCtrl& shop = openShop();
+    EXPECT_EQ(shown(shop.table()->cellAtIndex(0), "name"), cut('N'));
+    tapAndSettle(*shop.tabButton(2), "/shop/topcard");
+    EXPECT_EQ(shown(shop.table()->cellAtIndex(0), "title"), cut('G'));
+    tapAndSettle(*shop.tabButton(1), "/shop/topcard");
+    GetCollectCtrl& collect = openCollections(shop);
+    EXPECT_EQ(shown(collect.table()->cellAtIndex(1), "title"), cut('S'));
 }
 
 TEST_F(ExchangeWorld, AFollowUpOfTheExchangePathShowsTheBareNumber)

@@ -6,9 +6,11 @@
 #include "app/core/state/MyCustomEvent.h"
 #include "app/frame/MainScene.h"
 #include "app/team/TeamSlot.h"
+#include "engine/core/NodeQuery.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NamedEventListener.h"
+#include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 #include "support/SupportWorld.h"
 
@@ -185,10 +187,19 @@ TEST_F(SupportScreen, TheBottomButtonsAreInertOnASupportPage)
 
 TEST_F(SupportScreen, ASupportPageShowsItsMembersBlockAndNote)
 {
-    openTab();
+    // The first slot's title, empty place and block title are far longer than their slots.
+    openTab(0, [] {
+        Json& slot = USER_DATA()["team_support"][0];
+        slot["title"] = std::string(8000, 'T');
+        slot["list"][1]["name"] = std::string(8000, 'P');
+        slot["list2"]["title"] = std::string(8000, 'B');
+    });
     scrollTo(8);
     TeamExtView* first = supportPage();
     ASSERT_NE(first, nullptr);
+    for (const char c : {'T', 'P', 'B'})
+        EXPECT_NE(engine::NodeQuery::findByText(*first, std::string(display::kNameChars - 1, c) + "\u2026"), nullptr)
+            << c << " is cut to its slot";
     EXPECT_NE(first->noteBox, nullptr) << "the note fits under a short block";
     EXPECT_EQ(first->noteLink, nullptr);
     ASSERT_EQ(first->memberButtons.size(), 2u);

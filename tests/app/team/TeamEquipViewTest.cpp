@@ -6,8 +6,10 @@
 #include "app/team/TeamBar.h"
 #include "app/team/TeamStoneBar.h"
 #include "app/widgets/face/FaceCard.h"
+#include "engine/core/NodeQuery.h"
 #include "engine/menu/PictureButton.h"
 #include "engine/label/Label.h"
+#include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 #include "support/TeamWorld.h"
 
@@ -259,6 +261,31 @@ TEST_F(TeamPanel, ForgeStripsAndTheNotice)
     EXPECT_EQ(pushed()->screenName(), "StoleMakeCtrl");
     EXPECT_EQ(readInt(pushed()->args(), "ico"), 302);
     EXPECT_FALSE(pushed()->isHeadVisible);
+}
+
+TEST_F(TeamPanel, LongNamesAreCutOnThePlateTheBarAndTheForgeStrips)
+{
+    const auto cut = [](char c) { return std::string(display::kNameChars - 1, c) + "\u2026"; };
+    openTab(0, [] {
+        Json& card = USER_DATA()["team"][0];
+        card["name"] = std::string(8000, 'C');
+        card["match"][0]["title"] = std::string(8000, 'M');
+        card["equip"]["1"]["name"] = std::string(8000, 'E');
+        TEAMEQUIPEXT()["7011"][0]["name"] = std::string(8000, 'D');
+    });
+    TeamEquipView* view = team().teamEquipView.get();
+    auto* name = dynamic_cast<engine::Label*>(view->getChildByName("bottomDesView")->getChildByName("cardName"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), cut('C'));
+    EXPECT_NE(engine::NodeQuery::findByText(*view->getChildByName("leftDesNode"), cut('M')), nullptr);
+
+    app.tap(*slot(1));                            // 7011's bar and its two drafts
+    app.advance(0.3);
+    auto bar = TeamEquipView::openBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(engine::NodeQuery::findByText(*bar, cut('E')), nullptr) << "the info box";
+    ASSERT_NE(bar->underNode->getChildByName("forgeRow1"), nullptr);
+    EXPECT_NE(engine::NodeQuery::findByText(*bar->underNode->getChildByName("forgeRow1"), cut('D')), nullptr);
 }
 
 TEST_F(TeamPanel, StrengthenShowsItsCostAndTheEffectOutlivesTheRebuild)

@@ -179,7 +179,7 @@ std::shared_ptr<engine::TableViewCell> RuleTipsCtrl::tableCellAtIndex(engine::Ta
     panel->setPosition(kPanelInsetX / 2, 0);
     cell->addChild(panel);
 
-    auto title = display::newLabel(Json(readString(entry, "title")), kTextSize);
+    auto title = display::newLabel(Json(display::nameText(field(entry, "title"))), kTextSize);
     title->setColor(gameSys().yellowColor);
     title->enableOutline(2, engine::Label::kBlack);
     title->setAlignment(engine::TextHAlign::Left, engine::TextVAlign::Center);

@@ -260,7 +260,7 @@ void FaceCard::addSkillTitle(int kind)
     const int stat = readInt(m_record, "stat");
     if (kind != CardKind::RoleSkill || stat == 0)
         return;
-    auto title = display::newLabel(field(m_record, "title"), 22);
+    auto title = display::newLabel(Json(display::nameText(field(m_record, "title"))), 22);
     title->setName("title");
     title->enableOutline(2, engine::Label::kBlack);
     title->setLetterSpacing(-2);

@@ -41,7 +41,7 @@ void collectButtons(engine::Node& node, std::vector<std::shared_ptr<UIButton>>& 
 void fillStandInRow(engine::Node& row, const Json& draftSet)
 {
     const engine::Size size = row.getContentSize();
-    auto plate = display::newLabel(field(draftSet, "title"), 28);
+    auto plate = display::newLabel(Json(display::nameText(field(draftSet, "title"))), 28);
     plate->setColor(display::nickNameColor(field(draftSet, "sort")));
     plate->setPosition(size.width / 2, size.height - 24);
     row.addChild(plate);

@@ -9,6 +9,7 @@
 #include "engine/views/TableView.h"
 #include "engine/views/TableViewCell.h"
 #include "harness/AppHarness.h"
+#include "quillkit/display/DisplayText.h"
 #include "app/frame/support/MainSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,12 @@ protected:
 
 constexpr size_t kLongRows = 30;
 
+// The title row `idx` shows: the last is far longer than its line and shows cut.
+std::string longListTitle(size_t idx)
+{
+    return idx + 1 == kLongRows ? std::string(display::kNameChars - 1, 'T') + "\u2026" : "T" + std::to_string(idx);
+}
+
 // Thirty rows of three heights: more than the table shows at once.
 fakeserver::Json longList()
 {
@@ -99,7 +106,8 @@ fakeserver::Json longList()
         std::string content;
         for (size_t n = 0; n < (i % 3) * 30; ++n)
             content += "规则";
-        rows.push_back({{"title", "T" + std::to_string(i)}, {"content", content}});
+        rows.push_back({{"title", i + 1 == kLongRows ? std::string(8000, 'T') : "T" + std::to_string(i)},
+                        {"content", content}});
     }
     return {{"routes", {{{"path", "/help/main"}, {"reply", {{"body", {{"ok", 1}, {"data", rows}}}}}}}}};
 }
@@ -214,7 +222,7 @@ TEST_F(RuleTipsCtrlLongList, ARowIsHandedOutAgainOnlyForItsOwnIndex)
                 ASSERT_NE(cell, nullptr);
                 const auto [it, fresh] = owner.emplace(cell->shared_from_this(), idx);
                 EXPECT_EQ(it->second, idx) << "a row built for " << it->second << " shown at " << idx;
-                EXPECT_NE(engine::NodeQuery::findByText(*cell, "T" + std::to_string(idx)), nullptr) << idx;
+                EXPECT_NE(engine::NodeQuery::findByText(*cell, longListTitle(idx)), nullptr) << idx;
                 EXPECT_FLOAT_EQ(cell->getContentSize().height, ctrl->cellSizeForTable(table, idx).height) << idx;
             }
         }

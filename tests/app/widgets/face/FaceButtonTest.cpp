@@ -1,5 +1,6 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/widgets/face/DisplayBigFaces.h"
+#include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/DisplayNameFaces.h"
 #include "app/widgets/face/FaceCard.h"
 #include "app/widgets/support/WithTestApp.h"
@@ -108,6 +109,12 @@ TEST_F(FaceButton, EveryNameFaceCutsALongNameToItsSlot)
         {"name face item's rate", text(display::createNameFaceItem({{"name", "Ann"}, {"rate", longName}})->nameLabel)},
         {"name face with info", text(display::createNameFaceWithInfo(record)->nameLabel)},
         {"stuff face", text(display::createStuffFace(record, 2)->title)},
+        {"role skill face's title",
+         [&] {
+             auto face = display::createFace({{"type", 20}, {"ico", 1}, {"stat", 1}, {"title", longName}});
+             auto* title = dynamic_cast<engine::Label*>(face->getChildByName("title"));
+             return title ? title->getString() : std::string("(none)");
+         }()},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.shown, cut) << c.builder;
