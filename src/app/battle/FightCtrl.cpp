@@ -623,7 +623,7 @@ void FightCtrl::createFightTips(const Hero& hero)
         auto skillName = display::newNickNameLabel(field(skill, "name"), 17);
         skillName->setColor(display::nickNameColor(field(skill, "sort")));
         skillName->setDimensions({cellWidth - 60, kCellHeight});
-        skillName->setAlignment(engine::TextHAlign::Left, engine::TextVAlign::Center);
+        skillName->setAlignment(engine::TextHAlign::Left, engine::TextVAlign::Centre);
         skillName->setAnchorPoint({0, 0.5f});
         skillName->setPosition(60, 30);
         cell->addChild(skillName);

@@ -72,7 +72,7 @@ void SaleCardCell::init()
     // The box is cut at the row panel's right edge, which a full-width row puts short of 160 + 600.
     desLabel->setDimensions(
         {std::min(kDescriptionBox.width, m_size.width - kPanelInset - kTextLeft), kDescriptionBox.height});
-    desLabel->setAlignment(engine::TextHAlign::Left, engine::TextVAlign::Center);
+    desLabel->setAlignment(engine::TextHAlign::Left, engine::TextVAlign::Centre);
     desLabel->setAnchorPoint({0, 0.5f});
     desLabel->setPosition(kTextLeft, m_size.height / 2 - 10);
     contentNode->addChild(desLabel, 1);

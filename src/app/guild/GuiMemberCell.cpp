@@ -130,7 +130,7 @@ void GuiMemberCell::createMe()
     auto login = addLabel("memberLogin", {kFaceLeft, kLoginY}, 20);
     login->setAnchorPoint({0.5f, 0.5f});
     login->setDimensions({kLoginWidth, 0});
-    login->setHorizontalAlignment(engine::TextHAlign::Center);
+    login->setHorizontalAlignment(engine::TextHAlign::Centre);
 }
 
 void GuiMemberCell::removeRecord()

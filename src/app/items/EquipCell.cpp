@@ -118,7 +118,7 @@ void EquipCell::init()
     m_count->setName("countLabel");
     m_count->setColor(sys.darkColor);
     m_count->setDimensions(kBlock);
-    m_count->setAlignment(engine::TextHAlign::Left, engine::TextVAlign::Center);
+    m_count->setAlignment(engine::TextHAlign::Left, engine::TextVAlign::Centre);
     m_count->setAnchorPoint({0, 1});
     m_count->setPosition(kTextLeft, h - kCountDrop);
     m_count->setVisible(false);

@@ -205,7 +205,7 @@ void EquipListCtrl::buildBagBar()
     m_bagLabel = display::newLabel(Json(""), 24);
     m_bagLabel->setName("bagLabel");
     m_bagLabel->setDimensions(kBagLabelBox);
-    m_bagLabel->setAlignment(engine::TextHAlign::Center, engine::TextVAlign::Center);
+    m_bagLabel->setAlignment(engine::TextHAlign::Centre, engine::TextVAlign::Centre);
     m_bagLabel->setPosition(kBagLabelBox.width / 2, kBagSize.height / 2);
     area->addChild(m_bagLabel, 1);
     auto plus = engine::Sprite::create(kBagPlus);

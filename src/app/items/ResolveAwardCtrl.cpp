@@ -75,7 +75,7 @@ void ResolveAwardCtrl::init()
     m_title->setLetterSpacing(-3);
     m_title->enableShadow();
     m_title->setDimensions({screen.width - kTitleNarrower, kTitleHeight});
-    m_title->setAlignment(engine::TextHAlign::Center, engine::TextVAlign::Center);
+    m_title->setAlignment(engine::TextHAlign::Centre, engine::TextVAlign::Centre);
     m_title->setPosition(screen.width / 2, top - kTitleDrop);
     addChild(m_title, 2);
 

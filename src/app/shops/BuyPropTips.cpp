@@ -70,7 +70,7 @@ void BuyPropTips::init()
     title->setColor(sys.yellowColor);
     title->setLetterSpacing(-2);
     title->setDimensions({screen.width - kTitleNarrower, kTitleBoxHeight});
-    title->setAlignment(engine::TextHAlign::Center, engine::TextVAlign::Center);
+    title->setAlignment(engine::TextHAlign::Centre, engine::TextVAlign::Centre);
     title->enableOutline(3);
     title->enableShadow(kBrownShadow, {0, -2});
     title->setAnchorPoint({0.5f, 1});

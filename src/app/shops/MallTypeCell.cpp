@@ -201,7 +201,7 @@ void MallTypeCell::placeTexts(const std::string& name, const std::string& descri
     // The 90-high box is cut to the panel's room under the name, so the text stays on its panel.
     const float room = (m_size.height - kPanelShorter) - kDescriptionDrop - kDescriptionFoot;
     m_desc->setDimensions({kDescriptionBox.width, std::min(kDescriptionBox.height, room)});
-    m_desc->setAlignment(engine::TextHAlign::Left, engine::TextVAlign::Center);
+    m_desc->setAlignment(engine::TextHAlign::Left, engine::TextVAlign::Centre);
     m_desc->setAnchorPoint({0, 1});
     m_desc->setPosition(panelLeft + 10, panelTop - kDescriptionDrop);
     m_content->addChild(m_desc, 1);

@@ -64,7 +64,7 @@ void PayGoodsCell::init()
     m_desLabel = display::newLabel(Json(""), kDescriptionSize);
     m_desLabel->setColor(gameSys().redColor2);
     m_desLabel->setDimensions(kDescriptionBox);
-    m_desLabel->setAlignment(engine::TextHAlign::Left, engine::TextVAlign::Center);
+    m_desLabel->setAlignment(engine::TextHAlign::Left, engine::TextVAlign::Centre);
     m_desLabel->setAnchorPoint({0, 1});
     m_desLabel->setPosition(left, content.height - kCaptionDrop - kDescriptionDrop);
     m_contentNode->addChild(m_desLabel, 1);

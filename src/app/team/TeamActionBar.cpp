@@ -138,7 +138,7 @@ void TeamActionBar::addInfoBox(const Json& record, const InfoBox& box)
     frame->addChild(line);
     auto base = display::newLabel(readString(record, "base"), 21);
     base->setDimensions({160, 0});
-    base->setHorizontalAlignment(engine::TextHAlign::Center);
+    base->setHorizontalAlignment(engine::TextHAlign::Centre);
     if (box.baseBottom > 0) {
         base->setAnchorPoint({0.5f, 0});
         base->setPosition(kWidth / 2, box.baseBottom);

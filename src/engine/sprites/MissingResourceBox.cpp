@@ -27,7 +27,7 @@ void MissingResourceBox::init()
     addChild(m_outline);
     m_name = Label::create(m_file, "", kNameSize);
     m_name->setTextColor({255, 0, 255, 255});
-    m_name->setHorizontalAlignment(TextHAlign::Center);
+    m_name->setHorizontalAlignment(TextHAlign::Centre);
     addChild(m_name);
 }
 

@@ -138,7 +138,7 @@ LaidOutText TextLayout::layout(std::u32string_view text, const TextStyle& style,
 
     const float innerHeight = out.contentSize.height - 2 * outline;
     float top = out.contentSize.height - outline;
-    if (style.vAlign == TextVAlign::Center)
+    if (style.vAlign == TextVAlign::Centre)
         top = outline + (innerHeight + textHeight) / 2;
     else if (style.vAlign == TextVAlign::Bottom)
         top = outline + textHeight;
@@ -149,7 +149,7 @@ LaidOutText TextLayout::layout(std::u32string_view text, const TextStyle& style,
         line.width = widths[r];
         line.baseline = top - metrics.ascent() - static_cast<float>(r) * lineHeight;
         float x = outline;
-        if (style.hAlign == TextHAlign::Center)
+        if (style.hAlign == TextHAlign::Centre)
             x += (innerWidth - line.width) / 2;
         else if (style.hAlign == TextHAlign::Right)
             x += innerWidth - line.width;

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-enum class TextHAlign { Left, Center, Right };
-enum class TextVAlign { Top, Center, Bottom };
+enum class TextHAlign { Left, Centre, Right };
+enum class TextVAlign { Top, Centre, Bottom };
 
 // How a label sets its text. A label lays its text out again only when this or
 // the text changes. The font file and size pick the metrics; the shadow is drawn

@@ -82,7 +82,7 @@ void AlertView::buildDialog()
         auto title = display::newLabel(toText(field(m_params, "title")), 31, sys.fontBold);
         title->enableOutline(2, engine::Label::kBlack);
         title->setDimensions({size.width - 30, 80});
-        title->setAlignment(engine::TextHAlign::Center, engine::TextVAlign::Center);
+        title->setAlignment(engine::TextHAlign::Centre, engine::TextVAlign::Centre);
         title->setPosition(size.width / 2, size.height - 36);
         addChild(title);
     }
@@ -91,7 +91,7 @@ void AlertView::buildDialog()
         message->enableOutline(2, engine::Label::kBlack);
         message->setLetterSpacing(-1);
         message->setDimensions({size.width - 40, 180});
-        message->setAlignment(engine::TextHAlign::Center, engine::TextVAlign::Center);
+        message->setAlignment(engine::TextHAlign::Centre, engine::TextVAlign::Centre);
         message->setPosition(size.width / 2, 225);
         addChild(message);
     }
@@ -131,7 +131,7 @@ void AlertView::buildTextToast()
     auto text = display::newLabel(toText(field(m_params, "message")), static_cast<float>(sys.fontSize24), sys.fontName);
     text->enableOutline(2, engine::Label::kBlack);
     text->setLetterSpacing(-2);
-    text->setAlignment(engine::TextHAlign::Center, engine::TextVAlign::Center);
+    text->setAlignment(engine::TextHAlign::Centre, engine::TextVAlign::Centre);
     if (text->getContentSize().width > kToastWrap)
         text->setDimensions({kToastWrap, 0});
     const engine::Size textSize = text->getContentSize();

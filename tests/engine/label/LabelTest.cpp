@@ -99,7 +99,7 @@ TEST_F(LabelTest, LaysOutOncePerChangeAndNeverPerFrame)
         {"an outline", [](Label& l) { l.enableOutline(2); }, 1},
         {"the same outline", [](Label& l) { l.enableOutline(2); }, 0},
         {"spacing", [](Label& l) { l.setLetterSpacing(-2); }, 1},
-        {"alignment", [](Label& l) { l.setAlignment(TextHAlign::Center, TextVAlign::Center); }, 1},
+        {"alignment", [](Label& l) { l.setAlignment(TextHAlign::Centre, TextVAlign::Centre); }, 1},
         {"moving, scaling and fading", [](Label& l) { l.setPosition(5, 5); l.setScale(2); l.setOpacity(9); }, 0},
         {"ten more frames", [&](Label& l) { for (int i = 0; i < 10; ++i) m_renderer.frame(l); }, 0},
     };

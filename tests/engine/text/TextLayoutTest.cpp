@@ -105,7 +105,7 @@ TEST(TextLayout, AlignsLinesInsideTheBox)
         Vec2 firstPen;                         // of "ab" (20 wide, 30 high) in a 100 x 100 box
     } cases[] = {
         {TextHAlign::Left, TextVAlign::Top, {0, 76}},
-        {TextHAlign::Center, TextVAlign::Center, {40, 41}},
+        {TextHAlign::Centre, TextVAlign::Centre, {40, 41}},
         {TextHAlign::Right, TextVAlign::Bottom, {80, 6}},
     };
     FixedMetrics metrics;
@@ -119,7 +119,7 @@ TEST(TextLayout, AlignsLinesInsideTheBox)
     }
 
     TextStyle centred = style({60, 0});
-    centred.hAlign = TextHAlign::Center;
+    centred.hAlign = TextHAlign::Centre;
     const auto laid = TextLayout::layout("aaaa bb", centred, metrics);   // lines of 40 and 20
     ASSERT_EQ(laid.lines.size(), 2u);
     EXPECT_EQ(laid.lines[0].glyphs[0].pen.x, 10);

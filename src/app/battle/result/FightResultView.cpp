@@ -392,7 +392,7 @@ void FightResultView::fightFailedUI(bool animate, const std::function<void()>& g
     auto message = display::newLabel(fightResult.title, 30, gameSys().fontBold);
     message->setName("loseMessage");
     message->setDimensions({s_viewSize.width - 160, 240});
-    message->setAlignment(engine::TextHAlign::Center, engine::TextVAlign::Center);
+    message->setAlignment(engine::TextHAlign::Centre, engine::TextVAlign::Centre);
     message->enableOutline(2);
     message->setLetterSpacing(-2);
     contentNode->addChild(message);

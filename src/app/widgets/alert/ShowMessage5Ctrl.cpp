@@ -67,7 +67,7 @@ void ShowMessage5Ctrl::init()
     title->enableOutline(3, engine::Label::kBlack);
     title->enableShadow(display::kBrownShadow, {0, -2});
     title->setDimensions({screen.width - 160, 100});
-    title->setAlignment(engine::TextHAlign::Center, engine::TextVAlign::Center);
+    title->setAlignment(engine::TextHAlign::Centre, engine::TextVAlign::Centre);
     title->setAnchorPoint({0.5f, 1});
     title->setPosition(screen.width / 2, titleTop);
     addChild(title);

@@ -182,7 +182,7 @@ std::shared_ptr<engine::TableViewCell> RuleTipsCtrl::tableCellAtIndex(engine::Ta
     auto title = display::newLabel(Json(display::nameText(field(entry, "title"))), kTextSize);
     title->setColor(gameSys().yellowColor);
     title->enableOutline(2, engine::Label::kBlack);
-    title->setAlignment(engine::TextHAlign::Left, engine::TextVAlign::Center);
+    title->setAlignment(engine::TextHAlign::Left, engine::TextVAlign::Centre);
     title->setAnchorPoint({0, 0.5f});
     title->setPosition(kTitleLeft, size.height - kTitleDrop);
     cell->addChild(title);

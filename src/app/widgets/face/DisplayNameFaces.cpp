@@ -22,7 +22,7 @@ std::shared_ptr<engine::Label> nameLabel(const Json& record, float fontSize, flo
 {
     auto label = newLabel(Json(nameText(field(record, "name"))), fontSize);
     label->setDimensions({width, 0});
-    label->setHorizontalAlignment(engine::TextHAlign::Center);
+    label->setHorizontalAlignment(engine::TextHAlign::Centre);
     label->setLetterSpacing(-2);
     if (color) {
         label->setColor(*color);
@@ -116,7 +116,7 @@ std::shared_ptr<NameFace> createNameFaceItem(const Json& record, const NameFaceI
     const Json& text = has(shown, "rate") ? field(shown, "rate") : field(shown, "name");
     auto label = newLabel(Json(nameText(text)), options.fontSize);
     label->setDimensions({kCell.width, 60});
-    label->setAlignment(engine::TextHAlign::Center, engine::TextVAlign::Center);
+    label->setAlignment(engine::TextHAlign::Centre, engine::TextVAlign::Centre);
     label->setLetterSpacing(options.kerning);
     label->enableShadow(engine::Label::kBlack, {0, -2});
     if (options.outline > 0)

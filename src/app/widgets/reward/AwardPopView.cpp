@@ -54,7 +54,7 @@ void AwardPopView::init()
     titleLabel->setColor(gameSys().yellowColor);
     titleLabel->setLetterSpacing(-3);
     titleLabel->setDimensions({width - 160, kTitleBoxHeight});
-    titleLabel->setAlignment(engine::TextHAlign::Center, engine::TextVAlign::Center);
+    titleLabel->setAlignment(engine::TextHAlign::Centre, engine::TextVAlign::Centre);
     titleLabel->enableOutline(3, engine::Label::kBlack);
     titleLabel->enableShadow(display::kBrownShadow, {0, -2});
     titleLabel->setAnchorPoint({0.5f, 1});

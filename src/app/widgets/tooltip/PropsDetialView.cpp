@@ -256,7 +256,7 @@ void PropsDetialView::createFightTips(const Json& fighter)
         auto skillName = display::newNickNameLabel(field(skill, "name"), 17);
         skillName->setColor(display::nickNameColor(field(skill, "sort")));
         skillName->setDimensions({kSkillCell - kSkillNameX, kSkillRow});
-        skillName->setAlignment(engine::TextHAlign::Left, engine::TextVAlign::Center);
+        skillName->setAlignment(engine::TextHAlign::Left, engine::TextVAlign::Centre);
         skillName->setAnchorPoint({0, 0.5f});
         skillName->setPosition(kSkillNameX, kSkillRow / 2);
         cell->addChild(skillName);
