@@ -20,28 +20,26 @@
 
 void ArenaScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
 {
-    registry.add("ArenaCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<ArenaCtrl>(request.size.value_or(display::size())));
-    });
+    registry.add("ArenaCtrl", ScreenRegistry::sized<ArenaCtrl>());
     registry.add("CosmosArenaCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(
-            BaseCtrl::create<CosmosArenaCtrl>(request.size.value_or(display::size())));
+        return 
+            BaseCtrl::create<CosmosArenaCtrl>(request.sizeOrScreen());
     });
     // Args: the tab as a number; none is 1.
     registry.add("RankingCtrl", [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize3.value_or(display::size()));
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<RankingCtrl>(size, toInt(request.args, 1)));
+        return BaseCtrl::create<RankingCtrl>(size, toInt(request.args, 1));
     });
     // Args: {`path`, `title`}, each defaulted when absent.
     registry.add("ArenaAwardRuleCtrl", [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(display::size()));
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<ArenaAwardRuleCtrl>(
-            size, readString(request.args, "path"), readString(request.args, "title")));
+        return BaseCtrl::create<ArenaAwardRuleCtrl>(
+            size, readString(request.args, "path"), readString(request.args, "title"));
     });
     // Args: the board's payload; the size is the panel area's.
     registry.add("CrossServerRankCtrl", [](const ScreenRegistry::Request& request) {
-        const engine::Size size = request.size.value_or(display::size());
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<CrossServerRankCtrl>(size, request.args));
+        const engine::Size size = request.sizeOrScreen();
+        return BaseCtrl::create<CrossServerRankCtrl>(size, request.args);
     });
     resets.add("ArenaCtrl", &ArenaCtrl::resetValues);
     resets.add("ArenaCell", &ArenaCell::resetValues);

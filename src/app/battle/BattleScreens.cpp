@@ -14,7 +14,7 @@ void BattleScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets
 {
     // The whole reply of a request that brought a fight; the pipeline pushes the scene.
     registry.add("FightCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(FightCtrl::scene(request.args));
+        return FightCtrl::scene(request.args);
     });
     resets.add("FightCtrl", &FightCtrl::resetValues);
     // {target: the player's row, needRemove}: with needRemove the caller's own layer holds it.
@@ -22,13 +22,13 @@ void BattleScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets
         const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(display::size()));
         auto popup = BaseCtrl::create<EnemyFormationCtrl>(size, field(request.args, "target"));
         popup->needRemove = readBool(request.args, "needRemove");
-        return std::static_pointer_cast<engine::Node>(popup);
+        return popup;
     });
     resets.add("EnemyFormationCtrl", &EnemyFormationCtrl::resetValues);
     // The sweep reply's data, on the sub-screen's size.
     registry.add("FightSweepView", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(engine::Node::create<FightSweepView>(
-            request.args, request.size.value_or(gameSys().contentSize3.value_or(display::size()))));
+        return engine::Node::create<FightSweepView>(
+            request.args, request.size.value_or(gameSys().contentSize3.value_or(display::size())));
     });
     resets.add("FightSweepView", &FightSweepView::resetValues);
 }

@@ -15,19 +15,6 @@
 
 #include <vector>
 
-namespace {
-
-engine::Size screenSize(const ScreenRegistry::Request& request)
-{
-    if (request.size)
-        return *request.size;
-    if (auto* runtime = engine::Runtime::instance())
-        return runtime->getVisibleSize();
-    return {750, 1334};
-}
-
-}  // namespace
-
 void CardsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
 {
     // {card, buttons, hideTraining}: the card key, the bar's button ids, and 1 to hide training.
@@ -35,43 +22,41 @@ void CardsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
         std::vector<int> buttons;
         for (const Json& id : readArray(request.args, "buttons"))
             buttons.push_back(toInt(id));
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<CardDetailCtrl>(
-            screenSize(request), field(request.args, "card"), buttons, readInt(request.args, "hideTraining", 0)));
+        return BaseCtrl::create<CardDetailCtrl>(
+            request.sizeOrScreen(), field(request.args, "card"), buttons, readInt(request.args, "hideTraining", 0));
     });
     resets.add("CardDetailCtrl", &CardDetailCtrl::resetValues);
     // The card key {type, bid}.
     registry.add("UpgradeCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<UpgradeCtrl>(screenSize(request), request.args));
+        return BaseCtrl::create<UpgradeCtrl>(request.sizeOrScreen(), request.args);
     });
     resets.add("UpgradeCtrl", &UpgradeCtrl::resetValues);
     // The record key {type, bid}, or {type, cid}.
     registry.add("CardAdvancedCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(
-            BaseCtrl::create<CardAdvancedCtrl>(screenSize(request), request.args));
+        return 
+            BaseCtrl::create<CardAdvancedCtrl>(request.sizeOrScreen(), request.args);
     });
     resets.add("CardAdvancedCtrl", &CardAdvancedCtrl::resetValues);
     // The whole card record.
     registry.add("PzUpgradeCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<PzUpgradeCtrl>(screenSize(request), request.args));
+        return BaseCtrl::create<PzUpgradeCtrl>(request.sizeOrScreen(), request.args);
     });
     resets.add("PzUpgradeCtrl", &PzUpgradeCtrl::resetValues);
     // {cid, bid, title}: the team panel passes the equipment's picture id as cid.
     registry.add("CardRebornCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<CardRebornCtrl>(
-            screenSize(request), field(request.args, "cid"), field(request.args, "bid"),
-            readString(request.args, "title")));
+        return BaseCtrl::create<CardRebornCtrl>(
+            request.sizeOrScreen(), field(request.args, "cid"), field(request.args, "bid"),
+            readString(request.args, "title"));
     });
     resets.add("CardRebornCtrl", &CardRebornCtrl::resetValues);
     resets.add("selectCardCtrl", &selectCardCtrl::resetValues);
     // The directory, pushed at the size its opener gives.
-    registry.add("CardAtlasCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<CardAtlasCtrl>(screenSize(request)));
-    });
+    registry.add("CardAtlasCtrl", ScreenRegistry::sized<CardAtlasCtrl>());
     resets.add("CardAtlasCtrl", &CardAtlasCtrl::resetValues);
     // {card}: the card to train, none for the first of the team; openers with a close callback build it directly.
     registry.add("SkillDetailCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(
-            BaseCtrl::create<SkillDetailCtrl>(screenSize(request), field(request.args, "card")));
+        return 
+            BaseCtrl::create<SkillDetailCtrl>(request.sizeOrScreen(), field(request.args, "card"));
     });
     resets.add("SkillDetailCtrl", &SkillDetailCtrl::resetValues);
 }

@@ -10,6 +10,6 @@ void ChatScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
     resets.add("ChatCell", &ChatCell::resetValues);
     // The main scene's layer: no send callback, made without arguments.
     registry.add("BarrageCtrl", [](const ScreenRegistry::Request&) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<BarrageCtrl>());
+        return BaseCtrl::create<BarrageCtrl>();
     });
 }

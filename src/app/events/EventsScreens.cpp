@@ -23,28 +23,15 @@
 #include "data/JsonRead.h"
 #include "quillkit/display/DisplayScreen.h"
 
-namespace {
-
-// A screen built from its size alone: the request's, or the visible size.
-template <class Screen>
-ScreenRegistry::Factory sizedScreen()
-{
-    return [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<Screen>(request.size.value_or(display::size())));
-    };
-}
-
-}  // namespace
-
 void EventsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
 {
     // Opened at the visible size by the home's feature 11, navigation code 15 and the daily list.
-    registry.add("SanctuaryTreasureCtrl", sizedScreen<SanctuaryTreasureCtrl>());
+    registry.add("SanctuaryTreasureCtrl", ScreenRegistry::sized<SanctuaryTreasureCtrl>());
     // Args: the `act_tanxian` reply; pushed by the daily list at the visible size.
     registry.add("InterstellarExplorationCtrl", [](const ScreenRegistry::Request& request) {
-        const engine::Size size = request.size.value_or(display::size());
-        return std::static_pointer_cast<engine::Node>(
-            BaseCtrl::create<InterstellarExplorationCtrl>(size, request.args));
+        const engine::Size size = request.sizeOrScreen();
+        return 
+            BaseCtrl::create<InterstellarExplorationCtrl>(size, request.args);
     });
     resets.add("SanctuaryTreasureCtrl", &SanctuaryTreasureCtrl::resetValues);
     resets.add("SanctuaryResultCtrl", &SanctuaryResultCtrl::resetValues);
@@ -53,22 +40,22 @@ void EventsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets
     // The role-skin item. A request carries no function and the bag is the picker's
     // only opener, so the picker gets the bag's refresh as its close callback.
     registry.add("ActChristmasCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(
-            BaseCtrl::create<ActChristmasCtrl>(request.args, &BagCtrl::closeCallbackRequset));
+        return 
+            BaseCtrl::create<ActChristmasCtrl>(request.args, &BagCtrl::closeCallbackRequset);
     });
     // Navigation code 90: the answer with `equip` added, and no close callback.
     registry.add("ActChristmasUseCtrl", [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(engine::Size{display::width(), 900});
-        return std::static_pointer_cast<engine::Node>(
-            BaseCtrl::create<ActChristmasUseCtrl>(size, RoleSkinInfo::from(request.args)));
+        return 
+            BaseCtrl::create<ActChristmasUseCtrl>(size, RoleSkinInfo::from(request.args));
     });
     // The promotion pages: the home's top icon 4 pushes them at the tab size.
-    registry.add("ActivityList", sizedScreen<ActivityList>());
+    registry.add("ActivityList", ScreenRegistry::sized<ActivityList>());
     resets.add("ActivityList", &ActivityList::resetValues);
     resets.add("ActChristmasCtrl", &ActChristmasCtrl::resetValues);
     resets.add("ActChristmasUseCtrl", &ActChristmasUseCtrl::resetValues);
     // Tab 4's root, built by the main scene at contentSize4.
-    registry.add("ActivityHallCtrl", sizedScreen<ActivityHallCtrl>());
+    registry.add("ActivityHallCtrl", ScreenRegistry::sized<ActivityHallCtrl>());
     resets.add("ActivityHallCtrl", &ActivityHallCtrl::resetValues);
     resets.add("ActivityMapView", &ActivityMapView::resetValues);
     resets.add("ActivityHallView", [] {});   // the tile view is never built; only its reset is named
@@ -76,15 +63,15 @@ void EventsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets
     // The home's icon 110: args {x, y, reply}, the menu's top-right corner and the
     // `activity_index` reply; its icons go to the home's panel handler.
     registry.add("OperatingActivitiesCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<OperatingActivitiesCtrl>(
+        return BaseCtrl::create<OperatingActivitiesCtrl>(
             static_cast<float>(readNumber(request.args, "x")), static_cast<float>(readNumber(request.args, "y")),
-            field(request.args, "reply"), &HomeCtrl::openPanel));
+            field(request.args, "reply"), &HomeCtrl::openPanel);
     });
     // The operating menu's icon 5, at contentSize2 (the frame covers the screen).
-    registry.add("ActivitiesCtrl", sizedScreen<ActivitiesCtrl>());
+    registry.add("ActivitiesCtrl", ScreenRegistry::sized<ActivitiesCtrl>());
     // The home's icons 2 and 3, at contentSize2.
-    registry.add("LandingAwardCtrl", sizedScreen<LandingAwardCtrl>());
-    registry.add("LevelAwardCtrl", sizedScreen<LevelAwardCtrl>());
+    registry.add("LandingAwardCtrl", ScreenRegistry::sized<LandingAwardCtrl>());
+    registry.add("LevelAwardCtrl", ScreenRegistry::sized<LevelAwardCtrl>());
     resets.add("OperatingActivitiesCtrl", &OperatingActivitiesCtrl::resetValues);
     resets.add("ActivitiesCtrl", &ActivitiesCtrl::resetValues);
     resets.add("LandingAwardCtrl", &LandingAwardCtrl::resetValues);
@@ -93,7 +80,7 @@ void EventsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets
     // The daily list: the home's top icon 18 pushes it at contentSize2 with the `mainday_list` reply.
     registry.add("ActivityOneDay", [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(display::size()));
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<ActivityOneDay>(size, request.args));
+        return BaseCtrl::create<ActivityOneDay>(size, request.args);
     });
     resets.add("ActivityOneDay", &ActivityOneDay::resetValues);
     resets.add("ExamAnswerView", &ExamAnswerView::resetValues);

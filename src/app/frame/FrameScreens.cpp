@@ -20,15 +20,15 @@ void FrameScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
     // Once the main frame can open, a logout must tear it down.
     SDKManager::getInstance()->setLogoutSteps(std::make_shared<MainLogoutSteps>());
     registry.add("MainScene", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<MainScene>(readBool(request.args, "tutorial")));
+        return BaseCtrl::create<MainScene>(readBool(request.args, "tutorial"));
     });
     registry.add("HomeHeadView", [](const ScreenRegistry::Request& request) {
         const std::string background = readString(request.args, "background", "uiHome/home_top_bg.png");
-        return std::static_pointer_cast<engine::Node>(engine::Node::create<HomeHeadView>(background));
+        return engine::Node::create<HomeHeadView>(background);
     });
     registry.add("HomeCtrl", [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize1.value_or(engine::Size{750, 1334}));
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<HomeCtrl>(size));
+        return BaseCtrl::create<HomeCtrl>(size);
     });
 
     // Settings, mail and the message views.
@@ -36,19 +36,19 @@ void FrameScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
         return request.size.value_or(gameSys().contentSize2.value_or(engine::Size{750, 1334}));
     };
     registry.add("setupCtrl", [tabSize](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<setupCtrl>(tabSize(request)));
+        return BaseCtrl::create<setupCtrl>(tabSize(request));
     });
     registry.add("lettersCtrl", [tabSize](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<lettersCtrl>(tabSize(request)));
+        return BaseCtrl::create<lettersCtrl>(tabSize(request));
     });
     registry.add("FriendSharedCtrl", [](const ScreenRegistry::Request&) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<FriendSharedCtrl>());
+        return BaseCtrl::create<FriendSharedCtrl>();
     });
     registry.add("WritePostView", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<WritePostView>(readString(request.args, "url")));
+        return BaseCtrl::create<WritePostView>(readString(request.args, "url"));
     });
     registry.add("AnnouncementView", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(AnnouncementView::create(readString(request.args, "url")));
+        return AnnouncementView::create(readString(request.args, "url"));
     });
     resets.add("setupCtrl", &setupCtrl::resetValues);
     resets.add("lettersCtrl", &lettersCtrl::resetValues);
@@ -56,6 +56,6 @@ void FrameScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
     resets.add("WritePostView", &WritePostView::resetValues);
     resets.add("AnnouncementView", &AnnouncementView::resetValues);
     registry.add("GuideView", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<GuideView>(readInt(request.args, "id")));
+        return BaseCtrl::create<GuideView>(readInt(request.args, "id"));
     });
 }

@@ -25,24 +25,24 @@ void GuildScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
     registry.add("GuildHallCtrl", [](const ScreenRegistry::Request& request) {
         auto hall = GuildHallCtrl::create(request.args);
         hall->setBgPos(request.args);
-        return std::static_pointer_cast<engine::Node>(hall);
+        return hall;
     });
     resets.add("GuildHallCtrl", &GuildHallCtrl::resetValues);
     registry.add("GuiDonateCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(GuiDonateCtrl::create(request.args));
+        return GuiDonateCtrl::create(request.args);
     });
     registry.add("GuiUpgradeCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(GuiUpgradeCtrl::create(request.args));
+        return GuiUpgradeCtrl::create(request.args);
     });
     resets.add("GuiUpgradeCtrl", &GuiUpgradeCtrl::resetValues);
     registry.add("GuiListCtrl", [](const ScreenRegistry::Request&) {
-        return std::static_pointer_cast<engine::Node>(GuiListCtrl::create());
+        return GuiListCtrl::create();
     });
     // A request carries no function: the sheet's callbacks act on the live hall.
     registry.add("GuiInfoCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(GuiInfoCtrl::create(
+        return GuiInfoCtrl::create(
             toText(field(request.args, "title")), [] { GuildHallCtrl::leaveHall(); },
-            [](const Json& values) { GuildHallCtrl::closeInfoSendRequestCallBack(values); }));
+            [](const Json& values) { GuildHallCtrl::closeInfoSendRequestCallBack(values); });
     });
     // The hall opens the own guild's list with no arguments; the war map another
     // guild's with {mode: 1, gid}.
@@ -50,44 +50,44 @@ void GuildScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
         Json params = Json::object();
         if (has(request.args, "gid"))
             params["gid"] = field(request.args, "gid");
-        return std::static_pointer_cast<engine::Node>(GuiMemberCtrl::create(readInt(request.args, "mode"), params));
+        return GuiMemberCtrl::create(readInt(request.args, "mode"), params);
     });
     resets.add("GuiMemberCtrl", &GuiMemberCtrl::resetValues);
     registry.add("GuiShenqing", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(GuiShenqing::create(request.args));
+        return GuiShenqing::create(request.args);
     });
     resets.add("GuiShenqing", &GuiShenqing::resetValues);
     registry.add("GuiPracticeCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(GuiPracticeCtrl::create(request.args));
+        return GuiPracticeCtrl::create(request.args);
     });
     // Presented at the hall's contentSize1; it loads its own goods.
     registry.add("GuiMallCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(GuiMallCtrl::create(request.size.value_or(display::size())));
+        return GuiMallCtrl::create(request.sizeOrScreen());
     });
     resets.add("GuiMallCtrl", &GuiMallCtrl::resetValues);
     // The hall's war button pushes the map with the war index.
     registry.add("GuiFightCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<GuiFightCtrl>(request.args));
+        return BaseCtrl::create<GuiFightCtrl>(request.args);
     });
     // A challenger's records, with the "/guild/pk_list" reply.
     registry.add("GuiFightResult", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(GuiFightResult::create(field(request.args, "reply")));
+        return GuiFightResult::create(field(request.args, "reply"));
     });
     // The bar's bid log: {point: {x, y} of the panel's lower-left corner, reply}.
     registry.add("GuiBidHistoryCtrl", [](const ScreenRegistry::Request& request) {
         const Json& point = field(request.args, "point");
-        return std::static_pointer_cast<engine::Node>(GuiBidHistoryCtrl::create(
-            {static_cast<float>(readDouble(point, "x")), static_cast<float>(readDouble(point, "y"))}, field(request.args, "reply")));
+        return GuiBidHistoryCtrl::create(
+            {static_cast<float>(readDouble(point, "x")), static_cast<float>(readDouble(point, "y"))}, field(request.args, "reply"));
     });
     resets.add("GuiBidHistoryCtrl", &GuiBidHistoryCtrl::resetValues);
     // The bar's inspiration for the player: {target: {uid, gid}}.
     registry.add("GuiFightInspireCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(GuiFightInspireCtrl::create(field(request.args, "target")));
+        return GuiFightInspireCtrl::create(field(request.args, "target"));
     });
     // The line-up: {reply, readOnly}; the bar's reply with grade 1 edits, a map figure's never.
     registry.add("GuiTeamPosCtrl", [](const ScreenRegistry::Request& request) {
         const Json& readOnly = field(request.args, "readOnly");
-        return std::static_pointer_cast<engine::Node>(
-            GuiTeamPosCtrl::create(field(request.args, "reply"), !readOnly.is_boolean() || readOnly.get<bool>()));
+        return 
+            GuiTeamPosCtrl::create(field(request.args, "reply"), !readOnly.is_boolean() || readOnly.get<bool>());
     });
 }

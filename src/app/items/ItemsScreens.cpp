@@ -17,79 +17,63 @@
 #include "data/JsonRead.h"
 #include "quillkit/display/DisplayScreen.h"
 
-namespace {
-
-// The size asked for, else the visible screen.
-engine::Size screenSize(const ScreenRegistry::Request& request)
-{
-    return request.size.value_or(display::size());
-}
-
-}  // namespace
-
 void ItemsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
 {
     // {showType, paramter1, paramter2, subTitles}
     registry.add("EquipListCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(
-            BaseCtrl::create<EquipListCtrl>(screenSize(request), request.args));
+        return 
+            BaseCtrl::create<EquipListCtrl>(request.sizeOrScreen(), request.args);
     });
     resets.add("EquipListCtrl", &EquipListCtrl::resetValues);
     // {type, bid} of the equipment record
     registry.add("EquipDetailCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<EquipDetailCtrl>(request.args));
+        return BaseCtrl::create<EquipDetailCtrl>(request.args);
     });
     resets.add("EquipDetailCtrl", &EquipDetailCtrl::resetValues);
     // {showType, parmter, position}; a request carries no pick callback, so showType 10 picks nothing
     registry.add("ReplaceEquipCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(
-            BaseCtrl::create<ReplaceEquipCtrl>(screenSize(request), request.args, field(request.args, "position")));
+        return 
+            BaseCtrl::create<ReplaceEquipCtrl>(request.sizeOrScreen(), request.args, field(request.args, "position"));
     });
     resets.add("ReplaceEquipCtrl", &ReplaceEquipCtrl::resetValues);
     registry.add("ReplaceEquip1Ctrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(
-            BaseCtrl::create<ReplaceEquip1Ctrl>(screenSize(request), request.args, field(request.args, "position")));
+        return 
+            BaseCtrl::create<ReplaceEquip1Ctrl>(request.sizeOrScreen(), request.args, field(request.args, "position"));
     });
     resets.add("ReplaceEquip1Ctrl", &ReplaceEquip1Ctrl::resetValues);
     // the root of tab 5
-    registry.add("BagCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<BagCtrl>(screenSize(request)));
-    });
+    registry.add("BagCtrl", ScreenRegistry::sized<BagCtrl>());
     resets.add("BagCtrl", &BagCtrl::resetValues);
-    registry.add("ComposeStoneCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<ComposeStoneCtrl>(screenSize(request)));
-    });
+    registry.add("ComposeStoneCtrl", ScreenRegistry::sized<ComposeStoneCtrl>());
     resets.add("ComposeStoneCtrl", &ComposeStoneCtrl::resetValues);
     // {card, mode}: the stone record and 1 or 3
     registry.add("ComposeStoneDetailCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<ComposeStoneDetailCtrl>(
-            field(request.args, "card"), readInt(request.args, "mode", 1)));
+        return BaseCtrl::create<ComposeStoneDetailCtrl>(
+            field(request.args, "card"), readInt(request.args, "mode", 1));
     });
     // {type}: 1 role cards, 11 card fragments, 4 stones
     registry.add("SaleCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(
-            BaseCtrl::create<SaleCtrl>(screenSize(request), readInt(request.args, "type", 1)));
+        return 
+            BaseCtrl::create<SaleCtrl>(request.sizeOrScreen(), readInt(request.args, "type", 1));
     });
     resets.add("SaleCtrl", &SaleCtrl::resetValues);
-    registry.add("PropsSaleCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<PropsSaleCtrl>(screenSize(request)));
-    });
+    registry.add("PropsSaleCtrl", ScreenRegistry::sized<PropsSaleCtrl>());
     resets.add("PropsSaleCtrl", &PropsSaleCtrl::resetValues);
 
     // Dismantle and rebirth {index}; the forge {the draft to open on, or nothing}; the draft row
     // of the drawing reward {its DraftRow}, whose face buttons carry their draft in `data`.
     registry.add("ResolveEquipCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(
-            BaseCtrl::create<ResolveEquipCtrl>(screenSize(request), request.args));
+        return 
+            BaseCtrl::create<ResolveEquipCtrl>(request.sizeOrScreen(), request.args);
     });
     resets.add("ResolveEquipCtrl", &ResolveEquipCtrl::resetValues);
     registry.add("StoleMakeCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<StoleMakeCtrl>(screenSize(request), request.args));
+        return BaseCtrl::create<StoleMakeCtrl>(request.sizeOrScreen(), request.args);
     });
     resets.add("StoleMakeCtrl", &StoleMakeCtrl::resetValues);
     registry.add("StolePaperView", [](const ScreenRegistry::Request& request) {
         auto row = StolePaperView::create(request.size.value_or(engine::Size{display::width() - 10, 240}));
         row->setCellData(request.args, {});
-        return std::static_pointer_cast<engine::Node>(row);
+        return row;
     });
 }

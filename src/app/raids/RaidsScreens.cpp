@@ -14,7 +14,7 @@ void RaidsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
 {
     // The raid covers the visible area whatever size it is asked for, so the stack hides both bars.
     registry.add("WordBossCtrl", [](const ScreenRegistry::Request&) {
-        return std::static_pointer_cast<engine::Node>(WordBossCtrl::create());
+        return WordBossCtrl::create();
     });
     resets.add("WordBossCtrl", &WordBossCtrl::resetValues);
     resets.add("GuiBossViewCtrl", &GuiBossViewCtrl::resetValues);

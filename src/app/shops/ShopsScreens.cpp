@@ -21,50 +21,50 @@ void ShopsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
 {
     registry.add("MallCtrl", [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(engine::Size{750, 1334}));
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<MallCtrl>(size, request.args));
+        return BaseCtrl::create<MallCtrl>(size, request.args);
     });
     // The frame hands the popup its button requests (ViewRequestTaker).
     registry.add("BuyPropTips", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<BuyPropTips>(request.args));
+        return BaseCtrl::create<BuyPropTips>(request.args);
     });
     // The presented flag is the argument: true as a modal view, false pushed on the mall tab.
     registry.add("PayCtrl", [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(engine::Size{750, 1334}));
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<PayCtrl>(size, isTruthy(request.args)));
+        return BaseCtrl::create<PayCtrl>(size, isTruthy(request.args));
     });
     registry.add("PayWebView", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(
-            engine::Node::create<PayWebView>(readString(request.args, "url"), std::function<void()>{}));
+        return 
+            engine::Node::create<PayWebView>(readString(request.args, "url"), std::function<void()>{});
     });
     // The home's codes 108 (no arguments) and 112 (the `activitylimitpay` payload).
     registry.add("YuekaCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(
-            BaseCtrl::create<YuekaCtrl>(request.size.value_or(engine::Size{750, 1334})));
+        return 
+            BaseCtrl::create<YuekaCtrl>(request.size.value_or(engine::Size{750, 1334}));
     });
     registry.add("LimitTimePayCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<LimitTimePayCtrl>(request.args));
+        return BaseCtrl::create<LimitTimePayCtrl>(request.args);
     });
     // The fund page, a child node that the fund frame of the events builds inside its board.
     registry.add("FoundationCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(
-            BaseCtrl::create<FoundationCtrl>(request.size.value_or(engine::Size{750, 1100})));
+        return 
+            BaseCtrl::create<FoundationCtrl>(request.size.value_or(engine::Size{750, 1100}));
     });
     // The markets modal: {index, args}; every opener presents it itself.
     registry.add("MarketCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<MarketCtrl>(request.args));
+        return BaseCtrl::create<MarketCtrl>(request.args);
     });
     // The home's VIP icon and the recharge screen's banner: over the whole screen.
     registry.add("VIPAwardCtrl", [](const ScreenRegistry::Request&) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<VIPAwardCtrl>());
+        return BaseCtrl::create<VIPAwardCtrl>();
     });
     // The home's code 109 with the event's payload, no size.
     registry.add("PayActivityCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<PayActivityCtrl>(request.size, request.args));
+        return BaseCtrl::create<PayActivityCtrl>(request.size, request.args);
     });
     // The home's feature 9 (and the bag's button type 5), at contentSize3.
     registry.add("PurpleGoldCtrl", [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize3.value_or(engine::Size{750, 1334}));
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<PurpleGoldCtrl>(size));
+        return BaseCtrl::create<PurpleGoldCtrl>(size);
     });
     // The navigation codes 68 and 69: {subTitles, page, refresh}; with `refresh` the
     // exchange shop beneath asks its page again when the collections close.
@@ -73,8 +73,8 @@ void ShopsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
         GetCollectCtrl::CloseCallback onClose;
         if (isTruthy(field(request.args, "refresh")))
             onClose = [](bool) { PurpleGoldCtrl::requestPageData(); };
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<GetCollectCtrl>(
-            size, Json{{"subTitles", field(request.args, "subTitles")}}, readInt(request.args, "page", 1), onClose));
+        return BaseCtrl::create<GetCollectCtrl>(
+            size, Json{{"subTitles", field(request.args, "subTitles")}}, readInt(request.args, "page", 1), onClose);
     });
     resets.add("MallCtrl", &MallCtrl::resetValues);
     resets.add("MarketCtrl", &MarketCtrl::resetValues);

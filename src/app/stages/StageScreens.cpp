@@ -16,25 +16,25 @@ void StageScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
 {
     registry.add("FBCtrl", [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(engine::Size{750, 1334}));
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<FBCtrl>(size, request.args));
+        return BaseCtrl::create<FBCtrl>(size, request.args);
     });
     // Args: a chapter's stage list, as "/game/stage_normal_sub_list" answers it.
     registry.add("StageCtrl", [](const ScreenRegistry::Request& request) {
         auto map = StageCtrl::create(readObject(request.args, "stage"));
         map->initStageCtrlWithData(request.args);
-        return std::static_pointer_cast<engine::Node>(map);
+        return map;
     });
     // The modals by name carry no callbacks; the stage tab and the map build them directly.
     registry.add("StageDetailCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(StageDetailCtrl::create(request.args, {}));
+        return StageDetailCtrl::create(request.args, {});
     });
     registry.add("CopyDetailCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(CopyDetailCtrl::create(request.args, false, {}));
+        return CopyDetailCtrl::create(request.args, false, {});
     });
     // Args: {`id`, `status`}, the copy and its box state.
     registry.add("CopyAwardCtrl", [](const ScreenRegistry::Request& request) {
-        return std::static_pointer_cast<engine::Node>(CopyAwardCtrl::create(
-            Json{{"id", field(request.args, "id")}}, {}, readInt(request.args, "status")));
+        return CopyAwardCtrl::create(
+            Json{{"id", field(request.args, "id")}}, {}, readInt(request.args, "status"));
     });
     // Args: the sub-list's parameters; none leaves the list for setContentData.
     registry.add("FBactivitiesCtrl", [](const ScreenRegistry::Request& request) {
@@ -42,7 +42,7 @@ void StageScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
         std::optional<Json> params;
         if (request.args.is_object())
             params = request.args;
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<FBactivitiesCtrl>(size, params));
+        return BaseCtrl::create<FBactivitiesCtrl>(size, params);
     });
     resets.add("FBCtrl", &FBCtrl::resetValues);
     resets.add("StageCtrl", &StageCtrl::resetValues);

@@ -14,27 +14,27 @@ void TeamScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
     // The root of tab 2 below the support level; its argument is the page to show.
     registry.add("TeamCtrl", [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(engine::Size{750, 1334}));
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<TeamCtrl>(size, request.args));
+        return BaseCtrl::create<TeamCtrl>(size, request.args);
     });
     resets.add("TeamCtrl", &TeamCtrl::resetValues);
     // The root of tab 2 from the support level on, with the same argument.
     registry.add("Team1Ctrl", [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(engine::Size{750, 1334}));
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<Team1Ctrl>(size, request.args));
+        return BaseCtrl::create<Team1Ctrl>(size, request.args);
     });
     resets.add("Team1Ctrl", &Team1Ctrl::resetValues);
     // The formation editor, presented as a modal view; it takes no arguments.
     registry.add("TeamPositionCtrl", [](const ScreenRegistry::Request&) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<TeamPositionCtrl>());
+        return BaseCtrl::create<TeamPositionCtrl>();
     });
     resets.add("TeamPositionCtrl", &TeamPositionCtrl::resetValues);
     // Opened by nothing yet: the buddy slots and the team-up room, reset with the panel and the home screen.
     registry.add("FriendCardCtrl", [](const ScreenRegistry::Request&) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<FriendCardCtrl>());
+        return BaseCtrl::create<FriendCardCtrl>();
     });
     resets.add("FriendCardCtrl", &FriendCardCtrl::resetValues);
     registry.add("AutoTeamCtrl", [](const ScreenRegistry::Request&) {
-        return std::static_pointer_cast<engine::Node>(BaseCtrl::create<AutoTeamCtrl>());
+        return BaseCtrl::create<AutoTeamCtrl>();
     });
     resets.add("AutoTeamCtrl", &AutoTeamCtrl::resetValues);
 }

@@ -3,6 +3,12 @@
 #include "app/core/BaseCtrl.h"
 #include "app/core/screens/PlaceholderScreen.h"
 #include "platform/log/Log.h"
+#include "quillkit/display/DisplayScreen.h"
+
+engine::Size ScreenRegistry::Request::sizeOrScreen() const
+{
+    return size.value_or(display::size());
+}
 
 void ScreenRegistry::add(const std::string& name, Factory factory)
 {

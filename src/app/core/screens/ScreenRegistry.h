@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/BaseCtrl.h"
 #include "data/Json.h"
 #include "engine/math/Size.h"
 
@@ -22,8 +23,18 @@ public:
     struct Request {
         std::optional<engine::Size> size;
         Json args;   // the constructor's other arguments, or the reply a screen is built from
+
+        // The size asked for, else the visible screen's.
+        [[nodiscard]] engine::Size sizeOrScreen() const;
     };
     using Factory = std::function<std::shared_ptr<engine::Node>(const Request& request)>;
+
+    // The factory of a screen built from its size alone.
+    template <class Screen>
+    [[nodiscard]] static Factory sized()
+    {
+        return [](const Request& request) { return BaseCtrl::create<Screen>(request.sizeOrScreen()); };
+    }
     using UnknownHandler = std::function<void(const std::string& name)>;
 
     // A later add under the same name replaces the entry, for this registry only.
