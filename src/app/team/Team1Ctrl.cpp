@@ -127,7 +127,7 @@ void Team1Ctrl::buildContent()
     lower->setName("lowerBands");
     lower->setContentSize({W, areaBottom - 14});
     lower->setPosition(0, 14);
-    m_content->addChild(lower, 2);
+    m_content->addChild(lower, kBandsZ);
     const float centreRegion = lower->getContentSize().height - TeamLayout::kBottomBand;
     buildCentreButtons(*lower, TeamLayout::kBottomBand + centreRegion / 2);
     const int face = TeamListView::slotOfPage(s_pageToShow);

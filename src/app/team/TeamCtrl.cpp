@@ -152,6 +152,8 @@ void TeamCtrl::freePanel()
     }
     teamEquipView.reset();
     equipView.reset();
+    if (m_pageArea)
+        m_pageArea->setLocalZOrder(kPageZ);   // the bar went with its panel
 }
 
 std::shared_ptr<engine::Node> TeamCtrl::startContent()
@@ -173,7 +175,7 @@ std::shared_ptr<engine::Node> TeamCtrl::startContent()
     m_pageArea->setContentSize({W, areaHeight});
     m_pageArea->setAnchorPoint({0.5f, 0.5f});
     m_pageArea->setPosition(W / 2, TeamLayout::pageAreaCentreY(m_contentHeight));
-    m_content->addChild(m_pageArea, 1);
+    m_content->addChild(m_pageArea, kPageZ);
     TeamListView::resetValues();
     return oldContent;
 }
@@ -202,7 +204,7 @@ void TeamCtrl::buildContent()
     lower->setName("lowerBands");
     lower->setContentSize({W, areaBottom - kLowerFrom});
     lower->setPosition(0, kLowerFrom);
-    m_content->addChild(lower, 2);
+    m_content->addChild(lower, kBandsZ);
     buildCentreButtons(*lower, (TeamLayout::kBottomBand + lower->getContentSize().height) / 2);
     buildBottomBand(*lower);
     updateBottomCardState();
@@ -446,6 +448,12 @@ void TeamCtrl::pageHandler(int page, int kind, const PageDragInfo* /*info*/)
         m_holder->getContentSize(), slot, [this](TeamSlotButton& button) { onEmptySlot(button); },
         [this](int tag, const Json& record, TeamSlotButton& button) { onBarAction(tag, record, button); });
     teamEquipView->setName("teamEquipView");
+    // An open bar takes every touch and hangs down into the centre band: the page, and the
+    // bar with it, is drawn over the bands while it is open.
+    teamEquipView->barShown = [this](bool open) {
+        if (m_pageArea)
+            m_pageArea->setLocalZOrder(open ? kPageOverBandsZ : kPageZ);
+    };
     m_holder->addChild(teamEquipView);
     equipView = teamEquipView;
     if (btLevelLabel)

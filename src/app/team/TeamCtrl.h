@@ -30,6 +30,11 @@ class TeamCtrl : public BaseCtrl {
 public:
     static constexpr int kHolderTag = 2;
     static constexpr float kCentreButtonWidth = 194;
+    // In the content: the page area, the centre and bottom bands above it, and the page
+    // area again over the bands while a slot's bar is open.
+    static constexpr int kPageZ = 1;
+    static constexpr int kBandsZ = 2;
+    static constexpr int kPageOverBandsZ = 3;
 
     TeamCtrl(engine::Size size, const Json& page);
     void init() override;
