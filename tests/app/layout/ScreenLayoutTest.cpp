@@ -38,6 +38,8 @@ const std::vector<Exception>& exceptions()
         {"", "BarrageCtrl/danmuNode/danmuComment", "text off the screen", "the comments fly across the screen"},
         {"", "", "text under text MainScene/BarrageCtrl/danmuNode/danmuComment",
          "the comments fly across the upper part of the screen, over what is there"},
+        {"", "", "text under MainScene/BarrageCtrl/danmuNode/danmuComment",
+         "the comments fly across the upper part of the screen, over what is there"},
         // The chat layer's floating button lies over every screen at the place the player
         // dragged it to (at first the left edge); a drag moves it aside.
         {"", "", "MainScene/BarrageCtrl/barrageSprite", "the floating chat button, dragged to either side edge"},
@@ -49,10 +51,14 @@ const std::vector<Exception>& exceptions()
          "a side card's name bar behind the front card"},
         // The hall's figures stand on rows of slots, each row drawn over the rows behind it,
         // and a tapped slot may hold another figure already.
+        // Officers on the hall's content layer, members on the hall itself.
         {"", "GuildHallCtrl/hallContent/HallFigure/", "text under MainScene/TabBarController/Node/GuildHallCtrl/hallContent/HallFigure",
          "a figure in front covers the names of the figures behind it"},
-        {"", "GuildHallCtrl/hallContent/HallFigure/roleTap",
-         "shares its tap with MainScene/TabBarController/Node/GuildHallCtrl/hallContent/HallFigure/roleTap",
+        {"", "GuildHallCtrl/HallFigure/", "text under MainScene/TabBarController/Node/GuildHallCtrl/HallFigure",
+         "a figure in front covers the names of the figures behind it"},
+        {"", "HallFigure/roleTap", "shares its tap with MainScene/TabBarController/Node/GuildHallCtrl/hallContent/HallFigure/roleTap",
+         "overlapping figures share their taps"},
+        {"", "HallFigure/roleTap", "shares its tap with MainScene/TabBarController/Node/GuildHallCtrl/HallFigure/roleTap",
          "overlapping figures share their taps"},
     };
     return table;
@@ -72,24 +78,12 @@ const std::vector<Exception>& openFaults()
         {"activity hall", "lobbyFigure/roleName", "text under", "a pedestal figure over a lobby name"},
         {"", "GuiFightCtrl/war", "text under MainScene/TabBarController/Node/GuiFightCtrl/",
          "the war map's stand-in figures reach over the next place's title and under the title plate"},
-        // On the short window the quality screen's lower frame rises into its upper panel.
-        {"card quality", "PzUpgradeCtrl/contentView/aptMaxLabel", "text under text", "the aptitude cap under the right path"},
         {"formation editor", "TeamPositionCtrl/contentView/tileArea/tile", "/faceButton/face/Sprite",
          "the editor's stand-in figures (288 high) exceed their 188-high tiles"},
-        {"guild hall", "GuildHallCtrl/hallContent/HallFigure/role", "text under MainScene/TabBarController/Node/GuildHallCtrl/Sprite",
-         "on the short window an officer's name reaches under the title plate"},
-        {"guild hall", "GuildHallCtrl/hallContent/HallFigure/role", "off the screen",
-         "the floor's outer slots (x 20 and 740) stand half off the screen"},
-        {"operating event 112", "FoundationCell/Node/", "FoundationCell/Node/stateNode", "an offer row's state over its extra button"},
         {"guild raid", "GuiBossViewCtrl/otherRolesNode/", "text ",
          "the crowd's stand-in figures exceed their places; its outer places stand past the edges"},
         {"guild raid", "GuiBossViewCtrl/top10RoleNode/top10Frame/RaidRole/", "text under",
          "the top ten's stand-in figures cover their captions"},
-        {"", "EnemyFormationCtrl/lineupTable/Node/EnemyInfoCell/rowContent/cardPanel/equip", "takes no tap at its centre",
-         "a lineup row's first equipment face, like the equipment list's"},
-        {"cross-server box", "CosmosArenaCtrl/arenaTable", "text under MainScene/TabBarController/Node/CosmosArenaCtrl/bottomContent/boxGroup",
-         "an opened box's picture over the list's lowest row"},
-        {"operating event 112", "FoundationCell/Node/Label", "FoundationCell/Node/extraButton", "an offer row's extra button over its text"},
     };
     return table;
 }
