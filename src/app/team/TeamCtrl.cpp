@@ -152,8 +152,22 @@ void TeamCtrl::freePanel()
     }
     teamEquipView.reset();
     equipView.reset();
-    if (m_pageArea)
-        m_pageArea->setLocalZOrder(kPageZ);   // the bar went with its panel
+}
+
+// The holder of the slot's panel stands in a layer over the page area, placed and scaled
+// as it is, but drawn above the centre and bottom bands: a slot's bar, which hangs down from
+// its slot into the centre band, lies over the bands' buttons, as it takes every touch.
+void TeamCtrl::addHolder(std::shared_ptr<engine::Node> holder)
+{
+    auto area = engine::Node::create<engine::Node>();
+    area->setName("equipArea");
+    area->setContentSize(m_pageArea->getContentSize());
+    area->setAnchorPoint(m_pageArea->getAnchorPoint());
+    area->setPosition(m_pageArea->getPosition());
+    area->setScale(m_pageArea->getScale());
+    m_content->addChild(area, kHolderZ);
+    m_holder = std::move(holder);
+    area->addChild(m_holder, 1, kHolderTag);
 }
 
 std::shared_ptr<engine::Node> TeamCtrl::startContent()
@@ -193,10 +207,10 @@ void TeamCtrl::buildContent()
     pageView->setAnchorPoint({0.5f, 1});
     pageView->setPosition(W / 2, areaHeight + 6);
     m_pageArea->addChild(pageView, 0);
-    m_holder = engine::Node::create<engine::Node>();
-    m_holder->setContentSize({W, areaHeight});
-    m_pageArea->addChild(m_holder, 1, kHolderTag);
     m_pageArea->setScale(scale);
+    auto holder = engine::Node::create<engine::Node>();
+    holder->setContentSize({W, areaHeight});
+    addHolder(std::move(holder));
 
     // The centre and bottom bands.
     const float areaBottom = TeamLayout::pageAreaCentreY(m_contentHeight) - areaHeight * scale / 2;
@@ -448,12 +462,6 @@ void TeamCtrl::pageHandler(int page, int kind, const PageDragInfo* /*info*/)
         m_holder->getContentSize(), slot, [this](TeamSlotButton& button) { onEmptySlot(button); },
         [this](int tag, const Json& record, TeamSlotButton& button) { onBarAction(tag, record, button); });
     teamEquipView->setName("teamEquipView");
-    // An open bar takes every touch and hangs down into the centre band: the page, and the
-    // bar with it, is drawn over the bands while it is open.
-    teamEquipView->barShown = [this](bool open) {
-        if (m_pageArea)
-            m_pageArea->setLocalZOrder(open ? kPageOverBandsZ : kPageZ);
-    };
     m_holder->addChild(teamEquipView);
     equipView = teamEquipView;
     if (btLevelLabel)

@@ -461,19 +461,12 @@ void TeamEquipView::openBarOn(TeamSlotButton& slot, bool stone)
     const int z = homeZ(slot.equipIndex);
     slot.setLocalZOrder(kRaisedZ);
     std::weak_ptr<engine::Node> weakSlot = slot.shared_from_this();
-    const std::weak_ptr<engine::Node> weakView = shared_from_this();
-    const auto barGone = [weakView] {
-        const auto view = std::static_pointer_cast<TeamEquipView>(weakView.lock());
-        if (view && view->barShown)
-            view->barShown(false);
-    };
     if (const auto open = s_openBar.lock()) {
         s_openBar.reset();
         if (open->selectedIndex == slot.equipIndex) {
-            open->slideOut(m_size.width, [weakSlot, z, barGone] {
+            open->slideOut(m_size.width, [weakSlot, z] {
                 if (const auto held = weakSlot.lock())
                     held->setLocalZOrder(z);
-                barGone();
             });
             return;
         }
@@ -487,11 +480,10 @@ void TeamEquipView::openBarOn(TeamSlotButton& slot, bool stone)
         if (held && m_barAction)
             m_barAction(tag, held->curEquip, *held);
     };
-    const auto close = [weakSlot, z, barGone] {
+    const auto close = [weakSlot, z] {
         s_openBar.reset();
         if (const auto held = weakSlot.lock())
             held->setLocalZOrder(z);
-        barGone();
     };
     const TeamActionBar::HintInfo hint{TeamSlot::bidKey(teamData), slot.equipIndex};
     std::shared_ptr<TeamActionBar> bar;
@@ -512,8 +504,6 @@ void TeamEquipView::openBarOn(TeamSlotButton& slot, bool stone)
         TeamStoneBar::addTopBar();
     else
         TeamBar::addTopBar();
-    if (barShown)
-        barShown(true);
 }
 
 void TeamEquipView::updateEquipTableState()

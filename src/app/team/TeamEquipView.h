@@ -60,9 +60,6 @@ public:
     std::shared_ptr<engine::Node> leftDesNode;
     std::shared_ptr<UIButton> openArrowBt;
     SlotHandler equipCallback;
-    // Told when a slot's bar opens (true) and when the open bar goes (false), so that the
-    // screen can draw the page, and the bar with it, over its own bands meanwhile.
-    std::function<void(bool open)> barShown;
     std::shared_ptr<engine::Label> zzLabelValue;
 
 private:
