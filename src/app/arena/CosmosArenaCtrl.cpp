@@ -7,6 +7,7 @@
 #include "app/stages/StageArt.h"
 #include "app/widgets/tooltip/PropsDetialView.h"
 #include "data/JsonRead.h"
+#include "engine/clip/ScissorClip.h"
 #include "engine/core/Runtime.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/NineSliceSprite.h"
@@ -92,10 +93,19 @@ float CosmosArenaCtrl::buildBottomBar()
     panel->setName("boxPanel");
     panel->setPosition(kPanelNarrower - kPanelRight, 10);
     bar->addChild(panel, 0);
-    auto group = Node::create<engine::Node>();
-    group->setTag(kBoxGroupTag);
-    bar->addChild(group, 3);
+    addBoxGroup(*bar);
     return kBarHeight;
+}
+
+// The boxes' layer, clipped to the bar: a claimable box's turning light stays on the bar
+// and off the list's lowest row above it.
+engine::Node& CosmosArenaCtrl::addBoxGroup(engine::Node& bar)
+{
+    auto group = engine::ScissorClip::create({0, 0, m_size.width, kBarHeight});
+    group->setTag(kBoxGroupTag);
+    group->setName("boxGroup");
+    bar.addChild(group, 3);
+    return *group;
 }
 
 engine::Node* CosmosArenaCtrl::boxGroup() const
@@ -149,10 +159,7 @@ void CosmosArenaCtrl::bottomBoardDataUpdate(const Json& boxes)
         return;
     if (auto* old = bar->getChildByTag(kBoxGroupTag))
         old->removeFromParent();
-    auto group = Node::create<engine::Node>();
-    group->setTag(kBoxGroupTag);
-    group->setName("boxGroup");
-    bar->addChild(group, 3);
+    engine::Node& group = addBoxGroup(*bar);
     if (!boxes.is_array())
         return;
     const GameSys& sys = gameSys();
@@ -187,7 +194,7 @@ void CosmosArenaCtrl::bottomBoardDataUpdate(const Json& boxes)
         }
         if (status == 2)
             StageArt::addClaimableLight(*item);
-        group->addChild(item);
+        group.addChild(item);
     }
 }
 

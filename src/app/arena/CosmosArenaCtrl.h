@@ -49,6 +49,7 @@ protected:
 
 private:
     void takeBoxes(const Json& payload);
+    engine::Node& addBoxGroup(engine::Node& bar);
     void setNumber();
     void toast(const std::string& text);
 

@@ -30,6 +30,7 @@ namespace {
 constexpr engine::Size kListPanel{330, 270};
 constexpr engine::Size kQualityPlate{330, 120};
 constexpr float kFrameHeight = 388;
+constexpr float kFrameGap = 10;                   // at the least, between the quality plate and the frame
 constexpr float kColumnOffset = 160;
 constexpr engine::Size kPathButton{200, 200};
 
@@ -170,8 +171,10 @@ void PzUpgradeCtrl::initPzUpgrade(engine::Size size, const Json& card)
     maximum->setPosition(right + kQualityPlate.width - 15, plateTop - 85);
     contentView->addChild(maximum, 1);
 
-    // The lower half: the frame with the two paths.
-    const float frameTop = half;
+    // The lower half: the frame with the two paths, its top at the half, or lower where
+    // the quality plate reaches below the half (a short window), so that the plate's texts
+    // stay clear of the paths'.
+    const float frameTop = std::min(half, plateTop - kQualityPlate.height - kFrameGap);
     auto frame = engine::Sprite::create("uiHome/ts_bg.png", {size.width - 85, kFrameHeight});
     frame->setAnchorPoint({0.5f, 1});
     frame->setPosition(size.width / 2, frameTop);

@@ -49,7 +49,9 @@ namespace {
 
 constexpr const char* kBackground = "uiStage/guild_bg.png";
 constexpr const char* kOverlay = "uiStage/ac_zw_bg.png";
-constexpr const char* kTitlePlate = "welcome/serverbarbg.png";
+constexpr const char* kTitlePlatePicture = "welcome/serverbarbg.png";
+constexpr engine::Size kTitlePlate{600, 80};
+constexpr float kTitleGap = 5;                 // at the least, between a figure's name and the plate
 constexpr const char* kBackButton = "uiStage/button_ico_back_0.png";
 constexpr const char* kRedDot = "uiHome/ico_new_msg.png";
 constexpr const char* kArrow = "uiHome/guide_arrow.png";
@@ -100,14 +102,17 @@ struct SlotRow {
     float scale;
 };
 
-std::vector<SlotRow> slotRows(float width)
+// The outer slots stand far enough in (130 from either side) that a figure there, its
+// level and name at its upper corners, stays on the screen: the five-slot rows spread
+// evenly from 130 to 620, the second row's four between them, the back row's four as
+// far apart as before.
+std::vector<SlotRow> slotRows()
 {
-    const float mid = width / 2 + 10;
     return {
-        {{20, 200, 380, 555, 740}, -260, 0.60f},
-        {{mid - 280, mid - 100, mid + 80, mid + 260}, -210, 0.58f},
-        {{20, 200, 380, 555, 740}, -160, 0.56f},
-        {{115, 290, 460, 635}, -110, 0.54f},
+        {{130, 252.5f, 375, 497.5f, 620}, -260, 0.60f},
+        {{191, 314, 436, 559}, -210, 0.58f},
+        {{130, 252.5f, 375, 497.5f, 620}, -160, 0.56f},
+        {{130, 293, 457, 620}, -110, 0.54f},
     };
 }
 
@@ -187,7 +192,7 @@ void GuildHallCtrl::init()
 
     buildButtons();
 
-    auto plate = engine::Sprite::create(kTitlePlate, {600, 80});
+    auto plate = engine::Sprite::create(kTitlePlatePicture, kTitlePlate);
     plate->setPosition(width / 2, height - kTitleDrop);
     addChild(plate, kButtonZ);
     auto title = display::newOutlinedLabel(display::nameText(field(s_record, "guild_name")), gameSys().fontSize30, gameSys().whiteColor, 1,
@@ -204,7 +209,7 @@ void GuildHallCtrl::init()
 
     s_slots.clear();
     int z = kFixedZ;
-    for (const SlotRow& row : slotRows(width))
+    for (const SlotRow& row : slotRows())
         for (float x : row.xs) {
             HallSlot slot;
             slot.id = static_cast<int>(s_slots.size());
@@ -592,6 +597,18 @@ engine::Vec2 GuildHallCtrl::fixedSpot(int type, bool& left) const
     return {w / 2 + 110, h / 2 - 40};
 }
 
+// A figure on a fixed spot keeps its name under the title plate: in a short hall, where
+// the spot stands near the plate, it is drawn smaller, its feet on the spot.
+void GuildHallCtrl::fitUnderTitle(HallFigure& figure) const
+{
+    float reach = figure.getContentSize().height;
+    if (const engine::Node* name = figure.getChildByName("roleName"))
+        reach += name->getContentSize().height;
+    const float room = s_size.height - kTitleDrop - kTitlePlate.height / 2 - kTitleGap - figure.getPositionY();
+    if (reach > 0 && room > 0 && reach * figure.getScale() > room)
+        figure.setScale(room / reach);
+}
+
 bool GuildHallCtrl::addRole(const std::shared_ptr<HallFigure>& figure, engine::Node* parent)
 {
     if (!figure || isAbsent(figure->uid) || figure->getParent())
@@ -603,6 +620,7 @@ bool GuildHallCtrl::addRole(const std::shared_ptr<HallFigure>& figure, engine::N
         bool left = false;
         figure->setPosition(fixedSpot(figure->type, left));
         figure->setScale(figure->type == 0 ? 0.8f : 0.5f);
+        fitUnderTitle(*figure);
         if (left) {
             figure->fhzLeft = true;
             s_leftTaken = true;
@@ -665,12 +683,17 @@ void GuildHallCtrl::addEmblem()
 
 void GuildHallCtrl::selectedIndex(engine::Vec2 hallPoint)
 {
+    // The tapped slot: of the slots whose reach holds the point, the nearest (the first in
+    // the current order among equally near ones), so that a tap on a slot never walks to a
+    // neighbour whose reach overlaps it.
     const HallSlot* chosen = nullptr;
+    float nearest = 0;
     for (const HallSlot& slot : s_slots) {
         const engine::Vec2 centre{slot.p.x, slot.p.y + kSlotRise};
-        if (std::hypot(hallPoint.x - centre.x, hallPoint.y - centre.y) < kSlotReach * slot.scale) {
+        const float distance = std::hypot(hallPoint.x - centre.x, hallPoint.y - centre.y);
+        if (distance < kSlotReach * slot.scale && (!chosen || distance < nearest)) {
             chosen = &slot;
-            break;
+            nearest = distance;
         }
     }
     if (!chosen || chosen->id == s_lastSlot)

@@ -110,6 +110,7 @@ private:
     void removeSdsRole();
     void onFigureTap(HallFigure& figure);
     [[nodiscard]] engine::Vec2 fixedSpot(int type, bool& left) const;
+    void fitUnderTitle(HallFigure& figure) const;
 
     static std::weak_ptr<GuildHallCtrl> s_hall;
     static Json s_record;

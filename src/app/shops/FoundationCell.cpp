@@ -42,6 +42,12 @@ constexpr float kIconScale = 1.2f;
 constexpr float kActivityTextGap = 10;            // from the activity icon's right edge to the texts
 constexpr float kGoldLineScale = 0.54f;
 constexpr int kFront = 10;                        // the state node over the row's other controls
+// The offer and card forms' right end, stacked: the row's text at the top, the state node
+// under it and the extra button at the foot, both buttons at a smaller scale to fit the row.
+constexpr float kStackScale = 0.8f;
+constexpr float kStackTextDrop = 22;              // the text's middle below the content's top
+constexpr float kStackStateRise = 18;             // the state node's middle above the content's middle
+constexpr float kStackButtonDrop = 50;            // the extra button's middle below it
 
 template <class T>
 void drop(std::shared_ptr<T>& node)
@@ -171,6 +177,8 @@ void FoundationCell::removePieces()
     m_nicknameShadow->setVisible(false);
     m_title1->setVisible(false);
     m_desLabel1->setString("");
+    m_desLabel->setAnchorPoint({1, 0.5f});
+    m_desLabel->setPosition(m_size.width - kTextLeft, contentHeight() / 2);
 }
 
 void FoundationCell::setTexts(const std::string& title, const std::string& subTitle, const std::string& num,
@@ -227,6 +235,7 @@ void FoundationCell::limitPayData(const Json& offerRow, RecordCallback onTap, st
     placeExtraButton(langCN("langCN1001231"), kOfferButtonY, onTap);
     // Every tap on an offer leads to the recharge screen, so its state node is captioned for that.
     createStateNode(offer.button(), handingRecord(onTap), Json(langCN("langCN1001507")));
+    stackRightEnd();
 }
 
 void FoundationCell::setYuekaData(const Json& cardRow, RecordCallback onTap)
@@ -242,6 +251,23 @@ void FoundationCell::setYuekaData(const Json& cardRow, RecordCallback onTap)
     // The state node is the card's purchase check too, so it hands the card row (with its price)
     // and is captioned as a renewal, not as a claim.
     createStateNode(card.button(), handingRecord(onTap), Json(langCN("langCN1001505")));
+    stackRightEnd();
+}
+
+// The row's text, its state node and its extra button all stand at the right end, at the
+// content's middle: stacked, none covers another's text or takes another's tap.
+void FoundationCell::stackRightEnd()
+{
+    const float c = contentHeight();
+    m_desLabel->setPosition(m_size.width - kTextLeft, c - kStackTextDrop);
+    if (m_stateNode) {
+        m_stateNode->setScale(kStackScale);
+        m_stateNode->setPosition(m_size.width - kStateInset, c / 2 + kStackStateRise);
+    }
+    if (m_extraButton) {
+        m_extraButton->setScale(kStackScale);
+        m_extraButton->setPosition(m_size.width - kButtonInset, c / 2 - kStackButtonDrop);
+    }
 }
 
 void FoundationCell::createLimitPayAwardNode(const Json& awards, std::weak_ptr<engine::Node> tipHost)

@@ -61,6 +61,7 @@ public:
 
 private:
     void removePieces();
+    void stackRightEnd();
     void placeExtraButton(const std::string& caption, float centreY, RecordCallback onTap);
     void createLimitPayAwardNode(const Json& awards, std::weak_ptr<engine::Node> tipHost);
     void createAwardNode(const Json& awards);

@@ -127,7 +127,7 @@ void Team1Ctrl::buildContent()
     lower->setName("lowerBands");
     lower->setContentSize({W, areaBottom - 14});
     lower->setPosition(0, 14);
-    m_content->addChild(lower, 2);
+    m_content->addChild(lower, kBandsZ);
     const float centreRegion = lower->getContentSize().height - TeamLayout::kBottomBand;
     buildCentreButtons(*lower, TeamLayout::kBottomBand + centreRegion / 2);
     const int face = TeamListView::slotOfPage(s_pageToShow);
@@ -147,10 +147,10 @@ void Team1Ctrl::buildContent()
     pageView->setAnchorPoint({0.5f, 0});
     pageView->setPosition(W / 2, -centreRegion);
     m_pageArea->addChild(pageView, 0);
-    m_holder = engine::Node::create<engine::Node>();
-    m_holder->setName("curEquipHolder");
-    m_holder->setContentSize({W, areaHeight});
-    m_pageArea->addChild(m_holder, 1, kHolderTag);
+    auto holder = engine::Node::create<engine::Node>();
+    holder->setName("curEquipHolder");
+    holder->setContentSize({W, areaHeight});
+    addHolder(std::move(holder));
 
     buildBottomBand(*lower);
     updateBottomCardState();

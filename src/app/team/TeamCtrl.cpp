@@ -153,6 +153,22 @@ void TeamCtrl::freePanel()
     equipView.reset();
 }
 
+// The holder of the slot's panel stands in a layer over the page area, placed and scaled
+// as it is, but drawn above the centre and bottom bands: a slot's bar, which hangs down from
+// its slot into the centre band, lies over the bands' buttons, as it takes every touch.
+void TeamCtrl::addHolder(std::shared_ptr<engine::Node> holder)
+{
+    auto area = engine::Node::create<engine::Node>();
+    area->setName("equipArea");
+    area->setContentSize(m_pageArea->getContentSize());
+    area->setAnchorPoint(m_pageArea->getAnchorPoint());
+    area->setPosition(m_pageArea->getPosition());
+    area->setScale(m_pageArea->getScale());
+    m_content->addChild(area, kHolderZ);
+    m_holder = std::move(holder);
+    area->addChild(m_holder, 1, kHolderTag);
+}
+
 std::shared_ptr<engine::Node> TeamCtrl::startContent()
 {
     // The old content goes once the new one stands, so the pictures both use stay loaded.
@@ -172,7 +188,7 @@ std::shared_ptr<engine::Node> TeamCtrl::startContent()
     m_pageArea->setContentSize({W, areaHeight});
     m_pageArea->setAnchorPoint({0.5f, 0.5f});
     m_pageArea->setPosition(W / 2, TeamLayout::pageAreaCentreY(m_contentHeight));
-    m_content->addChild(m_pageArea, 1);
+    m_content->addChild(m_pageArea, kPageZ);
     TeamListView::resetValues();
     return oldContent;
 }
@@ -190,10 +206,10 @@ void TeamCtrl::buildContent()
     pageView->setAnchorPoint({0.5f, 1});
     pageView->setPosition(W / 2, areaHeight + 6);
     m_pageArea->addChild(pageView, 0);
-    m_holder = engine::Node::create<engine::Node>();
-    m_holder->setContentSize({W, areaHeight});
-    m_pageArea->addChild(m_holder, 1, kHolderTag);
     m_pageArea->setScale(scale);
+    auto holder = engine::Node::create<engine::Node>();
+    holder->setContentSize({W, areaHeight});
+    addHolder(std::move(holder));
 
     // The centre and bottom bands.
     const float areaBottom = TeamLayout::pageAreaCentreY(m_contentHeight) - areaHeight * scale / 2;
@@ -201,7 +217,7 @@ void TeamCtrl::buildContent()
     lower->setName("lowerBands");
     lower->setContentSize({W, areaBottom - kLowerFrom});
     lower->setPosition(0, kLowerFrom);
-    m_content->addChild(lower, 2);
+    m_content->addChild(lower, kBandsZ);
     buildCentreButtons(*lower, (TeamLayout::kBottomBand + lower->getContentSize().height) / 2);
     buildBottomBand(*lower);
     updateBottomCardState();

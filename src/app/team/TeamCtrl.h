@@ -30,6 +30,11 @@ class TeamCtrl : public BaseCtrl {
 public:
     static constexpr int kHolderTag = 2;
     static constexpr float kCentreButtonWidth = 194;
+    // In the content: the page area, the centre and bottom bands above it, and the slot's
+    // panel (with its bars) above both.
+    static constexpr int kPageZ = 1;
+    static constexpr int kBandsZ = 2;
+    static constexpr int kHolderZ = 3;
 
     TeamCtrl(engine::Size size, const Json& page);
     void init() override;
@@ -78,6 +83,7 @@ protected:
     virtual void buildContent();
     // A fresh content node with the page area in it, the panel and the grid freed; the old content.
     std::shared_ptr<engine::Node> startContent();
+    void addHolder(std::shared_ptr<engine::Node> holder);
     // The page in view becomes the page to show, and everything is built again.
     void rebuildOnPageInView();
     // Support pages leave the formation and one-click equip buttons inert.

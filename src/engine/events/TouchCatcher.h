@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,10 @@ class Node;
 class TouchCatcher {
 public:
     static std::shared_ptr<TouchListener> attach(Node& node, std::function<void(const Touch&)> onEnded = {});
+
+    // The catchers attached and still registered, each with its node as owner: what a
+    // view check reads as covering everything drawn under its node.
+    [[nodiscard]] static std::vector<std::shared_ptr<TouchListener>> live();
 };
 
 } // namespace engine

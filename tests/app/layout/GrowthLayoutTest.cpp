@@ -231,6 +231,38 @@ protected:
         for (const Walk& route : routes)
             walk(route);
     }
+    // Opens the team tab and walks its first equipment bar and its first open stone's bar.
+    void walkBars()
+    {
+        openOnTab(2);
+        const auto closeBar = [&](engine::Node& slot, const char* screen) {
+            app.tap(slot);
+            settle();
+            EXPECT_EQ(shown("ToptNode"), nullptr) << screen << " stays open after a second tap on its slot";
+        };
+        engine::Node* equipment = shown("slot1");
+        ASSERT_NE(equipment, nullptr);
+        app.tap(*equipment);
+        settle();
+        ASSERT_NE(shown("forgeNotice"), nullptr) << "the equipment bar";
+        expectLaidOut("equipment bar");
+        closeBar(*equipment, "the equipment bar");
+
+        if (engine::Node* tile = shown("openBT")) {
+            app.tap(*tile);   // the folded stones open into their four places
+            settle();
+        }
+        engine::Node* stone = nullptr;
+        for (int index = 5; index <= 8 && !stone; ++index)
+            if (engine::Node* slot = shown("slot" + std::to_string(index)); slot && dynamic_cast<UIButton*>(slot))
+                stone = slot;
+        ASSERT_NE(stone, nullptr) << "an open stone place";
+        app.tap(*stone);
+        settle();
+        ASSERT_NE(shown("ToptNode"), nullptr) << "the stone bar";
+        expectLaidOut("stone bar");
+        closeBar(*stone, "the stone bar");
+    }
 };
 
 TEST_P(GrowthLayout, TheStageTabsScreens)
@@ -268,20 +300,19 @@ TEST_P(GrowthLayout, TheTeamTabsScreens)
                });
 }
 
-// The equipment bar takes every touch while it is open, which the check does not yet read as
-// a cover over the page under it: only the bar's own notice is checked here.
-TEST_P(GrowthLayout, TheEquipmentBarsForgeNoticeStaysOnTheScreen)
+// The team tab's equipment and stone bars, each opened by a tap on its slot: a bar takes
+// every touch while it is open, so the page under it is the bar's to cover. A second tap
+// on the slot slides the bar out again. Below and from the support level, where the page
+// list reaches down over the centre band.
+TEST_P(GrowthLayout, TheTeamTabsEquipmentAndStoneBars)
 {
-    openOnTab(2);
-    ASSERT_NE(shown("slot1"), nullptr);
-    app.tap(*shown("slot1"));
-    settle();
-    ASSERT_NE(shown("forgeNotice"), nullptr);
-    std::vector<layouttest::Breach> notice;
-    for (layouttest::Breach& breach : check.check("equipment bar"))
-        if (breach.path.find("/forgeNotice/") != std::string::npos && breach.what.find("off the screen") != std::string::npos)
-            notice.push_back(std::move(breach));
-    EXPECT_TRUE(notice.empty()) << layouttest::LayoutCheck::describe(notice);
+    walkBars();
+}
+
+TEST_P(GrowthLayout, TheTeamTabsBarsFromTheSupportLevel)
+{
+    USER_DATA()["v_level"] = 30;
+    walkBars();
 }
 
 TEST_P(GrowthLayout, TheSupportLevelsTeamScreens)

@@ -6,6 +6,7 @@
 #include "engine/core/ColorLayer.h"
 #include "engine/core/Scene.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/TouchCatcher.h"
 #include "engine/events/TouchListener.h"
 #include "engine/input/TextInputNode.h"
 #include "engine/label/CharMapLabel.h"
@@ -305,7 +306,13 @@ std::vector<Breach> LayoutCheck::check(const std::string& screen)
 
     std::vector<engine::Node*> drawn;
     scene->forEachInDrawOrder([&](engine::Node& node) { drawn.push_back(&node); });
-    std::vector<std::pair<engine::Node*, engine::Rect>> panels;   // drawn so far, in order
+    // The panels and pictures drawn so far, in order; a picture is no panel of its own.
+    struct Ground {
+        engine::Node* node;
+        engine::Rect box;
+        bool panel;
+    };
+    std::vector<Ground> grounds;
 
     const size_t firstSeen = firstSeenIndex(drawn, screenBox);
 
@@ -321,6 +328,14 @@ std::vector<Breach> LayoutCheck::check(const std::string& screen)
         const auto top = main->getViewCtrlByIndex(static_cast<int>(main->modalCount()));
         const auto at = std::find(drawn.begin(), drawn.end(), top.get());
         if (at != drawn.end() && top->isVisibleOnScreen())
+            dialogAt = std::max(dialogAt, static_cast<size_t>(at - drawn.begin()));
+    }
+    // So does a view that takes every touch reaching it (a bar, a panel that closes on a
+    // tap outside its buttons): nothing drawn before it gets a touch while it is shown.
+    for (const auto& catcher : engine::TouchCatcher::live()) {
+        const engine::Node* owner = catcher->getOwner();
+        const auto at = std::find(drawn.begin(), drawn.end(), owner);
+        if (catcher->isEnabled() && at != drawn.end() && owner->isVisibleOnScreen())
             dialogAt = std::max(dialogAt, static_cast<size_t>(at - drawn.begin()));
     }
     const auto inDialog = [&](const engine::Node& node) {
@@ -380,7 +395,11 @@ std::vector<Breach> LayoutCheck::check(const std::string& screen)
         }
 
         if (dynamic_cast<engine::NineSliceSprite*>(node)) {
-            panels.emplace_back(node, *shown);
+            grounds.push_back({node, *shown, true});
+            continue;
+        }
+        if (dynamic_cast<engine::Sprite*>(node)) {
+            grounds.push_back({node, *shown, false});
             continue;
         }
         const std::string* text = labelText(*node);
@@ -405,11 +424,18 @@ std::vector<Breach> LayoutCheck::check(const std::string& screen)
                 }
             }
         }
-        for (auto it = panels.rbegin(); it != panels.rend(); ++it) {
-            if (!it->second.containsPoint(centre))
+        // The panel a label is drawn on: the last one under its middle, unless a picture
+        // drawn over that panel holds the whole label (a bar sliding over a page, say).
+        for (auto it = grounds.rbegin(); it != grounds.rend(); ++it) {
+            if (!it->box.containsPoint(centre))
                 continue;
-            if (!inside(*shown, it->second))
-                report(*node, "text outside its panel " + pathOf(*it->first), *shown, it->second);
+            if (!it->panel) {
+                if (inside(*shown, it->box))
+                    break;
+                continue;
+            }
+            if (!inside(*shown, it->box))
+                report(*node, "text outside its panel " + pathOf(*it->node), *shown, it->box);
             break;
         }
     }

@@ -55,7 +55,8 @@ struct Exception {
 // and no other label drawn over its letters. Controls and labels scrolled out of a
 // list's view, or behind a view that covers the whole screen and takes every touch, are
 // not the player's to meet and are skipped; so are the controls under the top modal
-// view, and the labels its own pictures and texts cover.
+// view or under a view that takes every touch, and the labels their own pictures and
+// texts cover.
 class LayoutCheck {
 public:
     LayoutCheck(EngineHarness& app, std::vector<Exception> exceptions);

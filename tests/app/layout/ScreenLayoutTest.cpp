@@ -52,10 +52,18 @@ const std::vector<Exception>& exceptions()
          "a side card's name bar behind the front card"},
         // The hall's figures stand on rows of slots, each row drawn over the rows behind it,
         // and a tapped slot may hold another figure already.
+        // Officers on the hall's content layer, members on the hall itself.
         {"", "GuildHallCtrl/hallContent/HallFigure/", "text under MainScene/TabBarController/Node/GuildHallCtrl/hallContent/HallFigure",
          "a figure in front covers the names of the figures behind it"},
-        {"", "GuildHallCtrl/hallContent/HallFigure/roleTap",
-         "shares its tap with MainScene/TabBarController/Node/GuildHallCtrl/hallContent/HallFigure/roleTap",
+        {"", "GuildHallCtrl/HallFigure/", "text under MainScene/TabBarController/Node/GuildHallCtrl/HallFigure",
+         "a figure in front covers the names of the figures behind it"},
+        {"", "GuildHallCtrl/hallContent/HallFigure/", "text under MainScene/TabBarController/Node/GuildHallCtrl/HallFigure",
+         "a member in front covers the names of the officers behind it"},
+        {"", "GuildHallCtrl/HallFigure/", "text under MainScene/TabBarController/Node/GuildHallCtrl/hallContent/HallFigure",
+         "an officer in front covers the names of the members behind it"},
+        {"", "HallFigure/roleTap", "shares its tap with MainScene/TabBarController/Node/GuildHallCtrl/hallContent/HallFigure/roleTap",
+         "overlapping figures share their taps"},
+        {"", "HallFigure/roleTap", "shares its tap with MainScene/TabBarController/Node/GuildHallCtrl/HallFigure/roleTap",
          "overlapping figures share their taps"},
     };
     return table;
@@ -66,15 +74,6 @@ const std::vector<Exception>& exceptions()
 const std::vector<Exception>& openFaults()
 {
     static const std::vector<Exception> table{
-        // On the short window the quality screen's lower frame rises into its upper panel.
-        {"card quality", "PzUpgradeCtrl/contentView/aptMaxLabel", "text under text", "the aptitude cap under the right path"},
-        {"guild hall", "GuildHallCtrl/hallContent/HallFigure/role", "text under MainScene/TabBarController/Node/GuildHallCtrl/Sprite",
-         "on the short window an officer's name reaches under the title plate"},
-        {"guild hall", "GuildHallCtrl/hallContent/HallFigure/role", "off the screen",
-         "the floor's outer slots (x 20 and 740) stand half off the screen"},
-        {"operating event 112", "FoundationCell/Node/", "FoundationCell/Node/stateNode", "an offer row's state over its extra button"},
-        {"", "EnemyFormationCtrl/lineupTable/Node/EnemyInfoCell/rowContent/cardPanel/equip", "takes no tap at its centre",
-         "a lineup row's first equipment face, like the equipment list's"},
         {"", "GuiFightCtrl/war", "text under MainScene/TabBarController/Node/GuiFightCtrl/",
          "the war map's figures reach over the next place's title and under the title plate"},
         {"guild raid", "GuiBossViewCtrl/otherRolesNode/", "text ",
@@ -83,13 +82,12 @@ const std::vector<Exception>& openFaults()
          "the top ten's captions lie over one another"},
         {"fight opening", "HeroShadowView/HeroSprite/extInfo/levelBadge", "text under text FightCtrl/Label",
          "a bottom-row fighter's level under the fight's bottom caption"},
-        {"guild hall", "GuildHallCtrl/hallContent/HallFigure/roleTap", "shares its tap with MainScene/TabBarController/Node/GuildHallCtrl/ico_act_",
+        {"guild hall", "HallFigure/", "MainScene/TabBarController/Node/GuildHallCtrl/ico_act_",
+         "on the short window a figure stands under an activity icon"},
+        {"guild hall", "GuildHallCtrl/ico_act_", "shares its tap with MainScene/TabBarController/Node/GuildHallCtrl/HallFigure/roleTap",
          "on the short window a figure stands under an activity icon"},
         {"", "GuiFightCtrl/war", "text under text MainScene/TabBarController/Node/GuiFightCtrl/war",
          "a place's rank, guild name and link lie under its link, bid and fight caption"},
-        {"cross-server box", "CosmosArenaCtrl/arenaTable", "text under MainScene/TabBarController/Node/CosmosArenaCtrl/bottomContent/boxGroup",
-         "an opened box's picture over the list's lowest row"},
-        {"operating event 112", "FoundationCell/Node/Label", "FoundationCell/Node/extraButton", "an offer row's extra button over its text"},
     };
     return table;
 }

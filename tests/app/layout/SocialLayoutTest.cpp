@@ -29,8 +29,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -162,6 +164,33 @@ TEST_P(RaidLayout, TheGuildBossRoomsAndItsRaid)
     tapAndSettle(*home->deskButton(10));
     auto hall = GuildHallCtrl::live();
     ASSERT_NE(hall, nullptr) << "guild 5's hall";
+
+    // The player walks to each of the floor's outermost places (front, middle and back rows
+    // alike), a tap on each, once the lobby's push has brought the members.
+    ASSERT_TRUE(app.runUntil([&] { return hall->figure(USER_DATA()["uid"]) != nullptr; }, kPushBound));
+    const std::vector<HallSlot> slots = GuildHallCtrl::slots();
+    const auto [left, right] = std::minmax_element(slots.begin(), slots.end(),
+                                                   [](const HallSlot& a, const HallSlot& b) { return a.p.x < b.p.x; });
+    std::vector<HallSlot> outer;
+    std::copy_if(slots.begin(), slots.end(), std::back_inserter(outer),
+                 [&](const HallSlot& slot) { return slot.p.x == left->p.x || slot.p.x == right->p.x; });
+    ASSERT_GE(outer.size(), 4u);
+    // On the short window the front rows lie under the function buttons, which take those taps.
+    const auto onAButton = [&](engine::Vec2 point) {
+        for (int index : {13, 14, 15, 16, 113, 114, 115, 116, 117})
+            if (UIButton* button = hall->button(index); button && button->getWorldBoundingBox().containsPoint(point))
+                return true;
+        return false;
+    };
+    for (const HallSlot& slot : outer) {
+        const engine::Vec2 point = hall->convertToWorldSpace({slot.p.x, slot.p.y + 70});
+        if (onAButton(point))
+            continue;
+        app.tap(point);
+        settle();
+        EXPECT_EQ(hall->figure(USER_DATA()["uid"])->getPosition(), slot.p) << "the tap walks the player to the place tapped";
+        expectLaidOut("guild hall");
+    }
     tapAndSettle(*hall->button(116));
     ASSERT_NE(app.findByName("upgradeButton"), nullptr);
     tapAndSettle(*app.findByName("upgradeButton"));
@@ -293,6 +322,7 @@ protected:
 TEST_P(SocialLayout, TheGuildsScreens)
 {
     walkAll(guildWalks());
+
 }
 
 TEST_P(SocialLayout, TheOperatingEvents)

@@ -26,6 +26,9 @@ TEST(TouchCatcher, TakesEveryTapFromWhatIsUnderItAndHearsItsEnd)
     scene->addChild(cover, 1);
     int ends = 0;
     ASSERT_NE(TouchCatcher::attach(*cover, [&](const Touch&) { ++ends; }), nullptr);
+    const auto live = TouchCatcher::live();
+    ASSERT_EQ(live.size(), 1u) << "the catcher is known, for a view check";
+    EXPECT_EQ(live.front()->getOwner(), cover.get());
     h.tap(Vec2{10, 10});
     EXPECT_EQ(belowTaps, 0);
     EXPECT_EQ(ends, 1);
@@ -33,6 +36,8 @@ TEST(TouchCatcher, TakesEveryTapFromWhatIsUnderItAndHearsItsEnd)
     cover->removeFromParent();
     h.tap(Vec2{10, 10});
     EXPECT_EQ(belowTaps, 1) << "the catcher leaves with its node";
+    cover.reset();
+    EXPECT_TRUE(TouchCatcher::live().empty()) << "a freed node's catcher is no longer listed";
 }
 
 }  // namespace
