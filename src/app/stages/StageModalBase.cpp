@@ -17,6 +17,7 @@
 #include "engine/sprites/NineSliceSprite.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/views/TableView.h"
+#include "engine/core/WeakBinding.h"
 #include "quillkit/display/DisplayButtons.h"
 #include "quillkit/display/DisplayGrey.h"
 #include "quillkit/display/DisplayPanels.h"
@@ -38,11 +39,6 @@ constexpr float kLabelSize = 24;
 StageModalBase::StageModalBase(Json stage) : m_stage(std::move(stage)) {}
 
 StageModalBase::~StageModalBase() = default;
-
-std::weak_ptr<StageModalBase> StageModalBase::weakModal()
-{
-    return std::static_pointer_cast<StageModalBase>(shared_from_this());
-}
 
 void StageModalBase::buildFrame(float height, float board, float drop)
 {
@@ -254,19 +250,14 @@ void StageModalBase::fight()
         return;
     beforeFight();
     m_fighting = true;
-    auto weak = weakModal();
-    auto clear = [weak] {
-        if (auto self = weak.lock())
-            self->m_fighting = false;
-    };
+    auto clear = engine::weakly(this, [](StageModalBase& self) { self.m_fighting = false; });
     sendRequest(
         fightPath(),
-        [weak](const Json& payload) {
-            if (auto self = weak.lock()) {
-                self->m_fighting = false;
-                self->fightSucceeded(payload);
-            }
-        },
+        engine::weakly(this,
+                       [](StageModalBase& self, const Json& payload) {
+                           self.m_fighting = false;
+                           self.fightSucceeded(payload);
+                       }),
         stageParams(), [clear](const Json&) { clear(); }, clear);
 }
 
@@ -282,30 +273,26 @@ void StageModalBase::sweep()
         return;
     m_sweeping = true;
     display::darkNode(m_sweepButton.get());
-    auto weak = weakModal();
+    // Whichever comes first of the reply and the failure answers the sweep; the end of a
+    // request that neither answered gives the button back.
     auto answered = std::make_shared<bool>(false);
     sendRequest(
         sweepPath(),
-        [weak, answered](const Json& payload) {
+        [answered, succeeded = engine::weakly(this, [](StageModalBase& self, const Json& payload) {
+             self.sweepSucceeded(payload);
+             self.runAfter(kSweepHold, engine::weakly(&self, [](StageModalBase& modal) { modal.endSweep(); }));
+         })](const Json& payload) {
             *answered = true;
-            auto self = weak.lock();
-            if (!self)
-                return;
-            self->sweepSucceeded(payload);
-            self->runAfter(kSweepHold, [weak] {
-                if (auto modal = weak.lock())
-                    modal->endSweep();
-            });
+            succeeded(payload);
         },
         stageParams(),
-        [weak, answered](const Json&) {
+        [answered, end = engine::weakly(this, [](StageModalBase& self) { self.endSweep(); })](const Json&) {
             *answered = true;
-            if (auto self = weak.lock())
-                self->endSweep();
+            end();
         },
-        [weak, answered] {
-            if (auto self = weak.lock(); self && !*answered)
-                self->endSweep();
+        [answered, end = engine::weakly(this, [](StageModalBase& self) { self.endSweep(); })] {
+            if (!*answered)
+                end();
         });
 }
 

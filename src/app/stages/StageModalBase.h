@@ -80,7 +80,6 @@ private:
     void buttonTapped(UIButton& button);
     std::shared_ptr<UIButton> newSweepButton();
     void endSweep();
-    [[nodiscard]] std::weak_ptr<StageModalBase> weakModal();
 
     bool m_fighting = false;
     bool m_sweeping = false;
