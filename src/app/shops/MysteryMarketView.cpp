@@ -13,6 +13,7 @@
 #include "app/widgets/clock/CountdownText.h"
 #include "app/widgets/face/DisplayBigFaces.h"
 #include "data/JsonRead.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/clip/StencilClip.h"
 #include "engine/core/Runtime.h"
 #include "engine/label/Label.h"
@@ -111,18 +112,11 @@ void MysteryMarketView::requestData(FollowUp followUp, Json params)
     if (MUST_GUIDE_STATE())
         params["is_guide"] = 1;
     m_waiting = true;
-    std::weak_ptr<MysteryMarketView> weak = std::static_pointer_cast<MysteryMarketView>(shared_from_this());
-    sendRequest(
-        "market_x",
-        [weak, followUp](const Json& payload) {
-            if (auto self = weak.lock())
-                self->onList(payload, followUp);
-        },
-        params,
-        [weak](const Json&) {
-            if (auto self = weak.lock())
-                self->m_waiting = false;
-        });
+    sendRequest("market_x",
+                engine::weakly(this, [followUp](MysteryMarketView& self, const Json& payload) {
+                    self.onList(payload, followUp);
+                }),
+                params, engine::weakly(this, [](MysteryMarketView& self, const Json&) { self.m_waiting = false; }));
 }
 
 void MysteryMarketView::onList(const Json& payload, FollowUp followUp)
@@ -191,11 +185,8 @@ void MysteryMarketView::buildScreen()
 
     CaptionOptions caption;
     caption.label = langCN("langCN1001320");
-    std::weak_ptr<MysteryMarketView> weak = std::static_pointer_cast<MysteryMarketView>(shared_from_this());
-    m_refreshButton = display::createLabelButton(sys.btnBigShortGreen, caption, [weak](UIButton&) {
-        if (auto self = weak.lock())
-            self->refreshCallback();
-    });
+    m_refreshButton = display::createLabelButton(
+        sys.btnBigShortGreen, caption, engine::weakly(this, [](MysteryMarketView& self, UIButton&) { self.refreshCallback(); }));
     m_refreshButton->setName("refreshButton");
     m_refreshButton->setPosition(middle, 20 + 3 * kLineGap + 30);
     panel->addChild(m_refreshButton);
@@ -207,10 +198,8 @@ void MysteryMarketView::buildScreen()
     timeCaption->setPosition(middle, 20 + 6 * kLineGap + 10);
     panel->addChild(timeCaption);
 
-    m_getGold = UIButton::newButton("chImage/btn_getgold.png", [weak](UIButton&) {
-        if (auto self = weak.lock())
-            self->getGoldClick();
-    });
+    m_getGold = UIButton::newButton("chImage/btn_getgold.png",
+                                    engine::weakly(this, [](MysteryMarketView& self, UIButton&) { self.getGoldClick(); }));
     m_getGold->setName("getGoldButton");
     m_getGold->setAnchorPoint({0.5f, 1});
     m_getGold->setPosition(m_size.width - kColumnWidth / 2, m_size.height - kGoldDrop);
@@ -232,10 +221,7 @@ void MysteryMarketView::buildScreen()
     stopTimer();
     if (auto* clock = scheduler())
         schedulerEntry_Time = clock->schedule(
-            [weak](float) {
-                if (auto self = weak.lock())
-                    self->tick();
-            },
+            engine::weakly(this, [](MysteryMarketView& self, float) { self.tick(); }),
             1, engine::Scheduler::kForever, 0, this, "mysteryCountdown");
     m_timeLabel->setString(CountdownText::countdownText(m_refreshCurrentTimeNumber));
 }
@@ -322,19 +308,14 @@ std::shared_ptr<engine::TableViewCell> MysteryMarketView::tableCellAtIndex(engin
     auto row = std::dynamic_pointer_cast<BaoxiangCell>(table.dequeueCell("goods"));
     if (!row)
         row = BaoxiangCell::create(cellSizeForTable(table, idx), "goods");
-    std::weak_ptr<MysteryMarketView> weak = std::static_pointer_cast<MysteryMarketView>(shared_from_this());
     UIButtonOptions faceOptions;
     faceOptions.ableBox = m_table;
-    auto onFace = [weak](UIButton& face) {
-        auto self = weak.lock();
-        if (self && self->m_table)
-            MarketGoodsList::showDetail(*self->m_panel, *self->m_table, face);
-    };
+    auto onFace = engine::weakly(this, [](MysteryMarketView& self, UIButton& face) {
+        if (self.m_table)
+            MarketGoodsList::showDetail(*self.m_panel, *self.m_table, face);
+    });
     row->setData(ShopRowLight::drawingCopy(m_list.at(idx), field(m_target, "shop_id")), 1, onFace, faceOptions,
-                 [weak](UIButton& buy) {
-                     if (auto self = weak.lock())
-                         self->buyButtonClick(buy);
-                 },
+                 engine::weakly(this, [](MysteryMarketView& self, UIButton& buy) { self.buyButtonClick(buy); }),
                  m_table);
     return row;
 }
@@ -368,8 +349,5 @@ void MysteryMarketView::buyButtonClick(UIButton& button)
                               - ShopRowLight::kRowHeight * static_cast<float>(self->m_list.size());
             self->m_table->setContentOffset({offset.x, std::max(offset.y, top)});
         },
-        [weak](const Json&) {
-            if (auto self = weak.lock())
-                self->m_waiting = false;
-        });
+        engine::weakly(this, [](MysteryMarketView& self, const Json&) { self.m_waiting = false; }));
 }
