@@ -8,6 +8,7 @@
 #include "app/shops/ShopBuy.h"
 #include "app/shops/ShopRowLight.h"
 #include "data/JsonRead.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NamedEventListener.h"
@@ -50,14 +51,13 @@ void StarMarketView::onEnter()
 {
     BaseCtrl::onEnter();
     if (auto* runtime = engine::Runtime::instance(); runtime && !m_listener) {
-        std::weak_ptr<StarMarketView> weak = std::static_pointer_cast<StarMarketView>(shared_from_this());
         m_listener = runtime->getEventDispatcher().addCustomEventListener(
             NEED_UPDATE_USER_DATA,
-            [weak](const engine::NamedEvent&) {
-                auto self = weak.lock();
-                if (self && self->m_starLabel)
-                    self->m_starLabel->setString(toText(field(USER_DATA(), "v_money4")));
-            },
+            engine::weakly(this,
+                           [](StarMarketView& self, const engine::NamedEvent&) {
+                               if (self.m_starLabel)
+                                   self.m_starLabel->setString(toText(field(USER_DATA(), "v_money4")));
+                           }),
             1);
     }
     sendRequest("market_star", &StarMarketView::onReply);
@@ -135,21 +135,13 @@ std::shared_ptr<engine::TableViewCell> StarMarketView::tableCellAtIndex(engine::
     if (!row)
         row = MallTypeCell::create(cellSizeForTable(table, idx), m_table, "goods");   // buys only inside the list
     const Json& record = m_list.at(idx);
-    std::weak_ptr<StarMarketView> weak = std::static_pointer_cast<StarMarketView>(shared_from_this());
     row->setRightButton_StartMarket(
-        static_cast<int>(idx) + 1,
-        [weak](UIButton& button) {
-            if (auto self = weak.lock())
-                self->buyButtonClick(button);
-        },
+        static_cast<int>(idx) + 1, engine::weakly(this, [](StarMarketView& self, UIButton& button) { self.buyButtonClick(button); }),
         readInt(record, "disable"), field(record, "btn_bg"));
     UIButtonOptions faceOptions;
     faceOptions.ableBox = m_table;
     row->setCellData_StarMarket(ShopRowLight::drawingCopy(record, field(m_target, "shop_id")),
-                                [weak](UIButton& face) {
-                                    if (auto self = weak.lock())
-                                        self->showDetail(face);
-                                },
+                                engine::weakly(this, [](StarMarketView& self, UIButton& face) { self.showDetail(face); }),
                                 faceOptions);
     return row;
 }
@@ -182,8 +174,5 @@ void StarMarketView::buyButtonClick(UIButton& button)
                     self->m_table->reloadData(true);
             }
         },
-        [weak](const Json&) {
-            if (auto self = weak.lock())
-                self->m_waiting = false;
-        });
+        engine::weakly(this, [](StarMarketView& self, const Json&) { self.m_waiting = false; }));
 }
