@@ -13,6 +13,7 @@
 #include "app/widgets/level/ButtonLevelLine.h"
 #include "app/widgets/tooltip/PropsDetialView.h"
 #include "data/JsonRead.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NamedEvent.h"
@@ -428,17 +429,10 @@ std::shared_ptr<engine::TableViewCell> CardDetailCtrl::tableCellAtIndex(engine::
     const Json& section = element(sections(), idx - 1);
     detail->titleLabel->setString(display::nameText(field(section, "title")));
     detail->xiulianParmter = currentTeam;
-    auto weak = std::weak_ptr<CardDetailCtrl>(std::static_pointer_cast<CardDetailCtrl>(shared_from_this()));
     detail->setContentLabelData(
         section,
-        [weak](UIButton* face) {
-            if (auto self = weak.lock())
-                self->onFaceTap(face);
-        },
-        [weak](int tag) {
-            if (auto self = weak.lock())
-                self->onCornerButton(tag);
-        });
+        engine::weakly(this, [](CardDetailCtrl& self, UIButton* face) { self.onFaceTap(face); }),
+        engine::weakly(this, [](CardDetailCtrl& self, int tag) { self.onCornerButton(tag); }));
     return cell;
 }
 

@@ -8,6 +8,7 @@
 #include "app/shops/ShopBuy.h"
 #include "app/shops/ShopRowLight.h"
 #include "data/JsonRead.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/NineSliceSprite.h"
 #include "engine/sprites/Sprite.h"
@@ -227,19 +228,12 @@ std::shared_ptr<engine::TableViewCell> GoldCoinView::tableCellAtIndex(engine::Ta
         auto row = std::dynamic_pointer_cast<BaoxiangCell>(table.dequeueCell("goods"));
         if (!row)
             row = BaoxiangCell::create(size, "goods");
-        std::weak_ptr<GoldCoinView> weak = std::static_pointer_cast<GoldCoinView>(shared_from_this());
         UIButtonOptions faceOptions;
         faceOptions.ableBox = m_goods;
         row->setData(ShopRowLight::drawingCopy(m_rows.at(idx), field(m_target, "shop_id")), 0,
-                     [weak](UIButton& face) {
-                         if (auto self = weak.lock())
-                             self->showDetail(face);
-                     },
+                     engine::weakly(this, [](GoldCoinView& self, UIButton& face) { self.showDetail(face); }),
                      faceOptions,
-                     [weak](UIButton& buy) {
-                         if (auto self = weak.lock())
-                             self->buyButtonClick(buy);
-                     },
+                     engine::weakly(this, [](GoldCoinView& self, UIButton& buy) { self.buyButtonClick(buy); }),
                      m_goods);
         return row;
     }
@@ -312,8 +306,5 @@ void GoldCoinView::buyButtonClick(UIButton& button)
             if (auto self = weak.lock(); self && !self->isFreed())
                 self->m_waiting = false;
         },
-        [weak](const Json&) {
-            if (auto self = weak.lock())
-                self->m_waiting = false;
-        });
+        engine::weakly(this, [](GoldCoinView& self, const Json&) { self.m_waiting = false; }));
 }

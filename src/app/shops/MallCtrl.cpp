@@ -16,6 +16,7 @@
 #include "app/shops/MallTypeCell.h"
 #include "app/shops/ShopBuy.h"
 #include "data/JsonRead.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/views/TableView.h"
@@ -247,11 +248,7 @@ void MallCtrl::buttonClickAtIndex(UIButton& button, bool fromFragmentBox)
     }
     const engine::Size size = button.getContentSize();
     const engine::Vec2 centre = button.convertToWorldSpace({size.width / 2, size.height / 2});
-    std::weak_ptr<MallCtrl> weak = std::static_pointer_cast<MallCtrl>(shared_from_this());
-    auto draw = [weak](int kind, int tier, LuckDrawView::Refresh refresh) {
-        if (auto self = weak.lock())
-            self->sendDraw(MallDrawRecord::fragmentParams(kind, tier), std::move(refresh));
-    };
+    auto draw = engine::weakly(this, [](MallCtrl& self, int kind, int tier, LuckDrawView::Refresh refresh) { self.sendDraw(MallDrawRecord::fragmentParams(kind, tier), std::move(refresh)); });
     auto popup = BaseCtrl::create<LuckDrawView>(button.tagIndex, draw, *s_record, centre);
     m_popup = popup;
     AppContext::get().frame().presenModelViewCtrl(popup);
@@ -259,13 +256,9 @@ void MallCtrl::buttonClickAtIndex(UIButton& button, bool fromFragmentBox)
 
 void MallCtrl::sendDraw(const Json& params, std::function<void(const Json&)> refresh)
 {
-    std::weak_ptr<MallCtrl> weak = std::static_pointer_cast<MallCtrl>(shared_from_this());
     sendRequest(
         "shopluckly_card",
-        [weak, refresh = std::move(refresh)](const Json& payload) {
-            if (auto self = weak.lock())
-                self->onDraw(payload, refresh);
-        },
+        engine::weakly(this, [refresh = std::move(refresh)](MallCtrl& self, const Json& payload) { self.onDraw(payload, refresh); }),
         params.is_object() ? params : Json::object());
 }
 

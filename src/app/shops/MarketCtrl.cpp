@@ -11,6 +11,7 @@
 #include "app/shops/MysteryMarketView.h"
 #include "app/shops/StarMarketView.h"
 #include "data/JsonRead.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
@@ -61,13 +62,9 @@ void MarketCtrl::init()
     options.kerning = -3;
     options.showBg = false;
     options.index = start == 1 || start == 2 ? start : 3;
-    std::weak_ptr<MarketCtrl> weak = std::static_pointer_cast<MarketCtrl>(shared_from_this());
     m_segmentBar = display::newSegementBar({Json(langCN("langCN1001107")), Json(langCN("langCN1001108")),
                                             Json(langCN("langCN1001109"))},
-                                           [weak](int tab) {
-                                               if (auto self = weak.lock())
-                                                   self->setSegmentpage(tab);
-                                           },
+                                           engine::weakly(this, [](MarketCtrl& self, int tab) { self.setSegmentpage(tab); }),
                                            options);
     m_segmentBar->setName("segmentBar");
     const float barHeight = m_segmentBar->getContentSize().height;
@@ -82,10 +79,7 @@ void MarketCtrl::init()
 
     m_close = engine::MenuItemImage::create("uiHome/ico_close_0.png", "uiHome/ico_close_1.png");
     m_close->setName("marketClose");
-    m_close->setCallback([weak](engine::MenuItem&) {
-        if (auto self = weak.lock())
-            self->closePage();
-    });
+    m_close->setCallback(engine::weakly(this, [](MarketCtrl& self, engine::MenuItem&) { self.closePage(); }));
     m_close->setPosition(screen.width - kCloseInset, underHead - barHeight / 2);
     auto menu = engine::Menu::create({m_close});
     menu->setPosition(0, 0);

@@ -9,6 +9,7 @@
 #include "app/core/state/LangCN.h"
 #include "app/shops/PayGoodsCell.h"
 #include "data/JsonRead.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/files/ResourcePath.h"
 #include "engine/sprites/NineSliceSprite.h"
@@ -188,12 +189,8 @@ std::shared_ptr<engine::TableViewCell> PayCtrl::tableCellAtIndex(engine::TableVi
         cell = PayGoodsCell::create(cellSizeForTable(table, idx), m_tableView, identifier);
     cell->setTag(static_cast<int>(idx));
     const Json& row = element(m_products, idx);
-    const auto weak = std::weak_ptr<PayCtrl>(std::static_pointer_cast<PayCtrl>(shared_from_this()));
     cell->setData(row);
-    cell->setRightButton(static_cast<int>(idx) + 1, [weak](int tag) {
-        if (auto self = weak.lock())
-            self->payCallback(tag);
-    }, row);
+    cell->setRightButton(static_cast<int>(idx) + 1, engine::weakly(this, [](PayCtrl& self, int tag) { self.payCallback(tag); }), row);
     return cell;
 }
 

@@ -10,6 +10,7 @@
 #include "app/shops/PurpleGoldCell.h"
 #include "app/shops/PurpleGoldSCell.h"
 #include "data/JsonRead.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/RepeatForever.h"
@@ -222,7 +223,6 @@ engine::Size PurpleGoldCtrl::cellSizeForTable(engine::TableView& table, size_t /
 std::shared_ptr<engine::TableViewCell> PurpleGoldCtrl::tableCellAtIndex(engine::TableView& table, size_t idx)
 {
     const engine::Size size = cellSizeForTable(table, idx);
-    const auto weak = std::weak_ptr<PurpleGoldCtrl>(std::static_pointer_cast<PurpleGoldCtrl>(shared_from_this()));
     UIButtonOptions options;
     options.ableBox = m_table;
     // A row is reused only for a row of the same tab.
@@ -233,10 +233,7 @@ std::shared_ptr<engine::TableViewCell> PurpleGoldCtrl::tableCellAtIndex(engine::
             cell = PurpleGoldSCell::create(size, m_table);
             cell->setIdentifier("group");
         }
-        cell->setMemberList(element(field(s_page, "product"), idx), [weak](const Json& item, int kind) {
-            if (auto self = weak.lock())
-                self->processIndex2CellSelected(item, kind);
-        }, idx);
+        cell->setMemberList(element(field(s_page, "product"), idx), engine::weakly(this, [](PurpleGoldCtrl& self, const Json& item, int kind) { self.processIndex2CellSelected(item, kind); }), idx);
         return cell;
     }
     auto cell = std::dynamic_pointer_cast<PurpleGoldCell>(reused);
@@ -244,10 +241,7 @@ std::shared_ptr<engine::TableViewCell> PurpleGoldCtrl::tableCellAtIndex(engine::
         cell = PurpleGoldCell::create(s_page, size);
         cell->setIdentifier("cards");
     }
-    cell->setCellData(idx, s_page, [weak](const Json& card) {
-        if (auto self = weak.lock())
-            self->processIndex1CellSelected(card);
-    }, options);
+    cell->setCellData(idx, s_page, engine::weakly(this, [](PurpleGoldCtrl& self, const Json& card) { self.processIndex1CellSelected(card); }), options);
     return cell;
 }
 

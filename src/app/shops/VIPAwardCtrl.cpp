@@ -7,6 +7,7 @@
 #include "app/widgets/board/ModalFrame.h"
 #include "app/widgets/tooltip/PropsDetialView.h"
 #include "data/JsonRead.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/label/Label.h"
 #include "engine/label/RichText.h"
 #include "engine/sprites/Sprite.h"
@@ -310,10 +311,7 @@ std::shared_ptr<engine::TableViewCell> VIPAwardCtrl::tableCellAtIndex(engine::Ta
     faceOptions.ableBox = summary ? m_rightTable1 : m_rightTable;
     const auto weakCell = std::weak_ptr<VipAwardCell>(cell);
     cell->setData(element(s_rows, idx),
-                  [weak](VipAwardCell& row, engine::Node& button) {
-                      if (auto self = weak.lock())
-                          self->rightCellButtonClick(row, button);
-                  },
+                  engine::weakly(this, [](VIPAwardCtrl& self, VipAwardCell& row, engine::Node& button) { self.rightCellButtonClick(row, button); }),
                   [weak, weakCell](UIButton& face) {
                       auto self = weak.lock();
                       auto row = weakCell.lock();

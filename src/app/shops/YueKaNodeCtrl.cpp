@@ -5,6 +5,7 @@
 #include "app/shops/OfferPageHeader.h"
 #include "app/shops/PayProductRow.h"
 #include "data/JsonRead.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/views/TableView.h"
 #include "quillkit/display/RichTextHolder.h"
 
@@ -110,10 +111,6 @@ std::shared_ptr<engine::TableViewCell> YueKaNodeCtrl::tableCellAtIndex(engine::T
     auto cell = std::dynamic_pointer_cast<FoundationCell>(table.dequeueCell());
     if (!cell)
         cell = FoundationCell::create(cellSizeForTable(table, idx), m_tableView);
-    const auto weak = std::weak_ptr<YueKaNodeCtrl>(std::static_pointer_cast<YueKaNodeCtrl>(shared_from_this()));
-    cell->setYuekaData(s_cards ? element(*s_cards, idx) : Json(), [weak](const Json& card) {
-        if (auto self = weak.lock())
-            self->buyCard(card);
-    });
+    cell->setYuekaData(s_cards ? element(*s_cards, idx) : Json(), engine::weakly(this, [](YueKaNodeCtrl& self, const Json& card) { self.buyCard(card); }));
     return cell;
 }
