@@ -7,6 +7,7 @@
 #include "app/stages/StageArt.h"
 #include "app/widgets/tooltip/PropsDetialView.h"
 #include "data/JsonRead.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/clip/ScissorClip.h"
 #include "engine/core/Runtime.h"
 #include "engine/label/Label.h"
@@ -218,11 +219,7 @@ void CosmosArenaCtrl::boxTapped(int index)
         return;
     }
     box["type"] = 2;
-    std::weak_ptr<CosmosArenaCtrl> weak = std::static_pointer_cast<CosmosArenaCtrl>(shared_from_this());
-    auto reel = BaseCtrl::create<CrossSerOpenBoxCtrl>(box, [weak, index](const Json& result) {
-        if (auto self = weak.lock())
-            self->boxOpened(index, result);
-    });
+    auto reel = BaseCtrl::create<CrossSerOpenBoxCtrl>(box, engine::weakly(this, [index](CosmosArenaCtrl& self, const Json& result) { self.boxOpened(index, result); }));
     addChild(reel, kReelDepth);
 }
 

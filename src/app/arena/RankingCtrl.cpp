@@ -6,6 +6,7 @@
 #include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "data/JsonRead.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/menu/PictureButton.h"
 #include "engine/sprites/NineSliceSprite.h"
 #include "engine/sprites/Sprite.h"
@@ -114,11 +115,7 @@ void RankingCtrl::selectedIndex(int tab)
         return;
     s_tab = tab;
     m_contentNode->removeAllChildren();
-    std::weak_ptr<RankingCtrl> weak = std::static_pointer_cast<RankingCtrl>(shared_from_this());
-    sendRequest(kBoards[static_cast<size_t>(tab - 1)].request, [weak, tab](const Json& payload) {
-        if (auto self = weak.lock())
-            self->onBoard(tab, payload);
-    });
+    sendRequest(kBoards[static_cast<size_t>(tab - 1)].request, engine::weakly(this, [tab](RankingCtrl& self, const Json& payload) { self.onBoard(tab, payload); }));
 }
 
 void RankingCtrl::onBoard(int tab, const Json& payload)

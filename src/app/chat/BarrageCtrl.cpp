@@ -15,6 +15,7 @@
 #include "app/core/socket/PacketType.h"
 #include "app/core/socket/SocketService.h"
 #include "data/JsonRead.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
@@ -499,10 +500,7 @@ std::shared_ptr<engine::TableViewCell> BarrageCtrl::tableCellAtIndex(engine::Tab
     std::weak_ptr<BarrageCtrl> weak = std::static_pointer_cast<BarrageCtrl>(shared_from_this());
     auto cell = Node::create<ChatCell>(
         cellSizeForTable(table, idx),
-        [weak](engine::Vec2 position, const Json& line) {
-            if (auto self = weak.lock())
-                self->showUserInfoTips(position, field(line, "user"));
-        },
+        engine::weakly(this, [](BarrageCtrl& self, engine::Vec2 position, const Json& line) { self.showUserInfoTips(position, field(line, "user")); }),
         m_table,
         [weak](const Json& sys) {
             if (auto self = weak.lock()) {
@@ -713,10 +711,7 @@ void BarrageCtrl::showUserInfoTips(engine::Vec2 screenPosition, const Json& user
                       if (auto* picture = display::topNode(button); picture && picture->titleLabel)
                           picture->titleLabel->setString(langCN(nowBlocked ? "langCN1001334" : "langCN1001333"));
                   });
-        addButton(gameSys().btnMidRed, langCN("langCN1001335"), "cardChallenge", [weak, user](UIButton&) {
-            if (auto self = weak.lock())
-                self->sendRequest("fightcombat", [](const Json&) {}, Json{{"ruid", field(user, "uid")}});
-        });
+        addButton(gameSys().btnMidRed, langCN("langCN1001335"), "cardChallenge", engine::weakly(this, [user](BarrageCtrl& self, UIButton&) { self.sendRequest("fightcombat", [](const Json&) {}, Json{{"ruid", field(user, "uid")}}); }));
     }
     addChild(holder, kCardDepth);
 }

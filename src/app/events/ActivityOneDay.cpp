@@ -13,6 +13,7 @@
 #include "app/widgets/face/DisplayBigFaces.h"
 #include "app/widgets/tooltip/PropsDetialView.h"
 #include "data/JsonRead.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/Sequence.h"
@@ -281,10 +282,7 @@ void ActivityOneDay::requestActivitySubListById(int parentId)
             AppContext::get().frame().presenModelViewCtrl(list);
         },
         Json{{"parent_id", parentId}},
-        [weak](const Json&) {
-            if (auto self = weak.lock())
-                self->isConnecting = false;
-        });
+        engine::weakly(this, [](ActivityOneDay& self, const Json&) { self.isConnecting = false; }));
 }
 
 void ActivityOneDay::openScreen(const Entry& entry, const Json& args)

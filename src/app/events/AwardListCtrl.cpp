@@ -5,6 +5,7 @@
 #include "app/widgets/board/ModalFrame.h"
 #include "app/widgets/tooltip/PropsDetialView.h"
 #include "data/JsonRead.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/views/TableView.h"
 #include "quillkit/display/DisplayPanels.h"
@@ -81,20 +82,13 @@ std::shared_ptr<engine::TableViewCell> AwardListCtrl::tableCellAtIndex(engine::T
     if (!cell)
         cell = newCell(cellSizeForTable(table, idx));
     cell->setIdx(idx);
-    const auto weak = std::weak_ptr<AwardListCtrl>(std::static_pointer_cast<AwardListCtrl>(shared_from_this()));
     UIButtonOptions faceOptions;
     faceOptions.scaleAble = 0;
     faceOptions.ableBox = m_tableView;
     cell->setData(
         element(rowList(), idx),
-        [weak](AwardCell& row) {
-            if (auto self = weak.lock())
-                self->claim(row);
-        },
-        [weak](UIButton& face) {
-            if (auto self = weak.lock())
-                self->showFaceTip(face);
-        },
+        engine::weakly(this, [](AwardListCtrl& self, AwardCell& row) { self.claim(row); }),
+        engine::weakly(this, [](AwardListCtrl& self, UIButton& face) { self.showFaceTip(face); }),
         faceOptions);
     return cell;
 }

@@ -6,6 +6,7 @@
 #include "app/shops/OfferPageHeader.h"
 #include "app/shops/RewardState.h"
 #include "data/JsonRead.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/label/Label.h"
 #include "engine/label/RichText.h"
 #include "engine/sprites/Sprite.h"
@@ -221,10 +222,6 @@ std::shared_ptr<engine::TableViewCell> FoundationCtrl::tableCellAtIndex(engine::
     if (!cell)
         cell = FoundationCell::create(cellSizeForTable(table, idx), m_tableView);
     cell->setIdx(idx);
-    const auto weak = std::weak_ptr<FoundationCtrl>(std::static_pointer_cast<FoundationCtrl>(shared_from_this()));
-    cell->setData(s_list ? element(*s_list, idx) : Json(), [weak](FoundationCell& row) {
-        if (auto self = weak.lock())
-            self->claim(row);
-    });
+    cell->setData(s_list ? element(*s_list, idx) : Json(), engine::weakly(this, [](FoundationCtrl& self, FoundationCell& row) { self.claim(row); }));
     return cell;
 }

@@ -6,6 +6,7 @@
 #include "app/shops/DimmedContent.h"
 #include "app/shops/GetPurpleCell.h"
 #include "data/JsonRead.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/NineSliceSprite.h"
 #include "engine/sprites/Sprite.h"
@@ -217,10 +218,6 @@ std::shared_ptr<engine::TableViewCell> GetCollectCtrl::tableCellAtIndex(engine::
         cell->setIdentifier(kSetRow);
     }
     cell->setContentSize(size);
-    const auto weak = std::weak_ptr<GetCollectCtrl>(std::static_pointer_cast<GetCollectCtrl>(shared_from_this()));
-    cell->setMemberList(element(s_listData, idx - 1), [weak](UIButton& button, const Json& record, int kind) {
-        if (auto self = weak.lock())
-            self->faceButtonClick(button, record, kind);
-    }, s_segment);
+    cell->setMemberList(element(s_listData, idx - 1), engine::weakly(this, [](GetCollectCtrl& self, UIButton& button, const Json& record, int kind) { self.faceButtonClick(button, record, kind); }), s_segment);
     return cell;
 }

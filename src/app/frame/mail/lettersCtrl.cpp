@@ -8,6 +8,7 @@
 #include "app/frame/mail/MessageCell.h"
 #include "app/widgets/board/LoadingMoreCell.h"
 #include "data/JsonRead.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
 #include "engine/views/TableViewCell.h"
@@ -127,12 +128,8 @@ void lettersCtrl::buttonClickAtIndex(int index)
     const Json& mail = s_mails[static_cast<size_t>(index - 1)];
     const int kind = MessageCell::buttonKind(field(mail, "btn"));
     if (kind == 1) {
-        std::weak_ptr<lettersCtrl> weak = std::static_pointer_cast<lettersCtrl>(shared_from_this());
         sendRequest("get_award_message",
-                    [weak, index](const Json& reply) {
-                        if (auto self = weak.lock())
-                            self->onClaim(index, reply);
-                    },
+                    engine::weakly(this, [index](lettersCtrl& self, const Json& reply) { self.onClaim(index, reply); }),
                     Json{{"mid", field(mail, "mid")}});
         return;
     }
