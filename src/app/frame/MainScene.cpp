@@ -22,6 +22,7 @@
 #include "app/widgets/head/HeadBarWidgets.h"
 #include "app/frame/headView/HomeHeadView.h"
 #include "app/widgets/head/UserInfoView.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/events/EventDispatcher.h"
@@ -154,14 +155,8 @@ void MainScene::initTabController()
         auto self = weak.lock();
         return self ? self->buildRoot(tab, args) : nullptr;
     };
-    options.head = [weak](bool visible) {
-        if (auto self = weak.lock())
-            self->setHeadViewVisible(visible);
-    };
-    options.selectedCallback = [weak](int tab) {
-        if (auto self = weak.lock())
-            self->selectedTabBarIndex(tab);
-    };
+    options.head = engine::weakly(this, [](MainScene& self, bool visible) { self.setHeadViewVisible(visible); });
+    options.selectedCallback = engine::weakly(this, [](MainScene& self, int tab) { self.selectedTabBarIndex(tab); });
     options.showGuide = [](int guideId) { showGuide(guideId); };
     options.defaultIndex = m_defaultIndex;
     m_tabBarController = engine::Node::create<TabBarController>(std::move(options));
@@ -209,17 +204,11 @@ void MainScene::addListeners()
     constexpr int kPriority = 1;
     m_enterForeground = events.addCustomEventListener(
         engine::Runtime::kForegroundEvent,
-        [weak = weakMain()](const engine::NamedEvent&) {
-            if (auto self = weak.lock())
-                self->onForeground();
-        },
+        engine::weakly(this, [](MainScene& self, const engine::NamedEvent&) { self.onForeground(); }),
         kPriority);
     m_enterBackground = events.addCustomEventListener(
         engine::Runtime::kBackgroundEvent,
-        [weak = weakMain()](const engine::NamedEvent&) {
-            if (auto self = weak.lock())
-                self->onBackground();
-        },
+        engine::weakly(this, [](MainScene& self, const engine::NamedEvent&) { self.onBackground(); }),
         kPriority);
     m_warningLister = events.addCustomEventListener(
         engine::Runtime::kLowMemoryEvent,
@@ -427,13 +416,8 @@ void MainScene::useSocket()
     auto* scheduler = globalScheduler();
     if (m_heartScheduler || !scheduler)
         return;
-    std::weak_ptr<MainScene> weak = weakMain();
-    m_heartScheduler = scheduler->schedule(
-        [weak](float) {
-            if (auto self = weak.lock())
-                self->heartFuncCallback();
-        },
-        kPingInterval);
+    m_heartScheduler =
+        scheduler->schedule(engine::weakly(this, [](MainScene& self, float) { self.heartFuncCallback(); }), kPingInterval);
 }
 
 void MainScene::socketReceiveCallback(int packetType, const Json& /*body*/)
