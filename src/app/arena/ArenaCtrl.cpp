@@ -14,6 +14,7 @@
 #include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceCard.h"
 #include "data/JsonRead.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
@@ -145,10 +146,7 @@ void ArenaCtrl::init()
         constexpr int kPriority = 1;
         m_enterForeground = runtime->getEventDispatcher().addCustomEventListener(
             engine::Runtime::kForegroundEvent,
-            [weak = std::weak_ptr<ArenaCtrl>(self)](const engine::NamedEvent&) {
-                if (auto self = weak.lock())
-                    self->onForeground();
-            },
+            engine::weakly(this, [](ArenaCtrl& screen, const engine::NamedEvent&) { screen.onForeground(); }),
             kPriority);
     }
 

@@ -5,6 +5,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "data/JsonRead.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/TouchListener.h"
@@ -85,11 +86,10 @@ void ChatCtrl::sendText(const std::string& text)
         return;
     if (auto face = USER_DATA().find("face"); USER_DATA().is_object() && face != USER_DATA().end() && face->is_object())
         (*face)["level"] = field(USER_DATA(), "v_level");
-    sendRequest("roomchat", [weak = std::weak_ptr<ChatCtrl>(std::static_pointer_cast<ChatCtrl>(shared_from_this())),
-                             text](const Json&) {
-        if (auto self = weak.lock())
-            self->onSent(Json{{"msg", text}, {"user", USER_DATA()}});
-    }, Json{{"msg", text}});
+    sendRequest("roomchat", engine::weakly(this, [text](ChatCtrl& self, const Json&) {
+                    self.onSent(Json{{"msg", text}, {"user", USER_DATA()}});
+                }),
+                Json{{"msg", text}});
 }
 
 void ChatCtrl::onSent(const Json& line)

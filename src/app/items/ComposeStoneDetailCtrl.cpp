@@ -9,6 +9,7 @@
 #include "app/widgets/face/BigCard.h"
 #include "app/widgets/face/DisplayBigFaces.h"
 #include "data/JsonRead.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
@@ -132,11 +133,8 @@ void ComposeStoneDetailCtrl::addButton(int style, const char* caption, float x, 
     CaptionOptions options;
     options.label = langCN(caption);
     // The popup stays alive while a button that closes it runs.
-    std::weak_ptr<engine::Node> weak = shared_from_this();
-    auto button = display::createLabelButton(style, options, [weak, onTap = std::move(onTap)](UIButton&) {
-        if (auto self = weak.lock())
-            onTap();
-    });
+    auto button = display::createLabelButton(
+        style, options, engine::weakly(this, [onTap = std::move(onTap)](ComposeStoneDetailCtrl&, UIButton&) { onTap(); }));
     button->setPosition(x, -kButtonDrop);
     m_content->addChild(button, 3);
     m_buttons.push_back(button);

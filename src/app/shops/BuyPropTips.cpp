@@ -6,6 +6,7 @@
 #include "app/widgets/face/DisplayNameFaces.h"
 #include "app/widgets/face/NameFace.h"
 #include "data/JsonRead.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/NineSliceSprite.h"
@@ -178,11 +179,8 @@ void BuyPropTips::send(int kind, const Json& record, std::function<void(const Js
 {
     if (!has(record, "url") || !m_handler)
         return;                                   // a button without a request sends nothing
-    std::weak_ptr<BuyPropTips> weak = std::static_pointer_cast<BuyPropTips>(shared_from_this());
-    m_handler(kind, record, [weak, onPayload = std::move(onPayload)](const Json& payload) {
-        if (auto self = weak.lock())
-            onPayload(payload);
-    });
+    m_handler(kind, record,
+              engine::weakly(this, [onPayload = std::move(onPayload)](BuyPropTips&, const Json& payload) { onPayload(payload); }));
 }
 
 void BuyPropTips::buyClicked()
