@@ -54,6 +54,9 @@ const std::vector<Exception>& exceptions()
         // and a tapped slot may hold another figure already.
         {"", "GuildHallCtrl/hallContent/HallFigure/", "text under MainScene/TabBarController/Node/GuildHallCtrl/hallContent/HallFigure",
          "a figure in front covers the names of the figures behind it"},
+        // The war map's turning light shines around a fighting figure, behind its picture,
+        // turning 270 degrees every 2 seconds; its rays reach the places around it.
+        {"", "GuiFightCtrl/war", "/faceNode/turningLight", "the turning light's rays around a fighting figure"},
         {"", "GuildHallCtrl/hallContent/HallFigure/roleTap",
          "shares its tap with MainScene/TabBarController/Node/GuildHallCtrl/hallContent/HallFigure/roleTap",
          "overlapping figures share their taps"},
@@ -75,8 +78,6 @@ const std::vector<Exception>& openFaults()
         {"operating event 112", "FoundationCell/Node/", "FoundationCell/Node/stateNode", "an offer row's state over its extra button"},
         {"", "EnemyFormationCtrl/lineupTable/Node/EnemyInfoCell/rowContent/cardPanel/equip", "takes no tap at its centre",
          "a lineup row's first equipment face, like the equipment list's"},
-        {"", "GuiFightCtrl/war", "text under MainScene/TabBarController/Node/GuiFightCtrl/",
-         "the war map's figures reach over the next place's title and under the title plate"},
         {"guild raid", "GuiBossViewCtrl/otherRolesNode/", "text ",
          "the crowd's names lie over their levels and under the fireballs; its outer places stand past the edges"},
         {"guild raid", "GuiBossViewCtrl/top10RoleNode/top10Frame/RaidRole/", "text under",
@@ -85,8 +86,6 @@ const std::vector<Exception>& openFaults()
          "a bottom-row fighter's level under the fight's bottom caption"},
         {"guild hall", "GuildHallCtrl/hallContent/HallFigure/roleTap", "shares its tap with MainScene/TabBarController/Node/GuildHallCtrl/ico_act_",
          "on the short window a figure stands under an activity icon"},
-        {"", "GuiFightCtrl/war", "text under text MainScene/TabBarController/Node/GuiFightCtrl/war",
-         "a place's rank, guild name and link lie under its link, bid and fight caption"},
         {"cross-server box", "CosmosArenaCtrl/arenaTable", "text under MainScene/TabBarController/Node/CosmosArenaCtrl/bottomContent/boxGroup",
          "an opened box's picture over the list's lowest row"},
         {"operating event 112", "FoundationCell/Node/Label", "FoundationCell/Node/extraButton", "an offer row's extra button over its text"},
