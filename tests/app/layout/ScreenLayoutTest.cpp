@@ -92,8 +92,6 @@ const std::vector<Exception>& openFaults()
         {"operating event 112", "FoundationCell/Node/", "FoundationCell/Node/stateNode", "an offer row's state over its extra button"},
         {"", "EnemyFormationCtrl/lineupTable/Node/EnemyInfoCell/rowContent/cardPanel/equip", "takes no tap at its centre",
          "a lineup row's first equipment face, like the equipment list's"},
-        {"fight opening", "HeroShadowView/HeroSprite/extInfo/levelBadge", "text under text FightCtrl/Label",
-         "a bottom-row fighter's level under the fight's bottom caption"},
         {"guild hall", "GuildHallCtrl/hallContent/HallFigure/roleTap", "shares its tap with MainScene/TabBarController/Node/GuildHallCtrl/ico_act_",
          "on the short window a figure stands under an activity icon"},
         {"cross-server box", "CosmosArenaCtrl/arenaTable", "text under MainScene/TabBarController/Node/CosmosArenaCtrl/bottomContent/boxGroup",
