@@ -49,14 +49,6 @@ const std::vector<Known>& exceptions()
 const std::vector<Known>& openFaults()
 {
     static const std::vector<Known> table{
-        // The card figures' stand-ins carry a made-up card name where the code draws the card's own.
-        {"", "", "the caption of cardRole/", "the card figures' stand-ins carry baked names"},
-        // The level-up screen's cost caption (red-brown, with its amount in black) stands on the
-        // screen's default background, on which the other screens draw white text.
-        {"level up", "UpgradeCtrl/centerContent/Label", "hard to read", "dark cost caption on the dark background"},
-        // Likewise the card detail's money and experience values (dark) under its top panel.
-        {"card detail", "topContent/moneyValue/", "hard to read", "dark money value on the dark background"},
-        {"card detail", "topContent/expValue/", "hard to read", "dark experience value on the dark background"},
     };
     return table;
 }

@@ -102,11 +102,14 @@ def rounded(d, size, radius, fill, outline=None, width=1, inset=0):
 
 def background(entry, palette, size):
     base = palette.get(entry.get("color"), "ground")
-    image = vertical_gradient(size, shade(base, 1.6), shade(base, 0.7))
+    w, h = size
+    # A flat ground is one tone, without speckles: the texts of every screen drawn on it
+    # read on all of it.
+    flat = entry.get("flat", False)
+    image = Image.new("RGBA", size, base) if flat else vertical_gradient(size, shade(base, 1.6), shade(base, 0.7))
     d = ImageDraw.Draw(image)
     rng = seeded(entry["path"])
-    w, h = size
-    for _ in range(max(4, w * h // 9000)):
+    for _ in range(0 if flat else max(4, w * h // 9000)):
         x, y, r = rng.randrange(w), rng.randrange(h), rng.choice([1, 1, 2])
         d.ellipse([x - r, y - r, x + r, y + r], fill=shade(palette.get("gold", None), 0.9)[:3] + (120,))
     border = palette.get("gold", None)

@@ -144,12 +144,14 @@ void FightCtrl::init()
     m_fieldNode->setContentSize({kFieldWidth, kFieldHeight});
     m_fieldNode->setAnchorPoint({0.5f, 0.5f});
     // 68 below the middle; on a short screen the field rises so that the lowest slot's
-    // fighter (as tall as its slot base) stays on the screen.
+    // fighter (as tall as its slot base) stays on the screen, its hp bar and level badge
+    // above the line of the skip counter (centred 30 above the bottom).
+    constexpr float kAboveBottomLine = 20;
     const float halfBase = engine::Sprite::create(HeroSprite::kSlotBase)->getContentSize().height / 2;
     float lowest = 0;
     for (const auto& [no, point] : walkSlots())
         lowest = std::min(lowest, point.y - halfBase);
-    m_fieldNode->setPosition(w / 2, std::max(h / 2 - 68, kFieldHeight / 2 - lowest));
+    m_fieldNode->setPosition(w / 2, std::max(h / 2 - 68, kFieldHeight / 2 - lowest + kAboveBottomLine));
     addChild(m_fieldNode);
     m_field = engine::Node::create<engine::Node>();
     m_field->setName("field");

@@ -6,7 +6,9 @@
 // everything centred in its content size.
 class GuiEmptyNode : public engine::Node {
 public:
-    static constexpr engine::Size kCardSize{140, 190};
+    // A face card's size: no taller than the step between two places of the map, so that
+    // the title above it stays clear of the place above.
+    static constexpr engine::Size kCardSize{118, 118};
 
     [[nodiscard]] const char* className() const override { return "GuiEmptyNode"; }
     void init() override;

@@ -25,6 +25,7 @@
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -33,6 +34,9 @@ namespace {
 constexpr engine::Size kMissingArt{300, 400};   // a missing picture still stands and takes taps
 constexpr const char* kLight = "fight/fight_result_light.png";
 constexpr const char* kDiamond = "uiHome/ico_money_3.png";
+constexpr float kLinkTextTop = 27;   // the link's text stands from 2 to about 25 above the foot
+constexpr float kMarkHalf = 14;      // half the fighting text's height
+constexpr float kBidDrop = 14;       // the bid's middle under the foot
 constexpr const char* kMarkNames[]{"turningLight", "fightingText", "statusImage"};
 
 struct LinkKind {
@@ -124,24 +128,30 @@ void GuiFightRoleNode::drawGuild()
     const GameSys& sys = gameSys();
     rankLabel = display::newOutlinedLabel(Json(king ? langCN("langCN10041") : m_guild.title), 26, sys.yellowColor, 2);
     rankLabel->setName("rankLabel");
-    if (king) {
-        rankLabel->setAnchorPoint({0, 0.5f});
-        rankLabel->setPosition(size.width, size.height - 20);
-    } else {
-        rankLabel->setPosition(size.width / 2, size.height - 20);
-    }
-    faceNode->addChild(rankLabel, 3);
     auto name = display::newOutlinedLabel(Json(m_guild.guildName), gameSys().fontSize24, sys.whiteColor, 2);
     name->setName("guildName");
-    name->setAnchorPoint(rankLabel->getAnchorPoint());
-    name->setPosition(rankLabel->getPosition().x, rankLabel->getPosition().y - 32);
+    if (king) {
+        // At the figure's right side, the name under the title, both above the link's text
+        // at the figure's foot (wider than a small figure).
+        name->setAnchorPoint({0, 0});
+        name->setPosition(size.width, kLinkTextTop);
+        rankLabel->setAnchorPoint({0, 0});
+        rankLabel->setPosition(size.width, kLinkTextTop + name->getContentSize().height);
+    } else {
+        // The title stands on the figure's top edge and the name just under it.
+        rankLabel->setAnchorPoint({0.5f, 0});
+        rankLabel->setPosition(size.width / 2, size.height);
+        name->setAnchorPoint({0.5f, 1});
+        name->setPosition(size.width / 2, size.height);
+    }
+    faceNode->addChild(rankLabel, 3);
     faceNode->addChild(name, 3);
 
     if (!king) {
         auto bid = engine::Node::create<engine::Node>();
         bid->setName("bid");
         bid->setScale(0.8f);
-        bid->setPosition(size.width - 10, 40);
+        bid->setPosition(size.width - 10, -kBidDrop);   // under the link, clear of the status marks
         auto icon = engine::Sprite::create("uiHome/ico_money_" + std::to_string(m_guild.moneyType) + ".png", {40, 40});
         icon->setAnchorPoint({1, 0.5f});
         biddingMoneyText = display::newOutlinedLabel(Json("x" + m_guild.vMoney3), gameSys().fontSize24, sys.yellowColor, 2);
@@ -218,7 +228,8 @@ void GuiFightRoleNode::setStatus(const Json& status)
             mark->removeFromParent();
 
     const engine::Size size = getContentSize();
-    const engine::Vec2 markPoint{size.width / 2, size.height / 2 - 30};
+    // Just under the middle, above the link's text at the figure's foot.
+    const engine::Vec2 markPoint{size.width / 2, std::max(size.height / 2 - 30, kLinkTextTop + kMarkHalf)};
     if (value != 3) {
         auto light = engine::Sprite::create(kLight, {400, 400});
         light->setName("turningLight");

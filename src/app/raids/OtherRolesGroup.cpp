@@ -147,6 +147,7 @@ void OtherRolesGroup::place(const Json& player, size_t slot)
     entry.userData = player;
     const float scale = m_slots[slot].scale * m_avatarScale;
     auto role = m_raid.createRole(player, std::nullopt, true, {.vip = true});
+    role->setName("crowdSlot" + std::to_string(slot + 1));
     role->setScale(scale);
     const engine::Vec2 point = m_slots[slot].point;
     role->setPosition(point.x, point.y - role->getContentSize().height * scale / 2);

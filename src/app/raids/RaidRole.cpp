@@ -22,6 +22,7 @@
 namespace {
 
 constexpr float kLabelSize = 40;
+constexpr float kNameGap = 2;
 constexpr float kAuraScale = 1.8f;
 constexpr float kAuraFrame = 0.1f;
 constexpr const char* kAura = "animation/ani_chaojib.plist";
@@ -105,7 +106,9 @@ void RaidRole::addLabels()
     const engine::Size size = getContentSize();
     m_name = display::newNickNameLabel(field(m_record, "nickname"), kLabelSize);
     m_name->setName("roleName");
-    m_name->setPosition(size.width / 2, size.height - 30);
+    // Above the figure, clear of the level and the rank on its top corners.
+    m_name->setAnchorPoint({0.5f, 0});
+    m_name->setPosition(size.width / 2, size.height + kNameGap);
     display::setWarKingLabel(m_record, m_name.get());
     m_name->setTextColor(opaque(BossRoleRecord::isLocalPlayer(m_record) ? gameSys().greenColor
                                                                           : display::nickNameColor(field(face, "sort"))));
@@ -147,7 +150,8 @@ void RaidRole::addLabels()
     if (m_options.index > 0) {
         auto place = engine::CharMapLabel::create(std::to_string(m_options.index), rankDigits(m_options.index), 48, 64);
         place->setName("roleRank");
-        place->setAnchorPoint({1, 1});
+        // Beside the figure's top right corner, clear of the level and the badge inside it.
+        place->setAnchorPoint({0, 1});
         place->setPosition(size.width, size.height);
         addChild(place, 2);
     }

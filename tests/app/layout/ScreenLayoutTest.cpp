@@ -61,6 +61,23 @@ const std::vector<Exception>& exceptions()
          "a member in front covers the names of the officers behind it"},
         {"", "GuildHallCtrl/HallFigure/", "text under MainScene/TabBarController/Node/GuildHallCtrl/hallContent/HallFigure",
          "an officer in front covers the names of the members behind it"},
+        // The war map's turning light shines around a fighting figure, behind its picture,
+        // turning 270 degrees every 2 seconds; its rays reach the places around it.
+        {"", "GuiFightCtrl/war", "/faceNode/turningLight", "the turning light's rays around a fighting figure"},
+        // The raid's layers, back to front: the top-10 group, the own-team group, the crowd,
+        // the bottom menu; the crowd's slots 8 and 12 stand partly outside the screen; an
+        // attacker not in the room stands outside the screen; the fireballs fly on a
+        // full-screen layer in front of all avatars of the crowd.
+        {"guild raid", "GuiBossViewCtrl/top10RoleNode/", "text under MainScene/TabBarController/Node/GuiBossViewCtrl/otherRolesNode/",
+         "the crowd stands in front of the top ten"},
+        {"guild raid", "GuiBossViewCtrl/top10RoleNode/", "text under MainScene/TabBarController/Node/GuiBossViewCtrl/bottomMenuNode/",
+         "the bottom menu lies in front of the top ten"},
+        {"guild raid", "GuiBossViewCtrl/otherRolesNode/crowdSlot8/", "off the screen", "the crowd's slot 8 at x -40"},
+        {"guild raid", "GuiBossViewCtrl/otherRolesNode/crowdSlot12/", "off the screen", "the crowd's slot 12 at x 770"},
+        {"guild raid", "GuiBossViewCtrl/otherRolesNode/crowdPlaceholder/", "off the screen",
+         "an attacker who is not in the room is drawn outside the screen"},
+        {"guild raid", "GuiBossViewCtrl/otherRolesNode/", "GuiBossViewCtrl/otherRolesNode/crowdSkillLayer/",
+         "the fireballs fly over the crowd"},
         {"", "HallFigure/roleTap", "shares its tap with MainScene/TabBarController/Node/GuildHallCtrl/hallContent/HallFigure/roleTap",
          "overlapping figures share their taps"},
         {"", "HallFigure/roleTap", "shares its tap with MainScene/TabBarController/Node/GuildHallCtrl/HallFigure/roleTap",
@@ -74,20 +91,10 @@ const std::vector<Exception>& exceptions()
 const std::vector<Exception>& openFaults()
 {
     static const std::vector<Exception> table{
-        {"", "GuiFightCtrl/war", "text under MainScene/TabBarController/Node/GuiFightCtrl/",
-         "the war map's figures reach over the next place's title and under the title plate"},
-        {"guild raid", "GuiBossViewCtrl/otherRolesNode/", "text ",
-         "the crowd's names lie over their levels and under the fireballs; its outer places stand past the edges"},
-        {"guild raid", "GuiBossViewCtrl/top10RoleNode/top10Frame/RaidRole/", "text under",
-         "the top ten's captions lie over one another"},
-        {"fight opening", "HeroShadowView/HeroSprite/extInfo/levelBadge", "text under text FightCtrl/Label",
-         "a bottom-row fighter's level under the fight's bottom caption"},
         {"guild hall", "HallFigure/", "MainScene/TabBarController/Node/GuildHallCtrl/ico_act_",
          "on the short window a figure stands under an activity icon"},
         {"guild hall", "GuildHallCtrl/ico_act_", "shares its tap with MainScene/TabBarController/Node/GuildHallCtrl/HallFigure/roleTap",
          "on the short window a figure stands under an activity icon"},
-        {"", "GuiFightCtrl/war", "text under text MainScene/TabBarController/Node/GuiFightCtrl/war",
-         "a place's rank, guild name and link lie under its link, bid and fight caption"},
     };
     return table;
 }
