@@ -16,12 +16,17 @@
 #include "app/stages/StageCtrl.h"
 #include "app/widgets/tooltip/PropsDetialView.h"
 #include "data/JsonRead.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/views/TableView.h"
 #include "quillkit/display/DisplayButtons.h"
 #include "quillkit/display/DisplayScreen.h"
 #include "quillkit/display/DisplayText.h"
+#include "app/core/state/MyCustomEvent.h"
+#include "engine/core/Runtime.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/NamedEventListener.h"
 
 #include <algorithm>
 
@@ -121,6 +126,13 @@ void FBCtrl::init()
 
     // The node's enter event runs the re-entry too (the stack calls onEnter as well).
     setOnEnterHandler([this] { onEnter(); });
+    // The chapter map pushed above the tab asks for the next chapter by an event.
+    if (auto* runtime = engine::Runtime::instance())
+        m_nextChapter = runtime->getEventDispatcher().addCustomEventListener(
+            NEXT_STAGE_CHAPTER, engine::weakly(this, [](FBCtrl& self, const engine::NamedEvent&) {
+                if (live().get() == &self)   // a tab being replaced leaves it to its successor
+                    replaceStageCtrl();
+            }));
 
     display::SegmentBarOptions bar;
     bar.image = "uiHome/table_0.png";
@@ -137,6 +149,9 @@ void FBCtrl::init()
 
 void FBCtrl::freeCustomData()
 {
+    if (auto* runtime = engine::Runtime::instance(); runtime && m_nextChapter)
+        runtime->getEventDispatcher().removeEventListener(m_nextChapter);
+    m_nextChapter.reset();
     if (m_topBar)
         m_topBar->freeCustomData();
     resetValues();

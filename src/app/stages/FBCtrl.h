@@ -13,6 +13,7 @@
 #include <utility>
 
 namespace engine {
+class NamedEventListener;
 class Label;
 class TableView;
 }  // namespace engine
@@ -92,4 +93,5 @@ private:
     std::shared_ptr<engine::Label> m_infoLabel;
     std::shared_ptr<engine::Node> m_segmentBar;
     std::shared_ptr<engine::Node> m_background;
+    std::shared_ptr<engine::NamedEventListener> m_nextChapter;
 };

@@ -13,7 +13,6 @@
 #include "app/frame/StoryView.h"
 #include "app/stages/ChapterMapReply.h"
 #include "app/stages/FBAwardCtrl.h"
-#include "app/stages/FBCtrl.h"
 #include "app/stages/StageArt.h"
 #include "app/stages/StageRecord.h"
 #include "app/stages/StarAwardEntry.h"
@@ -42,6 +41,7 @@
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/display/ProgressBar.h"
 #include "quillkit/ui/UIButton.h"
+#include "app/core/state/MyCustomEvent.h"
 
 #include <algorithm>
 
@@ -566,7 +566,10 @@ void StageCtrl::addNextButton()
     if (auto old = m_nextButton.lock())
         old->removeFromParent();
     const engine::Size screen = display::size();
-    auto button = UIButton::newButton("uiHome/clicknext.png", [](UIButton&) { FBCtrl::replaceStageCtrl(); }, {},
+    auto button = UIButton::newButton("uiHome/clicknext.png", [](UIButton&) {
+        if (auto* runtime = engine::Runtime::instance())
+            runtime->getEventDispatcher().dispatchCustomEvent(NEXT_STAGE_CHAPTER);
+    }, {},
                                       {150, 150});
     if (auto* picture = button->bgSprite.get())
         picture->runAction(engine::RepeatForever::create(engine::RotateBy::create(kNextTurnTime, kNextTurn)));

@@ -16,3 +16,5 @@ inline constexpr const char* NEED_UPDATE_GUIDE_DATA = "NEED_UPDATE_GUIDE_DATA";
 inline constexpr const char* NEED_UPDATE_USER_DATA = "NEED_UPDATE_USER_DATA";
 inline constexpr const char* NEED_UPDATE_TEAM = "NEED_UPDATE_TEAM";
 inline constexpr const char* NEED_UPDATE_SUPPORT = "NEED_UPDATE_SUPPORT";
+// The chapter map's next-chapter button: the stage tab opens its current chapter in the map's place.
+inline constexpr const char* NEXT_STAGE_CHAPTER = "NEXT_STAGE_CHAPTER";
