@@ -25,7 +25,6 @@
 #include "engine/menu/PictureButton.h"
 #include "engine/views/TableView.h"
 #include "platform/http/HttpClient.h"
-#include "quillkit/QuillKit.h"
 #include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>
@@ -40,23 +39,19 @@ namespace {
 
 using hometest::kBound;
 using layouttest::LayoutCheck;
-using layouttest::demoAt;
 using layouttest::windowName;
 
 constexpr float kAboveTheBar = 220;   // a height clear of the tab bar's picture
 constexpr int kStageFrames = 5;       // the stage faces' frame pictures, by quality
 
 
-class FigureLayout : public hometest::HomeWorld, public ::testing::WithParamInterface<engine::Size> {
+class FigureLayout : public layouttest::LayoutWalk {
 protected:
-    FigureLayout() : HomeWorld(demoAt(GetParam())) { QuillKit::init(); }   // the toolkit's geometry of this window
-
+    // The layout check and the figure check.
     void expectLaidOut(const std::string& screen)
     {
-        const auto breaches = check.check(screen);
-        EXPECT_TRUE(breaches.empty()) << LayoutCheck::describe(breaches);
-        const auto figures = check.figureOverlaps(screen);
-        EXPECT_TRUE(figures.empty()) << LayoutCheck::describe(figures);
+        LayoutWalk::expectLaidOut(screen);
+        expectFiguresApart(screen);
     }
     // Taps `control` once it is on the screen.
     void tapWhenShown(const std::function<engine::Node*()>& control)
@@ -108,21 +103,6 @@ protected:
                                                    << b.midX() << ", " << b.midY() << " overlap by " << up;
             }
     }
-    // Steps until no request is in flight, then lets the screen's entry settle.
-    void settle()
-    {
-        app.runUntil([&] { return app.context().http().inFlightCount() == 0; }, kBound);
-        app.advance(1.0);
-    }
-    // The topmost drawn node of that name that a player sees, or none.
-    engine::Node* shown(const std::string& name) { return layouttest::shownNode(app, name); }
-    void tapShown(const std::string& name)
-    {
-        engine::Node* target = shown(name);
-        ASSERT_NE(target, nullptr) << name << " is not on the screen";
-        app.tap(*target);
-        settle();
-    }
     // The home, then bottom tab `index`, once its screen's list has rows.
     template <class Screen>
     Screen* openTab(int index, const std::function<engine::TableView*(Screen&)>& list)
@@ -141,7 +121,6 @@ protected:
     }
     [[nodiscard]] FightCtrl* fight() { return dynamic_cast<FightCtrl*>(app.findByClass("FightCtrl")); }
 
-    LayoutCheck check{app, layouttest::knownBreaches()};
 };
 
 TEST_P(FigureLayout, AStageFightMidWayAndAtItsWinBoard)

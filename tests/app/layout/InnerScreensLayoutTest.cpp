@@ -40,15 +40,7 @@ protected:
         this->app.advance(1.0);   // the entry slides (half a second) end
     }
     // The topmost drawn node of that name that a player sees, or none.
-    engine::Node* shown(const std::string& name)
-    {
-        engine::Node* found = nullptr;
-        this->app.scene()->forEachInDrawOrder([&](engine::Node& node) {
-            if (node.getName() == name && node.isVisibleOnScreen())
-                found = &node;
-        });
-        return found;
-    }
+    engine::Node* shown(const std::string& name) { return layouttest::shownNode(this->app, name); }
     // Taps the middle of the part a player sees of the shown node of that name; false
     // when there is none.
     bool tapShown(const std::string& name)
