@@ -16,6 +16,8 @@
 #include "engine/files/Files.h"
 #include "platform/http/HttpClient.h"
 
+#include "FileBytes.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -34,8 +36,7 @@ std::string newFolder()
 
 fakeserver::Json readJson(const std::string& path)
 {
-    std::ifstream in(path);
-    auto doc = fakeserver::Json::parse(in, nullptr, false);
+    auto doc = fakeserver::Json::parse(fakeserver::FileBytes::read(path).value_or(""), nullptr, false);
     if (doc.is_discarded() || !doc.is_object())
         throw std::runtime_error("AppHarness: cannot read " + path);
     return doc;
@@ -69,8 +70,8 @@ AppHarness::Options AppHarness::demoWorldWith(std::vector<fakeserver::Json> docu
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());        // the server's own order of a folder
     for (const auto& file : files) {
-        std::ifstream in(file);
-        options.caseDocuments.emplace_back(file.filename().string(), fakeserver::Json::parse(in));
+        options.caseDocuments.emplace_back(file.filename().string(),
+                                           fakeserver::Json::parse(fakeserver::FileBytes::read(file.string()).value_or("")));
     }
     return options;
 }

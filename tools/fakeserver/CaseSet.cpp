@@ -1,10 +1,10 @@
 #include "CaseSet.h"
 
 #include "CaseField.h"
+#include "FileBytes.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 namespace fakeserver {
@@ -35,9 +35,8 @@ CaseSet CaseSet::loadDirectory(const std::string& dir, const Placeholders& place
 
     std::vector<std::pair<std::string, Json>> documents;
     for (const auto& name : names) {
-        std::ifstream in(name);
         try {
-            documents.emplace_back(name.filename().string(), Json::parse(in));
+            documents.emplace_back(name.filename().string(), Json::parse(FileBytes::read(name.string()).value_or("")));
         } catch (const std::exception& e) {
             throw std::runtime_error(name.string() + ": " + e.what());
         }

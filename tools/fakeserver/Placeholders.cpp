@@ -55,25 +55,28 @@ std::string Placeholders::standinsDir()
 
 Json Placeholders::fill(const Json& value) const
 {
+    Json out = value;
+    fillInPlace(out);
+    return out;
+}
+
+// Walks the copy once and rewrites only the strings that name a placeholder, so a large
+// case document is neither rebuilt key by key nor searched for each key again.
+void Placeholders::fillInPlace(Json& value) const
+{
     if (value.is_string()) {
-        const auto& text = value.get_ref<const std::string&>();
+        auto& text = value.get_ref<std::string&>();
+        if (text.find("{{") == std::string::npos)
+            return;
         if (text == "{{socketPort}}")
-            return m_socketPort;
-        return fill(std::string_view(text));
+            value = m_socketPort;
+        else
+            text = fill(std::string_view(text));
+        return;
     }
-    if (value.is_object()) {
-        Json out = Json::object();
-        for (const auto& [key, item] : value.items())
-            out[key] = fill(item);
-        return out;
-    }
-    if (value.is_array()) {
-        Json out = Json::array();
-        for (const auto& item : value)
-            out.push_back(fill(item));
-        return out;
-    }
-    return value;
+    if (value.is_object() || value.is_array())
+        for (auto& item : value)
+            fillInPlace(item);
 }
 
 } // namespace fakeserver

@@ -26,6 +26,8 @@ public:
     [[nodiscard]] static std::string standinsDir();
 
 private:
+    void fillInPlace(Json& value) const;
+
     std::string m_host = "127.0.0.1";
     int m_httpPort = 0;
     int m_socketPort = 0;

@@ -1,9 +1,7 @@
 #include "Responder.h"
 
+#include "FileBytes.h"
 #include "PushServer.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace fakeserver {
 namespace {
@@ -55,10 +53,9 @@ Responder::Responder(CaseSet& cases, const RequestChecker& checker, Session& ses
 
 HttpAnswer Responder::serveFile(const FileEntry& file) const
 {
-    std::ifstream in(file.file, std::ios::binary);
     HttpAnswer answer;
     answer.contentType = file.contentType;
-    answer.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    answer.body = FileBytes::read(file.file).value_or("");
     if (file.truncate && *file.truncate < answer.body.size()) {
         if (file.drop)
             answer.dropAfter = *file.truncate;

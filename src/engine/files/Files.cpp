@@ -51,11 +51,21 @@ std::optional<Container> readWhole(const std::string& path)
 {
     if (path.empty())
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         return std::nullopt;
-    Container data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
+    // A regular file is read in one call; anything without a size (a pipe) byte by byte.
+    const std::streamoff size = in.tellg();
+    if (size < 0 || !in.seekg(0)) {
+        in.clear();
+        in.seekg(0);
+        Container data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (in.bad())
+            return std::nullopt;
+        return data;
+    }
+    Container data(static_cast<size_t>(size), typename Container::value_type{});
+    if (size > 0 && !in.read(reinterpret_cast<char*>(data.data()), size))
         return std::nullopt;
     return data;
 }
@@ -221,6 +231,11 @@ std::string Files::siblingPath(std::string_view namer, std::string_view name) co
 std::optional<std::vector<unsigned char>> Files::readBytes(std::string_view file) const
 {
     return readWhole<std::vector<unsigned char>>(fullPathForFilename(file));
+}
+
+std::optional<std::vector<unsigned char>> Files::readPath(const std::string& path)
+{
+    return readWhole<std::vector<unsigned char>>(path);
 }
 
 std::optional<std::string> Files::readText(std::string_view file) const

@@ -55,6 +55,8 @@ public:
 
     [[nodiscard]] std::optional<std::vector<unsigned char>> readBytes(std::string_view file) const;
     [[nodiscard]] std::optional<std::string> readText(std::string_view file) const;
+    // The whole of the file at exactly `path`, with no search-path lookup.
+    [[nodiscard]] static std::optional<std::vector<unsigned char>> readPath(const std::string& path);
 
     // Write operations take absolute paths, or paths relative to the writable folder.
     bool createDirectory(std::string_view dir);               // with its parents; true when it exists after

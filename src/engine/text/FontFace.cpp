@@ -5,12 +5,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <mutex>
 #include <unordered_map>
 
+#include "engine/files/Files.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
@@ -55,13 +54,10 @@ std::shared_ptr<const std::vector<unsigned char>> fontBytes(const std::string& p
     const std::lock_guard lock(guard);
     if (auto held = files[path].lock())
         return held;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::optional<std::vector<unsigned char>> read = Files::readPath(path);
+    if (!read || read->empty() || read->size() > static_cast<size_t>(std::numeric_limits<int>::max()))
         return nullptr;
-    auto bytes = std::make_shared<std::vector<unsigned char>>(std::istreambuf_iterator<char>(in),
-                                                              std::istreambuf_iterator<char>());
-    if (bytes->empty() || bytes->size() > static_cast<size_t>(std::numeric_limits<int>::max()))
-        return nullptr;
+    auto bytes = std::make_shared<std::vector<unsigned char>>(std::move(*read));
     files[path] = bytes;
     return bytes;
 }
