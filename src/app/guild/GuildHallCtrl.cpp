@@ -72,6 +72,7 @@ constexpr float kLowerPitch = 151;
 constexpr float kLowerArea = 150;
 constexpr float kUpperRowY = 245;
 constexpr float kUpperPitch = 125;
+constexpr float kFloorGap = 5;               // at the least, between the upper buttons and the front feet
 constexpr int kLowerButtons[]{13, 14, 15, 16};
 constexpr int kUpperButtons[]{113, 114, 115, 116, 117};
 constexpr int kWarButton = 16;
@@ -208,12 +209,14 @@ void GuildHallCtrl::init()
     addChild(back, kButtonZ);
 
     s_slots.clear();
+    const std::vector<SlotRow> rows = slotRows();
+    const float lift = floorLift(height / 2 + rows.front().rise);
     int z = kFixedZ;
-    for (const SlotRow& row : slotRows())
+    for (const SlotRow& row : rows)
         for (float x : row.xs) {
             HallSlot slot;
             slot.id = static_cast<int>(s_slots.size());
-            slot.p = {x, height / 2 + row.rise};
+            slot.p = {x, height / 2 + row.rise + lift};
             slot.scale = row.scale;
             slot.z = z--;
             s_slots.push_back(slot);
@@ -292,6 +295,18 @@ void GuildHallCtrl::buildButtons()
         addChild(button, kButtonZ);
         s_buttons[buttonKey(index)] = button;
     }
+}
+
+// In a short hall the front row's feet would stand under the upper row of function
+// buttons, which would take the figures' taps: the rows of slots then rise together until
+// the front row stands clear above the buttons. A tall hall keeps its rows.
+float GuildHallCtrl::floorLift(float frontFeet) const
+{
+    float buttonsTop = 0;
+    for (int index : kUpperButtons)
+        if (const UIButton* upper = button(index))
+            buttonsTop = std::max(buttonsTop, upper->getBoundingBox().maxY());
+    return std::max(0.0f, buttonsTop + kFloorGap - frontFeet);
 }
 
 UIButton* GuildHallCtrl::button(int index) const

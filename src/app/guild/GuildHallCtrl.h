@@ -93,6 +93,7 @@ public:
 private:
     void placeBackground();
     void buildButtons();
+    [[nodiscard]] float floorLift(float frontFeet) const;
     void onButton(int index);
     void present(std::shared_ptr<engine::Node> dialog);
     void onContribution(const Json& reply);

@@ -4,7 +4,9 @@
 // family's tab, and closed again with the phone's back key.
 #include "LayoutWalk.h"
 
+#include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
+#include "data/JsonRead.h"
 #include "engine/label/Label.h"
 #include "engine/views/ScrollView.h"
 #include "engine/views/TableViewCell.h"
@@ -127,10 +129,11 @@ Target inRowOf(std::string text, std::string name)
     };
 }
 
-// The target, once the list of that name is dragged up far enough to show its middle.
-Target scrolledTo(std::string list, Target target)
+// The target, once the list of that name is dragged up (or, across, to the left) far
+// enough to show its middle.
+Target scrolledTo(std::string list, Target target, bool across = false)
 {
-    return [list, target](EngineHarness& app) -> engine::Node* {
+    return [list, target, across](EngineHarness& app) -> engine::Node* {
         for (int drag = 0; drag < 6; ++drag) {
             const auto* view = dynamic_cast<const engine::ScrollView*>(app.findByName(list));
             engine::Node* found = target(app);
@@ -143,8 +146,13 @@ Target scrolledTo(std::string list, Target target)
                 if (shown.containsPoint({box.midX(), box.midY()}))
                     return found;
             }
-            const engine::Vec2 from{shown.midX(), shown.minY() + shown.size.height * 0.2f};
-            app.drag(from, {from.x, from.y + shown.size.height * 0.3f}, 0.5);
+            if (across) {
+                const engine::Vec2 from{shown.minX() + shown.size.width * 0.8f, shown.midY()};
+                app.drag(from, {from.x - shown.size.width * 0.3f, from.y}, 0.5);
+            } else {
+                const engine::Vec2 from{shown.midX(), shown.minY() + shown.size.height * 0.2f};
+                app.drag(from, {from.x, from.y + shown.size.height * 0.3f}, 0.5);
+            }
             app.advance(1.0);   // the list comes to rest
         }
         return nullptr;
@@ -315,12 +323,28 @@ TEST_P(GrowthLayout, TheTeamTabsBarsFromTheSupportLevel)
     walkBars();
 }
 
+// The support places of the demo's level-30 role, the one login that brings some.
+Json supportPlaces()
+{
+    const Json logins = hometest::readCaseFile("login.json");
+    for (const Json& route : readArray(logins, "routes"))
+        if (const Json& places = readArray(field(field(route, "reply"), "body"), "team_support"); !places.empty())
+            return places;
+    return Json::array();
+}
+
 TEST_P(GrowthLayout, TheSupportLevelsTeamScreens)
 {
     USER_DATA()["v_level"] = 30;
+    Json support = Json::object();
+    support["team_support"] = supportPlaces();
+    gameState().updateCommondData(support);
+    ASSERT_FALSE(USER_DATA()["team_support"].empty()) << "the level-30 role's support places";
     walkAll(2, {
                    {"team level up at level 30", {named("centreButton1")}},
                    {"team replace at level 30", {named("centreButton3")}},
+                   // The first support page's empty place: its card picker.
+                   {"support place", {scrolledTo("gridArea", named("gridFace9"), true), named("member")}},
                });
 }
 

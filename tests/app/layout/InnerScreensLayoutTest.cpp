@@ -126,6 +126,23 @@ TEST_P(DailyBoardsLayout, TheQuizAndTheTreasureBoard)
     settle();
     ASSERT_EQ(main->modalCount(), 1u) << "the treasure board";
     expectLaidOut("treasure board");
+
+    // The demo's third throw clears the stage: its result panel, before and after its reel.
+    for (int throwNo = 0; throwNo < 3 && !app.findByClass("SanctuaryResultCtrl"); ++throwNo) {
+        ASSERT_TRUE(tapShown("throwButton")) << "throw " << throwNo + 1;
+        app.runUntil([&] { return app.findByClass("SanctuaryResultCtrl") != nullptr; }, 3.0);
+    }
+    ASSERT_TRUE(app.runUntil([&] { return app.findByClass("SanctuaryResultCtrl") != nullptr; }, hometest::kBound))
+        << "the stage's result panel";
+    // The throw's passing banners fade by themselves; the player then meets the panel.
+    app.runUntil(
+        [&] {
+            const engine::Node* banners = app.findByClass("BannerStack");
+            return !banners || banners->getChildren().empty();
+        },
+        hometest::kBound);
+    settle();
+    expectLaidOut("treasure stage result");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DailyBoardsLayout, ::testing::Values(engine::Size{750, 1334}, engine::Size{750, 1000}),

@@ -91,10 +91,6 @@ const std::vector<Exception>& exceptions()
 const std::vector<Exception>& openFaults()
 {
     static const std::vector<Exception> table{
-        {"guild hall", "HallFigure/", "MainScene/TabBarController/Node/GuildHallCtrl/ico_act_",
-         "on the short window a figure stands under an activity icon"},
-        {"guild hall", "GuildHallCtrl/ico_act_", "shares its tap with MainScene/TabBarController/Node/GuildHallCtrl/HallFigure/roleTap",
-         "on the short window a figure stands under an activity icon"},
     };
     return table;
 }

@@ -175,7 +175,7 @@ TEST_P(RaidLayout, TheGuildBossRoomsAndItsRaid)
     std::copy_if(slots.begin(), slots.end(), std::back_inserter(outer),
                  [&](const HallSlot& slot) { return slot.p.x == left->p.x || slot.p.x == right->p.x; });
     ASSERT_GE(outer.size(), 4u);
-    // On the short window the front rows lie under the function buttons, which take those taps.
+    // Each of them a tap on the floor, clear of the function buttons on both windows.
     const auto onAButton = [&](engine::Vec2 point) {
         for (int index : {13, 14, 15, 16, 113, 114, 115, 116, 117})
             if (UIButton* button = hall->button(index); button && button->getWorldBoundingBox().containsPoint(point))
@@ -184,8 +184,7 @@ TEST_P(RaidLayout, TheGuildBossRoomsAndItsRaid)
     };
     for (const HallSlot& slot : outer) {
         const engine::Vec2 point = hall->convertToWorldSpace({slot.p.x, slot.p.y + 70});
-        if (onAButton(point))
-            continue;
+        EXPECT_FALSE(onAButton(point)) << "the slot at " << slot.p.x << ", " << slot.p.y << " lies under a button";
         app.tap(point);
         settle();
         EXPECT_EQ(hall->figure(USER_DATA()["uid"])->getPosition(), slot.p) << "the tap walks the player to the place tapped";
@@ -356,6 +355,14 @@ TEST_P(SocialLayout, TheDailyListsScreens)
             settle();
             tapShown("rulesButton");
             expectLaidOut("exploration rules");
+            app.back();
+            settle();
+            // The demo's first teleport lands on a box: its award panel.
+            tapShown("teleport");
+            ASSERT_TRUE(app.runUntil([&] { return app.findByClass("IeGetAwardCtrl") != nullptr; }, kBound))
+                << "the box's award panel";
+            settle();
+            expectLaidOut("exploration box award");
         }
         backHome(screen);
     }
