@@ -4,7 +4,7 @@
 // already cached.
 #include "app/chat/BarrageCtrl.h"
 #include "app/chat/BarrageOverlay.h"
-#include "app/core/AppBoot.h"
+#include "app/AppBoot.h"
 #include "app/core/AppContext.h"
 #include "app/core/AppScene.h"
 #include "app/core/socket/LoggedSocketService.h"

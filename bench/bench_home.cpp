@@ -3,7 +3,7 @@
 // thirteen top icons) and stand-in roots for the other tabs, and the two
 // standing timers. Measures the logic cost of one frame, and the resident memory after
 // a minute of play that visits every tab.
-#include "app/core/AppBoot.h"
+#include "app/AppBoot.h"
 #include "app/core/AppContext.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/AppScene.h"

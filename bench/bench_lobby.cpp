@@ -2,7 +2,7 @@
 // own one and 51 others) while ten enter or exit effects start each second.
 // Measures the logic cost of one frame; a second run gives twelve of the
 // figures 8,000-character names, which must cost no more than short ones.
-#include "app/core/AppBoot.h"
+#include "app/AppBoot.h"
 #include "app/core/AppContext.h"
 #include "app/core/AppScene.h"
 #include "app/core/socket/LoggedSocketService.h"

@@ -3,7 +3,7 @@
 // pushes a second, three waves each. Measures the logic cost of one frame
 // (mean and busiest), the nodes alive, and the cost of ordering and applying
 // one push.
-#include "app/core/AppBoot.h"
+#include "app/AppBoot.h"
 #include "app/core/AppContext.h"
 #include "app/core/AppScene.h"
 #include "app/core/socket/LoggedSocketService.h"

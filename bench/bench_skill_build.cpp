@@ -5,7 +5,7 @@
 // build creates are counted. Goal: a warm build under 2 ms.
 #include "app/battle/Hero.h"
 #include "app/battle/HeroShadowView.h"
-#include "app/core/AppBoot.h"
+#include "app/AppBoot.h"
 #include "app/core/AppContext.h"
 #include "app/core/AppScene.h"
 #include "app/core/socket/LoggedSocketService.h"

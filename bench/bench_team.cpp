@@ -1,7 +1,7 @@
 // The team tab on the null renderer with warm caches, over the demo world's
 // team-tab role: the full rebuild that a reply's team asks for, and one page
 // change with its new panel. Goal: each under 3 ms, so that a swipe never drops a frame.
-#include "app/core/AppBoot.h"
+#include "app/AppBoot.h"
 #include "app/core/AppContext.h"
 #include "app/core/AppScene.h"
 #include "app/core/socket/LoggedSocketService.h"

@@ -2,7 +2,7 @@
 // over to the engine loop.
 #include <cstdio>
 
-#include "app/core/AppBoot.h"
+#include "app/AppBoot.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/EngineLoop.h"
 #include "engine/core/QuitSignal.h"

@@ -5,8 +5,13 @@
 #include "app/cards/CardsScreens.h"
 #include "app/chat/ChatScreens.h"
 #include "app/core/CoreScreens.h"
+#include "app/core/channel/SDKManager.h"
+#include "app/core/screens/ScreenRegistry.h"
 #include "app/events/EventsScreens.h"
 #include "app/frame/FrameScreens.h"
+#include "app/frame/MainFrameServices.h"
+#include "app/frame/MainLogoutSteps.h"
+#include "app/frame/MainScene.h"
 #include "app/guild/GuildScreens.h"
 #include "app/items/ItemsScreens.h"
 #include "app/raids/RaidsScreens.h"
@@ -14,12 +19,28 @@
 #include "app/shops/ShopsScreens.h"
 #include "app/team/TeamScreens.h"
 #include "app/widgets/WidgetsScreens.h"
+#include "data/JsonRead.h"
+
+namespace {
+
+// The main frame: while its scene lives it answers the frame calls, and once it
+// can open, a logout must tear it down.
+void wireMainFrame(ScreenRegistry& registry)
+{
+    SDKManager::getInstance()->setLogoutSteps(std::make_shared<MainLogoutSteps>());
+    registry.add("MainScene", [](const ScreenRegistry::Request& request) {
+        return BaseCtrl::create<MainScene>(readBool(request.args, "tutorial"), std::make_shared<MainFrameServices>());
+    });
+}
+
+}  // namespace
 
 void registerAllScreens(ScreenRegistry& registry, ResetTable& resets)
 {
     CoreScreens::registerScreens(registry, resets);
     WidgetsScreens::registerScreens(registry, resets);
     FrameScreens::registerScreens(registry, resets);
+    wireMainFrame(registry);
     ChatScreens::registerScreens(registry, resets);
     BattleScreens::registerScreens(registry, resets);
     EventsScreens::registerScreens(registry, resets);

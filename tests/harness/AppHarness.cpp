@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/AppBoot.h"
+#include "app/AppBoot.h"
 #include "app/core/socket/SocketMgr.h"
 #include "app/core/AppContext.h"
 #include "app/core/screens/ScreenRegistry.h"

@@ -1,11 +1,8 @@
 #include "app/frame/FrameScreens.h"
 
-#include "app/core/channel/SDKManager.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/frame/GuideView.h"
 #include "app/frame/HomeCtrl.h"
-#include "app/frame/MainLogoutSteps.h"
-#include "app/frame/MainScene.h"
 #include "app/frame/headView/HomeHeadView.h"
 #include "app/frame/mail/AnnouncementView.h"
 #include "app/frame/mail/FriendSharedCtrl.h"
@@ -17,11 +14,6 @@
 
 void FrameScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
 {
-    // Once the main frame can open, a logout must tear it down.
-    SDKManager::getInstance()->setLogoutSteps(std::make_shared<MainLogoutSteps>());
-    registry.add("MainScene", [](const ScreenRegistry::Request& request) {
-        return BaseCtrl::create<MainScene>(readBool(request.args, "tutorial"));
-    });
     registry.add("HomeHeadView", [](const ScreenRegistry::Request& request) {
         const std::string background = readString(request.args, "background", "uiHome/home_top_bg.png");
         return engine::Node::create<HomeHeadView>(background);

@@ -17,7 +17,6 @@
 #include "app/core/startup/VersionConfig.h"
 #include "app/frame/BarrageLayer.h"
 #include "app/frame/HomeCtrl.h"
-#include "app/frame/MainFrameServices.h"
 #include "app/frame/TabBarController.h"
 #include "app/widgets/head/HeadBarWidgets.h"
 #include "app/frame/headView/HomeHeadView.h"
@@ -76,7 +75,10 @@ std::vector<TabBar::Images> tabImages()
 }
 }  // namespace
 
-MainScene::MainScene(bool newRole) : m_newRole(newRole) {}
+MainScene::MainScene(bool newRole, std::shared_ptr<FrameServices> services)
+    : m_newRole(newRole), m_services(std::move(services))
+{
+}
 
 MainScene::~MainScene()
 {
@@ -90,7 +92,8 @@ void MainScene::init()
     s_live = std::static_pointer_cast<MainScene>(shared_from_this());
     m_modelViewCtrls.clear();
     m_exitDialog.reset();
-    AppContext::get().setFrame(std::make_shared<MainFrameServices>());
+    if (m_services)
+        AppContext::get().setFrame(m_services);
     auto* runtime = engine::Runtime::instance();
     const engine::Size visible = runtime ? runtime->getVisibleSize() : engine::Size{750, 1334};
     setContentSize(visible);
@@ -550,7 +553,7 @@ void MainScene::freeCustomData()
         s_live.reset();
     HomeHeadView::resetValues();
     HomeHeadView::setRedDotSink({});
-    if (dynamic_cast<MainFrameServices*>(&AppContext::get().frame()))
+    if (m_services && &AppContext::get().frame() == m_services.get())
         AppContext::get().setFrame(std::make_shared<BareFrameServices>());
     BaseCtrl::freeCustomData();
 }

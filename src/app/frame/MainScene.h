@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class FrameServices;
 class TabBarController;
 namespace engine {
 class NamedEventListener;
@@ -15,7 +16,8 @@ class NamedEventListener;
 // The root layer the player lives in after login: the background, the top
 // bar, the tab controller, the modal stack over them, the bullet comments and
 // the tutorial, and the two standing timers (the 1 s stamina and lock-time
-// countdown and the 60 s socket ping).
+// countdown and the 60 s socket ping). While it lives, `services` (given by the
+// composition root) answer the frame calls; its teardown puts the bare frame back.
 class MainScene : public BaseCtrl {
 public:
     static constexpr int kBarrageDepth = 10;
@@ -24,7 +26,7 @@ public:
     static constexpr int kOverGuideDepth = kGuideDepth + 1;   // popups the player must close first
     static constexpr const char* kBackgroundName = "mainscenebgSprite";
 
-    explicit MainScene(bool newRole = false);
+    explicit MainScene(bool newRole = false, std::shared_ptr<FrameServices> services = nullptr);
     ~MainScene() override;
     [[nodiscard]] const char* className() const override { return "MainScene"; }
     void init() override;
@@ -88,6 +90,7 @@ private:
     static std::weak_ptr<MainScene> s_live;
 
     bool m_newRole = false;
+    std::shared_ptr<FrameServices> m_services;
     int m_defaultIndex = 1;
     bool m_needupdate = false;
     bool m_freedScene = false;

@@ -1,4 +1,4 @@
-#include "app/core/AppBoot.h"
+#include "app/AppBoot.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/AppScene.h"
 #include "app/core/channel/LoggedChannelService.h"

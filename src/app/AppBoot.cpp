@@ -1,4 +1,4 @@
-#include "app/core/AppBoot.h"
+#include "app/AppBoot.h"
 
 #include "app/core/AppContext.h"
 #include "app/core/debug/DebugLayer.h"

@@ -1,0 +1,36 @@
+# Runs the compiler's preprocessor (the step that resolves every include of the chain)
+# on one-line sources, each including a header with a library's include folders only,
+# and checks the layer order: a header above the library or across in a sibling is not
+# found, a header below it is found with all it includes.
+#   cmake -DCOMPILER=... -DOUT=<folder> -DCASES=<lib>:<header>:<found|missing>;...
+#         -D<lib>_INCLUDES=<dir>|<dir>... -P IncludeProbe.cmake
+cmake_minimum_required(VERSION 3.25)
+file(MAKE_DIRECTORY ${OUT})
+set(failures "")
+foreach(case ${CASES})
+  string(REPLACE ":" ";" fields ${case})
+  list(GET fields 0 lib)
+  list(GET fields 1 header)
+  list(GET fields 2 expect)
+  string(REPLACE "|" ";" dirs "${${lib}_INCLUDES}")
+  set(flags "")
+  foreach(dir ${dirs})
+    list(APPEND flags -I${dir})
+  endforeach()
+  string(MAKE_C_IDENTIFIER "${lib}_${header}" probe)
+  file(WRITE ${OUT}/${probe}.cpp "#include \"${header}\"\n")
+  execute_process(COMMAND ${COMPILER} -std=c++20 -E -o ${OUT}/${probe}.i ${flags} ${OUT}/${probe}.cpp
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  string(FIND "${output}" "${header}: No such file or directory" not_found)
+  if(expect STREQUAL "missing")
+    if(result EQUAL 0 OR not_found EQUAL -1)
+      list(APPEND failures "${lib} reaches ${header}, which is not below it:\n${output}")
+    endif()
+  elseif(NOT result EQUAL 0)
+    list(APPEND failures "${lib} cannot include ${header}, which is below it:\n${output}")
+  endif()
+endforeach()
+if(failures)
+  string(REPLACE ";" "\n" failures "${failures}")
+  message(FATAL_ERROR "${failures}")
+endif()
