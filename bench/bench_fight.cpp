@@ -6,6 +6,7 @@
 #include "app/battle/FightCtrl.h"
 #include "app/battle/FightEventLog.h"
 #include "app/core/AppContext.h"
+#include "app/skills/SkillRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/FakeAudioBackend.h"
@@ -55,6 +56,7 @@ public:
         settings.loadText(R"({"loginSalt": "LoginSaltForBnch", "requestSalt": "ReqstSaltForBnch"})", "bench");
         AppContext::install(std::make_shared<AppContext>(m_folder.string() + "/", std::move(settings)));
         AppContext::get().attach(m_runtime);
+        SkillSource::install(&SkillRegistry::shared());
         ToolkitAudio::install(std::make_unique<engine::AudioEngine>(std::make_unique<engine::FakeAudioBackend>()));
         m_runtime.runWithScene(engine::Node::create<engine::Scene>());
         gameSys().fightSpeed = 1;

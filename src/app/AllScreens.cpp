@@ -10,6 +10,7 @@
 #include "app/guild/GuildScreens.h"
 #include "app/items/ItemsScreens.h"
 #include "app/raids/RaidsScreens.h"
+#include "app/skills/SkillRegistry.h"
 #include "app/stages/StageScreens.h"
 #include "app/shops/ShopsScreens.h"
 #include "app/team/TeamScreens.h"
@@ -31,4 +32,6 @@ void registerAllScreens(ScreenRegistry& registry, ResetTable& resets)
     CardsScreens::registerScreens(registry, resets);
     ArenaScreens::registerScreens(registry, resets);
     ItemsScreens::registerScreens(registry, resets);
+    // Fights play the skills subsystem's animations.
+    SkillSource::install(&SkillRegistry::shared());
 }
