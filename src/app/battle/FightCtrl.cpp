@@ -11,7 +11,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/AppScene.h"
 #include "app/core/state/AppGlobals.h"
-#include "app/frame/StoryView.h"
+#include "app/widgets/story/StoryView.h"
 #include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceCard.h"
 #include "data/JsonRead.h"

@@ -6,7 +6,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
-#include "app/frame/TabArea.h"
+#include "app/widgets/TabArea.h"
 #include "app/widgets/head/HeadView.h"
 #include "app/items/ForgeCentreButton.h"
 #include "app/items/ForgeTierBar.h"
