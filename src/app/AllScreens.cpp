@@ -4,6 +4,7 @@
 #include "app/battle/BattleScreens.h"
 #include "app/cards/CardsScreens.h"
 #include "app/chat/ChatScreens.h"
+#include "app/core/AppContext.h"
 #include "app/core/CoreScreens.h"
 #include "app/events/EventsScreens.h"
 #include "app/frame/FrameScreens.h"
@@ -15,6 +16,7 @@
 #include "app/shops/ShopsScreens.h"
 #include "app/team/TeamScreens.h"
 #include "app/widgets/WidgetsScreens.h"
+#include "app/widgets/alert/ServerPopupViews.h"
 
 void registerAllScreens(ScreenRegistry& registry, ResetTable& resets)
 {
@@ -34,4 +36,9 @@ void registerAllScreens(ScreenRegistry& registry, ResetTable& resets)
     ItemsScreens::registerScreens(registry, resets);
     // Fights play the skills subsystem's animations.
     SkillSource::install(&SkillRegistry::shared());
+}
+
+void installAppServices(AppContext& context)
+{
+    context.setServerPopups(std::make_shared<ServerPopupViews>());
 }

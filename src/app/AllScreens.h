@@ -1,5 +1,6 @@
 #pragma once
 
+class AppContext;
 class ResetTable;
 class ScreenRegistry;
 
@@ -7,3 +8,7 @@ class ScreenRegistry;
 // main, the test harness and the benchmarks all fill their registry here. Each
 // subsystem folder registers its own in its <Subsystem>Screens.cpp.
 void registerAllScreens(ScreenRegistry& registry, ResetTable& resets);
+
+// The services of the context that layers above the core draw (the server popups);
+// every context the client, the test harness and the benchmarks build gets them here.
+void installAppServices(AppContext& context);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include "app/AllScreens.h"
 
 #include <filesystem>
 #include <functional>
@@ -38,6 +39,7 @@ protected:
         std::filesystem::create_directories(m_dir / "data");
         m_files.setSearchPaths({m_dir.path(), std::string(CLIENT_SOURCE_DIR) + "/res"});
         AppContext::install(std::make_shared<AppContext>(m_dir / "data/", platform::Settings{}));
+        installAppServices(AppContext::get());
         SkillSource::install(&SkillRegistry::shared());   // the fight scenes play the real skills
         m_harness = std::make_unique<EngineHarness>();
         QuillKit::init();
