@@ -4,8 +4,10 @@
 // draw time, and the scene's build, which loads the fight's art), and a generated fight of three minutes played as fast as the
 // machine allows (fight_3min_s, wall seconds).
 #include "app/battle/FightCtrl.h"
+#include "app/AllScreens.h"
 #include "app/battle/FightEventLog.h"
 #include "app/core/AppContext.h"
+#include "app/skills/SkillRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/FakeAudioBackend.h"
@@ -54,7 +56,9 @@ public:
         platform::Settings settings;
         settings.loadText(R"({"loginSalt": "LoginSaltForBnch", "requestSalt": "ReqstSaltForBnch"})", "bench");
         AppContext::install(std::make_shared<AppContext>(m_folder.string() + "/", std::move(settings)));
+        installAppServices(AppContext::get());
         AppContext::get().attach(m_runtime);
+        SkillSource::install(&SkillRegistry::shared());
         ToolkitAudio::install(std::make_unique<engine::AudioEngine>(std::make_unique<engine::FakeAudioBackend>()));
         m_runtime.runWithScene(engine::Node::create<engine::Scene>());
         gameSys().fightSpeed = 1;

@@ -1,6 +1,7 @@
 // Reply handling cost: decoding and merging a main/index-sized reply into the
 // state tables, and building and signing a request body.
 #include "app/core/AppContext.h"
+#include "app/AllScreens.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/request/GameRequest.h"
 #include "data/JsonRead.h"
@@ -32,6 +33,7 @@ public:
         platform::Settings settings;
         settings.loadText(R"({"loginSalt": "LoginSaltForBnch", "requestSalt": "ReqstSaltForBnch"})", "bench");
         AppContext::install(std::make_shared<AppContext>(m_folder.string() + "/", std::move(settings)));
+        installAppServices(AppContext::get());
     }
     ~BenchApp()
     {

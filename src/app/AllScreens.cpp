@@ -4,6 +4,7 @@
 #include "app/battle/BattleScreens.h"
 #include "app/cards/CardsScreens.h"
 #include "app/chat/ChatScreens.h"
+#include "app/core/AppContext.h"
 #include "app/core/CoreScreens.h"
 #include "app/core/channel/SDKManager.h"
 #include "app/core/screens/ScreenRegistry.h"
@@ -15,10 +16,12 @@
 #include "app/guild/GuildScreens.h"
 #include "app/items/ItemsScreens.h"
 #include "app/raids/RaidsScreens.h"
+#include "app/skills/SkillRegistry.h"
 #include "app/stages/StageScreens.h"
 #include "app/shops/ShopsScreens.h"
 #include "app/team/TeamScreens.h"
 #include "app/widgets/WidgetsScreens.h"
+#include "app/widgets/alert/ServerPopupViews.h"
 #include "data/JsonRead.h"
 
 namespace {
@@ -52,4 +55,11 @@ void registerAllScreens(ScreenRegistry& registry, ResetTable& resets)
     CardsScreens::registerScreens(registry, resets);
     ArenaScreens::registerScreens(registry, resets);
     ItemsScreens::registerScreens(registry, resets);
+    // Fights play the skills subsystem's animations.
+    SkillSource::install(&SkillRegistry::shared());
+}
+
+void installAppServices(AppContext& context)
+{
+    context.setServerPopups(std::make_shared<ServerPopupViews>());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class AppContext;
 class ResetTable;
 class ScreenRegistry;
 
@@ -8,3 +9,7 @@ class ScreenRegistry;
 // subsystem folder registers its own in its <Subsystem>Screens.cpp; the main
 // scene, its frame services and the logout steps are wired here.
 void registerAllScreens(ScreenRegistry& registry, ResetTable& resets);
+
+// The services of the context that layers above the core draw (the server popups);
+// every context the client, the test harness and the benchmarks build gets them here.
+void installAppServices(AppContext& context);

@@ -1,7 +1,7 @@
 #include "ScreenProbe.h"
 #include "app/core/BaseCtrl.h"
 #include "app/frame/GuideView.h"
-#include "app/frame/StoryView.h"
+#include "app/widgets/story/StoryView.h"
 #include "app/core/state/LangCN.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/label/RichText.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include "app/AllScreens.h"
 
 #include <filesystem>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "GLPixelProbe.h"
 #include "GLTestContext.h"
 #include "app/core/AppContext.h"
+#include "app/skills/SkillRegistry.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/files/Files.h"
@@ -37,6 +39,8 @@ protected:
         std::filesystem::create_directories(m_dir / "data");
         m_files.setSearchPaths({m_dir.path(), std::string(CLIENT_SOURCE_DIR) + "/res"});
         AppContext::install(std::make_shared<AppContext>(m_dir / "data/", platform::Settings{}));
+        installAppServices(AppContext::get());
+        SkillSource::install(&SkillRegistry::shared());   // the fight scenes play the real skills
         m_harness = std::make_unique<EngineHarness>();
         QuillKit::init();
         m_scene = m_harness->runEmptyScene();

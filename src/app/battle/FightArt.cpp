@@ -3,7 +3,7 @@
 #include "app/battle/EFAction.h"
 #include "app/battle/FightRecord.h"
 #include "app/battle/SkillModel.h"
-#include "app/skills/SkillRegistry.h"
+#include "app/battle/SkillSource.h"
 #include "engine/render/TextureCache.h"
 #include "engine/resources/ResourceContext.h"
 #include "engine/sprites/SpriteFrameCache.h"
@@ -21,7 +21,7 @@ void addEffects(std::set<std::string>& paths, const EffectList& effects)
 
 }  // namespace
 
-std::set<std::string> FightArt::ofRecord(const FightRecord& record, SkillRegistry& registry)
+std::set<std::string> FightArt::ofRecord(const FightRecord& record, SkillSource& skills)
 {
     std::set<std::string> paths;
     for (std::string& path : SkillModel::sharedAssets())
@@ -29,10 +29,10 @@ std::set<std::string> FightArt::ofRecord(const FightRecord& record, SkillRegistr
     std::set<std::string> classes;
     for (const FightStep& step : record.process) {
         if (step.t == FightStep::kAction) {
-            const std::string name = SkillRegistry::className(step.actor.atk);
             // A class not built yet plays the fallback; a free-standing skill on no layer tells its art.
-            if (classes.insert(registry.has(name) ? name : SkillRegistry::kFallback).second)
-                if (const auto skill = registry.create(registry.has(name) ? name : SkillRegistry::kFallback, nullptr))
+            const std::string name = skills.playedClass(step.actor.atk);
+            if (classes.insert(name).second)
+                if (const auto skill = skills.create(name, nullptr))
                     for (std::string& path : skill->assets())
                         paths.insert(std::move(path));
             addEffects(paths, step.actor.ef);

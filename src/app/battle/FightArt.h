@@ -9,7 +9,7 @@
 #include <vector>
 
 struct FightRecord;
-class SkillRegistry;
+class SkillSource;
 
 // The pictures and atlases a fight will show, loaded when the fight scene is built
 // and held until it leaves, so that no beat of the fight reads an image file and
@@ -18,7 +18,7 @@ class FightArt {
 public:
     // The art of the skill classes the record's action steps name, with what the skill
     // base draws for any of them, and of the effects its steps and start effects carry.
-    [[nodiscard]] static std::set<std::string> ofRecord(const FightRecord& record, SkillRegistry& registry);
+    [[nodiscard]] static std::set<std::string> ofRecord(const FightRecord& record, SkillSource& skills);
 
     // Loads and holds each path: an atlas (".plist") with its frames, any other a picture.
     // A missing file is logged once by the caches and held as nothing.

@@ -5,13 +5,13 @@
 #include "app/battle/FightEventLog.h"
 #include "app/battle/FightRecordParser.h"
 #include "app/battle/HeroSprite.h"
+#include "app/battle/SkillSource.h"
 #include "app/battle/result/FightResultView.h"
 #include "app/chat/BarrageCtrl.h"
 #include "app/core/AppContext.h"
 #include "app/core/AppScene.h"
 #include "app/core/state/AppGlobals.h"
-#include "app/frame/StoryView.h"
-#include "app/skills/SkillRegistry.h"
+#include "app/widgets/story/StoryView.h"
 #include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceCard.h"
 #include "data/JsonRead.h"
@@ -130,7 +130,7 @@ void FightCtrl::init()
     isJumped = false;
     m_playback = FightPlayback::create(*this, m_record);
     // Every picture and atlas the fight's beats and its board will show, read now rather than mid-fight.
-    std::set<std::string> art = FightArt::ofRecord(m_record, SkillRegistry::shared());
+    std::set<std::string> art = FightArt::ofRecord(m_record, SkillSource::shared());
     art.insert(kStartEffect);
     for (std::string& path : FightResultView::assets())
         art.insert(std::move(path));

@@ -2,8 +2,7 @@
 
 #include "app/battle/EFAction.h"
 #include "app/battle/FightEventLog.h"
-#include "app/skills/CastFrame.h"
-#include "app/skills/SkillRegistry.h"
+#include "app/battle/SkillSource.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
@@ -12,13 +11,13 @@
 
 #include <algorithm>
 
-std::shared_ptr<FightPlayback> FightPlayback::create(FightStage& stage, FightRecord record, SkillRegistry* registry)
+std::shared_ptr<FightPlayback> FightPlayback::create(FightStage& stage, FightRecord record, SkillSource* skills)
 {
-    return std::make_shared<FightPlayback>(stage, std::move(record), registry);
+    return std::make_shared<FightPlayback>(stage, std::move(record), skills);
 }
 
-FightPlayback::FightPlayback(FightStage& stage, FightRecord record, SkillRegistry* registry)
-    : m_stage(stage), m_registry(registry ? *registry : SkillRegistry::shared()), m_record(std::move(record))
+FightPlayback::FightPlayback(FightStage& stage, FightRecord record, SkillSource* skills)
+    : m_stage(stage), m_skills(skills ? *skills : SkillSource::shared()), m_record(std::move(record))
 {
 }
 
@@ -119,7 +118,10 @@ void FightPlayback::showSkill(int skillId, ActionPtr done)
     const auto layer = m_stage.animationLayer();
     if (!layer || !m_actor)
         return;
-    m_registry.create(skillId, layer)->play(m_actor, m_targets, std::move(done));
+    if (const auto skill = m_skills.create(skillId, layer))
+        skill->play(m_actor, m_targets, std::move(done));
+    else
+        layer->runAction(std::move(done));   // no skill to show: the step still ends
 }
 
 FightPlayback::ActionPtr FightPlayback::completion()
@@ -144,7 +146,7 @@ void FightPlayback::jumpFight(const std::optional<FightLineup>& team)
     m_stage.fieldNode().stopAllActions();
     if (const auto layer = m_stage.animationLayer())
         layer->removeAllChildren();
-    CastFrame::settleScene();   // a shake cut short would leave the scene off its place
+    m_skills.settleScene();   // a shake cut short would leave the scene off its place
     clearCastLeftovers();
     if (team) {
         m_stage.clearCombatants();
@@ -180,7 +182,7 @@ void FightPlayback::clearCastLeftovers()
 
 void FightPlayback::contactTest()
 {
-    if (m_contactStopped || !m_actor || !SkillRegistry::isRam(m_skillId))
+    if (m_contactStopped || !m_actor || !m_skills.fliesActor(m_skillId))
         return;
     const auto layer = m_stage.animationLayer();
     if (!layer)

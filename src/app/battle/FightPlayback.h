@@ -10,10 +10,10 @@
 #include <optional>
 #include <vector>
 
-class SkillRegistry;
+class SkillSource;
 
 // Plays a fight record's steps one after another on a stage: round markers,
-// action steps through the skill registry, effect steps; the contact test of the
+// action steps through the skill source, effect steps; the contact test of the
 // ram skills and the jump to the result. Steps that finish at once play in the
 // same frame, in a loop, so a long run of them uses no stack.
 class FightPlayback : public std::enable_shared_from_this<FightPlayback> {
@@ -21,10 +21,10 @@ public:
     using ActionPtr = std::shared_ptr<engine::FiniteTimeAction>;
     using Combatant = std::shared_ptr<HeroShadowView>;
 
-    // Skills come from `registry`, the shared one when none is given.
+    // Skills come from `skills`, the shared source when none is given.
     static std::shared_ptr<FightPlayback> create(FightStage& stage, FightRecord record,
-                                                 SkillRegistry* registry = nullptr);
-    FightPlayback(FightStage& stage, FightRecord record, SkillRegistry* registry = nullptr);
+                                                 SkillSource* skills = nullptr);
+    FightPlayback(FightStage& stage, FightRecord record, SkillSource* skills = nullptr);
 
     // Plays the next step (and every following one that finishes at once).
     void processAction();
@@ -58,7 +58,7 @@ private:
     [[nodiscard]] ActionPtr completion();
 
     FightStage& m_stage;
-    SkillRegistry& m_registry;
+    SkillSource& m_skills;
     FightRecord m_record;
     int m_fightIndex = 0;
     bool m_ended = false;

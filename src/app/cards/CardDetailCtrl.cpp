@@ -7,7 +7,6 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
-#include "app/frame/GuideView.h"
 #include "app/widgets/face/DisplayBigFaces.h"
 #include "app/widgets/face/FaceButton.h"
 #include "app/widgets/level/ButtonLevelLine.h"
@@ -137,7 +136,7 @@ void CardDetailCtrl::init()
     const display::CommonHead head = display::addCommonHead(
         this, langCN("langCN1001041"),
         [](engine::PictureButton&) {
-            GuideView::netDataRequestFinish("closecardDetail");
+            AppContext::get().frame().netDataRequestFinish("closecardDetail");
             AppContext::get().frame().popCtrl();
         },
         engine::Vec2{m_size.width / 2, m_size.height});
@@ -474,7 +473,7 @@ void CardDetailCtrl::onBarButton(int id)
 {
     if (currentTeam.is_null())
         return;                                   // nothing until the first reply
-    GuideView::resetState();
+    AppContext::get().frame().resetGuideState();
     const GameSys& sys = gameSys();
     const Json typeAndBid{{"type", field(currentTeam, "type")}, {"bid", field(currentTeam, "bid")}};
     if (id == sys.sjbt) {

@@ -8,7 +8,6 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
-#include "app/frame/GuideView.h"
 #include "app/widgets/face/DisplayBigFaces.h"
 #include "data/JsonRead.h"
 #include "engine/core/Runtime.h"
@@ -381,7 +380,7 @@ void UpgradeCtrl::refreshPreview()
 void UpgradeCtrl::itemClick(UIButton& item)
 {
     const int position = item.getTag();
-    GuideView::netDataRequestFinish("shengjisecell" + std::to_string(position));
+    AppContext::get().frame().netDataRequestFinish("shengjisecell" + std::to_string(position));
     if (position < 1 || !s_stuff.is_array() || static_cast<size_t>(position) > s_stuff.size())
         return;
     const size_t index = static_cast<size_t>(position) - 1;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/BaseCtrl.h"
-#include "app/frame/BarrageLayer.h"
+#include "app/chat/BarrageLayer.h"
 #include "data/Json.h"
 #include "engine/math/Color3B.h"
 #include "engine/math/Color4B.h"

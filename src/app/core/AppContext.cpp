@@ -3,7 +3,7 @@
 #include "app/core/BareFrameServices.h"
 #include "app/core/channel/LoggedChannelService.h"
 #include "app/core/popups/AlertPopupPresenter.h"
-#include "app/core/popups/ServerPopupViews.h"
+#include "app/core/popups/BareServerPopups.h"
 #include "app/core/socket/LoggedSocketService.h"
 #include "app/core/state/GameTheme.h"
 #include "engine/core/Runtime.h"
@@ -46,7 +46,7 @@ AppContext::AppContext(const std::string& writablePath, platform::Settings setti
       m_browser(std::make_unique<platform::Browser>()),
       m_native(std::make_unique<platform::NativeFunctions>(writablePath, *m_store, m_settings.buildVersion())),
       m_popups(std::make_shared<AlertPopupPresenter>()),
-      m_serverPopups(std::make_shared<ServerPopupViews>()),
+      m_serverPopups(std::make_shared<BareServerPopups>()),
       m_frame(std::make_shared<BareFrameServices>()),
       m_socket(std::make_shared<LoggedSocketService>()),
       m_channel(std::make_shared<LoggedChannelService>()),

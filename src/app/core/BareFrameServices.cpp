@@ -152,6 +152,26 @@ void BareFrameServices::setHttpMsgWithText(const Json& /*message*/)
     note("setHttpMsgWithText");
 }
 
+void BareFrameServices::showGuide(int /*guideId*/)
+{
+    note("showGuide");
+}
+
+void BareFrameServices::resetGuideState()
+{
+    note("resetGuideState");
+}
+
+void BareFrameServices::showBarrageMsgWithText(const Json& /*message*/, int /*kind*/)
+{
+    note("showBarrageMsgWithText");
+}
+
+void BareFrameServices::openHomePanel(engine::Node& /*icon*/, const Json& /*reply*/)
+{
+    note("openHomePanel");
+}
+
 void BareFrameServices::note(const char* name)
 {
     platform::cclog("main frame (placeholder): %s", name);

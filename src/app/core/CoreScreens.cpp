@@ -1,7 +1,6 @@
 #include "app/core/CoreScreens.h"
 
 #include "app/core/MyApp.h"
-#include "app/core/login/RegisterRoleCtrl.h"
 #include "app/core/login/WelcomeCtrl.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/startup/UpdateApp.h"
@@ -13,8 +12,5 @@ void CoreScreens::registerScreens(ScreenRegistry& registry, ResetTable& /*resets
     });
     registry.add("WelcomeCtrl", [](const ScreenRegistry::Request& request) -> std::shared_ptr<engine::Node> {
         return BaseCtrl::create<WelcomeCtrl>(request.args);
-    });
-    registry.add("RegisterRoleCtrl", [](const ScreenRegistry::Request&) -> std::shared_ptr<engine::Node> {
-        return BaseCtrl::create<RegisterRoleCtrl>();
     });
 }

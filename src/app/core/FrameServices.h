@@ -12,8 +12,9 @@ class Node;
 
 class BaseCtrl;
 
-// What the core needs of the main frame: the tutorial's notice of answered
-// requests and named hooks, the chat channel list, the live main scene, its
+// What the core and the features need of the main frame: the tutorial's notice
+// of answered requests and named hooks, its start and its reset, the chat
+// channel list and bullet comments, the home's panels, the live main scene, its
 // modal stack and its tabs, the screen buttons that navigation presses, and
 // the quick-buy, pick-one and chat-line views of server popups.
 class FrameServices {
@@ -21,6 +22,10 @@ public:
     virtual ~FrameServices() = default;
 
     virtual void netDataRequestFinish(const std::string& pathOrHook) = 0;
+    // Starts tutorial `guideId` over the main scene.
+    virtual void showGuide(int guideId) = 0;
+    // The live tutorial drops its current step.
+    virtual void resetGuideState() = 0;
     virtual void setLeftListData(const Json& channels) = 0;
     [[nodiscard]] virtual std::shared_ptr<BaseCtrl> liveMainScene() = 0;
 
@@ -60,4 +65,8 @@ public:
     virtual void presentCustomPopView(const Json& popup, bool readOnly, ViewRequest request) = 0;
     // A chat line of the bullet-comment layer.
     virtual void setHttpMsgWithText(const Json& message) = 0;
+    // A bullet comment of `kind` over the main scene, unless it is the player's own or that kind is off.
+    virtual void showBarrageMsgWithText(const Json& message, int kind) = 0;
+    // The home's handler of an operating-activities icon: the icon's tag is the code.
+    virtual void openHomePanel(engine::Node& icon, const Json& reply) = 0;
 };

@@ -11,7 +11,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/events/ActivityMapView.h"
-#include "app/frame/TabArea.h"
+#include "app/widgets/TabArea.h"
 #include "app/widgets/face/BigFace.h"
 #include "app/widgets/face/DisplayBigFaces.h"
 #include "data/JsonRead.h"

@@ -1,5 +1,7 @@
 #include "app/events/EventsScreens.h"
 
+#include "app/core/AppContext.h"
+#include "app/core/FrameServices.h"
 #include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
@@ -18,7 +20,6 @@
 #include "app/events/OperatingActivitiesCtrl.h"
 #include "app/events/SanctuaryResultCtrl.h"
 #include "app/events/SanctuaryTreasureCtrl.h"
-#include "app/frame/HomeCtrl.h"
 #include "app/items/BagCtrl.h"
 #include "data/JsonRead.h"
 #include "quillkit/display/DisplayScreen.h"
@@ -65,7 +66,9 @@ void EventsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets
     registry.add("OperatingActivitiesCtrl", [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<OperatingActivitiesCtrl>(
             static_cast<float>(readNumber(request.args, "x")), static_cast<float>(readNumber(request.args, "y")),
-            field(request.args, "reply"), &HomeCtrl::openPanel);
+            field(request.args, "reply"), [](engine::Node& icon, const Json& reply) {
+                AppContext::get().frame().openHomePanel(icon, reply);
+            });
     });
     // The operating menu's icon 5, at contentSize2 (the frame covers the screen).
     registry.add("ActivitiesCtrl", ScreenRegistry::sized<ActivitiesCtrl>());

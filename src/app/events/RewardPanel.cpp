@@ -1,6 +1,6 @@
 #include "app/events/RewardPanel.h"
 
-#include "app/core/popups/BannerStack.h"
+#include "app/widgets/alert/BannerStack.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/events/EventLayout.h"
 #include "app/widgets/face/DisplayFaces.h"

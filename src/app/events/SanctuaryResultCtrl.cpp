@@ -1,6 +1,6 @@
 #include "app/events/SanctuaryResultCtrl.h"
 
-#include "app/core/popups/BannerStack.h"
+#include "app/widgets/alert/BannerStack.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "data/JsonRead.h"

@@ -2,7 +2,7 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
-#include "app/core/popups/BannerStack.h"
+#include "app/widgets/alert/BannerStack.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/events/DiceRoll.h"

@@ -92,6 +92,26 @@ void MainFrameServices::netDataRequestFinish(const std::string& pathOrHook)
     GuideView::netDataRequestFinish(pathOrHook);
 }
 
+void MainFrameServices::showGuide(int guideId)
+{
+    MainScene::showGuide(guideId);
+}
+
+void MainFrameServices::resetGuideState()
+{
+    GuideView::resetState();
+}
+
+void MainFrameServices::showBarrageMsgWithText(const Json& message, int kind)
+{
+    MainScene::showBarrageMsgWithText(message, kind);
+}
+
+void MainFrameServices::openHomePanel(engine::Node& icon, const Json& reply)
+{
+    HomeCtrl::openPanel(icon, reply);
+}
+
 void MainFrameServices::setLeftListData(const Json& channels)
 {
     BarrageCtrl::setLeftListData(channels);

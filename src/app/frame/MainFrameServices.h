@@ -12,6 +12,8 @@
 class MainFrameServices : public FrameServices {
 public:
     void netDataRequestFinish(const std::string& pathOrHook) override;
+    void showGuide(int guideId) override;
+    void resetGuideState() override;
     void setLeftListData(const Json& channels) override;
     [[nodiscard]] std::shared_ptr<BaseCtrl> liveMainScene() override;
 
@@ -35,6 +37,8 @@ public:
     void presentBuyPropTips(const Json& content, ViewRequest request) override;
     void presentCustomPopView(const Json& popup, bool readOnly, ViewRequest request) override;
     void setHttpMsgWithText(const Json& message) override;
+    void showBarrageMsgWithText(const Json& message, int kind) override;
+    void openHomePanel(engine::Node& icon, const Json& reply) override;
 
 private:
     BareFrameServices m_logged;   // the later subsystems' calls

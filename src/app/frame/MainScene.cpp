@@ -15,7 +15,7 @@
 #include "app/core/socket/PacketType.h"
 #include "app/core/socket/SocketService.h"
 #include "app/core/startup/VersionConfig.h"
-#include "app/frame/BarrageLayer.h"
+#include "app/chat/BarrageLayer.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/TabBarController.h"
 #include "app/widgets/head/HeadBarWidgets.h"

@@ -9,7 +9,7 @@
 #include "app/core/state/LangCN.h"
 #include "app/widgets/head/HeadView1.h"
 #include "app/items/ResolveAwardCtrl.h"
-#include "app/team/TeamLayout.h"
+#include "app/widgets/TeamLayout.h"
 #include "app/widgets/face/DisplayNameFaces.h"
 #include "data/JsonRead.h"
 #include "engine/actions/MoveTo.h"

@@ -4,7 +4,6 @@
 #include "app/core/FrameServices.h"
 #include "app/core/socket/SocketService.h"
 #include "app/core/state/AppGlobals.h"
-#include "app/frame/MainScene.h"
 #include "app/raids/BossNode.h"
 #include "app/raids/BossSceneNode.h"
 #include "app/raids/FireBallSkillOnWb.h"
@@ -369,7 +368,7 @@ void RaidCtrl::socketReceiveCallback(int packetType, const Json& body)
     if (packetType == m_variant.roomListPacket)
         otherRolesNode->setData(data);
     else if (packetType == PacketType::PK_PushWBBDanMu)
-        MainScene::showBarrageMsgWithText(data, kBulletCommentKind);
+        AppContext::get().frame().showBarrageMsgWithText(data, kBulletCommentKind);
     else if (packetType == m_variant.playerInPacket)
         otherRolesNode->pushLogin(data);
     else if (packetType == m_variant.playerOutPacket)

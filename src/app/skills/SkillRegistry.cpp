@@ -1,6 +1,7 @@
 #include "app/skills/SkillRegistry.h"
 
 #include "app/battle/SimpleSkill.h"
+#include "app/skills/CastFrame.h"
 #include "app/skills/families/BarrageTable.h"
 #include "app/skills/families/BurstTable.h"
 #include "app/skills/families/CarnelianTable.h"
@@ -156,6 +157,17 @@ const std::vector<std::string>& SkillRegistry::unselectedClasses()
         "SimpleSkill",    "StarRainSkill",           "TravelCastLineSkill", "TravelCastDragonSkill",
         "VerticalSkill"};
     return names;
+}
+
+std::string SkillRegistry::playedClass(int id) const
+{
+    const std::string name = className(id);
+    return has(name) ? name : kFallback;
+}
+
+void SkillRegistry::settleScene() const
+{
+    CastFrame::settleScene();
 }
 
 bool SkillRegistry::isRam(int id)

@@ -9,8 +9,7 @@
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/frame/MainScene.h"
-#include "app/frame/StoryView.h"
+#include "app/widgets/story/StoryView.h"
 #include "app/stages/ChapterMapReply.h"
 #include "app/stages/FBAwardCtrl.h"
 #include "app/stages/StageArt.h"
@@ -350,7 +349,7 @@ void StageCtrl::addWeakGuide(const Face* face, bool noArrow)
         } else {
             NextFrame::run(*this, [stageClear] {
                 MUST_GUIDE_STATE() = true;
-                MainScene::showGuide(stageClear);
+                AppContext::get().frame().showGuide(stageClear);
                 GUIDE_DATA()["stage_clear"] = 0;
             });
         }

@@ -6,7 +6,6 @@
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/frame/GuideView.h"
 #include "app/stages/RewardFaceList.h"
 #include "data/JsonRead.h"
 #include "engine/actions/Call.h"
@@ -264,7 +263,7 @@ void StageModalBase::fight()
 void StageModalBase::fightSucceeded(const Json& payload)
 {
     NEED_UPDATE_STAGE() = field(payload, "stage");
-    GuideView::resetState();
+    AppContext::get().frame().resetGuideState();
 }
 
 void StageModalBase::sweep()

@@ -6,11 +6,10 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
-#include "app/frame/GuideView.h"
 #include "app/team/TeamActionBar.h"
 #include "app/team/TeamEquipView.h"
 #include "app/team/TeamHints.h"
-#include "app/team/TeamLayout.h"
+#include "app/widgets/TeamLayout.h"
 #include "app/team/TeamListView.h"
 #include "app/team/TeamSlot.h"
 #include "app/team/TeamSlotButton.h"
@@ -53,7 +52,7 @@ constexpr float kSideButtonInset = 80;
 
 void resetGuide()
 {
-    GuideView::resetState();
+    AppContext::get().frame().resetGuideState();
 }
 
 }  // namespace

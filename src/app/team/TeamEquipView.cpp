@@ -7,7 +7,7 @@
 #include "app/core/state/LangCN.h"
 #include "app/team/TeamBar.h"
 #include "app/team/TeamHints.h"
-#include "app/team/TeamLayout.h"
+#include "app/widgets/TeamLayout.h"
 #include "app/team/TeamSlot.h"
 #include "app/team/TeamSlotButton.h"
 #include "app/team/TeamStoneBar.h"

@@ -3,6 +3,8 @@
 #include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/widgets/board/RuleTipsCtrl.h"
+#include "app/widgets/face/TitleCollage.h"
+#include "app/widgets/login/RegisterRoleCtrl.h"
 #include "app/widgets/reward/AwardPopView.h"
 #include "app/widgets/reward/AwardShowCtrl.h"
 #include "app/widgets/reward/CustomPopView.h"
@@ -32,4 +34,15 @@ void WidgetsScreens::registerScreens(ScreenRegistry& registry, ResetTable& reset
         return RuleTipsCtrl::create(request.size.value_or(engine::Size{}), readInt(request.args, "kind", 1));
     });
     resets.add("RuleTipsCtrl", &RuleTipsCtrl::resetValues);
+    // The title screen's collage, scaled for a screen of args {width, height}.
+    registry.add("TitleCollage", [](const ScreenRegistry::Request& request) {
+        auto collage = engine::Node::create<TitleCollage>();
+        collage->setScale(TitleCollage::scaleFor(static_cast<float>(readNumber(request.args, "width")),
+                                                 static_cast<float>(readNumber(request.args, "height"))));
+        return std::static_pointer_cast<engine::Node>(collage);
+    });
+    // Role creation, which the login opens for a new player on a scene of its own.
+    registry.add("RegisterRoleCtrl", [](const ScreenRegistry::Request&) -> std::shared_ptr<engine::Node> {
+        return BaseCtrl::create<RegisterRoleCtrl>();
+    });
 }

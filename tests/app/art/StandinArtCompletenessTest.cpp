@@ -2,7 +2,7 @@
 // picture, atlas, frame, layout and sound a screen asks for is there.
 #include "app/core/login/LoginWorld.h"
 #include "harness/LoginDriver.h"
-#include "app/core/login/RegisterRoleCtrl.h"
+#include "app/widgets/login/RegisterRoleCtrl.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBar.h"

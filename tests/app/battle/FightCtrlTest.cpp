@@ -14,7 +14,7 @@
 #include "app/core/support/RecordingFrameServices.h"
 #include "app/core/support/TestApp.h"
 #include "app/core/support/TestServer.h"
-#include "app/frame/StoryView.h"
+#include "app/widgets/story/StoryView.h"
 #include "data/JsonRead.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/FakeAudioBackend.h"

@@ -1,6 +1,7 @@
 #include "FightGenerator.h"
 #include "app/battle/FightPlayback.h"
 #include "app/battle/FightRecordParser.h"
+#include "app/battle/SkillSource.h"
 #include "app/battle/support/BattleWorld.h"
 #include "app/battle/support/FightEvents.h"
 #include "app/battle/support/RowRamSkill.h"
@@ -94,6 +95,22 @@ TEST_F(FightPlaybackTest, AnActionOnAnEmptyFieldIsSkipped)
     playback->processAction();
     EXPECT_TRUE(playback->ended());
     EXPECT_EQ(field().roundLabel, "回合数 2/5");
+}
+
+// With no skill source installed an action shows no skill, yet its step ends and the fight plays on.
+TEST_F(FightPlaybackTest, WithoutASkillSourceAnActionEndsAndTheFightPlaysOn)
+{
+    struct Reinstall {
+        ~Reinstall() { SkillSource::install(&SkillRegistry::shared()); }
+    } reinstall;
+    SkillSource::install(nullptr);
+    auto playback = start(Json::parse(R"([{"t":2,"do":{"no":"l1","atk":2},"tag":[{"no":"r1"}]},{"t":1,"round":2}])"),
+                          {{"l1", 0}, {"r1", 0}});
+    playback->processAction();
+    EXPECT_TRUE(playToEnd(5));
+    EXPECT_EQ(playback->currentSkillId(), 2);
+    EXPECT_EQ(field().roundLabel, "回合数 2/5");
+    EXPECT_EQ(field().endStages, 1);
 }
 
 TEST_F(FightPlaybackTest, AnUnknownActorFallsBackToTheFirstInDrawingOrder)

@@ -3,7 +3,7 @@
 // over stand-in screens that put a button under each hole for the rest.
 #include "harness/LoginDriver.h"
 #include "app/core/login/LoginWorld.h"
-#include "app/core/login/RegisterRoleCtrl.h"
+#include "app/widgets/login/RegisterRoleCtrl.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/GuideView.h"
 #include "app/frame/MainScene.h"

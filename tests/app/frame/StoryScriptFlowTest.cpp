@@ -4,7 +4,7 @@
 #include "harness/LoginDriver.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/MainScene.h"
-#include "app/frame/StoryView.h"
+#include "app/widgets/story/StoryView.h"
 #include "engine/label/RichText.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "LayoutWalk.h"
 
 #include "harness/LoginDriver.h"
-#include "app/core/login/RegisterRoleCtrl.h"
+#include "app/widgets/login/RegisterRoleCtrl.h"
 #include "app/core/login/ServerCell.h"
 #include "app/core/login/WelcomeCtrl.h"
 #include "app/core/support/PlaceholderScreens.h"

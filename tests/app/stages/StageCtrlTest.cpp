@@ -2,7 +2,7 @@
 // boxes, and what each enter makes of the last stage fight's record, with the
 // stage modal on the real modal stack and a fight's scene pushed and popped.
 #include "app/core/screens/PlaceholderScreen.h"
-#include "app/frame/StoryView.h"
+#include "app/widgets/story/StoryView.h"
 #include "app/frame/support/MainSceneFixture.h"
 #include "app/stages/StageCtrl.h"
 #include "app/stages/StageGrid.h"

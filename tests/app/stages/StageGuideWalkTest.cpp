@@ -5,7 +5,7 @@
 // points at, on a tall and a short window.
 #include "app/core/login/LoginWorld.h"
 #include "harness/LoginDriver.h"
-#include "app/core/login/RegisterRoleCtrl.h"
+#include "app/widgets/login/RegisterRoleCtrl.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/frame/GuideView.h"

@@ -2,12 +2,12 @@
 
 #include "app/core/state/AppGlobals.h"
 #include "app/core/AppScene.h"
+#include "app/core/screens/ScreenRegistry.h"
 #include "app/core/debug/DebugLayer.h"
 #include "app/core/channel/DeviceBridge.h"
 #include "data/JsonRead.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/channel/PushManager.h"
-#include "app/core/login/RegisterRoleCtrl.h"
 #include "app/core/channel/SDKManager.h"
 #include "app/core/AppContext.h"
 #include "app/core/login/ServerCell.h"
@@ -16,6 +16,7 @@
 #include "app/core/startup/StartupChecks.h"
 #include "app/core/login/LoginHandOver.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/events/KeyListener.h"
 #include "engine/label/Label.h"
@@ -317,8 +318,14 @@ void WelcomeCtrl::onLoginReply(const Json& payload)
     LoginHandOver::purgeCaches();
     auto* runtime = engine::Runtime::instance();
     if (readInt(payload, "reg") == 1) {
-        if (runtime)
-            runtime->replaceScene(RegisterRoleCtrl::scene());
+        if (runtime) {
+            // Role creation draws faces, so it comes from the registry on a scene of its own.
+            auto scene = engine::Node::create<engine::Scene>();
+            auto role = AppContext::get().screens().create("RegisterRoleCtrl");
+            role->setName("RegisterRoleCtrl");
+            scene->addChild(role);
+            runtime->replaceScene(scene);
+        }
         freeCustomData();
         display::Music(display::MUSIC_PATH_ZHUCE);
         return;

@@ -1,5 +1,7 @@
 #include "app/core/startup/UpdateApp.h"
 
+#include "app/core/AppContext.h"
+#include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/request/ErrorCode.h"
 #include "app/core/request/GameRequest.h"
@@ -7,7 +9,6 @@
 #include "app/core/state/LangCN.h"
 #include "app/core/popups/PopupPresenter.h"
 #include "app/core/startup/StartupChecks.h"
-#include "app/core/startup/TitleCollage.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/FadeOut.h"
@@ -134,11 +135,11 @@ void UpdateApp::setBackgroundImage(const std::string& file, bool scaleToWidth)
 void UpdateApp::setBackgroundNode()
 {
     const engine::Size size = getContentSize();
-    auto collage = engine::Node::create<TitleCollage>();
+    const engine::Size screen = screenSize();
+    auto collage = AppContext::get().screens().create(
+        "TitleCollage", {std::nullopt, Json{{"width", screen.width}, {"height", screen.height}}});
     collage->setName("titleCollage");
     collage->setPosition(size.width / 2, size.height / 2 + kCollageAboveCentre);
-    const engine::Size screen = screenSize();
-    collage->setScale(TitleCollage::scaleFor(screen.width, screen.height));
     addChild(collage);
 }
 

@@ -1,5 +1,5 @@
 #include "app/core/screens/PlaceholderScreen.h"
-#include "app/core/login/RegisterRoleCtrl.h"
+#include "app/widgets/login/RegisterRoleCtrl.h"
 #include "app/core/login/ServerCell.h"
 #include "engine/input/TextInput.h"
 #include "engine/views/TableView.h"

@@ -1,6 +1,6 @@
 #include "data/JsonRead.h"
 #include "app/core/screens/PlaceholderScreen.h"
-#include "app/core/login/RegisterRoleCtrl.h"
+#include "app/widgets/login/RegisterRoleCtrl.h"
 #include "app/core/login/ServerCell.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"

@@ -1,5 +1,5 @@
 #include "data/JsonRead.h"
-#include "app/core/popups/BannerStack.h"
+#include "app/widgets/alert/BannerStack.h"
 #include "app/core/popups/FloatingTexts.h"
 #include "app/core/popups/PopupRequestGuard.h"
 #include "app/core/popups/support/PopupWorld.h"

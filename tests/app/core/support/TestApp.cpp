@@ -50,6 +50,7 @@ void TestApp::restart()
     AppContext::install(nullptr);
     m_context = std::make_shared<AppContext>(m_folder, std::move(settings));
     registerAllScreens(m_context->screens(), m_context->resets());
+    installAppServices(*m_context);
     AppHarness::failOnUnknownScreens(m_context->screens());
     AppContext::install(m_context);
 }

@@ -2,7 +2,7 @@
 
 #include "app/core/BaseCtrl.h"
 #include "app/core/AppScene.h"
-#include "app/core/popups/BannerStack.h"
+#include "app/widgets/alert/BannerStack.h"
 #include "app/frame/support/HomeWorld.h"
 #include "app/core/support/TestCtrl.h"
 #include "engine/sprites/Sprite.h"

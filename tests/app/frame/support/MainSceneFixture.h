@@ -6,7 +6,7 @@
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/socket/LoggedSocketService.h"
 #include "app/core/support/TestApp.h"
-#include "app/frame/BarrageLayer.h"
+#include "app/chat/BarrageLayer.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
 #include "engine/core/Runtime.h"

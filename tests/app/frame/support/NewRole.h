@@ -2,7 +2,7 @@
 
 #include "app/core/login/LoginWorld.h"
 #include "harness/LoginDriver.h"
-#include "app/core/login/RegisterRoleCtrl.h"
+#include "app/widgets/login/RegisterRoleCtrl.h"
 #include "app/frame/MainScene.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/AppScene.h"
 #include "app/core/channel/LoggedChannelService.h"
-#include "app/core/popups/ServerPopupViews.h"
+#include "app/widgets/alert/ServerPopupViews.h"
 #include "app/core/support/TestCtrl.h"
 #include "app/widgets/reward/AwardShowCtrl.h"
 #include "app/widgets/reward/CustomPopView.h"

@@ -5,7 +5,7 @@
 #include "app/core/BaseCtrl.h"
 #include "app/core/channel/LoggedChannelService.h"
 #include "app/core/support/RecordingFrameServices.h"
-#include "app/core/popups/ServerPopupViews.h"
+#include "app/widgets/alert/ServerPopupViews.h"
 #include "app/core/support/TestApp.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/NodeQuery.h"

@@ -1,10 +1,10 @@
 #include "data/JsonRead.h"
 #include "app/core/screens/PlaceholderScreen.h"
-#include "app/core/login/RegisterRoleCtrl.h"
+#include "app/widgets/login/RegisterRoleCtrl.h"
 #include "engine/input/TextInput.h"
 #include "platform/http/HttpClient.h"
 #include "quillkit/ui/UIButton.h"
-#include "LoginWorld.h"
+#include "app/core/login/LoginWorld.h"
 #include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>

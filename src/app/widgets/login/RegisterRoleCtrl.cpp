@@ -1,4 +1,4 @@
-#include "app/core/login/RegisterRoleCtrl.h"
+#include "app/widgets/login/RegisterRoleCtrl.h"
 
 #include "app/core/AppScene.h"
 #include "app/core/channel/AnalyticsManager.h"

@@ -1,4 +1,4 @@
-#include "app/core/startup/TitleCollage.h"
+#include "app/widgets/face/TitleCollage.h"
 
 #include "app/widgets/face/DisplayBigFaces.h"
 

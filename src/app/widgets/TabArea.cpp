@@ -1,4 +1,4 @@
-#include "app/frame/TabArea.h"
+#include "app/widgets/TabArea.h"
 
 #include "app/core/state/AppGlobals.h"
 

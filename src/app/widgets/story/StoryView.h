@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/BaseCtrl.h"
-#include "app/frame/StoryLine.h"
+#include "app/widgets/story/StoryLine.h"
 #include "engine/core/Scheduler.h"
 #include "engine/sprites/Sprite.h"
 

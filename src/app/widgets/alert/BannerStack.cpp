@@ -1,4 +1,4 @@
-#include "app/core/popups/BannerStack.h"
+#include "app/widgets/alert/BannerStack.h"
 
 #include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceCard.h"

@@ -1,4 +1,4 @@
-#include "app/team/TeamLayout.h"
+#include "app/widgets/TeamLayout.h"
 
 #include <algorithm>
 

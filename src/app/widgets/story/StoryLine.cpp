@@ -1,4 +1,4 @@
-#include "app/frame/StoryLine.h"
+#include "app/widgets/story/StoryLine.h"
 
 #include "data/JsonRead.h"
 #include "engine/text/Utf8.h"

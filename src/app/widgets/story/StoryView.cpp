@@ -1,4 +1,4 @@
-#include "app/frame/StoryView.h"
+#include "app/widgets/story/StoryView.h"
 
 #include "app/core/state/AppGlobals.h"
 #include "app/widgets/face/DisplayBigFaces.h"

@@ -1,4 +1,4 @@
-#include "app/core/popups/ServerPopupViews.h"
+#include "app/widgets/alert/ServerPopupViews.h"
 
 #include "app/core/AppContext.h"
 #include "app/core/AppScene.h"
@@ -6,7 +6,7 @@
 #include "app/core/FrameServices.h"
 #include "app/core/navigation/ActionRunner.h"
 #include "app/core/popups/AlertShowMark.h"
-#include "app/core/popups/BannerStack.h"
+#include "app/widgets/alert/BannerStack.h"
 #include "app/core/popups/FloatingTexts.h"
 #include "app/core/popups/PopupRequestGuard.h"
 #include "app/core/screens/ScreenRegistry.h"
