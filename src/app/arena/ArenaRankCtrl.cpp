@@ -1,12 +1,12 @@
 #include "app/arena/ArenaRankCtrl.h"
 
 #include "app/arena/ArenaCell.h"
-#include "app/arena/LineupPopup.h"
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
+#include "app/widgets/board/LineupPopup.h"
 #include "app/widgets/rank/ArenaRankCell.h"
 #include "app/widgets/rank/RankRowCell.h"
 #include "data/JsonRead.h"
