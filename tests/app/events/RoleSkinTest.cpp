@@ -10,19 +10,19 @@
 #include "app/frame/HomeCtrl.h"
 #include "app/items/BagCtrl.h"
 #include "app/items/EquipCell.h"
-#include "app/shops/MallTypeCell.h"
+#include "app/items/support/ItemsWorld.h"
+#include "app/widgets/face/FaceButton.h"
+#include "app/widgets/shop/MallTypeCell.h"
 #include "engine/core/NodeQuery.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NamedEvent.h"
 #include "engine/events/NamedEventListener.h"
-#include "app/widgets/face/FaceButton.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
+#include "harness/RecordedRequests.h"
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
-#include "app/items/support/ItemsWorld.h"
-#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 

@@ -7,14 +7,14 @@
 #include "app/frame/HomeCtrl.h"
 #include "app/items/BagCtrl.h"
 #include "app/items/PropsSaleCtrl.h"
-#include "app/shops/MallTypeCell.h"
-#include "app/widgets/board/ResetNameCtrl.h"
-#include "engine/label/Label.h"
-#include "engine/input/EditBox.h"
-#include "engine/views/TableView.h"
-#include "quillkit/ui/UIButton.h"
 #include "app/items/support/ItemsWorld.h"
+#include "app/widgets/board/ResetNameCtrl.h"
+#include "app/widgets/shop/MallTypeCell.h"
+#include "engine/input/EditBox.h"
+#include "engine/label/Label.h"
+#include "engine/views/TableView.h"
 #include "harness/RecordedRequests.h"
+#include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>
 

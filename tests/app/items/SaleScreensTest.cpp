@@ -9,7 +9,8 @@
 #include "app/items/PropsSaleCtrl.h"
 #include "app/items/SaleCtrl.h"
 #include "app/items/SaleLayout.h"
-#include "app/shops/MallTypeCell.h"
+#include "app/items/support/ItemsWorld.h"
+#include "app/widgets/shop/MallTypeCell.h"
 #include "engine/core/NodeQuery.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
@@ -17,11 +18,10 @@
 #include "engine/events/NamedEventListener.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
+#include "harness/RecordedRequests.h"
 #include "quillkit/display/DisplayScreen.h"
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
-#include "app/items/support/ItemsWorld.h"
-#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
