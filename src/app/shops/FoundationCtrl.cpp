@@ -4,7 +4,7 @@
 #include "app/core/state/LangCN.h"
 #include "app/shops/FoundationCell.h"
 #include "app/shops/OfferPageHeader.h"
-#include "app/shops/RewardState.h"
+#include "app/widgets/reward/RewardState.h"
 #include "data/JsonRead.h"
 #include "engine/core/WeakBinding.h"
 #include "engine/label/Label.h"

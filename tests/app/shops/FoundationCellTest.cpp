@@ -5,7 +5,7 @@
 #include "app/core/state/LangCN.h"
 #include "app/core/support/TestApp.h"
 #include "app/shops/FoundationCell.h"
-#include "app/shops/RewardState.h"
+#include "app/widgets/reward/RewardState.h"
 #include "engine/core/NodeQuery.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
