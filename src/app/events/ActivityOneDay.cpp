@@ -7,7 +7,6 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/events/ActivityIconCode.h"
 #include "app/events/ExamAnswerView.h"
-#include "app/shops/YueKaNodeCtrl.h"
 #include "app/stages/FBactivitiesCtrl.h"
 #include "app/widgets/face/DisplayBigFaces.h"
 #include "app/widgets/shop/FoundationCell.h"
@@ -161,7 +160,7 @@ void ActivityOneDay::resetValues()
     s_reply = Json();
     s_rows = Json::array();
     s_loaded = false;
-    YueKaNodeCtrl::resetValues();
+    AppContext::get().resets().run("YueKaNodeCtrl");
     FoundationCell::resetValues();
     PropsDetialView::resetValues();
     AppContext::get().resets().run(kOpenedModules);
