@@ -7,7 +7,6 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/events/ActivityIconCode.h"
 #include "app/events/ExamAnswerView.h"
-#include "app/stages/FBactivitiesCtrl.h"
 #include "app/widgets/face/DisplayBigFaces.h"
 #include "app/widgets/shop/FoundationCell.h"
 #include "app/widgets/tooltip/PropsDetialView.h"
@@ -273,9 +272,8 @@ void ActivityOneDay::requestActivitySubListById(int parentId)
                 return;
             self->isConnecting = false;
             auto list = AppContext::get().screens().create(
-                "FBactivitiesCtrl", {gameSys().contentSize3.value_or(display::size()), Json()});
-            if (auto* stages = dynamic_cast<FBactivitiesCtrl*>(list.get()))
-                stages->setContentData(reply);
+                "FBactivitiesCtrl",
+                {gameSys().contentSize3.value_or(display::size()), Json{{"contentData", reply}}});
             if (auto* screen = dynamic_cast<BaseCtrl*>(list.get()))
                 screen->closeCtrlCallback = self->refreshOnClose();
             AppContext::get().frame().presenModelViewCtrl(list);
