@@ -2,7 +2,6 @@
 // from the bag's skin row, the skin screen with its action, its next caption
 // and path and the confirm popup's follow-up, the way in by navigation code
 // 90, and what each way's close does.
-#include "app/cards/DetailInfoCell.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/MyCustomEvent.h"
 #include "app/events/ActChristmasCtrl.h"
@@ -11,6 +10,7 @@
 #include "app/items/BagCtrl.h"
 #include "app/items/EquipCell.h"
 #include "app/items/support/ItemsWorld.h"
+#include "app/widgets/card/DetailInfoCell.h"
 #include "app/widgets/face/FaceButton.h"
 #include "app/widgets/shop/MallTypeCell.h"
 #include "engine/core/NodeQuery.h"
