@@ -6,12 +6,17 @@
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
+#include "app/core/state/MyCustomEvent.h"
 #include "app/items/EquipListCtrl.h"
 #include "app/items/ListReload.h"
 #include "app/widgets/board/ResetNameCtrl.h"
 #include "app/widgets/head/HeadView.h"
 #include "app/widgets/shop/MallTypeCell.h"
 #include "data/JsonRead.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/WeakBinding.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/NamedEventListener.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
 #include "quillkit/display/CaptionOptions.h"
@@ -59,6 +64,13 @@ void BagCtrl::init()
     resetValues();
     s_screen = std::static_pointer_cast<BagCtrl>(shared_from_this());
     setName("BagCtrl");
+    // A picker the bag opened asks for the list again by an event when it closes.
+    if (auto* runtime = engine::Runtime::instance())
+        m_refreshAsked = runtime->getEventDispatcher().addCustomEventListener(
+            NEED_REFRESH_BAG, engine::weakly(this, [](BagCtrl& self, const engine::NamedEvent&) {
+                if (live().get() == &self)
+                    closeCallbackRequset();
+            }));
     setContentSize(m_size);
     setBackgroundView();
 
@@ -105,6 +117,9 @@ void BagCtrl::freeCustomData()
 {
     if (m_head)
         m_head->freeCustomData();
+    if (auto* runtime = engine::Runtime::instance(); runtime && m_refreshAsked)
+        runtime->getEventDispatcher().removeEventListener(m_refreshAsked);
+    m_refreshAsked.reset();
     if (s_screen.lock().get() == this)
         resetValues();
     BaseCtrl::freeCustomData();
