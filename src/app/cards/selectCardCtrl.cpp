@@ -1,11 +1,11 @@
 #include "app/cards/selectCardCtrl.h"
 
 #include "app/cards/PickerListReply.h"
-#include "app/cards/SaleCardCell.h"
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
+#include "app/widgets/card/SaleCardCell.h"
 #include "data/JsonRead.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/core/Runtime.h"

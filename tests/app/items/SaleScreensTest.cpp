@@ -1,7 +1,6 @@
 // The two sale screens on the real main scene against the demo world: the item
 // sale's counters, totals, bids, toast and busy flag, and the card sale's pick
 // order, totals, toast and its event on the way back.
-#include "app/cards/SaleCardCell.h"
 #include "app/core/FrameServices.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
@@ -10,6 +9,7 @@
 #include "app/items/SaleCtrl.h"
 #include "app/items/SaleLayout.h"
 #include "app/items/support/ItemsWorld.h"
+#include "app/widgets/card/SaleCardCell.h"
 #include "app/widgets/shop/MallTypeCell.h"
 #include "engine/core/NodeQuery.h"
 #include "engine/core/Runtime.h"
