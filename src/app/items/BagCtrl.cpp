@@ -1,6 +1,5 @@
 #include "app/items/BagCtrl.h"
 
-#include "app/cards/SkillDetailCtrl.h"
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/screens/ScreenRegistry.h"
@@ -208,11 +207,16 @@ void BagCtrl::onActionButton(UIButton& button)
         if (auto home = frame.setSelectedIndex(kHomeTab))
             frame.selectTab(*home, kExchangeFeature, Json());
         break;
-    case kSkillTraining:
-        frame.presenModelViewCtrl(BaseCtrl::create<SkillDetailCtrl>(display::size(), Json(), &BagCtrl::closeCallbackRequset));
+    case kSkillTraining: {
+        // Skill training without a card; its close reloads the bag in place.
+        auto training = AppContext::get().screens().create("SkillDetailCtrl", {display::size(), Json()});
+        if (auto* ctrl = dynamic_cast<BaseCtrl*>(training.get()))
+            ctrl->closeCtrlCallback = [](BaseCtrl&) { closeCallbackRequset(); };
+        frame.presenModelViewCtrl(std::move(training));
         break;
+    }
     case kRoleSkin:
-        // A request carries no function: the role-skin screen hands closeCallbackRequset on itself.
+        // A request carries no function: the role-skin screen asks for the refresh by an event when it closes.
         frame.presenModelViewCtrl(AppContext::get().screens().create("ActChristmasCtrl", {std::nullopt, row}));
         break;
     case kRename:
