@@ -1,6 +1,5 @@
 #include "app/items/ResolveEquipCtrl.h"
 
-#include "app/cards/selectCardCtrl.h"
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/request/ServerApi.h"
@@ -8,6 +7,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/items/ResolveAwardCtrl.h"
+#include "app/widgets/card/selectCardCtrl.h"
 #include "app/widgets/face/DisplayNameFaces.h"
 #include "app/widgets/head/HeadView1.h"
 #include "app/widgets/team/TeamLayout.h"

@@ -3,6 +3,7 @@
 #include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/widgets/board/RuleTipsCtrl.h"
+#include "app/widgets/card/selectCardCtrl.h"
 #include "app/widgets/reward/AwardPopView.h"
 #include "app/widgets/reward/AwardShowCtrl.h"
 #include "app/widgets/reward/CustomPopView.h"
@@ -32,4 +33,5 @@ void WidgetsScreens::registerScreens(ScreenRegistry& registry, ResetTable& reset
         return RuleTipsCtrl::create(request.size.value_or(engine::Size{}), readInt(request.args, "kind", 1));
     });
     resets.add("RuleTipsCtrl", &RuleTipsCtrl::resetValues);
+    resets.add("selectCardCtrl", &selectCardCtrl::resetValues);
 }

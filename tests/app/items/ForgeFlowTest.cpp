@@ -3,7 +3,6 @@
 // confirmed and revealed, its market button; the forge from the home tab through
 // a draft, a short material's guide and a make; the drawing reward's draft tap
 // that opens the forge on its draft. None of it asks for art the set lacks.
-#include "app/cards/selectCardCtrl.h"
 #include "app/core/login/LoginWorld.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/MainScene.h"
@@ -19,6 +18,7 @@
 #include "app/shops/MarketCtrl.h"
 #include "app/shops/MysteryMarketView.h"
 #include "app/widgets/card/SaleCardCell.h"
+#include "app/widgets/card/selectCardCtrl.h"
 #include "app/widgets/face/StuffFace.h"
 #include "app/widgets/reward/AwardShowCtrl.h"
 #include "app/widgets/reward/DrawingView.h"

@@ -2,7 +2,6 @@
 // the demo world: the starting tab, the picks per kind, the request parameters,
 // the preview dialog's rows, the confirm and its failure, the auto-add for
 // another kind, the cost line and the popup callback.
-#include "app/cards/selectCardCtrl.h"
 #include "app/core/state/LangCN.h"
 #include "app/items/ResolveAwardCtrl.h"
 #include "app/items/ResolveEquipCtrl.h"
@@ -10,6 +9,7 @@
 #include "app/shops/MarketCtrl.h"
 #include "app/shops/MysteryMarketView.h"
 #include "app/widgets/card/SaleCardCell.h"
+#include "app/widgets/card/selectCardCtrl.h"
 #include "app/widgets/reward/AwardShowCtrl.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"

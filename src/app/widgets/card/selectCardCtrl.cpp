@@ -1,10 +1,10 @@
-#include "app/cards/selectCardCtrl.h"
+#include "app/widgets/card/selectCardCtrl.h"
 
-#include "app/cards/PickerListReply.h"
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
+#include "app/widgets/card/PickerListReply.h"
 #include "app/widgets/card/SaleCardCell.h"
 #include "data/JsonRead.h"
 #include "engine/core/ColorLayer.h"
