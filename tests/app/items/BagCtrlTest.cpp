@@ -171,6 +171,15 @@ TEST_F(Bag, TheButtonKindsOpenTheirScreens)
     ASSERT_TRUE(waitForRequests("/bag/mylist", lists + 1));
     app.advance(0.2);
     EXPECT_FLOAT_EQ(table.getContentOffset().y, offset);
+    // The player's back tap closes it, and its close reloads the bag in place once more.
+    engine::Node* back = engine::NodeQuery::findByName(*skills, "backButton");
+    ASSERT_NE(back, nullptr);
+    app.tap(*back);
+    ASSERT_TRUE(waitForRequests("/bag/mylist", lists + 2));
+    app.advance(0.2);
+    EXPECT_EQ(requestsTo("/bag/mylist"), lists + 2);
+    EXPECT_EQ(main->modalCount(), 0u);
+    EXPECT_FLOAT_EQ(table.getContentOffset().y, offset);
     main->dismissAllModelViewCtrl();
     app.advance(0.2);
 
