@@ -2,24 +2,24 @@
 // with its cooldown band and rows of every tier, the power and exam boards, the
 // reward tiers; the cross-server arena with its box bar, the box reel mid-spin
 // and stopped, and the cross-server tier panel.
-#include "ScreenProbe.h"
 #include "app/arena/ArenaAwardRuleCtrl.h"
 #include "app/arena/ArenaCell.h"
 #include "app/arena/ArenaCtrl.h"
-#include "app/arena/ArenaRankCell.h"
+#include "app/arena/ArenaRankCtrl.h"
 #include "app/arena/CosmosArenaCtrl.h"
 #include "app/arena/CrossSerOpenBoxCtrl.h"
 #include "app/arena/CrossServerCtrlCell.h"
 #include "app/arena/CrossServerRankCtrl.h"
-#include "app/arena/ArenaRankCtrl.h"
 #include "app/arena/RankingCtrl.h"
 #include "app/core/BaseCtrl.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
+#include "app/widgets/rank/ArenaRankCell.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
+#include "ScreenProbe.h"
 
 #include <fstream>
 #include <iterator>

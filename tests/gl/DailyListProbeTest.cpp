@@ -1,15 +1,15 @@
 // The daily list and a quiz panel drawn by the GL renderer with the build's
 // stand-in art: the list's rows with their icons and go buttons, and the
 // panel's board with its answer buttons.
-#include "ScreenProbe.h"
 #include "app/core/state/LangCN.h"
 #include "app/events/ActivityOneDay.h"
 #include "app/events/ExamAnswerView.h"
-#include "app/shops/FoundationCell.h"
+#include "app/widgets/shop/FoundationCell.h"
 #include "data/JsonRead.h"
 #include "engine/sprites/NineSliceSprite.h"
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
+#include "ScreenProbe.h"
 
 #include <fstream>
 #include <iterator>

@@ -15,8 +15,8 @@ class UIButton;
 
 // One ladder row of the arenas: the opponent's big art clipped at the left, the
 // tier background and ranking digits, name, power, guild plate, level, VIP
-// badge, stars and the challenge button the owner adds. It also owns the four
-// tiers' look, which every ladder and board row and the lineup popup share.
+// badge, stars and the challenge button the owner adds. Its tier helpers are the
+// shared ladder tiers of widgets (RankTier).
 class ArenaCell : public engine::TableViewCell {
 public:
     using Selected = std::function<void(ArenaCell& cell)>;

@@ -1,8 +1,8 @@
 #include "app/arena/ConstellRankCtrl.h"
 
 #include "app/arena/ConstellRankCell.h"
-#include "app/arena/LineupPopup.h"
 #include "app/core/state/AppGlobals.h"
+#include "app/widgets/board/LineupPopup.h"
 #include "data/JsonRead.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/NineSliceSprite.h"

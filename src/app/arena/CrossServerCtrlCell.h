@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/arena/RankRowCell.h"
+#include "app/widgets/rank/RankRowCell.h"
 #include "data/Json.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "app/arena/TanXianRankCtrl.h"
 
 #include "app/arena/CrossServerCtrlCell.h"
-#include "app/arena/LineupPopup.h"
+#include "app/widgets/board/LineupPopup.h"
 #include "data/JsonRead.h"
 #include "engine/sprites/NineSliceSprite.h"
 #include "engine/views/TableView.h"

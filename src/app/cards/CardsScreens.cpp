@@ -6,7 +6,6 @@
 #include "app/cards/CardRebornCtrl.h"
 #include "app/cards/PzUpgradeCtrl.h"
 #include "app/cards/SkillDetailCtrl.h"
-#include "app/cards/selectCardCtrl.h"
 #include "app/cards/UpgradeCtrl.h"
 #include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
@@ -49,7 +48,6 @@ void CardsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
             readString(request.args, "title"));
     });
     resets.add("CardRebornCtrl", &CardRebornCtrl::resetValues);
-    resets.add("selectCardCtrl", &selectCardCtrl::resetValues);
     // The directory, pushed at the size its opener gives.
     registry.add("CardAtlasCtrl", ScreenRegistry::sized<CardAtlasCtrl>());
     resets.add("CardAtlasCtrl", &CardAtlasCtrl::resetValues);

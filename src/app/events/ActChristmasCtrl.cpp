@@ -6,7 +6,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/events/ActChristmasUseCtrl.h"
-#include "app/items/EquipCell.h"
+#include "app/widgets/item/EquipCell.h"
 #include "data/JsonRead.h"
 #include "engine/core/Runtime.h"
 #include "engine/label/Label.h"

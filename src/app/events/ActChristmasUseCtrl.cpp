@@ -1,12 +1,12 @@
 #include "app/events/ActChristmasUseCtrl.h"
 
-#include "app/cards/DetailInfoCell.h"
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/request/ServerApi.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
+#include "app/widgets/card/DetailInfoCell.h"
 #include "app/widgets/face/DisplayBigFaces.h"
 #include "app/widgets/tooltip/HelpLink.h"
 #include "app/widgets/tooltip/PropsDetialView.h"

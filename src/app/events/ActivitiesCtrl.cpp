@@ -1,6 +1,7 @@
 #include "app/events/ActivitiesCtrl.h"
 
-#include "app/shops/FoundationCtrl.h"
+#include "app/core/AppContext.h"
+#include "app/core/screens/ScreenRegistry.h"
 #include "app/widgets/board/ModalFrame.h"
 #include "quillkit/display/DisplayPanels.h"
 #include "quillkit/display/DisplayScreen.h"
@@ -32,7 +33,7 @@ void ActivitiesCtrl::init()
     m_content->setAnchorPoint({0.5f, 0.5f});
     m_content->setPosition(width / 2, height / 2 + kContentRaise);
     addChild(m_content, 1);
-    m_foundation = BaseCtrl::create<FoundationCtrl>(contentSize);
+    m_foundation = AppContext::get().screens().create("FoundationCtrl", {contentSize, Json()});
     m_content->addChild(m_foundation);
 
     ModalFrame::addCloseButton(*this, {width - kCloseInset, boardTop}, 3);
@@ -40,8 +41,8 @@ void ActivitiesCtrl::init()
 
 void ActivitiesCtrl::freeCustomData()
 {
-    if (m_foundation && !m_foundation->isFreed())
-        m_foundation->freeCustomData();
+    if (auto* page = dynamic_cast<BaseCtrl*>(m_foundation.get()); page && !page->isFreed())
+        page->freeCustomData();
     resetValues();
     BaseCtrl::freeCustomData();
 }

@@ -4,8 +4,6 @@
 
 #include <memory>
 
-class FoundationCtrl;
-
 // The fund frame of the operating menu's icon 5: the screen dimmed, a board
 // across it and, on the board, the growth-fund page. The size it is given is
 // not applied: the frame covers the screen.
@@ -26,10 +24,11 @@ public:
 
     [[nodiscard]] engine::Node* board() const { return m_board.get(); }
     [[nodiscard]] engine::Node* contentNode() const { return m_content.get(); }
-    [[nodiscard]] FoundationCtrl* foundation() const { return m_foundation.get(); }
+    // The fund page, opened by its registered name.
+    [[nodiscard]] engine::Node* foundation() const { return m_foundation.get(); }
 
 private:
     std::shared_ptr<engine::Node> m_board;
     std::shared_ptr<engine::Node> m_content;
-    std::shared_ptr<FoundationCtrl> m_foundation;
+    std::shared_ptr<engine::Node> m_foundation;
 };

@@ -1,11 +1,11 @@
 #include "app/events/ActivityCellMager.h"
 
-#include "app/arena/ArenaRankCell.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/widgets/face/BigFace.h"
 #include "app/widgets/face/DisplayBigFaces.h"
 #include "app/widgets/face/DisplayNameFaces.h"
 #include "app/widgets/face/FaceButton.h"
+#include "app/widgets/rank/ArenaRankCell.h"
 #include "data/JsonRead.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/NineSliceSprite.h"

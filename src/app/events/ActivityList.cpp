@@ -1,9 +1,7 @@
 #include "app/events/ActivityList.h"
 
-#include "app/arena/ArenaRankCtrl.h"
-#include "app/arena/ConstellRankCtrl.h"
-#include "app/arena/CrossServerRankCtrl.h"
-#include "app/arena/TanXianRankCtrl.h"
+#include "app/core/AppContext.h"
+#include "app/core/screens/ResetTable.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/widgets/head/HeadView1.h"
 #include "app/widgets/face/DisplayNameFaces.h"
@@ -36,10 +34,10 @@ ActivityList::ActivityList(engine::Size size) : m_size(size) {}
 
 void ActivityList::resetValues()
 {
-    TanXianRankCtrl::resetValues();
-    CrossServerRankCtrl::resetValues();
-    ArenaRankCtrl::resetValues();
-    ConstellRankCtrl::resetValues();
+    // The leaderboards this list opens forget their pages, in this order.
+    static constexpr const char* kLeaderboardResets[]{"TanXianRankCtrl", "CrossServerRankCtrl", "ArenaRankCtrl",
+                                                      "ConstellRankCtrl"};
+    AppContext::get().resets().run(kLeaderboardResets);
 }
 
 void ActivityList::init()

@@ -7,17 +7,15 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/events/ActivityIconCode.h"
 #include "app/events/ExamAnswerView.h"
-#include "app/shops/FoundationCell.h"
-#include "app/shops/YueKaNodeCtrl.h"
-#include "app/stages/FBactivitiesCtrl.h"
 #include "app/widgets/face/DisplayBigFaces.h"
+#include "app/widgets/shop/FoundationCell.h"
 #include "app/widgets/tooltip/PropsDetialView.h"
 #include "data/JsonRead.h"
-#include "engine/core/WeakBinding.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/Sequence.h"
 #include "engine/core/ColorLayer.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/sprites/NineSliceSprite.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/views/TableView.h"
@@ -161,7 +159,7 @@ void ActivityOneDay::resetValues()
     s_reply = Json();
     s_rows = Json::array();
     s_loaded = false;
-    YueKaNodeCtrl::resetValues();
+    AppContext::get().resets().run("YueKaNodeCtrl");
     FoundationCell::resetValues();
     PropsDetialView::resetValues();
     AppContext::get().resets().run(kOpenedModules);
@@ -274,9 +272,8 @@ void ActivityOneDay::requestActivitySubListById(int parentId)
                 return;
             self->isConnecting = false;
             auto list = AppContext::get().screens().create(
-                "FBactivitiesCtrl", {gameSys().contentSize3.value_or(display::size()), Json()});
-            if (auto* stages = dynamic_cast<FBactivitiesCtrl*>(list.get()))
-                stages->setContentData(reply);
+                "FBactivitiesCtrl",
+                {gameSys().contentSize3.value_or(display::size()), Json{{"contentData", reply}}});
             if (auto* screen = dynamic_cast<BaseCtrl*>(list.get()))
                 screen->closeCtrlCallback = self->refreshOnClose();
             AppContext::get().frame().presenModelViewCtrl(list);

@@ -1,6 +1,6 @@
 #include "app/events/AwardCell.h"
 
-#include "app/shops/RewardState.h"
+#include "app/widgets/reward/RewardState.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayButtons.h"
 

@@ -1,8 +1,8 @@
 #include "app/events/AwardListCtrl.h"
 
 #include "app/events/AwardCell.h"
-#include "app/shops/RewardState.h"
 #include "app/widgets/board/ModalFrame.h"
+#include "app/widgets/reward/RewardState.h"
 #include "app/widgets/tooltip/PropsDetialView.h"
 #include "data/JsonRead.h"
 #include "engine/core/WeakBinding.h"

@@ -5,6 +5,7 @@
 #include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
+#include "app/core/state/MyCustomEvent.h"
 #include "app/events/ActChristmasCtrl.h"
 #include "app/events/ActChristmasUseCtrl.h"
 #include "app/events/ActivitiesCtrl.h"
@@ -20,8 +21,9 @@
 #include "app/events/OperatingActivitiesCtrl.h"
 #include "app/events/SanctuaryResultCtrl.h"
 #include "app/events/SanctuaryTreasureCtrl.h"
-#include "app/items/BagCtrl.h"
 #include "data/JsonRead.h"
+#include "engine/core/Runtime.h"
+#include "engine/events/EventDispatcher.h"
 #include "quillkit/display/DisplayScreen.h"
 
 void EventsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
@@ -39,10 +41,12 @@ void EventsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets
     resets.add("IeGetAwardCtrl", &IeGetAwardCtrl::resetValues);
 
     // The role-skin item. A request carries no function and the bag is the picker's
-    // only opener, so the picker gets the bag's refresh as its close callback.
+    // only opener, so the picker's close callback asks the bag to refresh by an event.
     registry.add("ActChristmasCtrl", [](const ScreenRegistry::Request& request) {
-        return 
-            BaseCtrl::create<ActChristmasCtrl>(request.args, &BagCtrl::closeCallbackRequset);
+        return BaseCtrl::create<ActChristmasCtrl>(request.args, [] {
+            if (auto* runtime = engine::Runtime::instance())
+                runtime->getEventDispatcher().dispatchCustomEvent(NEED_REFRESH_BAG);
+        });
     });
     // Navigation code 90: the answer with `equip` added, and no close callback.
     registry.add("ActChristmasUseCtrl", [](const ScreenRegistry::Request& request) {

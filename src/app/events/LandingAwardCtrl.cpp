@@ -3,7 +3,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/request/ServerApi.h"
 #include "app/events/LandingAwardCell.h"
-#include "app/shops/RewardState.h"
+#include "app/widgets/reward/RewardState.h"
 #include "data/JsonRead.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/views/TableView.h"

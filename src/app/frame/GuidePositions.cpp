@@ -1,7 +1,7 @@
 #include "app/frame/GuidePositions.h"
 
 #include "app/core/state/AppGlobals.h"
-#include "app/widgets/TeamLayout.h"
+#include "app/widgets/team/TeamLayout.h"
 #include "engine/sprites/Sprite.h"
 
 namespace {

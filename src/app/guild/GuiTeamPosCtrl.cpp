@@ -7,7 +7,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/guild/GuiFightInspireCtrl.h"
-#include "app/team/TeamModalFrame.h"
+#include "app/widgets/board/TeamModalFrame.h"
 #include "app/widgets/board/WorldGuildChannels.h"
 #include "app/widgets/face/DisplayBigFaces.h"
 #include "app/widgets/face/DisplayNameFaces.h"

@@ -8,8 +8,8 @@
 #include "app/core/socket/SocketService.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
+#include "app/core/state/MyCustomEvent.h"
 #include "app/guild/HallFigure.h"
-#include "app/raids/GuiBossCtrl.h"
 #include "app/widgets/board/WorldGuildChannels.h"
 #include "app/widgets/face/BigFace.h"
 #include "app/widgets/face/DisplayBigFaces.h"
@@ -26,8 +26,10 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/NamedEventListener.h"
 #include "engine/events/Touch.h"
 #include "engine/events/TouchListener.h"
 #include "engine/label/CharMapLabel.h"
@@ -177,6 +179,13 @@ void GuildHallCtrl::init()
     BaseCtrl::init();
     s_hall = std::static_pointer_cast<GuildHallCtrl>(shared_from_this());
     setContentSize(s_size);
+    // The boss list asks the live hall for itself again by an event.
+    if (auto* runtime = engine::Runtime::instance())
+        m_bossListAsked = runtime->getEventDispatcher().addCustomEventListener(
+            OPEN_GUILD_BOSS_LIST, engine::weakly(this, [](GuildHallCtrl& self, const engine::NamedEvent& event) {
+                if (const int* operateType = event.data<int>(); operateType && live().get() == &self)
+                    openBossList(*operateType);
+            }));
     const float width = s_size.width;
     const float height = s_size.height;
 
@@ -934,8 +943,7 @@ void GuildHallCtrl::onBossList(const Json& reply)
 {
     if (readArray(reply, "list").empty() || isFreed() || !AppContext::get().frame().liveMainScene())
         return;
-    AppContext::get().frame().presenModelViewCtrl(
-        GuiBossCtrl::create(reply, [](int operateType) { openBossList(operateType); }));
+    AppContext::get().frame().presenModelViewCtrl(AppContext::get().screens().create("GuiBossCtrl", {.args = reply}));
 }
 
 void GuildHallCtrl::closeInfoSendRequestCallBack(const Json& values)
@@ -987,6 +995,9 @@ void GuildHallCtrl::freeCustomData()
             s_bosses = std::move(kept.bosses);
         }
     }
+    if (auto* runtime = engine::Runtime::instance(); runtime && m_bossListAsked)
+        runtime->getEventDispatcher().removeEventListener(m_bossListAsked);
+    m_bossListAsked.reset();
     m_below.reset();
     stopActionByTag(kWalkTag);
     m_trails.reset();

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class NamedEventListener;
+}
 class HallFigure;
 class UIButton;
 
@@ -134,6 +137,7 @@ private:
         std::vector<std::weak_ptr<HallFigure>> bosses;
     };
     std::weak_ptr<GuildHallCtrl> m_below;
+    std::shared_ptr<engine::NamedEventListener> m_bossListAsked;
     KeptState m_kept;
 
     std::shared_ptr<engine::Node> m_background;

@@ -1,17 +1,21 @@
 #include "app/items/BagCtrl.h"
 
-#include "app/cards/SkillDetailCtrl.h"
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/widgets/head/HeadView.h"
+#include "app/core/state/MyCustomEvent.h"
 #include "app/items/EquipListCtrl.h"
 #include "app/items/ListReload.h"
-#include "app/shops/MallTypeCell.h"
 #include "app/widgets/board/ResetNameCtrl.h"
+#include "app/widgets/head/HeadView.h"
+#include "app/widgets/shop/MallTypeCell.h"
 #include "data/JsonRead.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/WeakBinding.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/NamedEventListener.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
 #include "quillkit/display/CaptionOptions.h"
@@ -59,6 +63,13 @@ void BagCtrl::init()
     resetValues();
     s_screen = std::static_pointer_cast<BagCtrl>(shared_from_this());
     setName("BagCtrl");
+    // A picker the bag opened asks for the list again by an event when it closes.
+    if (auto* runtime = engine::Runtime::instance())
+        m_refreshAsked = runtime->getEventDispatcher().addCustomEventListener(
+            NEED_REFRESH_BAG, engine::weakly(this, [](BagCtrl& self, const engine::NamedEvent&) {
+                if (live().get() == &self)
+                    closeCallbackRequset();
+            }));
     setContentSize(m_size);
     setBackgroundView();
 
@@ -105,6 +116,9 @@ void BagCtrl::freeCustomData()
 {
     if (m_head)
         m_head->freeCustomData();
+    if (auto* runtime = engine::Runtime::instance(); runtime && m_refreshAsked)
+        runtime->getEventDispatcher().removeEventListener(m_refreshAsked);
+    m_refreshAsked.reset();
     if (s_screen.lock().get() == this)
         resetValues();
     BaseCtrl::freeCustomData();
@@ -193,11 +207,16 @@ void BagCtrl::onActionButton(UIButton& button)
         if (auto home = frame.setSelectedIndex(kHomeTab))
             frame.selectTab(*home, kExchangeFeature, Json());
         break;
-    case kSkillTraining:
-        frame.presenModelViewCtrl(BaseCtrl::create<SkillDetailCtrl>(display::size(), Json(), &BagCtrl::closeCallbackRequset));
+    case kSkillTraining: {
+        // Skill training without a card; its close reloads the bag in place.
+        auto training = AppContext::get().screens().create("SkillDetailCtrl", {display::size(), Json()});
+        if (auto* ctrl = dynamic_cast<BaseCtrl*>(training.get()))
+            ctrl->closeCtrlCallback = [](BaseCtrl&) { closeCallbackRequset(); };
+        frame.presenModelViewCtrl(std::move(training));
         break;
+    }
     case kRoleSkin:
-        // A request carries no function: the role-skin screen hands closeCallbackRequset on itself.
+        // A request carries no function: the role-skin screen asks for the refresh by an event when it closes.
         frame.presenModelViewCtrl(AppContext::get().screens().create("ActChristmasCtrl", {std::nullopt, row}));
         break;
     case kRename:

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Label;
+class NamedEventListener;
 class TableView;
 }  // namespace engine
 class HeadView;
@@ -68,6 +69,7 @@ private:
     static bool s_busy;
 
     engine::Size m_size;
+    std::shared_ptr<engine::NamedEventListener> m_refreshAsked;
     std::shared_ptr<HeadView> m_head;
     std::shared_ptr<engine::TableView> m_table;
     std::shared_ptr<engine::Label> m_infoLabel;

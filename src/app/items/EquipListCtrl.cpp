@@ -7,7 +7,7 @@
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
 #include "app/widgets/head/HeadView1.h"
-#include "app/items/EquipCell.h"
+#include "app/widgets/item/EquipCell.h"
 #include "app/widgets/tooltip/PropsDetialView.h"
 #include "data/JsonRead.h"
 #include "engine/core/Runtime.h"

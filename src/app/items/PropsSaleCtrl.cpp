@@ -5,7 +5,7 @@
 #include "app/core/popups/PopupPresenter.h"
 #include "app/core/state/LangCN.h"
 #include "app/items/SaleLayout.h"
-#include "app/shops/MallTypeCell.h"
+#include "app/widgets/shop/MallTypeCell.h"
 #include "data/JsonRead.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"

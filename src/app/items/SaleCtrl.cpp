@@ -1,12 +1,12 @@
 #include "app/items/SaleCtrl.h"
 
-#include "app/cards/SaleCardCell.h"
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/popups/PopupPresenter.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
 #include "app/items/SaleLayout.h"
+#include "app/widgets/card/SaleCardCell.h"
 #include "data/JsonRead.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"

@@ -12,7 +12,7 @@
 #include "app/items/ForgeTierBar.h"
 #include "app/items/ForgeWheel.h"
 #include "app/items/StolePaperCtrl.h"
-#include "app/widgets/TeamLayout.h"
+#include "app/widgets/team/TeamLayout.h"
 #include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/DisplayNameFaces.h"
 #include "app/widgets/tooltip/PropsDetialView.h"

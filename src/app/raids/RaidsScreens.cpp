@@ -2,6 +2,7 @@
 
 #include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
+#include "app/core/state/MyCustomEvent.h"
 #include "app/raids/GuiBossCell.h"
 #include "app/raids/GuiBossCtrl.h"
 #include "app/raids/FireBallSkillOnWb.h"
@@ -9,6 +10,8 @@
 #include "app/raids/LightSkillOnWb.h"
 #include "app/raids/WordBossCtrl.h"
 #include "app/raids/WorldBossViews.h"
+#include "engine/core/Runtime.h"
+#include "engine/events/EventDispatcher.h"
 
 void RaidsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
 {
@@ -17,6 +20,13 @@ void RaidsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
         return WordBossCtrl::create();
     });
     resets.add("WordBossCtrl", &WordBossCtrl::resetValues);
+    // The guild's boss room list, built from the list reply; reopening it is the guild hall's, told by an event.
+    registry.add("GuiBossCtrl", [](const ScreenRegistry::Request& request) {
+        return GuiBossCtrl::create(request.args, [](int operateType) {
+            if (auto* runtime = engine::Runtime::instance())
+                runtime->getEventDispatcher().dispatchCustomEvent(OPEN_GUILD_BOSS_LIST, operateType);
+        });
+    });
     resets.add("GuiBossViewCtrl", &GuiBossViewCtrl::resetValues);
     resets.add("GuiBossCtrl", &GuiBossCtrl::resetValues);
     resets.add("GuiBossCell", &GuiBossCell::resetValues);

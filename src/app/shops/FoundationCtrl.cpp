@@ -2,9 +2,9 @@
 
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/shops/FoundationCell.h"
 #include "app/shops/OfferPageHeader.h"
-#include "app/shops/RewardState.h"
+#include "app/widgets/reward/RewardState.h"
+#include "app/widgets/shop/FoundationCell.h"
 #include "data/JsonRead.h"
 #include "engine/core/WeakBinding.h"
 #include "engine/label/Label.h"

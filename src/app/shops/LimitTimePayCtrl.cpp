@@ -2,8 +2,8 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
-#include "app/shops/FoundationCell.h"
 #include "app/shops/OfferPageHeader.h"
+#include "app/widgets/shop/FoundationCell.h"
 #include "data/JsonRead.h"
 #include "engine/views/TableView.h"
 

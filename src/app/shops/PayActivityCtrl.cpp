@@ -1,6 +1,5 @@
 #include "app/shops/PayActivityCtrl.h"
 
-#include "app/arena/ArenaRankCell.h"
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/screens/ResetTable.h"
@@ -9,6 +8,7 @@
 #include "app/shops/DimmedContent.h"
 #include "app/widgets/face/BigFace.h"
 #include "app/widgets/face/DisplayBigFaces.h"
+#include "app/widgets/rank/ArenaRankCell.h"
 #include "data/JsonRead.h"
 #include "engine/clip/ScissorClip.h"
 #include "engine/label/Label.h"

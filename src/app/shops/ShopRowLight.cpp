@@ -1,6 +1,6 @@
 #include "app/shops/ShopRowLight.h"
 
-#include "app/shops/ShopRow.h"
+#include "app/widgets/shop/ShopRow.h"
 #include "data/JsonRead.h"
 #include "engine/views/TableView.h"
 

@@ -14,6 +14,7 @@
 #include "app/shops/LimitTimePayCtrl.h"
 #include "app/shops/MarketCtrl.h"
 #include "app/shops/VIPAwardCtrl.h"
+#include "app/shops/YueKaNodeCtrl.h"
 #include "app/shops/YuekaCtrl.h"
 #include "data/JsonRead.h"
 
@@ -80,6 +81,7 @@ void ShopsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
     resets.add("MarketCtrl", &MarketCtrl::resetValues);
     resets.add("PayCtrl", &PayCtrl::resetValues);
     resets.add("YuekaCtrl", &YuekaCtrl::resetValues);
+    resets.add("YueKaNodeCtrl", &YueKaNodeCtrl::resetValues);
     resets.add("LimitTimePayCtrl", &LimitTimePayCtrl::resetValues);
     resets.add("FoundationCtrl", &FoundationCtrl::resetValues);
     resets.add("VIPAwardCtrl", &VIPAwardCtrl::resetValues);

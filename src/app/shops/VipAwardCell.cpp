@@ -1,8 +1,8 @@
 #include "app/shops/VipAwardCell.h"
 
 #include "app/core/state/AppGlobals.h"
-#include "app/shops/RewardState.h"
 #include "app/widgets/face/FaceButton.h"
+#include "app/widgets/reward/RewardState.h"
 #include "data/JsonRead.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"

@@ -1,9 +1,9 @@
 #include "app/shops/YueKaNodeCtrl.h"
 
 #include "app/core/channel/SDKManager.h"
-#include "app/shops/FoundationCell.h"
 #include "app/shops/OfferPageHeader.h"
-#include "app/shops/PayProductRow.h"
+#include "app/widgets/shop/FoundationCell.h"
+#include "app/widgets/shop/PayProductRow.h"
 #include "data/JsonRead.h"
 #include "engine/core/WeakBinding.h"
 #include "engine/views/TableView.h"

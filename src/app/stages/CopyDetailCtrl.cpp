@@ -5,7 +5,7 @@
 #include "app/core/FrameServices.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/stages/StageArt.h"
+#include "app/widgets/box/StageArt.h"
 #include "app/widgets/face/DisplayBigFaces.h"
 #include "app/widgets/tooltip/PropsDetialView.h"
 #include "data/JsonRead.h"

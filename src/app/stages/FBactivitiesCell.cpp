@@ -3,7 +3,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/stages/CopyDetailCtrl.h"
-#include "app/stages/StageArt.h"
+#include "app/widgets/box/StageArt.h"
 #include "app/widgets/face/DisplayBigFaces.h"
 #include "data/JsonRead.h"
 #include "engine/clip/StencilClip.h"

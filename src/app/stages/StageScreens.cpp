@@ -36,9 +36,15 @@ void StageScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
         return CopyAwardCtrl::create(
             Json{{"id", field(request.args, "id")}}, {}, readInt(request.args, "status"));
     });
-    // Args: the sub-list's parameters; none leaves the list for setContentData.
+    // Args: the sub-list's parameters; none leaves the list for setContentData; {contentData}: a sub-list
+    // reply that the opener already has, set on the new list.
     registry.add("FBactivitiesCtrl", [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize3.value_or(engine::Size{750, 1334}));
+        if (request.args.is_object() && request.args.contains("contentData")) {
+            auto list = BaseCtrl::create<FBactivitiesCtrl>(size, std::nullopt);
+            list->setContentData(field(request.args, "contentData"));
+            return list;
+        }
         std::optional<Json> params;
         if (request.args.is_object())
             params = request.args;

@@ -4,7 +4,7 @@
 #include "app/core/FrameServices.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/team/TeamModalFrame.h"
+#include "app/widgets/board/TeamModalFrame.h"
 #include "app/widgets/face/BigFace.h"
 #include "app/widgets/face/DisplayBigFaces.h"
 #include "app/widgets/face/DisplayNameFaces.h"

@@ -5,7 +5,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/team/FirendSelectedCard.h"
-#include "app/team/TeamModalFrame.h"
+#include "app/widgets/board/TeamModalFrame.h"
 #include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceCard.h"
 #include "data/JsonRead.h"

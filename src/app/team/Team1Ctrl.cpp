@@ -6,7 +6,7 @@
 #include "app/team/SupportSlot.h"
 #include "app/team/TeamEquipView.h"
 #include "app/team/TeamExtView.h"
-#include "app/widgets/TeamLayout.h"
+#include "app/widgets/team/TeamLayout.h"
 #include "app/team/TeamListView.h"
 #include "app/team/TeamSlot.h"
 #include "data/JsonRead.h"

@@ -9,7 +9,7 @@
 #include "app/team/TeamActionBar.h"
 #include "app/team/TeamEquipView.h"
 #include "app/team/TeamHints.h"
-#include "app/widgets/TeamLayout.h"
+#include "app/widgets/team/TeamLayout.h"
 #include "app/team/TeamListView.h"
 #include "app/team/TeamSlot.h"
 #include "app/team/TeamSlotButton.h"

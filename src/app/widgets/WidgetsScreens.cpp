@@ -3,6 +3,7 @@
 #include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/widgets/board/RuleTipsCtrl.h"
+#include "app/widgets/card/selectCardCtrl.h"
 #include "app/widgets/face/TitleCollage.h"
 #include "app/widgets/login/RegisterRoleCtrl.h"
 #include "app/widgets/reward/AwardPopView.h"
@@ -45,4 +46,5 @@ void WidgetsScreens::registerScreens(ScreenRegistry& registry, ResetTable& reset
     registry.add("RegisterRoleCtrl", [](const ScreenRegistry::Request&) -> std::shared_ptr<engine::Node> {
         return BaseCtrl::create<RegisterRoleCtrl>();
     });
+    resets.add("selectCardCtrl", &selectCardCtrl::resetValues);
 }

@@ -2,12 +2,12 @@
 // dropped, the board panel's header and rows by kind, row taps and reused cells.
 #include "ArenaWorld.h"
 
-#include "app/arena/ArenaRankCell.h"
 #include "app/arena/ArenaRankCtrl.h"
-#include "app/arena/RankingCtrl.h"
 #include "app/arena/CrossServerRankCtrl.h"
+#include "app/arena/RankingCtrl.h"
 #include "app/core/screens/PlaceholderScreen.h"
 #include "app/core/state/LangCN.h"
+#include "app/widgets/rank/ArenaRankCell.h"
 #include "data/JsonRead.h"
 #include "engine/core/NodeQuery.h"
 #include "engine/label/CharMapLabel.h"

@@ -7,7 +7,6 @@
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBar.h"
 #include "app/frame/TabBarController.h"
-#include "app/items/EquipCell.h"
 #include "app/widgets/face/FaceButton.h"
 #include "app/items/EquipDetailCtrl.h"
 #include "app/items/EquipListCtrl.h"
@@ -22,6 +21,7 @@
 #include "app/frame/support/MainSceneFixture.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/support/TextIds.h"
+#include "app/widgets/item/EquipCell.h"
 #include "data/JsonRead.h"
 #include "harness/RecordedRequests.h"
 

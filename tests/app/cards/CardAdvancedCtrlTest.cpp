@@ -1,13 +1,13 @@
 // The advance screen on the real main scene against the demo world: both sides, the
 // material slots and their counts, the picker it opens, the advance body and the
 // refresh events on leaving.
-#include "app/cards/SaleCardCell.h"
+#include "app/cards/support/GrowthWorld.h"
+#include "app/widgets/card/SaleCardCell.h"
 #include "app/widgets/face/FaceButton.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
-#include "quillkit/ui/UIButton.h"
-#include "app/cards/support/GrowthWorld.h"
 #include "harness/RecordedRequests.h"
+#include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>
 

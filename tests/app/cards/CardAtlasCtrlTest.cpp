@@ -5,18 +5,18 @@
 #include "app/cards/AtlasCell.h"
 #include "app/cards/CardAtlasCtrl.h"
 #include "app/cards/CardDetailCtrl.h"
-#include "app/cards/DetailInfoCell.h"
 #include "app/core/state/LangCN.h"
 #include "app/frame/HomeCtrl.h"
+#include "app/frame/support/HomeWorld.h"
 #include "app/frame/TabBarController.h"
+#include "app/widgets/card/DetailInfoCell.h"
 #include "app/widgets/head/HeadView.h"
 #include "engine/core/NodeQuery.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/views/TableView.h"
+#include "harness/RecordedRequests.h"
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
-#include "harness/RecordedRequests.h"
-#include "app/frame/support/HomeWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,11 @@
 // world's team-tab role: opened from the team page, its request, its sections,
 // the level line, tooltips, the refresh events, the bar and the take-off.
 #include "app/cards/CardDetailCtrl.h"
-#include "app/cards/DetailInfoCell.h"
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/state/MyCustomEvent.h"
+#include "app/team/support/TeamWorld.h"
+#include "app/widgets/card/DetailInfoCell.h"
 #include "app/widgets/tooltip/PropsDetialView.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
@@ -14,10 +15,9 @@
 #include "engine/label/Label.h"
 #include "engine/sprites/NineSliceSprite.h"
 #include "engine/views/TableView.h"
+#include "harness/RecordedRequests.h"
 #include "quillkit/ui/UIActivityIndicator.h"
 #include "quillkit/ui/UIButton.h"
-#include "harness/RecordedRequests.h"
-#include "app/team/support/TeamWorld.h"
 
 #include <gtest/gtest.h>
 

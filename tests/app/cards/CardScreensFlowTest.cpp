@@ -3,15 +3,15 @@
 // loads, takes picks and upgrades; the detail page below reloads silently and keeps
 // its place. Centre button 1 of the team tab opens the same level-up screen.
 #include "app/cards/CardDetailCtrl.h"
-#include "app/cards/DetailInfoCell.h"
 #include "app/cards/UpgradeCell.h"
 #include "app/cards/UpgradeCtrl.h"
+#include "app/team/support/TeamWorld.h"
+#include "app/widgets/card/DetailInfoCell.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
+#include "harness/RecordedRequests.h"
 #include "quillkit/ui/UIActivityIndicator.h"
 #include "quillkit/ui/UIButton.h"
-#include "harness/RecordedRequests.h"
-#include "app/team/support/TeamWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The detail page's section cell: each kind's row height against the body it
 // draws, the type-5 body's rows, strip and training button, the title plate
 // and the class-wide hide-training flag.
-#include "app/cards/DetailInfoCell.h"
+#include "app/team/support/TeamWorld.h"
+#include "app/widgets/card/DetailInfoCell.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/NineSliceSprite.h"
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
-#include "app/team/support/TeamWorld.h"
 
 #include <gtest/gtest.h>
 

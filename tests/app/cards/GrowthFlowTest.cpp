@@ -4,13 +4,13 @@
 // reset that takes a new skill and closes, the detail page reloading after it.
 #include "app/cards/CardDetailCtrl.h"
 #include "app/cards/RebornSkillView.h"
-#include "app/cards/SaleCardCell.h"
+#include "app/cards/support/GrowthWorld.h"
 #include "app/team/TeamActionBar.h"
+#include "app/widgets/card/SaleCardCell.h"
 #include "engine/menu/PictureButton.h"
 #include "engine/views/TableView.h"
-#include "quillkit/ui/UIButton.h"
-#include "app/cards/support/GrowthWorld.h"
 #include "harness/RecordedRequests.h"
+#include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>
 

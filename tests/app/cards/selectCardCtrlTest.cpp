@@ -1,14 +1,14 @@
 // The material picker and its row cell on the real main scene's modal stack: limits
 // by mode, the lock before the limit, the pick order, the preselection matched by bid,
 // what confirm and close hand back, and the cell's modes.
-#include "app/cards/SaleCardCell.h"
+#include "app/cards/support/GrowthWorld.h"
 #include "app/core/state/LangCN.h"
+#include "app/widgets/card/SaleCardCell.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/views/TableView.h"
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
-#include "app/cards/support/GrowthWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,8 @@
 #include "app/events/support/DayListWorld.h"
 #include "app/frame/TabBarController.h"
 #include "app/frame/support/SignedClient.h"
+#include "app/stages/FBactivitiesCtrl.h"
+#include "engine/label/Label.h"
 #include "engine/core/Runtime.h"
 #include "harness/RecordedRequests.h"
 
@@ -105,6 +107,20 @@ TEST_F(DailyList, TheFestivalGiftIsGuardedUntilHalfASecondAfterItsAnswer)
     app.advance(0.5);
     app.tap(*cell->claimButton());
     EXPECT_TRUE(waitForRequests("/activity/festival_girl", 2)) << "past the window a tap sends again";
+}
+
+TEST_F(DailyList, TheStageRowOpensTheRealSubListFilledWithItsReply)
+{
+    openList();
+    tapGo(101);
+    ASSERT_TRUE(waitForRequests("/game/stage_act_sub_list", 1));
+    ASSERT_TRUE(app.runUntil([&] { return dynamic_cast<FBactivitiesCtrl*>(topModal().get()) != nullptr; }, kBound));
+    auto* stages = dynamic_cast<FBactivitiesCtrl*>(topModal().get());
+    EXPECT_EQ(stages->infoLabel()->getString(), "No activity stage is open today.") << "the day list's reply, shown";
+    EXPECT_EQ(stages->tableView()->numberOfCells(), 0u);
+    app.advance(0.3);
+    EXPECT_EQ(requestsTo("/game/stage_act_sub_list"), 1u) << "the opened list asks for nothing of its own";
+    EXPECT_TRUE(static_cast<bool>(stages->closeCtrlCallback)) << "closing it refreshes the day list";
 }
 
 TEST_F(DailyList, TheFirstRefreshSendsNothingAndClosingTheTreasureBoardRefreshesOnceAtTheSameOffset)

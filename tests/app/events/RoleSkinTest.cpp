@@ -2,27 +2,27 @@
 // from the bag's skin row, the skin screen with its action, its next caption
 // and path and the confirm popup's follow-up, the way in by navigation code
 // 90, and what each way's close does.
-#include "app/cards/DetailInfoCell.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/MyCustomEvent.h"
 #include "app/events/ActChristmasCtrl.h"
 #include "app/events/ActChristmasUseCtrl.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/items/BagCtrl.h"
-#include "app/items/EquipCell.h"
-#include "app/shops/MallTypeCell.h"
+#include "app/items/support/ItemsWorld.h"
+#include "app/widgets/card/DetailInfoCell.h"
+#include "app/widgets/face/FaceButton.h"
+#include "app/widgets/item/EquipCell.h"
+#include "app/widgets/shop/MallTypeCell.h"
 #include "engine/core/NodeQuery.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NamedEvent.h"
 #include "engine/events/NamedEventListener.h"
-#include "app/widgets/face/FaceButton.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
+#include "harness/RecordedRequests.h"
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
-#include "app/items/support/ItemsWorld.h"
-#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 

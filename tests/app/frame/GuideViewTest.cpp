@@ -2,7 +2,7 @@
 #include "app/frame/GuidePositions.h"
 #include "app/frame/GuideTables.h"
 #include "app/frame/GuideView.h"
-#include "app/widgets/TeamLayout.h"
+#include "app/widgets/team/TeamLayout.h"
 #include "data/JsonRead.h"
 #include "engine/clip/StencilClip.h"
 #include "engine/core/NodeQuery.h"

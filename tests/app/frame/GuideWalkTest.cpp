@@ -1,25 +1,25 @@
 // The demo world's new role walks guide 0 from the role creation to its end,
 // on a tall and on a short window, on the real team tab and level-up screen and
 // over stand-in screens that put a button under each hole for the rest.
-#include "harness/LoginDriver.h"
 #include "app/core/login/LoginWorld.h"
 #include "app/widgets/login/RegisterRoleCtrl.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/GuideView.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
-#include "app/items/EquipCell.h"
 #include "app/items/ReplaceEquipCtrl.h"
 #include "app/shops/BaoxiangCell.h"
-#include "app/shops/MallTypeCell.h"
 #include "app/shops/MarketCtrl.h"
 #include "app/shops/MysteryMarketView.h"
 #include "app/shops/StarMarketView.h"
 #include "app/team/TeamCtrl.h"
 #include "app/team/TeamListView.h"
+#include "app/widgets/item/EquipCell.h"
+#include "app/widgets/shop/MallTypeCell.h"
+#include "harness/LoginDriver.h"
+#include "harness/RecordedRequests.h"
 #include "support/GuideStandIn.h"
 #include "support/NewRole.h"
-#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 

@@ -3,15 +3,13 @@
 // topmost chapter on screen, whose map starts it, and follows it on the real screens (the
 // star-award box and its reward list, the team tab and its card picker, the home
 // tab, the star and mystery markets and their purchases, the skill-training modal).
-#include "harness/LoginDriver.h"
 #include "app/core/login/LoginWorld.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/GuideView.h"
 #include "app/frame/MainScene.h"
-#include "app/frame/TabBarController.h"
 #include "app/frame/support/GuidePlayer.h"
+#include "app/frame/TabBarController.h"
 #include "app/shops/BaoxiangCell.h"
-#include "app/shops/MallTypeCell.h"
 #include "app/shops/MarketCtrl.h"
 #include "app/shops/MysteryMarketView.h"
 #include "app/shops/StarMarketView.h"
@@ -21,9 +19,11 @@
 #include "app/stages/StageCtrl.h"
 #include "app/team/TeamCtrl.h"
 #include "app/team/TeamListView.h"
+#include "app/widgets/shop/MallTypeCell.h"
 #include "engine/views/TableView.h"
-#include "quillkit/ui/UIButton.h"
+#include "harness/LoginDriver.h"
 #include "harness/RecordedRequests.h"
+#include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,18 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/GameState.h"
 #include "app/core/state/MyCustomEvent.h"
-#include "app/widgets/head/HeadView.h"
-#include "app/guild/GuiMallCtrl.h"
 #include "app/guild/GuildHallCtrl.h"
+#include "app/guild/GuiMallCtrl.h"
 #include "app/guild/support/GuildWorld.h"
-#include "app/shops/MallTypeCell.h"
+#include "app/widgets/head/HeadView.h"
+#include "app/widgets/shop/MallTypeCell.h"
 #include "data/JsonRead.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
-#include "quillkit/ui/UIButton.h"
 #include "harness/RecordedRequests.h"
+#include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>
 

@@ -7,14 +7,14 @@
 #include "app/frame/HomeCtrl.h"
 #include "app/items/BagCtrl.h"
 #include "app/items/PropsSaleCtrl.h"
-#include "app/shops/MallTypeCell.h"
-#include "app/widgets/board/ResetNameCtrl.h"
-#include "engine/label/Label.h"
-#include "engine/input/EditBox.h"
-#include "engine/views/TableView.h"
-#include "quillkit/ui/UIButton.h"
 #include "app/items/support/ItemsWorld.h"
+#include "app/widgets/board/ResetNameCtrl.h"
+#include "app/widgets/shop/MallTypeCell.h"
+#include "engine/input/EditBox.h"
+#include "engine/label/Label.h"
+#include "engine/views/TableView.h"
 #include "harness/RecordedRequests.h"
+#include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +170,15 @@ TEST_F(Bag, TheButtonKindsOpenTheirScreens)
     BagCtrl::closeCallbackRequset();
     ASSERT_TRUE(waitForRequests("/bag/mylist", lists + 1));
     app.advance(0.2);
+    EXPECT_FLOAT_EQ(table.getContentOffset().y, offset);
+    // The player's back tap closes it, and its close reloads the bag in place once more.
+    engine::Node* back = engine::NodeQuery::findByName(*skills, "backButton");
+    ASSERT_NE(back, nullptr);
+    app.tap(*back);
+    ASSERT_TRUE(waitForRequests("/bag/mylist", lists + 2));
+    app.advance(0.2);
+    EXPECT_EQ(requestsTo("/bag/mylist"), lists + 2);
+    EXPECT_EQ(main->modalCount(), 0u);
     EXPECT_FLOAT_EQ(table.getContentOffset().y, offset);
     main->dismissAllModelViewCtrl();
     app.advance(0.2);

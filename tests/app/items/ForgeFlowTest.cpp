@@ -3,10 +3,7 @@
 // confirmed and revealed, its market button; the forge from the home tab through
 // a draft, a short material's guide and a make; the drawing reward's draft tap
 // that opens the forge on its draft. None of it asks for art the set lacks.
-#include "app/cards/SaleCardCell.h"
-#include "app/cards/selectCardCtrl.h"
 #include "app/core/login/LoginWorld.h"
-#include "harness/LoginDriver.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
@@ -17,17 +14,20 @@
 #include "app/items/StoleMakeCtrl.h"
 #include "app/items/StolePaperCtrl.h"
 #include "app/items/StolePaperView.h"
+#include "app/items/support/ItemsWorld.h"
 #include "app/shops/MarketCtrl.h"
 #include "app/shops/MysteryMarketView.h"
+#include "app/widgets/card/SaleCardCell.h"
+#include "app/widgets/card/selectCardCtrl.h"
 #include "app/widgets/face/StuffFace.h"
 #include "app/widgets/reward/AwardShowCtrl.h"
 #include "app/widgets/reward/DrawingView.h"
 #include "engine/resources/MissingResources.h"
 #include "engine/views/TableView.h"
-#include "quillkit/ui/UIButton.h"
-#include "app/items/support/ItemsWorld.h"
-#include "harness/RecordedRequests.h"
 #include "harness/LoggedInWorld.h"
+#include "harness/LoginDriver.h"
+#include "harness/RecordedRequests.h"
+#include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>
 

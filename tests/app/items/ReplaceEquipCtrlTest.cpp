@@ -1,20 +1,20 @@
 // The slot and support pickers on the real team tab's stack against the demo
 // world's team-tab role: list and pick bodies, titles, the pop to the root a
 // moment after a success, a failed pick, and the callback mode.
+#include "app/cards/CardDetailCtrl.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
-#include "app/items/EquipCell.h"
 #include "app/items/ReplaceEquip1Ctrl.h"
 #include "app/items/ReplaceEquipCtrl.h"
-#include "app/cards/CardDetailCtrl.h"
+#include "app/items/support/ItemsWorld.h"
+#include "app/team/support/TeamWorld.h"
+#include "app/widgets/item/EquipCell.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NamedEventListener.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
-#include "app/items/support/ItemsWorld.h"
-#include "app/team/support/TeamWorld.h"
 #include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>

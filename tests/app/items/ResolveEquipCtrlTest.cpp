@@ -2,19 +2,19 @@
 // the demo world: the starting tab, the picks per kind, the request parameters,
 // the preview dialog's rows, the confirm and its failure, the auto-add for
 // another kind, the cost line and the popup callback.
-#include "app/cards/SaleCardCell.h"
-#include "app/cards/selectCardCtrl.h"
 #include "app/core/state/LangCN.h"
 #include "app/items/ResolveAwardCtrl.h"
 #include "app/items/ResolveEquipCtrl.h"
 #include "app/items/support/ForgeWorld.h"
 #include "app/shops/MarketCtrl.h"
 #include "app/shops/MysteryMarketView.h"
+#include "app/widgets/card/SaleCardCell.h"
+#include "app/widgets/card/selectCardCtrl.h"
 #include "app/widgets/reward/AwardShowCtrl.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
-#include "quillkit/display/MoneyNode.h"
 #include "harness/RecordedRequests.h"
+#include "quillkit/display/MoneyNode.h"
 
 #include <gtest/gtest.h>
 

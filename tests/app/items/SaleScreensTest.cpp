@@ -1,7 +1,6 @@
 // The two sale screens on the real main scene against the demo world: the item
 // sale's counters, totals, bids, toast and busy flag, and the card sale's pick
 // order, totals, toast and its event on the way back.
-#include "app/cards/SaleCardCell.h"
 #include "app/core/FrameServices.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
@@ -9,7 +8,9 @@
 #include "app/items/PropsSaleCtrl.h"
 #include "app/items/SaleCtrl.h"
 #include "app/items/SaleLayout.h"
-#include "app/shops/MallTypeCell.h"
+#include "app/items/support/ItemsWorld.h"
+#include "app/widgets/card/SaleCardCell.h"
+#include "app/widgets/shop/MallTypeCell.h"
 #include "engine/core/NodeQuery.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
@@ -17,11 +18,10 @@
 #include "engine/events/NamedEventListener.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
+#include "harness/RecordedRequests.h"
 #include "quillkit/display/DisplayScreen.h"
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
-#include "app/items/support/ItemsWorld.h"
-#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 

@@ -12,16 +12,16 @@
 #include "app/shops/MallCtrl.h"
 #include "app/shops/MallDrawCell.h"
 #include "app/shops/MallDrawRecord.h"
-#include "app/shops/MallTypeCell.h"
 #include "app/widgets/reward/AwardShowCtrl.h"
+#include "app/widgets/shop/MallTypeCell.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
 
 #include "app/core/login/LoginWorld.h"
-#include "harness/LoginDriver.h"
 #include "app/frame/support/SignedClient.h"
 #include "app/shops/support/MallWorld.h"
+#include "harness/LoginDriver.h"
 
 #include "app/shops/PayCtrl.h"
 #include "harness/RecordedRequests.h"

@@ -1,6 +1,6 @@
 // The goods row: what each setter draws and clears, the greyed buy button, and
 // the sale counter's tap and hold.
-#include "app/shops/MallTypeCell.h"
+#include "app/widgets/shop/MallTypeCell.h"
 
 #include "app/core/state/LangCN.h"
 #include "app/shops/support/MallWorld.h"

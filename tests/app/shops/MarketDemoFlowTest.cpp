@@ -1,6 +1,5 @@
 // The demo world from the title screen into the markets through a server popup's
 // navigation action, then through the three tabs of the real frame, as a player goes.
-#include "harness/LoginDriver.h"
 #include "app/core/login/LoginWorld.h"
 #include "app/core/state/MyCustomEvent.h"
 #include "app/frame/MainScene.h"
@@ -8,11 +7,11 @@
 #include "app/items/ResolveEquipCtrl.h"
 #include "app/shops/BaoxiangCell.h"
 #include "app/shops/GoldCoinView.h"
-#include "app/shops/MallTypeCell.h"
 #include "app/shops/MarketCtrl.h"
 #include "app/shops/MysteryMarketView.h"
 #include "app/shops/StarMarketView.h"
 #include "app/shops/support/MallWorld.h"
+#include "app/widgets/shop/MallTypeCell.h"
 #include "data/JsonRead.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
@@ -20,8 +19,9 @@
 #include "engine/label/Label.h"
 #include "engine/menu/MenuItemImage.h"
 #include "engine/views/TableView.h"
-#include "quillkit/ui/UIButton.h"
+#include "harness/LoginDriver.h"
 #include "harness/RecordedRequests.h"
+#include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>
 

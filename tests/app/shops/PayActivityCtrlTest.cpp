@@ -1,9 +1,9 @@
 // The draw ranking page: its free-draw or price line, its scroll height from
 // the server list, the two lists, and a ten-draw from the home's code 109
 // that rebuilds the page from the merged record.
-#include "app/arena/ArenaRankCell.h"
 #include "app/core/state/LangCN.h"
 #include "app/shops/PayActivityCtrl.h"
+#include "app/widgets/rank/ArenaRankCell.h"
 #include "engine/core/NodeQuery.h"
 #include "engine/label/Label.h"
 #include "engine/menu/MenuItemImage.h"

@@ -2,22 +2,22 @@
 // a price tap's one order and the desktop's "" result, code 10's second
 // recharge screen and its banner; from the home menu a monthly card through
 // the check, the order and the reload, its code-11 popup, and an offer row.
+#include "app/core/channel/SDKManager.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/core/channel/SDKManager.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBar.h"
 #include "app/frame/TabBarController.h"
-#include "app/shops/FoundationCell.h"
 #include "app/shops/LimitTimePayCtrl.h"
 #include "app/shops/MallCtrl.h"
 #include "app/shops/PayCtrl.h"
 #include "app/shops/PayGoodsCell.h"
-#include "app/shops/VIPAwardCtrl.h"
 #include "app/shops/VipAwardCell.h"
-#include "app/shops/YueKaNodeCtrl.h"
+#include "app/shops/VIPAwardCtrl.h"
 #include "app/shops/YuekaCtrl.h"
+#include "app/shops/YueKaNodeCtrl.h"
+#include "app/widgets/shop/FoundationCell.h"
 #include "engine/core/NodeQuery.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
@@ -26,9 +26,9 @@
 #include "quillkit/ui/UIButton.h"
 
 #include "app/core/login/LoginWorld.h"
-#include "harness/LoginDriver.h"
 #include "app/frame/support/SignedClient.h"
 #include "app/shops/support/PayWorld.h"
+#include "harness/LoginDriver.h"
 #include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>

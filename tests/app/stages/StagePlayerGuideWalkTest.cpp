@@ -6,10 +6,9 @@
 // the first copy's fight and chest, and equipment slot 3 of the card in slot 3.
 #include "app/core/login/LoginWorld.h"
 #include "app/core/state/LangCN.h"
-#include "app/frame/TabBarController.h"
 #include "app/frame/support/GuidePlayer.h"
 #include "app/frame/support/NewRole.h"
-#include "app/items/EquipCell.h"
+#include "app/frame/TabBarController.h"
 #include "app/items/ReplaceEquipCtrl.h"
 #include "app/stages/CopyAwardCtrl.h"
 #include "app/stages/CopyDetailCtrl.h"
@@ -18,9 +17,10 @@
 #include "app/stages/FBListCell.h"
 #include "app/stages/StageCtrl.h"
 #include "app/stages/StageDetailCtrl.h"
+#include "app/widgets/item/EquipCell.h"
 #include "engine/views/TableView.h"
-#include "quillkit/ui/UIButton.h"
 #include "harness/RecordedRequests.h"
+#include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>
 

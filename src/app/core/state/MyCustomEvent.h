@@ -18,3 +18,8 @@ inline constexpr const char* NEED_UPDATE_TEAM = "NEED_UPDATE_TEAM";
 inline constexpr const char* NEED_UPDATE_SUPPORT = "NEED_UPDATE_SUPPORT";
 // The chapter map's next-chapter button: the stage tab opens its current chapter in the map's place.
 inline constexpr const char* NEXT_STAGE_CHAPTER = "NEXT_STAGE_CHAPTER";
+// The guild boss list's reopen and its rows' return: the live guild hall asks for the list again,
+// with the event's operateType (an int) as the request's.
+inline constexpr const char* OPEN_GUILD_BOSS_LIST = "OPEN_GUILD_BOSS_LIST";
+// A picker the bag opened closed: the live bag asks for its list again, keeping its offset.
+inline constexpr const char* NEED_REFRESH_BAG = "NEED_REFRESH_BAG";

@@ -3,15 +3,15 @@
 #include "app/cards/CardAdvancedCtrl.h"
 #include "app/cards/CardRebornCtrl.h"
 #include "app/cards/PzUpgradeCtrl.h"
-#include "app/cards/selectCardCtrl.h"
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/state/MyCustomEvent.h"
+#include "app/team/support/TeamWorld.h"
+#include "app/widgets/card/selectCardCtrl.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NamedEvent.h"
 #include "engine/events/NamedEventListener.h"
 #include "harness/RecordedRequests.h"
-#include "app/team/support/TeamWorld.h"
 
 #include <memory>
 #include <string>

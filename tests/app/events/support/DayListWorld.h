@@ -7,7 +7,7 @@
 #include "app/events/ActivityOneDay.h"
 #include "app/events/ExamAnswerView.h"
 #include "app/events/support/EventWorld.h"
-#include "app/shops/FoundationCell.h"
+#include "app/widgets/shop/FoundationCell.h"
 #include "engine/views/TableView.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "harness/RecordedRequests.h"
 #include "app/core/AppContext.h"
 #include "app/core/screens/PlaceholderScreen.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/frame/support/HomeWorld.h"
-#include "app/items/EquipCell.h"
 #include "app/items/EquipListCtrl.h"
+#include "app/widgets/item/EquipCell.h"
 #include "engine/views/TableView.h"
+#include "harness/RecordedRequests.h"
 #include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "app/arena/ArenaRankCell.h"
+#include "app/widgets/rank/ArenaRankCell.h"
 
-#include "app/arena/ArenaCell.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceCard.h"
+#include "app/widgets/rank/RankTier.h"
 #include "data/JsonRead.h"
 #include "engine/label/CharMapLabel.h"
 #include "engine/label/Label.h"
@@ -24,7 +24,7 @@ ArenaRankCell::ArenaRankCell(engine::Size size, std::weak_ptr<engine::Node> able
 
 std::shared_ptr<engine::CharMapLabel> ArenaRankCell::createArtNumLabel(int tier)
 {
-    return ArenaCell::createArtNumLabel(tier);
+    return RankTier::createArtNumLabel(tier);
 }
 
 void ArenaRankCell::init()
@@ -57,7 +57,7 @@ void ArenaRankCell::init()
 void ArenaRankCell::setData(size_t /*index*/, const Json& row, int kind)
 {
     m_row = row;
-    drawRow(row, ArenaCell::tierOf(field(row, "bg")), true);
+    drawRow(row, RankTier::tierOf(field(row, "bg")), true);
 
     std::string caption;
     std::string value;

@@ -1,4 +1,4 @@
-#include "app/shops/ShopRow.h"
+#include "app/widgets/shop/ShopRow.h"
 
 #include "data/JsonRead.h"
 

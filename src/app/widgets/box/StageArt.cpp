@@ -1,4 +1,4 @@
-#include "app/stages/StageArt.h"
+#include "app/widgets/box/StageArt.h"
 
 #include "app/core/state/AppGlobals.h"
 #include "engine/actions/RepeatForever.h"

@@ -1,4 +1,4 @@
-#include "app/cards/DetailInfoCell.h"
+#include "app/widgets/card/DetailInfoCell.h"
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
@@ -7,8 +7,8 @@
 #include "app/core/state/LangCN.h"
 #include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/DisplayNameFaces.h"
-#include "app/widgets/face/FaceCard.h"
 #include "app/widgets/face/FaceButton.h"
+#include "app/widgets/face/FaceCard.h"
 #include "data/JsonRead.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/NineSliceSprite.h"

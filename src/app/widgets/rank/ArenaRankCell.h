@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/arena/RankRowCell.h"
+#include "app/widgets/rank/RankRowCell.h"
 #include "data/Json.h"
 
 #include <memory>
@@ -21,7 +21,7 @@ public:
     [[nodiscard]] const char* className() const override { return "ArenaRankCell"; }
     static void resetValues() {}
 
-    // The leaderboards' digit label of a tier (the arena's tier table).
+    // The leaderboards' digit label of a tier (the shared tier table).
     [[nodiscard]] static std::shared_ptr<engine::CharMapLabel> createArtNumLabel(int tier);
     void setData(size_t index, const Json& row, int kind);
 

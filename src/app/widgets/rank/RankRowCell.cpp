@@ -1,9 +1,9 @@
-#include "app/arena/RankRowCell.h"
+#include "app/widgets/rank/RankRowCell.h"
 
-#include "app/arena/ArenaCell.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceCard.h"
+#include "app/widgets/rank/RankTier.h"
 #include "data/JsonRead.h"
 #include "engine/label/CharMapLabel.h"
 #include "engine/label/Label.h"
@@ -71,7 +71,7 @@ std::shared_ptr<engine::Node> RankRowCell::ownPlace(const Json& rank, float unra
         place->setName("rankingSprite");
         place->setScale(unrankedScale);
     } else {
-        auto digits = ArenaCell::createArtNumLabel(0);
+        auto digits = RankTier::createArtNumLabel(0);
         digits->setName("rankingNum");
         digits->setString(isAbsent(rank) ? "" : toText(rank));
         digits->setScale(digitsScale);
@@ -84,7 +84,7 @@ std::shared_ptr<engine::Node> RankRowCell::ownPlace(const Json& rank, float unra
 void RankRowCell::drawRow(const Json& row, int tier, bool unrankedPicture)
 {
     m_content->removeAllChildren();
-    auto background = ArenaCell::CreateBgSprite(tier);
+    auto background = RankTier::CreateBgSprite(tier);
     background->setTag(tier);
     background->setPosition(kContentWidth / 2, 0);
     m_content->addChild(background, -1);
@@ -97,7 +97,7 @@ void RankRowCell::drawRow(const Json& row, int tier, bool unrankedPicture)
         unranked->setPosition(kRankX, m_size.height / 2);
         m_content->addChild(unranked, 1);
     } else {
-        auto digits = ArenaCell::createArtNumLabel(tier);
+        auto digits = RankTier::createArtNumLabel(tier);
         digits->setString(isAbsent(no) ? "" : toText(no));
         digits->setAnchorPoint({0.5f, 0.5f});
         digits->setPosition(kRankX, m_size.height / 2);

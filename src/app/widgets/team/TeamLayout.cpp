@@ -1,4 +1,4 @@
-#include "app/widgets/TeamLayout.h"
+#include "app/widgets/team/TeamLayout.h"
 
 #include <algorithm>
 

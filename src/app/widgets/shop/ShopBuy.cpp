@@ -1,4 +1,4 @@
-#include "app/shops/ShopBuy.h"
+#include "app/widgets/shop/ShopBuy.h"
 
 #include "data/JsonRead.h"
 

@@ -1,4 +1,4 @@
-#include "app/cards/PickerListReply.h"
+#include "app/widgets/card/PickerListReply.h"
 
 #include "data/JsonRead.h"
 

@@ -1,4 +1,4 @@
-#include "app/shops/PayProductRow.h"
+#include "app/widgets/shop/PayProductRow.h"
 
 #include "data/JsonRead.h"
 

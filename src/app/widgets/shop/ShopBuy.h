@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/BaseCtrl.h"
-#include "app/shops/ShopBuyFrom.h"
+#include "app/widgets/shop/ShopBuyFrom.h"
 #include "data/Json.h"
 
 // The one purchase request of every shop, `shopbuy`, its parameters chosen by

@@ -1,4 +1,4 @@
-#include "app/arena/LineupPopup.h"
+#include "app/widgets/board/LineupPopup.h"
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"

@@ -1,4 +1,4 @@
-#include "app/items/EquipCell.h"
+#include "app/widgets/item/EquipCell.h"
 
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"

@@ -1,4 +1,4 @@
-#include "app/team/TeamModalFrame.h"
+#include "app/widgets/board/TeamModalFrame.h"
 
 #include "engine/clip/ScissorClip.h"
 #include "engine/core/ColorLayer.h"

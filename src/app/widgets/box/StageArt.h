@@ -10,7 +10,7 @@ class Label;
 class Node;
 }  // namespace engine
 
-// The drawing bits the stage tab's rows and the chapter map share: bold labels,
+// The drawing bits the stage tab's rows, the chapter map and the cosmos arena share: bold labels,
 // and the turning light and sparkle of a box that can be opened.
 class StageArt {
 public:

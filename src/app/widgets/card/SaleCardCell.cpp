@@ -1,4 +1,4 @@
-#include "app/cards/SaleCardCell.h"
+#include "app/widgets/card/SaleCardCell.h"
 
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"

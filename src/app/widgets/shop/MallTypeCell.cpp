@@ -1,10 +1,10 @@
-#include "app/shops/MallTypeCell.h"
+#include "app/widgets/shop/MallTypeCell.h"
 
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/shops/ShopRow.h"
 #include "app/widgets/face/DisplayNameFaces.h"
 #include "app/widgets/face/FaceButton.h"
+#include "app/widgets/shop/ShopRow.h"
 #include "data/JsonRead.h"
 #include "engine/core/Runtime.h"
 #include "engine/label/Label.h"
