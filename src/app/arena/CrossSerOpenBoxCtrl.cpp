@@ -164,18 +164,17 @@ void CrossSerOpenBoxCtrl::openBox()
     if (!m_openBoxBtn->isTouchEnabled())
         return;
     m_openBoxBtn->setTouchEnabled(false);         // one request at a time
-    std::weak_ptr<CrossSerOpenBoxCtrl> weak = std::static_pointer_cast<CrossSerOpenBoxCtrl>(shared_from_this());
     sendRequest(
         "awardget_award_actvie",
-        [weak](const Json& payload) {
-            if (auto self = weak.lock(); self && !self->isFreed())
-                self->onOpened(payload);
-        },
+        engine::weakly(this, [](CrossSerOpenBoxCtrl& self, const Json& payload) {
+            if (!self.isFreed())
+                self.onOpened(payload);
+        }),
         openParams(m_box),
-        [weak](const Json&) {
-            if (auto self = weak.lock(); self && !self->isFreed())
-                self->m_openBoxBtn->setTouchEnabled(true);
-        });
+        engine::weakly(this, [](CrossSerOpenBoxCtrl& self, const Json&) {
+            if (!self.isFreed())
+                self.m_openBoxBtn->setTouchEnabled(true);
+        }));
 }
 
 void CrossSerOpenBoxCtrl::onOpened(const Json& payload)

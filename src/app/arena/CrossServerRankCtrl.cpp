@@ -140,15 +140,13 @@ void CrossServerRankCtrl::segmentChosen(int segment)
     if (segment == s_segment || segment < 1 || segment > static_cast<int>(m_indexs.size()))
         return;
     s_segment = segment;                          // recorded at the tap, the rows come with the reply
-    std::weak_ptr<CrossServerRankCtrl> weak = std::static_pointer_cast<CrossServerRankCtrl>(shared_from_this());
     sendRequest("arena_war_rank_list",
-                [weak, segment](const Json& payload) {
-                    auto self = weak.lock();
-                    if (!self || self->isFreed() || segment != s_segment)
+                engine::weakly(this, [segment](CrossServerRankCtrl& self, const Json& payload) {
+                    if (self.isFreed() || segment != s_segment)
                         return;                   // a tier left before its rows came
                     s_payload = payload.is_object() ? payload : Json::object();
-                    self->reloadData();
-                },
+                    self.reloadData();
+                }),
                 Json{{"war_lev", field(m_indexs[static_cast<size_t>(segment - 1)], "level")}});
 }
 

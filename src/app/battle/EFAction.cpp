@@ -131,11 +131,8 @@ ActionPtr plainNumber(HeroShadowView& view, engine::Node& layer, const Json& val
     label->setPosition(view.getPosition());
     label->setVisible(false);
     floatOn(layer, label, view);
-    const std::weak_ptr<engine::Node> who = view.weak_from_this();
-    return ActOn::create(label, Sequence::create({Show::create(), Call::create([who, text, font = font.path] {
-                                                      if (const auto node = who.lock())
-                                                          logNumber(static_cast<HeroShadowView&>(*node), text, font);
-                                                  }),
+    auto log = engine::weakly(&view, [text, font = font.path](HeroShadowView& who) { logNumber(who, text, font); });
+    return ActOn::create(label, Sequence::create({Show::create(), Call::create(std::move(log)),
                                                   Delay::create(Time(0.4f)), RemoveSelf::create()}));
 }
 
@@ -160,12 +157,10 @@ ActionPtr critNumber(HeroShadowView& view, engine::Node& layer, const Json& valu
     label->setPosition(size.width / 2, size.height / 2);
     node->addChild(label);
     floatOn(layer, node, view);
-    const std::weak_ptr<engine::Node> who = view.weak_from_this();
     return ActOn::create(
-        node, Sequence::create({Call::create([who, text, font = font.path] {
-                                    if (const auto n = who.lock())
-                                        logNumber(static_cast<HeroShadowView&>(*n), text, font);
-                                }),
+        node, Sequence::create({Call::create(engine::weakly(&view, [text, font = font.path](HeroShadowView& who) {
+                                    logNumber(who, text, font);
+                                })),
                                 engine::EaseAction::create(engine::Ease::ElasticOut, engine::ScaleTo::create(Time(0.2f), 1)),
                                 Delay::create(Time(0.4f)), RemoveSelf::create()}));
 }
@@ -198,11 +193,9 @@ ActionPtr tickNumber(HeroShadowView& view, engine::Node& layer, const Json& valu
     HeroId::set(*label, view.heroId());   // the inner number carries the mark, not the container
     container->addChild(label);
     layer.addChild(container, EFAction::kFloatZ);
-    const std::weak_ptr<engine::Node> who = view.weak_from_this();
-    return Sequence::create({Call::create([who, text] {
-                                 if (const auto node = who.lock())
-                                     logNumber(static_cast<HeroShadowView&>(*node), text, kDamageFont.path);
-                             }),
+    return Sequence::create({Call::create(engine::weakly(&view, [text](HeroShadowView& who) {
+                                 logNumber(who, text, kDamageFont.path);
+                             })),
                              riseAndFade(container, 100)});
 }
 

@@ -121,10 +121,10 @@ void CardAdvancedCtrl::init()
     if (auto* runtime = engine::Runtime::instance())
         updateListener = runtime->getEventDispatcher().addCustomEventListener(
             MY_CUSTOM_EVENT::need_refresh_stuff,
-            [weak = std::weak_ptr<CardAdvancedCtrl>(s_live)](const engine::NamedEvent&) {
-                if (const auto self = weak.lock(); self && !self->isFreed())
-                    self->requestInfo();
-            },
+            engine::weakly(this, [](CardAdvancedCtrl& self, const engine::NamedEvent&) {
+                if (!self.isFreed())
+                    self.requestInfo();
+            }),
             1);
 }
 
@@ -385,12 +385,11 @@ void CardAdvancedCtrl::onChoices(const Json& data)
 {
     if (isFreed())
         return;
-    std::weak_ptr<CardAdvancedCtrl> weak = std::static_pointer_cast<CardAdvancedCtrl>(shared_from_this());
     auto picker = selectCardCtrl::create(
-        [weak](int /*mode*/, const Json& picks) {
-            if (const auto self = weak.lock(); self && !self->isFreed())
-                self->pickCallback(picks);
-        },
+        engine::weakly(this, [](CardAdvancedCtrl& self, int /*mode*/, const Json& picks) {
+            if (!self.isFreed())
+                self.pickCallback(picks);
+        }),
         kPickerMode, equipTab);
     picker->limitCount = needNum(stuff).value_or(1);
     picker->setSelctedData(data);

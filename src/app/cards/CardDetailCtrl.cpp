@@ -158,13 +158,12 @@ void CardDetailCtrl::init()
     if (auto* runtime = engine::Runtime::instance())
         updateListener = runtime->getEventDispatcher().addCustomEventListener(
             MY_CUSTOM_EVENT::need_refresh_detail,
-            [weak = std::weak_ptr<CardDetailCtrl>(s_current)](const engine::NamedEvent& event) {
-                const auto self = weak.lock();
-                if (!self || self->isFreed() || current() != self)
+            engine::weakly(this, [](CardDetailCtrl& self, const engine::NamedEvent& event) {
+                if (self.isFreed() || current().get() != &self)
                     return;                       // only the page constructed last reloads
                 const auto* data = event.data<std::string>();
-                self->onRefresh(data ? *data : std::string());
-            },
+                self.onRefresh(data ? *data : std::string());
+            }),
             1);
 }
 

@@ -99,10 +99,10 @@ void CardRebornCtrl::init()
     if (auto* runtime = engine::Runtime::instance())
         updateListener = runtime->getEventDispatcher().addCustomEventListener(
             MY_CUSTOM_EVENT::need_refresh_stuff,
-            [weak = std::weak_ptr<CardRebornCtrl>(s_live)](const engine::NamedEvent&) {
-                if (const auto self = weak.lock(); self && !self->isFreed())
-                    self->requestReset();
-            },
+            engine::weakly(this, [](CardRebornCtrl& self, const engine::NamedEvent&) {
+                if (!self.isFreed())
+                    self.requestReset();
+            }),
             1);
 }
 
@@ -134,12 +134,11 @@ void CardRebornCtrl::requestReset()
 void CardRebornCtrl::sendBusy(const std::string& path, SuccessCallback onSuccess, const Json& params)
 {
     s_busy = true;
-    std::weak_ptr<CardRebornCtrl> weak = std::static_pointer_cast<CardRebornCtrl>(shared_from_this());
-    sendRequest(path, std::move(onSuccess), params, {}, [weak] {
+    sendRequest(path, std::move(onSuccess), params, {}, engine::weakly(this, [](CardRebornCtrl& self) {
         // Every end of the request frees the modal, also a status the request road handles itself.
-        if (const auto self = weak.lock(); self && live() == self)
+        if (live().get() == &self)
             s_busy = false;
-    });
+    }));
 }
 
 void CardRebornCtrl::onReset(const Json& data)
@@ -348,11 +347,10 @@ void CardRebornCtrl::onChoice(int index, const Json* shown)
         Json params{{"status", 1}};
         params.update(key());
         params["skill_id"] = field(taken, "skill_id");
-        std::weak_ptr<CardRebornCtrl> weak = std::static_pointer_cast<CardRebornCtrl>(shared_from_this());
-        sendBusy("equipresetopt", [weak](const Json&) {
-            if (const auto self = weak.lock(); self && live() == self)
+        sendBusy("equipresetopt", engine::weakly(this, [](CardRebornCtrl& self, const Json&) {
+            if (live().get() == &self)
                 s_changed = true;
-        }, params);
+        }), params);
     }
     if (shown == &s_next && s_next.is_object())
         s_next["selectedSkillIndex"] = index;
@@ -457,10 +455,11 @@ void CardRebornCtrl::reroll()
         s_curr = s_next;
         s_next = Json();
     }
-    sendBusy("equiplevelup", [weak = std::weak_ptr<CardRebornCtrl>(std::static_pointer_cast<CardRebornCtrl>(shared_from_this()))](const Json& data) {
-        if (const auto self = weak.lock(); self && !self->isFreed())
-            self->onRolled(data);
-    }, key());
+    sendBusy("equiplevelup", engine::weakly(this, [](CardRebornCtrl& self, const Json& data) {
+                 if (!self.isFreed())
+                     self.onRolled(data);
+             }),
+             key());
 }
 
 void CardRebornCtrl::onRolled(const Json& data)

@@ -234,15 +234,13 @@ void SkillDetailCtrl::switchTapBack(int tab)
 void SkillDetailCtrl::skillDetailCtrlUpdatByBuy()
 {
     sendRequest("switchLearn",
-                [weak = std::weak_ptr<SkillDetailCtrl>(std::static_pointer_cast<SkillDetailCtrl>(shared_from_this()))](
-                    const Json& payload) {
-                    const auto self = weak.lock();
+                engine::weakly(this, [](SkillDetailCtrl& self, const Json& payload) {
                     // The training tab's rows cannot draw a book list: its page stays as it is.
-                    if (!self || self->isFreed() || s_tab != 2 || s_pageTab != 2)
+                    if (self.isFreed() || s_tab != 2 || s_pageTab != 2)
                         return;
                     s_page = SkillLearnPage::read(payload);
-                    self->redrawBookRow();
-                },
+                    self.redrawBookRow();
+                }),
                 pageParams());
 }
 
@@ -258,10 +256,10 @@ void SkillDetailCtrl::learnSendMsg(const Json& type, const Json& bookBid, const 
     params["cid"] = cid;
     screen->sendRequest(
         "learnBook",
-        [weak = std::weak_ptr<SkillDetailCtrl>(screen)](const Json& payload) {
-            if (const auto self = weak.lock(); self && !self->isFreed())
+        engine::weakly(screen.get(), [](SkillDetailCtrl& self, const Json& payload) {
+            if (!self.isFreed())
                 r_learnSendMsg(payload);
-        },
+        }),
         params);
 }
 
@@ -276,10 +274,7 @@ void SkillDetailCtrl::r_learnSendMsg(const Json& payload)
     // The rows are redrawn in place; the table keeps its heights.
     if (SkillDetailCell* first = screen->firstRow()) {
         first->setData(s_page->card_info, s_page->need_item_num, s_page->have_item_num,
-                       [weak = std::weak_ptr<SkillDetailCtrl>(screen)](UIButton& face) {
-                           if (const auto self = weak.lock())
-                               self->showTips(face);
-                       });
+                       engine::weakly(screen.get(), [](SkillDetailCtrl& self, UIButton& face) { self.showTips(face); }));
         screen->playBurst(first, std::nullopt);
     }
     screen->redrawBookRow();
@@ -329,18 +324,17 @@ void SkillDetailCtrl::onTrain(SkillDetailCell& cell)
         params["bid"] = bid;
     sendRequest(
         "doroleskilltrain",
-        [weak = std::weak_ptr<SkillDetailCtrl>(std::static_pointer_cast<SkillDetailCtrl>(shared_from_this())),
-         row = std::weak_ptr<engine::Node>(cell.shared_from_this())](const Json& payload) {
-            const auto self = weak.lock();
-            if (!self || self->isFreed())
+        engine::weakly(this, [row = std::weak_ptr<engine::Node>(cell.shared_from_this())](SkillDetailCtrl& self,
+                                                                                         const Json& payload) {
+            if (self.isFreed())
                 return;
             // Over the tapped row; a reload meanwhile put another first row in its place.
             auto* tapped = dynamic_cast<SkillDetailCell*>(row.lock().get());
             if (!tapped || !tapped->getParent())
-                tapped = self->firstRow();
+                tapped = self.firstRow();
             if (tapped)
-                self->playBurst(tapped, payload);
-        },
+                self.playBurst(tapped, payload);
+        }),
         params);
 }
 

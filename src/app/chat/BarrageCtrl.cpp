@@ -497,17 +497,14 @@ std::shared_ptr<engine::TableViewCell> BarrageCtrl::tableCellAtIndex(engine::Tab
     if (auto cell = table.dequeueCell(identifier))
         return cell;
     const Json& message = element(m_messageData, m_messageData.size() - 1 - idx);
-    std::weak_ptr<BarrageCtrl> weak = std::static_pointer_cast<BarrageCtrl>(shared_from_this());
     auto cell = Node::create<ChatCell>(
         cellSizeForTable(table, idx),
         engine::weakly(this, [](BarrageCtrl& self, engine::Vec2 position, const Json& line) { self.showUserInfoTips(position, field(line, "user")); }),
         m_table,
-        [weak](const Json& sys) {
-            if (auto self = weak.lock()) {
-                self->closeTopNode();
-                self->executeAction(sys);
-            }
-        });
+        engine::weakly(this, [](BarrageCtrl& self, const Json& sys) {
+            self.closeTopNode();
+            self.executeAction(sys);
+        }));
     cell->setIdentifier(identifier);
     cell->setData(message);
     return cell;
@@ -533,18 +530,14 @@ void BarrageCtrl::sendMsgWithText(const std::string& text, int colorIndex)
         path = "/room/guildchat";
     }
     lastChatType = chatType;
-    std::weak_ptr<BarrageCtrl> weak = std::static_pointer_cast<BarrageCtrl>(shared_from_this());
-    sendRequest(path, [weak, message](const Json&) {
-        auto self = weak.lock();
-        if (!self)
-            return;
-        if (self->sendDMCallback)
-            self->sendDMCallback(message);
-        if (self->m_textEdit)
-            self->m_textEdit->setText("");
-        self->showMsgWithText(message);       // the own line flies whatever the switches say
-        self->closeTopNode();
-    }, message);
+    sendRequest(path, engine::weakly(this, [message](BarrageCtrl& self, const Json&) {
+        if (self.sendDMCallback)
+            self.sendDMCallback(message);
+        if (self.m_textEdit)
+            self.m_textEdit->setText("");
+        self.showMsgWithText(message);       // the own line flies whatever the switches say
+        self.closeTopNode();
+    }), message);
 }
 
 // ---- colour picker and switches
@@ -685,20 +678,17 @@ void BarrageCtrl::showUserInfoTips(engine::Vec2 screenPosition, const Json& user
         y -= 80;
         return button;
     };
-    std::weak_ptr<BarrageCtrl> weak = std::static_pointer_cast<BarrageCtrl>(shared_from_this());
-    addButton(gameSys().btnMidGreen, langCN("langCN1001332"), "cardProfile", [weak, user](UIButton&) {
-        auto self = weak.lock();
-        if (!self)
-            return;
+    auto showProfile = [user](BarrageCtrl& self, UIButton&) {
         ScreenRegistry::Request request;
         request.size = gameSys().contentSize2;
         request.args = {{"target", user}, {"needRemove", true}};
         auto profile = AppContext::get().screens().create("EnemyFormationCtrl", request);
         profile->setIgnoreAnchorPointForPosition(false);
         profile->setAnchorPoint({0.5f, 0.5f});
-        profile->setPosition(self->getContentSize().width / 2, self->getContentSize().height / 2);
-        self->addChild(profile, kProfileDepth);
-    });
+        profile->setPosition(self.getContentSize().width / 2, self.getContentSize().height / 2);
+        self.addChild(profile, kProfileDepth);
+    };
+    addButton(gameSys().btnMidGreen, langCN("langCN1001332"), "cardProfile", engine::weakly(this, showProfile));
     if (!own) {
         const bool blocked = ChatBlockList::isFiltered(field(user, "uid"));
         addButton(gameSys().btnMidYellow, langCN(blocked ? "langCN1001334" : "langCN1001333"), "cardBlock",

@@ -193,18 +193,16 @@ std::shared_ptr<engine::TableViewCell> ChatCtrl::tableCellAtIndex(engine::TableV
     const std::string identifier = std::to_string(m_generation) + ":" + std::to_string(idx);
     if (auto cell = table.dequeueCell(identifier))
         return cell;
-    std::weak_ptr<ChatCtrl> weak = std::static_pointer_cast<ChatCtrl>(shared_from_this());
     auto cell = Node::create<ChatCell>(cellSizeForTable(table, idx),
-                                       [weak](engine::Vec2 position, const Json& line) {
-                                           auto self = weak.lock();
-                                           if (!self || !self->userinfoCallback)
+                                       engine::weakly(this, [](ChatCtrl& self, engine::Vec2 position, const Json& line) {
+                                           if (!self.userinfoCallback)
                                                return;
                                            const Json& user = field(line, "user");
                                            const bool own = ChatMessage::isPlayer(field(user, "uid"));
                                            const engine::Vec2 offset = own ? engine::Vec2{60, -180}
                                                                            : engine::Vec2{-60, -120};
-                                           self->userinfoCallback(user, position + offset);
-                                       },
+                                           self.userinfoCallback(user, position + offset);
+                                       }),
                                        m_table);
     cell->setIdentifier(identifier);
     cell->setData(element(s_messages, idx));

@@ -4,6 +4,7 @@
 #include "app/core/request/InFlightRequests.h"
 #include "data/Json.h"
 #include "engine/core/Layer.h"
+#include "engine/core/WeakBinding.h"
 
 #include <functional>
 #include <memory>
@@ -148,13 +149,10 @@ private:
     std::function<void(const Json&)> boundWeakly(ReplyHandler<T> handler)
     {
         static_assert(std::is_base_of_v<BaseCtrl, T>, "a reply handler is a member of a screen");
-        std::weak_ptr<T> weak = std::dynamic_pointer_cast<T>(weak_from_this().lock());
-        if (!handler || weak.expired())
+        auto* self = dynamic_cast<T*>(this);
+        if (!handler || !self || weak_from_this().expired())
             return {};
-        return [weak, handler](const Json& value) {
-            if (auto self = weak.lock())
-                (self.get()->*handler)(value);
-        };
+        return engine::weakly(self, [handler](T& screen, const Json& value) { (screen.*handler)(value); });
     }
     [[nodiscard]] std::weak_ptr<BaseCtrl> weakSelf();
 

@@ -2,14 +2,12 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/WeakBinding.h"
 
 void NextFrame::run(engine::Node& owner, std::function<void()> fn)
 {
     auto* runtime = engine::Runtime::instance();
     if (!runtime || !fn)
         return;
-    runtime->post([weak = owner.weak_from_this(), fn = std::move(fn)] {
-        if (auto alive = weak.lock())
-            fn();
-    });
+    runtime->post(engine::weakly(&owner, [fn = std::move(fn)](engine::Node&) { fn(); }));
 }

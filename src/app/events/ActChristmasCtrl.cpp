@@ -158,11 +158,10 @@ std::shared_ptr<engine::TableViewCell> ActChristmasCtrl::tableCellAtIndex(engine
     if (!cell) {
         cell = EquipCell::create(cellSizeForTable(table, idx), std::static_pointer_cast<engine::Node>(m_table),
                                  "skinCardRow");
-        auto weak = std::weak_ptr<ActChristmasCtrl>(std::static_pointer_cast<ActChristmasCtrl>(shared_from_this()));
-        cell->setRightButtonType(kChooseButton, [weak](size_t row, int kind) {
-            if (const auto self = weak.lock(); self && !self->isFreed())
-                self->rightButtonClick(row, kind);
-        });
+        cell->setRightButtonType(kChooseButton, engine::weakly(this, [](ActChristmasCtrl& self, size_t row, int kind) {
+            if (!self.isFreed())
+                self.rightButtonClick(row, kind);
+        }));
     }
     // A tap on the card's face does nothing here.
     cell->setData(element(s_list, idx), [](size_t) {});

@@ -321,13 +321,9 @@ void ActChristmasUseCtrl::sendAction()
     Json body{{"bid", m_selectedBid}};
     if (!isAbsent(m_bagBid))
         body["skin_bid"] = m_bagBid;
-    auto weak = std::weak_ptr<ActChristmasUseCtrl>(std::static_pointer_cast<ActChristmasUseCtrl>(shared_from_this()));
     sendRequest(
         s_btnUrl,
-        [weak](const Json& answer) {
-            if (const auto self = weak.lock())
-                self->update(RoleSkinInfo::from(answer));
-        },
+        engine::weakly(this, [](ActChristmasUseCtrl& self, const Json& answer) { self.update(RoleSkinInfo::from(answer)); }),
         body);
 }
 

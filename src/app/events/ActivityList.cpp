@@ -111,13 +111,12 @@ void ActivityList::refreshRequest(const std::optional<Json>& parms, bool keepOff
 {
     if (parms && parms->is_object())
         defaultParm = *parms;
-    auto weak = std::weak_ptr<ActivityList>(std::static_pointer_cast<ActivityList>(shared_from_this()));
     sendRequest(
         kPagePath,
-        [weak, keepOffset](const Json& payload) {
-            if (const auto self = weak.lock(); self && !self->isFreed())
-                self->onPage(payload, keepOffset);
-        },
+        engine::weakly(this, [keepOffset](ActivityList& self, const Json& payload) {
+            if (!self.isFreed())
+                self.onPage(payload, keepOffset);
+        }),
         defaultParm);
 }
 
@@ -239,13 +238,12 @@ std::shared_ptr<engine::TableViewCell> ActivityList::tableCellAtIndex(engine::Ta
     const auto kept = m_cellSizes.find(idx);
     const engine::Size size = kept != m_cellSizes.end() ? kept->second : cellSizeForTable(table, idx);
     if (!cell) {
-        auto weak = std::weak_ptr<ActivityList>(std::static_pointer_cast<ActivityList>(shared_from_this()));
         cell = ActivityCellMager::createCell(
             tableView1, size,
-            [weak](int type, engine::Node& node, int what) {
-                if (const auto self = weak.lock(); self && !self->isFreed())
-                    self->onCellEvent(type, node, what);
-            },
+            engine::weakly(this, [](ActivityList& self, int type, engine::Node& node, int what) {
+                if (!self.isFreed())
+                    self.onCellEvent(type, node, what);
+            }),
             record);
         cell->setIdentifier(identifier);
     }
@@ -268,13 +266,12 @@ std::shared_ptr<engine::TableViewCell> ActivityList::menuCell(engine::TableView&
     const Json& item = element(topMenus, idx);
     UIButtonOptions options;
     options.ableBox = tableView;
-    auto weak = std::weak_ptr<ActivityList>(std::static_pointer_cast<ActivityList>(shared_from_this()));
     auto face = display::FaceButton(
         field(item, "face"),
-        [weak, idx](UIButton&) {
-            if (const auto self = weak.lock(); self && !self->isFreed())
-                self->selectMenu(idx);
-        },
+        engine::weakly(this, [idx](ActivityList& self, UIButton&) {
+            if (!self.isFreed())
+                self.selectMenu(idx);
+        }),
         options);
     face->setName("menuFace");
     face->setPosition(kMenuCell.width / 2, kMenuCell.height / 2 + 5);

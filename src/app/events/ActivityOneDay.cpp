@@ -301,11 +301,10 @@ void ActivityOneDay::openScreen(const Entry& entry, const Json& args)
 
 std::function<void(BaseCtrl&)> ActivityOneDay::refreshOnClose()
 {
-    auto weak = std::weak_ptr<ActivityOneDay>(std::static_pointer_cast<ActivityOneDay>(shared_from_this()));
-    return [weak](BaseCtrl&) {
-        if (auto self = weak.lock(); self && !self->isFreed())
-            self->updateData();
-    };
+    return engine::weakly(this, [](ActivityOneDay& self, BaseCtrl&) {
+        if (!self.isFreed())
+            self.updateData();
+    });
 }
 
 void ActivityOneDay::clearConnectingAfter(float seconds)

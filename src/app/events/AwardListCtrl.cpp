@@ -99,12 +99,12 @@ void AwardListCtrl::claim(AwardCell& cell)
     if (index >= rowList().size())
         return;
     willClaim(index);
-    const auto weak = std::weak_ptr<AwardListCtrl>(std::static_pointer_cast<AwardListCtrl>(shared_from_this()));
     // The row is found again by its index: the cell may show another row by the time the answer lands.
-    sendRequest(claimApi(), [weak, index](const Json&) {
-        if (auto self = weak.lock(); self && !self->isFreed())
-            self->markClaimed(index);
-    }, claimParams(rowList()[index]));
+    sendRequest(claimApi(), engine::weakly(this, [index](AwardListCtrl& self, const Json&) {
+                    if (!self.isFreed())
+                        self.markClaimed(index);
+                }),
+                claimParams(rowList()[index]));
 }
 
 void AwardListCtrl::markClaimed(size_t index)

@@ -189,12 +189,11 @@ void ExamAnswerView::onButton(size_t index)
     }
     if (!has(record, "action") || !has(record, "url"))
         return;
-    auto weak = std::weak_ptr<ExamAnswerView>(std::static_pointer_cast<ExamAnswerView>(shared_from_this()));
     sendRequest(toText(field(record, "url")),
-                [weak, index](const Json& reply) {
-                    if (auto self = weak.lock(); self && !self->m_closed)
-                        self->onAnswer(index, reply);
-                },
+                engine::weakly(this, [index](ExamAnswerView& self, const Json& reply) {
+                    if (!self.m_closed)
+                        self.onAnswer(index, reply);
+                }),
                 readObject(record, "parm"));
 }
 

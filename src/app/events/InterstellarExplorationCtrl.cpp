@@ -271,13 +271,12 @@ void InterstellarExplorationCtrl::buildBoard()
     if (m_size.width > 0 && m_size.height / m_size.width <= kSquatAspect)
         m_board->setScale(kSquatScale);
     addChild(m_board, 1);
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     for (int x = 1; x <= kSide; ++x)
         for (int y = 1; y <= kSide; ++y) {
-            auto stone = engine::Node::create<ExplorationStone>(x, y, [this, weak](ExplorationStone& tapped) {
-                if (weak.lock())
-                    onFaceTap(tapped);
-            });
+            auto stone = engine::Node::create<ExplorationStone>(
+                x, y, engine::weakly(this, [](InterstellarExplorationCtrl& self, ExplorationStone& tapped) {
+                    self.onFaceTap(tapped);
+                }));
             stone->setScale(kTileScale);
             stone->setPosition(kColumnWidth * (static_cast<float>(x) - 0.5f),
                                boardSize.height - kRowHeight * (static_cast<float>(y) - 0.5f));
@@ -516,12 +515,12 @@ void InterstellarExplorationCtrl::animateMove(const Json& user, const Json& from
              engine::RemoveSelf::create()}));
     }
     // All copies are done at 0.3 + 8 x 0.018 = 0.444 s.
-    std::weak_ptr<engine::Node> weak = weak_from_this();
     moving->runAction(engine::Sequence::create(
-        {engine::Delay::create(kMoveTime + kTrailDelay * kTrails), engine::Call::create([weak, onLand] {
-             if (auto self = weak.lock(); self && !std::static_pointer_cast<BaseCtrl>(self)->isFreed())
+        {engine::Delay::create(kMoveTime + kTrailDelay * kTrails),
+         engine::Call::create(engine::weakly(this, [onLand](InterstellarExplorationCtrl& self) {
+             if (!self.isFreed())
                  onLand();
-         }),
+         })),
          engine::RemoveSelf::create()}));
 }
 
@@ -581,22 +580,18 @@ void InterstellarExplorationCtrl::landOwn(const Json& reply)
     ExplorationStone* end = getStone(field(reply, "end"));
     const Json endPoint = field(reply, "end");
     if (status == 1) {
-        std::weak_ptr<engine::Node> weak = weak_from_this();
         auto panel = BaseCtrl::create<IeGetAwardCtrl>(Json{{"panelType", IeGetAwardCtrl::kBox}, {"data", landing}},
-                                                      [weak, endPoint](const Json& keys) {
-            auto self = std::static_pointer_cast<InterstellarExplorationCtrl>(weak.lock());
-            if (!self || self->isFreed())
+                                                      engine::weakly(this, [endPoint](InterstellarExplorationCtrl& self,
+                                                                                      const Json& keys) {
+            if (self.isFreed())
                 return;
-            self->updatekeys(keys);
-            self->m_locked = false;
-            if (ExplorationStone* stone = self->getStone(endPoint))
+            self.updatekeys(keys);
+            self.m_locked = false;
+            if (ExplorationStone* stone = self.getStone(endPoint))
                 stone->removeGoods();
-        });
+        }));
         // A panel closed without handing anything back releases the lock as well.
-        panel->setOnClosedEmpty([weak] {
-            if (auto self = std::static_pointer_cast<InterstellarExplorationCtrl>(weak.lock()))
-                self->m_locked = false;
-        });
+        panel->setOnClosedEmpty(engine::weakly(this, [](InterstellarExplorationCtrl& self) { self.m_locked = false; }));
         addChild(panel, kPanelDepth);
     } else if (status == 2) {
         toast(field(landing, "msg"));
@@ -704,11 +699,11 @@ void InterstellarExplorationCtrl::onEnter()
         if (readInt(reply, "iswin") == 1) {
             Json description = reply;
             description["panelType"] = IeGetAwardCtrl::kDice;
-            std::weak_ptr<engine::Node> weak = weak_from_this();
-            addChild(BaseCtrl::create<IeGetAwardCtrl>(description, [weak](const Json& dice) {
-                if (auto self = std::static_pointer_cast<InterstellarExplorationCtrl>(weak.lock()); self && !self->isFreed())
-                    self->GetAwardResultData(dice);
-            }), kPanelDepth);
+            auto onDice = [](InterstellarExplorationCtrl& self, const Json& dice) {
+                if (!self.isFreed())
+                    self.GetAwardResultData(dice);
+            };
+            addChild(BaseCtrl::create<IeGetAwardCtrl>(description, engine::weakly(this, onDice)), kPanelDepth);
         }
     } else if (!m_dekaronRoleData.is_null()) {
         updatekeys(field(m_dekaronRoleData, "box_key"));
@@ -731,11 +726,9 @@ void InterstellarExplorationCtrl::showUserInfoTips(engine::Vec2 position, const 
     const GameSys& sys = gameSys();
     auto layer = engine::Node::create<engine::ColorLayer>(engine::Color4B{0, 0, 0, 0}, m_size);
     layer->setName("cardLayer");
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    auto shield = UIButton::newButtonWithNode(engine::Node::create<engine::Node>(), [weak](UIButton&) {
-        if (auto self = std::static_pointer_cast<InterstellarExplorationCtrl>(weak.lock()))
-            self->closeCard();
-    }, {});
+    auto shield = UIButton::newButtonWithNode(
+        engine::Node::create<engine::Node>(),
+        engine::weakly(this, [](InterstellarExplorationCtrl& self, UIButton&) { self.closeCard(); }), {});
     shield->setName("cardShield");
     shield->setContentSize(m_size);
     shield->setAnchorPoint({0, 0});
@@ -758,26 +751,23 @@ void InterstellarExplorationCtrl::showUserInfoTips(engine::Vec2 position, const 
     box->addChild(nickname);
     CaptionOptions lineup;
     lineup.label = langCN("langCN1001332");
-    auto lineupButton = display::createLabelButton(sys.btnSmallGreen, lineup, [weak, record](UIButton&) {
-        auto self = std::static_pointer_cast<InterstellarExplorationCtrl>(weak.lock());
-        if (!self)
-            return;
+    auto showLineup = [record](InterstellarExplorationCtrl& self, UIButton&) {
         ScreenRegistry::Request request;
         request.size = gameSys().contentSize2;
         request.args = {{"target", record}};
         AppContext::get().frame().presenModelViewCtrl(AppContext::get().screens().create("EnemyFormationCtrl", request));
-        self->closeCard();
-    });
+        self.closeCard();
+    };
+    auto lineupButton = display::createLabelButton(sys.btnSmallGreen, lineup, engine::weakly(this, showLineup));
     lineupButton->setName("cardLineup");
     lineupButton->setAnchorPoint({0.5f, 0.5f});
     lineupButton->setPosition(kCardSize.width / 2, 150);
     box->addChild(lineupButton);
     CaptionOptions duel;
     duel.label = langCN("langCN1001335");
-    auto duelButton = display::createLabelButton(sys.btnSmallRed, duel, [weak, record](UIButton&) {
-        if (auto self = std::static_pointer_cast<InterstellarExplorationCtrl>(weak.lock()))
-            self->onDuel(record);
-    });
+    auto duelButton = display::createLabelButton(
+        sys.btnSmallRed, duel,
+        engine::weakly(this, [record](InterstellarExplorationCtrl& self, UIButton&) { self.onDuel(record); }));
     duelButton->setName("cardDuel");
     duelButton->setAnchorPoint({0.5f, 0.5f});
     duelButton->setPosition(kCardSize.width / 2, 90);
@@ -818,17 +808,16 @@ void InterstellarExplorationCtrl::showAlert(const Json& popup)
     const int type = readInt(popup, "type");
     if (type != 6 && type != kDialogReset)
         return;
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    AppContext::get().frame().presenModelViewCtrl(ShowMessage5Ctrl::create(popup, [weak](const Json& answer) {
-        auto self = std::static_pointer_cast<InterstellarExplorationCtrl>(weak.lock());
-        if (!self || self->isFreed())
-            return;
-        const int tag = readInt(answer, "type");
-        if (tag == kDiceReset)
-            self->onReset(6);
-        else if (tag == 2 * kDiceReset)
-            self->onReset(5);
-    }));
+    AppContext::get().frame().presenModelViewCtrl(ShowMessage5Ctrl::create(
+        popup, engine::weakly(this, [](InterstellarExplorationCtrl& self, const Json& answer) {
+            if (self.isFreed())
+                return;
+            const int tag = readInt(answer, "type");
+            if (tag == kDiceReset)
+                self.onReset(6);
+            else if (tag == 2 * kDiceReset)
+                self.onReset(5);
+        })));
 }
 
 void InterstellarExplorationCtrl::onReset(int reset)

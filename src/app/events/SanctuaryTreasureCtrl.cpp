@@ -530,11 +530,7 @@ void SanctuaryTreasureCtrl::stampTile(const std::string& key)
 
 void SanctuaryTreasureCtrl::openResultPanel(const Json& record, bool withRevealed)
 {
-    std::weak_ptr<engine::Node> weak = weak_from_this();
-    auto onNext = [weak](const Json& reply) {
-        if (auto self = std::static_pointer_cast<SanctuaryTreasureCtrl>(weak.lock()))
-            self->onStageCleared(reply);
-    };
+    auto onNext = engine::weakly(this, [](SanctuaryTreasureCtrl& self, const Json& reply) { self.onStageCleared(reply); });
     auto panel = withRevealed ? BaseCtrl::create<SanctuaryResultCtrl>(record, onNext, [] {})
                               : BaseCtrl::create<SanctuaryResultCtrl>(record, onNext);
     m_panel = panel;

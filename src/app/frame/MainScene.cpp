@@ -120,10 +120,7 @@ void MainScene::init()
     addListeners();
     if (auto* scheduler = globalScheduler())
         m_curHand = scheduler->schedule(
-            [weak = weakMain()](float) {
-                if (!weak.expired())
-                    countdownTick();
-            },
+            engine::weakly(this, [](MainScene&, float) { countdownTick(); }),
             1);
     HomeHeadView::setRedDotSink([](int tab, int count) { TabBarController::msgIndex(tab, count); });
     HomeHeadView::updateOtheData();
@@ -149,7 +146,7 @@ void MainScene::init()
 void MainScene::initTabController()
 {
     const engine::Size size = getContentSize();
-    std::weak_ptr<MainScene> weak = weakMain();
+    std::weak_ptr<MainScene> weak = std::static_pointer_cast<MainScene>(shared_from_this());
     TabBarController::Options options;
     options.size = {size.width, size.height - gameSys().mainHeadHeight};
     options.images = tabImages();
@@ -221,11 +218,6 @@ void MainScene::addListeners()
         kPriority);
     m_updateUserLister = events.addCustomEventListener(
         NEED_UPDATE_USER_DATA, [](const engine::NamedEvent&) { HomeHeadView::updateOtheData(); }, kPriority);
-}
-
-std::weak_ptr<MainScene> MainScene::weakMain()
-{
-    return std::static_pointer_cast<MainScene>(shared_from_this());
 }
 
 void MainScene::removeListeners()
@@ -480,12 +472,11 @@ void MainScene::showExitDialog()
     engine::Scene* scene = runtime ? runtime->getRunningScene() : nullptr;
     if (!scene)
         return;
-    std::weak_ptr<MainScene> weak = weakMain();
     m_exitDialog = AppContext::get().popups().dialog(
         *scene, langCN("langCN1001194"), {langCN("langCN1001014"), langCN("langCN1001033")},
-        [weak](int index, engine::Node& dialog) {
-            if (auto self = weak.lock())
-                self->m_exitDialog.reset();
+        [forget = engine::weakly(this, [](MainScene& self) { self.m_exitDialog.reset(); })](int index,
+                                                                                          engine::Node& dialog) {
+            forget();
             dialog.removeFromParent();
             if (index == 0) {
                 PushManager::getInstance().setPush();

@@ -77,7 +77,6 @@ private:
     void addListeners();
     void removeListeners();
     void stopTimersAndListeners();
-    [[nodiscard]] std::weak_ptr<MainScene> weakMain();
     void onForeground();
     void onBackground();
     void showExitDialog();

@@ -56,10 +56,7 @@ void TabBarController::init()
     if (auto* runtime = engine::Runtime::instance())
         m_guideListener = runtime->getEventDispatcher().addCustomEventListener(
             NEED_UPDATE_GUIDE_DATA,
-            [weak = std::weak_ptr<TabBarController>(s_live)](const engine::NamedEvent&) {
-                if (auto self = weak.lock())
-                    self->updateTabBarAniState();
-            },
+            engine::weakly(this, [](TabBarController& self, const engine::NamedEvent&) { self.updateTabBarAniState(); }),
             1);
 }
 

@@ -85,11 +85,10 @@ void GuiFightCtrl::init()
     rules->setPosition(size.width / 2 - kPlateSize.width / 2 + kButtonSize.width / 2, plateY);
     addChild(rules, kTopZ + 1);
 
-    std::weak_ptr<GuiFightCtrl> weak = std::static_pointer_cast<GuiFightCtrl>(shared_from_this());
-    guiFightBottomCtrl = BaseCtrl::create<GuiFightBottomCtrl>(m_curData, [weak](const Json& gid, int amount) {
-        if (auto self = weak.lock())
-            self->showPriceCallBack(gid, amount);
-    });
+    guiFightBottomCtrl = BaseCtrl::create<GuiFightBottomCtrl>(
+        m_curData, engine::weakly(this, [](GuiFightCtrl& self, const Json& gid, int amount) {
+            self.showPriceCallBack(gid, amount);
+        }));
     guiFightBottomCtrl->setPosition(0, 0);
     addChild(guiFightBottomCtrl, kBarZ);
 

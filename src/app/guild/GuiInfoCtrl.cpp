@@ -243,11 +243,11 @@ void GuiInfoCtrl::onEmblemList(const Json& reply)
         return;
     Json list = reply.is_object() ? reply : Json::object();
     list["newIco"] = m_ico;
-    std::weak_ptr<GuiInfoCtrl> weak = std::static_pointer_cast<GuiInfoCtrl>(shared_from_this());
-    AppContext::get().frame().presenModelViewCtrl(GuiResetHeadCtrl::create(list, [weak](const Json& ico) {
-        if (auto self = weak.lock(); self && !self->isFreed())
-            self->chooseEmblem(ico);
-    }));
+    AppContext::get().frame().presenModelViewCtrl(GuiResetHeadCtrl::create(list, engine::weakly(this, [](GuiInfoCtrl& self,
+                                                                                                        const Json& ico) {
+        if (!self.isFreed())
+            self.chooseEmblem(ico);
+    })));
 }
 
 void GuiInfoCtrl::chooseEmblem(const Json& ico)

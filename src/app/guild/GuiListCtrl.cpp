@@ -153,11 +153,8 @@ void GuiListCtrl::apply(int tag)
 {
     if (tag < 1 || static_cast<size_t>(tag) > m_rows.size())
         return;
-    std::weak_ptr<GuiListCtrl> weak = std::static_pointer_cast<GuiListCtrl>(shared_from_this());
-    sendRequest("guild_apply_guild", [weak, tag](const Json& reply) {
-        if (auto self = weak.lock())
-            self->onApply(tag, reply);
-    }, Json{{"gid", field(m_rows[static_cast<size_t>(tag - 1)], "gid")}});
+    sendRequest("guild_apply_guild", engine::weakly(this, [tag](GuiListCtrl& self, const Json& reply) { self.onApply(tag, reply); }),
+                Json{{"gid", field(m_rows[static_cast<size_t>(tag - 1)], "gid")}});
 }
 
 void GuiListCtrl::onApply(int tag, const Json& reply)
@@ -181,11 +178,10 @@ void GuiListCtrl::onCreateForm(const Json& reply)
 {
     if (isFreed())
         return;
-    std::weak_ptr<GuiListCtrl> weak = std::static_pointer_cast<GuiListCtrl>(shared_from_this());
-    AppContext::get().frame().presenModelViewCtrl(GuiCreateCtrl::create(reply, [weak] {
-        if (auto self = weak.lock(); self && !self->isFreed())
-            self->sendRequest("guild_index", &GuiListCtrl::onGuildIndex);
-    }));
+    AppContext::get().frame().presenModelViewCtrl(GuiCreateCtrl::create(reply, engine::weakly(this, [](GuiListCtrl& self) {
+        if (!self.isFreed())
+            self.sendRequest("guild_index", &GuiListCtrl::onGuildIndex);
+    })));
 }
 
 void GuiListCtrl::onGuildIndex(const Json& reply)

@@ -121,14 +121,9 @@ void GuiMallCtrl::init()
     sendRequest("shop_market_guild", &GuiMallCtrl::onGoods);
 
     if (auto* runtime = engine::Runtime::instance()) {
-        std::weak_ptr<GuiMallCtrl> weak = std::static_pointer_cast<GuiMallCtrl>(shared_from_this());
         m_updateListener = runtime->getEventDispatcher().addCustomEventListener(
             NEED_UPDATE_USER_DATA,
-            [weak](const engine::NamedEvent&) {
-                if (auto self = weak.lock())
-                    self->showUserMoney();
-            },
-            1);
+            engine::weakly(this, [](GuiMallCtrl& self, const engine::NamedEvent&) { self.showUserMoney(); }), 1);
     }
 }
 
@@ -171,11 +166,9 @@ void GuiMallCtrl::buttonClickAtIndex1(UIButton& button)
     const int tag = button.tagIndex;
     if (tag < 1 || static_cast<size_t>(tag) > s_rows.size())
         return;
-    std::weak_ptr<GuiMallCtrl> weak = std::static_pointer_cast<GuiMallCtrl>(shared_from_this());
-    ShopBuy::send(*this, ShopBuyFrom::GuildShop, s_rows[static_cast<size_t>(tag - 1)], [weak, tag](const Json& reply) {
-        if (auto self = weak.lock())
-            self->onBought(tag, reply);
-    }, [](const Json&) {});
+    ShopBuy::send(*this, ShopBuyFrom::GuildShop, s_rows[static_cast<size_t>(tag - 1)],
+                  engine::weakly(this, [tag](GuiMallCtrl& self, const Json& reply) { self.onBought(tag, reply); }),
+                  [](const Json&) {});
 }
 
 void GuiMallCtrl::onBought(int tag, const Json& reply)

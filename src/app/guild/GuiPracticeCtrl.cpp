@@ -256,11 +256,8 @@ void GuiPracticeCtrl::callBack(const Json& id)
 {
     if (sameIdAsText(id, m_currentId))
         return;                                   // the shown skill already
-    std::weak_ptr<GuiPracticeCtrl> weak = std::static_pointer_cast<GuiPracticeCtrl>(shared_from_this());
-    sendRequest(kSkillApi, [weak, id](const Json& reply) {
-        if (auto self = weak.lock())
-            self->onSkill(id, reply);
-    }, Json{{"id", id}});
+    sendRequest(kSkillApi, engine::weakly(this, [id](GuiPracticeCtrl& self, const Json& reply) { self.onSkill(id, reply); }),
+                Json{{"id", id}});
 }
 
 void GuiPracticeCtrl::onSkill(const Json& id, const Json& reply)

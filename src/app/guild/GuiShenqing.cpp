@@ -121,11 +121,8 @@ void GuiShenqing::onPage(const Json& reply)
 void GuiShenqing::answer(const Json& record)
 {
     const Json uid = field(record, "uid");
-    std::weak_ptr<GuiShenqing> weak = std::static_pointer_cast<GuiShenqing>(shared_from_this());
-    sendRequest(kGradeApi, [weak, uid](const Json& reply) {
-        if (auto self = weak.lock())
-            self->onAnswer(uid, reply);
-    }, Json{{"type", readInt(record, "tag")}, {"to_uid", uid}});
+    sendRequest(kGradeApi, engine::weakly(this, [uid](GuiShenqing& self, const Json& reply) { self.onAnswer(uid, reply); }),
+                Json{{"type", readInt(record, "tag")}, {"to_uid", uid}});
 }
 
 // The answered applicant goes by his uid: positions move with every removal,

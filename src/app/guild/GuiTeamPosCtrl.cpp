@@ -455,15 +455,13 @@ void GuiTeamPosCtrl::moveFromBench(size_t place)
 void GuiTeamPosCtrl::inspirePost(int post)
 {
     const std::string slot = key(post);
-    std::weak_ptr<GuiTeamPosCtrl> weak = std::static_pointer_cast<GuiTeamPosCtrl>(shared_from_this());
     AppContext::get().frame().presenModelViewCtrl(GuiFightInspireCtrl::create(
-        field(m_teams, slot), [weak, slot](const Json& buffs) {
-            auto self = weak.lock();
-            if (!self || self->isFreed() || !self->m_teams.contains(slot))
+        field(m_teams, slot), engine::weakly(this, [slot](GuiTeamPosCtrl& self, const Json& buffs) {
+            if (self.isFreed() || !self.m_teams.contains(slot))
                 return;
-            self->m_teams[slot]["war_buff"] = buffs;
-            self->updateTeams();
-        }));
+            self.m_teams[slot]["war_buff"] = buffs;
+            self.updateTeams();
+        })));
 }
 
 void GuiTeamPosCtrl::save()

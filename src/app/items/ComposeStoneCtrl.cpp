@@ -178,11 +178,10 @@ void ComposeStoneCtrl::cacheRequest()
     StoneRecipeCache::Ask ask = cache.ask();
     sendRequest(
         "stone",
-        [weak = std::weak_ptr<ComposeStoneCtrl>(std::static_pointer_cast<ComposeStoneCtrl>(shared_from_this())),
-         cached = ask.cached](const Json& reply) {
-            if (auto self = weak.lock(); self && !self->isFreed())
-                self->onStones(reply, cached);
-        },
+        engine::weakly(this, [cached = ask.cached](ComposeStoneCtrl& self, const Json& reply) {
+            if (!self.isFreed())
+                self.onStones(reply, cached);
+        }),
         Json{{"cli_ver", ask.cliVer}});
 }
 
@@ -213,11 +212,10 @@ void ComposeStoneCtrl::compose(const Json& entry)
     s_busy = true;
     sendRequest(
         "combinstone",
-        [weak = std::weak_ptr<ComposeStoneCtrl>(std::static_pointer_cast<ComposeStoneCtrl>(shared_from_this()))](
-            const Json& payload) {
-            if (auto self = weak.lock(); self && !self->isFreed())
-                self->onComposed(payload);
-        },
+        engine::weakly(this, [](ComposeStoneCtrl& self, const Json& payload) {
+            if (!self.isFreed())
+                self.onComposed(payload);
+        }),
         Json{{"cid", field(entry, "ico")}}, {}, [] { s_busy = false; });   // also when the road handles the status itself
 }
 

@@ -97,11 +97,10 @@ void ComposeStoneDetailCtrl::init()
     if (auto* runtime = engine::Runtime::instance())
         m_refreshListener = runtime->getEventDispatcher().addCustomEventListener(
             MY_CUSTOM_EVENT::need_refresh_stoneDetail,
-            [weak = std::weak_ptr<ComposeStoneDetailCtrl>(std::static_pointer_cast<ComposeStoneDetailCtrl>(
-                 shared_from_this()))](const engine::NamedEvent&) {
-                if (auto self = weak.lock(); self && !self->isFreed())
-                    self->requestInfo();
-            },
+            engine::weakly(this, [](ComposeStoneDetailCtrl& self, const engine::NamedEvent&) {
+                if (!self.isFreed())
+                    self.requestInfo();
+            }),
             1);
     requestInfo();
 }
@@ -223,11 +222,10 @@ void ComposeStoneDetailCtrl::unequipClick()
 {
     sendRequest(
         "cardDoOff",
-        [weak = std::weak_ptr<ComposeStoneDetailCtrl>(std::static_pointer_cast<ComposeStoneDetailCtrl>(shared_from_this()))](
-            const Json&) {
-            if (auto self = weak.lock(); self && !self->isFreed())
-                self->scheduleOnce([self = self.get()](float) { self->close(); }, kUnequipDelay);
-        },
+        engine::weakly(this, [](ComposeStoneDetailCtrl& self, const Json&) {
+            if (!self.isFreed())
+                self.scheduleOnce([screen = &self](float) { screen->close(); }, kUnequipDelay);
+        }),
         Json{{"type", field(m_cardInfo, "type")}, {"bid", field(m_cardInfo, "bid")}});
 }
 

@@ -172,16 +172,15 @@ void EquipListCtrl::init()
     if (auto* runtime = engine::Runtime::instance())
         m_refreshListener = runtime->getEventDispatcher().addCustomEventListener(
             MY_CUSTOM_EVENT::need_refresh_equipList,
-            [weak = s_live](const engine::NamedEvent& event) {
-                const auto self = weak.lock();
-                if (!self || self->isFreed())
+            engine::weakly(this, [](EquipListCtrl& self, const engine::NamedEvent& event) {
+                if (self.isFreed())
                     return;
                 const auto* mode = event.data<std::string>();
                 s_updateType = mode ? *mode : std::string();
-                self->showIndicator = false;          // a background reload goes out quietly
-                self->sendListRequest();
-                self->showIndicator = true;
-            },
+                self.showIndicator = false;          // a background reload goes out quietly
+                self.sendListRequest();
+                self.showIndicator = true;
+            }),
             1);
 }
 

@@ -65,13 +65,12 @@ void PropsSaleCtrl::requestList()
     if (s_isConnecting)
         return;
     s_isConnecting = true;
-    std::weak_ptr<PropsSaleCtrl> weak = std::static_pointer_cast<PropsSaleCtrl>(shared_from_this());
     sendRequest(
         "bag_item_sale_list",
-        [weak](const Json& payload) {
-            if (auto self = weak.lock(); self && !self->isFreed())
-                self->onRows(payload, true);
-        },
+        engine::weakly(this, [](PropsSaleCtrl& self, const Json& payload) {
+            if (!self.isFreed())
+                self.onRows(payload, true);
+        }),
         Json::object(), {}, [] { s_isConnecting = false; });   // also when the road handles the status itself
 }
 
@@ -84,13 +83,12 @@ void PropsSaleCtrl::saleClick()
     if (s_isConnecting)
         return;
     s_isConnecting = true;
-    std::weak_ptr<PropsSaleCtrl> weak = std::static_pointer_cast<PropsSaleCtrl>(shared_from_this());
     sendRequest(
         "bag_item_sale",
-        [weak](const Json& payload) {
-            if (auto self = weak.lock(); self && !self->isFreed())
-                self->onRows(payload, false);
-        },
+        engine::weakly(this, [](PropsSaleCtrl& self, const Json& payload) {
+            if (!self.isFreed())
+                self.onRows(payload, false);
+        }),
         Json{{"bids", saleBids(s_rows)}}, {}, [] { s_isConnecting = false; });
 }
 

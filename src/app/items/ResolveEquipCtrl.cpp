@@ -342,11 +342,10 @@ void ResolveEquipCtrl::removePick(size_t index)
 void ResolveEquipCtrl::slotTap()
 {
     const int kind = currentKind();
-    std::weak_ptr<ResolveEquipCtrl> weak = std::static_pointer_cast<ResolveEquipCtrl>(shared_from_this());
-    auto onReply = [weak, kind](const Json& reply) {
-        if (const auto self = weak.lock(); self && !self->isFreed())
-            self->onCandidates(kind, reply);
-    };
+    auto onReply = engine::weakly(this, [kind](ResolveEquipCtrl& self, const Json& reply) {
+        if (!self.isFreed())
+            self.onCandidates(kind, reply);
+    });
     if (isRebirth(kind))
         sendRequest("cardrebirth", onReply, Json{{"type", requestType(kind)}});
     else
@@ -358,14 +357,13 @@ void ResolveEquipCtrl::onCandidates(int kind, const Json& reply)
     const Json& money = field(reply, "need_money");
     if (m_tab == 3 || !isAbsent(money))
         setCsMeoneyVisible(true, isAbsent(money) ? std::nullopt : std::optional<Json>(money));
-    std::weak_ptr<ResolveEquipCtrl> weak = std::static_pointer_cast<ResolveEquipCtrl>(shared_from_this());
     auto picker = selectCardCtrl::create(
-        [weak](int mode, const Json& picks) {
-            if (const auto self = weak.lock(); self && !self->isFreed()) {
+        engine::weakly(this, [](ResolveEquipCtrl& self, int mode, const Json& picks) {
+            if (!self.isFreed()) {
                 setPicks(mode, picks);
-                self->buildCentre();
+                self.buildCentre();
             }
-        },
+        }),
         kind, picksOf(kind));
     picker->setSelctedData(reply);
     AppContext::get().frame().presenModelViewCtrl(picker);
@@ -389,20 +387,19 @@ void ResolveEquipCtrl::submit()
     const int kind = currentKind();
     const std::string path = isRebirth(kind) ? "cardrebirth_submit" : "card_split_submit";
     const Json params = submitParams(kind, picksOf(kind));
-    std::weak_ptr<ResolveEquipCtrl> weak = std::static_pointer_cast<ResolveEquipCtrl>(shared_from_this());
-    sendRequest(path, [weak, path, params](const Json& payload) {
-        if (const auto self = weak.lock(); self && !self->isFreed())
-            self->onPreview(path, params, payload);
-    }, params);
+    sendRequest(path, engine::weakly(this, [path, params](ResolveEquipCtrl& self, const Json& payload) {
+        if (!self.isFreed())
+            self.onPreview(path, params, payload);
+    }), params);
 }
 
 void ResolveEquipCtrl::onPreview(const std::string& path, const Json& params, const Json& payload)
 {
-    std::weak_ptr<ResolveEquipCtrl> weak = std::static_pointer_cast<ResolveEquipCtrl>(shared_from_this());
-    auto dialog = BaseCtrl::create<ResolveAwardCtrl>(payload, params, [weak, path](const Json& confirmed) {
-        if (const auto self = weak.lock(); self && !self->isFreed())
-            self->confirm(path, confirmed);
-    });
+    auto onConfirmed = [path](ResolveEquipCtrl& self, const Json& confirmed) {
+        if (!self.isFreed())
+            self.confirm(path, confirmed);
+    };
+    auto dialog = BaseCtrl::create<ResolveAwardCtrl>(payload, params, engine::weakly(this, onConfirmed));
     m_dialog = dialog;
     AppContext::get().frame().presenModelViewCtrl(dialog);
 }
@@ -411,13 +408,12 @@ void ResolveEquipCtrl::confirm(const std::string& path, Json params)
 {
     params["preview"] = 0;
     const int kind = currentKind();
-    std::weak_ptr<ResolveEquipCtrl> weak = std::static_pointer_cast<ResolveEquipCtrl>(shared_from_this());
-    sendRequest(path, [weak, kind](const Json&) {
-        if (const auto self = weak.lock(); self && !self->isFreed()) {
-            self->dropPicks(kind);
-            self->closeDialog();
+    sendRequest(path, engine::weakly(this, [kind](ResolveEquipCtrl& self, const Json&) {
+        if (!self.isFreed()) {
+            self.dropPicks(kind);
+            self.closeDialog();
         }
-    }, params);
+    }), params);
 }
 
 void ResolveEquipCtrl::requestFinishAlertCallback(const Json& /*reply*/, const std::string& path)

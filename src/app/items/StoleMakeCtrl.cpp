@@ -121,26 +121,24 @@ void StoleMakeCtrl::init()
     if (auto* runtime = engine::Runtime::instance())
         m_refreshListener = runtime->getEventDispatcher().addCustomEventListener(
             MY_CUSTOM_EVENT::need_refresh_stuff,
-            [weak = s_live](const engine::NamedEvent&) {
-                if (const auto self = weak.lock(); self && !self->isFreed())
-                    self->onRefreshStuff();
-            },
+            engine::weakly(this, [](StoleMakeCtrl& self, const engine::NamedEvent&) {
+                if (!self.isFreed())
+                    self.onRefreshStuff();
+            }),
             1);
 
     if (hasDraft(m_draft)) {
         const int tier = readInt(m_draft, "sort");
         s_tier = tier;
         s_tiers[tier].draftId = field(m_draft, "ico");
-        std::weak_ptr<StoleMakeCtrl> weak = s_live;
-        sendRequest("equip_choose_draft", [weak, tier](const Json& detail) {
-            const auto self = weak.lock();
-            if (!self || self->isFreed())
+        sendRequest("equip_choose_draft", engine::weakly(this, [tier](StoleMakeCtrl& self, const Json& detail) {
+            if (self.isFreed())
                 return;
-            s_tiers[tier].draft = self->m_draft;
+            s_tiers[tier].draft = self.m_draft;
             s_tiers[tier].detail = detail;
             if (tier == s_tier)
-                self->drawCentre();
-        }, Json{{"equip_draft_id", field(m_draft, "ico")}});
+                self.drawCentre();
+        }), Json{{"equip_draft_id", field(m_draft, "ico")}});
     }
 
     setBackgroundImage("uiHome/dz_bg.png", true, -1, engine::Vec2{m_size.width / 2, m_size.height / 2});
@@ -318,16 +316,14 @@ void StoleMakeCtrl::stuffTap(UIButton& face)
 void StoleMakeCtrl::openPicker()
 {
     const int tier = s_tier;
-    std::weak_ptr<StoleMakeCtrl> weak = std::static_pointer_cast<StoleMakeCtrl>(shared_from_this());
     auto picker = BaseCtrl::create<StolePaperCtrl>(
-        [weak, tier](const Json& draft, const Json& detail) {
-            const auto self = weak.lock();
-            if (!self || self->isFreed())
+        engine::weakly(this, [tier](StoleMakeCtrl& self, const Json& draft, const Json& detail) {
+            if (self.isFreed())
                 return;
             s_tiers[tier] = {field(draft, "ico"), draft, detail};
             if (tier == s_tier)
-                self->drawCentre();
-        },
+                self.drawCentre();
+        }),
         tier);
     AppContext::get().frame().presenModelViewCtrl(picker);
 }
@@ -338,12 +334,10 @@ void StoleMakeCtrl::make()
     std::optional<Json> params;
     if (hasDraft(choice.draft))
         params = Json{{"equip_draft_id", field(choice.draft, "ico")}};
-    std::weak_ptr<StoleMakeCtrl> weak = std::static_pointer_cast<StoleMakeCtrl>(shared_from_this());
-    sendRequest("equip_make", [weak](const Json& reply) {
-        const auto self = weak.lock();
-        if (self && !self->isFreed() && has(reply, "list"))
-            self->onMade(field(reply, "list"));
-    }, params);
+    sendRequest("equip_make", engine::weakly(this, [](StoleMakeCtrl& self, const Json& reply) {
+        if (!self.isFreed() && has(reply, "list"))
+            self.onMade(field(reply, "list"));
+    }), params);
 }
 
 void StoleMakeCtrl::onMade(const Json& list)
@@ -395,15 +389,13 @@ void StoleMakeCtrl::onRefreshStuff()
     std::optional<Json> params;
     if (!isAbsent(id))
         params = Json{{"equip_draft_id", id}};
-    std::weak_ptr<StoleMakeCtrl> weak = std::static_pointer_cast<StoleMakeCtrl>(shared_from_this());
-    sendRequest("equip_choose_draft", [weak, tier](const Json& detail) {
-        const auto self = weak.lock();
-        if (!self || self->isFreed())
+    sendRequest("equip_choose_draft", engine::weakly(this, [tier](StoleMakeCtrl& self, const Json& detail) {
+        if (self.isFreed())
             return;
         s_tiers[tier].detail = detail;
         if (tier != s_tier)
             return;
-        self->createStuffFace(detail);
-        self->m_wheel->setAnimationSpeed(ForgeDetail::fromJson(detail).wheelSpeed());
-    }, params);
+        self.createStuffFace(detail);
+        self.m_wheel->setAnimationSpeed(ForgeDetail::fromJson(detail).wheelSpeed());
+    }), params);
 }

@@ -95,15 +95,13 @@ void StolePaperCtrl::draftTap(UIButton& face)
         tips->placeBeside(face);
         return;
     }
-    std::weak_ptr<StolePaperCtrl> weak = std::static_pointer_cast<StolePaperCtrl>(shared_from_this());
-    sendRequest("equip_choose_draft", [weak, draft](const Json& detail) {
-        const auto self = weak.lock();
-        if (!self || self->isFreed())
+    sendRequest("equip_choose_draft", engine::weakly(this, [draft](StolePaperCtrl& self, const Json& detail) {
+        if (self.isFreed())
             return;
-        if (auto callback = self->m_callback)
+        if (auto callback = self.m_callback)
             callback(draft, detail);
-        self->close();
-    }, Json{{"equip_draft_id", field(draft, "ico")}});
+        self.close();
+    }), Json{{"equip_draft_id", field(draft, "ico")}});
 }
 
 void StolePaperCtrl::close()

@@ -54,11 +54,6 @@ bool RaidBottomMenu::ActionPoints::tick()
 
 RaidBottomMenu::RaidBottomMenu(RaidCtrl& raid) : m_raid(raid) {}
 
-std::weak_ptr<RaidBottomMenu> RaidBottomMenu::weakMenu()
-{
-    return std::static_pointer_cast<RaidBottomMenu>(shared_from_this());
-}
-
 void RaidBottomMenu::init()
 {
     setName("bottomMenuNode");
@@ -105,10 +100,9 @@ void RaidBottomMenu::buildButton(int type)
 {
     const bool isOne = type == 1;
     auto button = engine::MenuItemImage::create(isOne ? kOne : kThree, isOne ? kOnePressed : kThreePressed, {},
-                                                [weak = weakMenu(), type](engine::MenuItem&) {
-                                                    if (const auto self = weak.lock())
-                                                        self->attack(type);
-                                                });
+                                                engine::weakly(this, [type](RaidBottomMenu& self, engine::MenuItem&) {
+                                                    self.attack(type);
+                                                }));
     button->setName(isOne ? "attackOne" : "attackThree");
     button->setAnchorPoint({0, 0});
     const float left = isOne ? kMargin : m_one->getBoundingBox().maxX() + kMargin;
@@ -184,24 +178,24 @@ void RaidBottomMenu::attack(int type)
     if (m_raid.isConnecting)
         return;
     m_raid.isConnecting = true;
-    auto weak = weakMenu();
     auto answered = std::make_shared<bool>(false);
     m_raid.sendRequest(
         m_raid.variant().attackRequest,
-        [weak, answered](const Json& data) {
+        [answered, onReply = engine::weakly(this, [](RaidBottomMenu& self, const Json& data) {
+             self.onAttackReply(data);
+         })](const Json& data) {
             *answered = true;
-            if (const auto self = weak.lock())
-                self->onAttackReply(data);
+            onReply(data);
         },
         m_raid.attackParams(type), {},
-        [weak, answered] {
+        engine::weakly(this, [answered](RaidBottomMenu& self) {
             // A failure, or a status the road handled itself: the buttons work again. An
             // answered attack unlocks when its animation ends.
-            if (const auto self = weak.lock(); self && !*answered) {
-                self->m_raid.isConnecting = false;
-                self->enableBoth();
+            if (!*answered) {
+                self.m_raid.isConnecting = false;
+                self.enableBoth();
             }
-        });
+        }));
 }
 
 void RaidBottomMenu::onAttackReply(const Json& data)
@@ -226,40 +220,26 @@ void RaidBottomMenu::playOwnAttack(const std::vector<double>& damages)
         return;
     }
     m_raid.isPlayerHiting = true;
-    auto weak = weakMenu();
-    m_raid.top10RoleNode->hideTop10Roles([weak, damages] {
-        const auto self = weak.lock();
-        if (!self)
-            return;
-        self->m_raid.teamRolesNode->showTeamRoles([weak, damages] {
-            const auto self = weak.lock();
-            if (!self)
-                return;
-            const auto boss = self->m_raid.bossNode->getBossRole();
+    m_raid.top10RoleNode->hideTop10Roles(engine::weakly(this, [damages](RaidBottomMenu& menu) {
+        menu.m_raid.teamRolesNode->showTeamRoles(engine::weakly(&menu, [damages](RaidBottomMenu& self) {
+            const auto boss = self.m_raid.bossNode->getBossRole();
             if (!boss) {
-                self->endAttack();
+                self.endAttack();
                 return;
             }
-            self->m_raid.teamRolesNode->createRoleSkillNode(boss, damages, [weak] {
-                if (const auto self = weak.lock())
-                    self->afterFireballs();
-            });
-        });
-    });
+            self.m_raid.teamRolesNode->createRoleSkillNode(
+                boss, damages, engine::weakly(&self, [](RaidBottomMenu& shown) { shown.afterFireballs(); }));
+        }));
+    }));
 }
 
 void RaidBottomMenu::afterFireballs()
 {
-    auto weak = weakMenu();
     if (m_raid.isBossDead()) {
         // The kill: no strike back; the team fades and the top ten come back.
         endAttack();
         m_raid.teamRolesNode->hideTeamRoles(
-            [weak] {
-                if (const auto self = weak.lock())
-                    self->m_raid.top10RoleNode->showTop10Roles({});
-            },
-            true);
+            engine::weakly(this, [](RaidBottomMenu& self) { self.m_raid.top10RoleNode->showTop10Roles({}); }), true);
         return;
     }
     const auto boss = m_raid.bossNode->getBossRole();
@@ -267,20 +247,13 @@ void RaidBottomMenu::afterFireballs()
         endAttack();
         return;
     }
-    m_raid.teamRolesNode->createBossSkillNode(boss, [weak] {
-        const auto self = weak.lock();
-        if (!self)
-            return;
-        self->m_raid.teamRolesNode->hideTeamRoles(
-            [weak] {
-                const auto self = weak.lock();
-                if (!self)
-                    return;
-                self->endAttack();
-                self->m_raid.top10RoleNode->showTop10Roles({});
-            },
-            false);
-    });
+    m_raid.teamRolesNode->createBossSkillNode(boss, engine::weakly(this, [](RaidBottomMenu& menu) {
+        menu.m_raid.teamRolesNode->hideTeamRoles(engine::weakly(&menu, [](RaidBottomMenu& self) {
+                                                     self.endAttack();
+                                                     self.m_raid.top10RoleNode->showTop10Roles({});
+                                                 }),
+                                                 false);
+    }));
 }
 
 void RaidBottomMenu::endAttack()

@@ -68,7 +68,6 @@ private:
     void afterFireballs();
     void endAttack();
     void enableBoth();
-    [[nodiscard]] std::weak_ptr<RaidBottomMenu> weakMenu();
 
     RaidCtrl& m_raid;
     std::shared_ptr<engine::MenuItemImage> m_one;

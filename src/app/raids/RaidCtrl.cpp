@@ -77,11 +77,6 @@ float flushInterval()
 
 RaidCtrl::RaidCtrl(const RaidVariant& variant, RaidModuleState& module) : m_variant(variant), m_module(module) {}
 
-std::weak_ptr<RaidCtrl> RaidCtrl::weakRaid()
-{
-    return std::static_pointer_cast<RaidCtrl>(shared_from_this());
-}
-
 void RaidCtrl::init()
 {
     BaseCtrl::init();
@@ -262,10 +257,10 @@ void RaidCtrl::listenForForeground()
         return;
     enterForeground = runtime->getEventDispatcher().addCustomEventListener(
         engine::Runtime::kForegroundEvent,
-        [weak = weakRaid()](const engine::NamedEvent&) {
-            if (const auto self = weak.lock(); self && !self->isFreed())
-                self->requestWorldBossData(self->stateParams());
-        },
+        engine::weakly(this, [](RaidCtrl& self, const engine::NamedEvent&) {
+            if (!self.isFreed())
+                self.requestWorldBossData(self.stateParams());
+        }),
         1);
 }
 
@@ -312,14 +307,13 @@ void RaidCtrl::useSocket(int type, const Json& body)
 void RaidCtrl::requestWorldBossData(const std::optional<Json>& params, std::function<void()> then)
 {
     // No failure callback: a failed state request changes nothing and joins nothing.
-    sendRequest(m_variant.stateRequest, [weak = weakRaid(), then = std::move(then)](const Json& record) {
-        const auto self = weak.lock();
-        if (!self || self->isFreed())
+    sendRequest(m_variant.stateRequest, engine::weakly(this, [then = std::move(then)](RaidCtrl& self, const Json& record) {
+        if (self.isFreed())
             return;
-        self->onStateReply(record);
+        self.onStateReply(record);
         if (then)
             then();
-    }, params);
+    }), params);
 }
 
 void RaidCtrl::onStateReply(const Json& record)
@@ -384,10 +378,7 @@ void RaidCtrl::receiveAttackPush(const Json& frame)
         return;
     if (auto* scheduler = globalScheduler())
         atk_countdownHandle = scheduler->schedule(
-            [weak = weakRaid()](float) {
-                if (const auto self = weak.lock())
-                    self->flushTick();
-            },
+            engine::weakly(this, [](RaidCtrl& self, float) { self.flushTick(); }),
             flushInterval());
 }
 
@@ -537,10 +528,10 @@ engine::Scheduler::Handle RaidCtrl::everySecond(std::function<void()> tick)
     if (!scheduler)
         return 0;
     return scheduler->schedule(
-        [weak = weakRaid(), tick = std::move(tick)](float) {
-            if (const auto self = weak.lock(); self && !self->isFreed())
+        engine::weakly(this, [tick = std::move(tick)](RaidCtrl& self, float) {
+            if (!self.isFreed())
                 tick();
-        },
+        }),
         1);
 }
 

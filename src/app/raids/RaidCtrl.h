@@ -168,7 +168,6 @@ private:
     void flushTick();
     void applyAttackPush(const Json& data);
     void stopTimers();
-    [[nodiscard]] std::weak_ptr<RaidCtrl> weakRaid();
 
     const RaidVariant& m_variant;
     RaidModuleState& m_module;

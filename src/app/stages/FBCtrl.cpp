@@ -400,14 +400,11 @@ void FBCtrl::openCopy(const ChapterRecord& row)
 
 void FBCtrl::openChapter(const Json& id, bool replace)
 {
-    std::weak_ptr<FBCtrl> weak = std::static_pointer_cast<FBCtrl>(shared_from_this());
     // The next chapter replaces the map that asked for it, only while that map is still on top.
     std::weak_ptr<engine::Node> asking;
     if (replace)
         asking = AppContext::get().frame().getTopCtrl();
-    sendRequest("stageNormalSubList", [weak, replace, asking](const Json& reply) {
-        if (weak.expired())
-            return;
+    sendRequest("stageNormalSubList", engine::weakly(this, [replace, asking](FBCtrl&, const Json& reply) {
         if (replace) {
             const auto top = AppContext::get().frame().getTopCtrl();
             if (!top || top != asking.lock())
@@ -419,7 +416,7 @@ void FBCtrl::openChapter(const Json& id, bool replace)
             AppContext::get().frame().replaceCtrl(map);
         else
             AppContext::get().frame().pushCtrl(map);
-    }, Json{{"id", id}});
+    }), Json{{"id", id}});
 }
 
 void FBCtrl::replaceStageCtrl()

@@ -130,16 +130,12 @@ void FBactivitiesCtrl::tableCellTouched(engine::TableView& /*table*/, engine::Ta
     if (s_connecting || !row)
         return;
     s_connecting = true;
-    std::weak_ptr<FBactivitiesCtrl> weak = std::static_pointer_cast<FBactivitiesCtrl>(shared_from_this());
     auto clear = [] { s_connecting = false; };
     sendRequest(
         "stage_act_info",
-        [weak](const Json& payload) {
+        [reload = engine::weakly(this, [](FBactivitiesCtrl& list) { list.reload(); })](const Json& payload) {
             s_connecting = false;
-            auto modal = CopyDetailCtrl::create(payload, true, [weak] {
-                if (auto list = weak.lock())
-                    list->reload();
-            });
+            auto modal = CopyDetailCtrl::create(payload, true, reload);
             modal->isAct = true;
             modal->setTag(kStageModalTag);
             AppContext::get().frame().presenModelViewCtrl(modal);

@@ -92,11 +92,6 @@ std::shared_ptr<StageCtrl> StageCtrl::create(const Json& header)
     return BaseCtrl::create<StageCtrl>(header);
 }
 
-std::weak_ptr<StageCtrl> StageCtrl::weakMap()
-{
-    return std::static_pointer_cast<StageCtrl>(shared_from_this());
-}
-
 void StageCtrl::resetValues()
 {
     StageDetailCtrl::resetValues();
@@ -375,16 +370,14 @@ void StageCtrl::tapFace(int position)
         return;
     if (auto* pointer = arrow())
         pointer->setVisible(false);
-    std::weak_ptr<StageCtrl> weak = weakMap();
-    auto modal = StageDetailCtrl::create(face->stageData, [weak](bool fight) {
+    auto modal = StageDetailCtrl::create(face->stageData, engine::weakly(this, [](StageCtrl& map, bool fight) {
         // A fight removes the newcomer arrow; a close shows it again.
-        auto map = weak.lock();
-        auto* pointer = map ? map->arrow() : nullptr;
+        auto* pointer = map.arrow();
         if (pointer && fight)
             pointer->removeFromParent();
         else if (pointer)
             pointer->setVisible(true);
-    });
+    }));
     modal->setTag(kStageModalTag);
     AppContext::get().frame().presenModelViewCtrl(modal);
     AppContext::get().frame().netDataRequestFinish("guanka" + std::to_string(position));
@@ -447,13 +440,12 @@ void StageCtrl::tapBox(int index)
     const StarAwardEntry box = StarAwardEntry::from(boxes[static_cast<size_t>(index - 1)]);
     const Json params{{"id", ChapterMapReply::chapterId(m_data)}, {"aid", box.aid}};
     // The claim may answer after the map is gone: the map is held weakly.
-    auto onClaimed = [weak = weakMap()](const Json& starAward) {
-        auto self = weak.lock();
-        if (!self || self->isFreed())
+    auto onClaimed = engine::weakly(this, [](StageCtrl& self, const Json& starAward) {
+        if (self.isFreed())
             return;
-        self->m_data["star_award"] = starAward.is_array() ? starAward : Json::array();
-        self->createBottomMenu();
-    };
+        self.m_data["star_award"] = starAward.is_array() ? starAward : Json::array();
+        self.createBottomMenu();
+    });
     auto dialog = FBAwardCtrl::create(params, std::move(onClaimed), box.status);
     dialog->setIgnoreAnchorPointForPosition(false);
     dialog->setAnchorPoint({0.5f, 0.5f});
@@ -518,14 +510,11 @@ void StageCtrl::updateDataFromFightFinish()
     const Json script = field(USER_DATA(), "script2");
     if (StoryView::hasLines(script)) {
         USER_DATA()["script2"] = Json();
-        auto story = BaseCtrl::create<StoryView>(script, [weak = weakMap(), record](bool) {
-            auto self = weak.lock();
-            if (!self)
-                return;
-            if (auto view = self->m_storyView.lock())
+        auto story = BaseCtrl::create<StoryView>(script, engine::weakly(this, [record](StageCtrl& self, bool) {
+            if (auto view = self.m_storyView.lock())
                 view->removeFromParent();
-            self->afterStory(record);
-        });
+            self.afterStory(record);
+        }));
         addChild(story, kStoryDepth, kStoryTag);
         m_storyView = story;
         return;

@@ -83,7 +83,6 @@ private:
     void putGlow(const Face& face);
     void addNextButton();
     [[nodiscard]] Face* faceAt(int position);
-    [[nodiscard]] std::weak_ptr<StageCtrl> weakMap();
 
     Json m_header;
     Json m_data = Json::object();

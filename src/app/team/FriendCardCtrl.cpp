@@ -140,20 +140,14 @@ void FriendCardCtrl::onSlotButton(const Json& buddy)
 {
     const Json& position = field(buddy, "position");
     if (readInt(buddy, "status") == kLockedWithButton) {
-        sendRequest("cardunlock_buddies", [weak = std::weak_ptr<FriendCardCtrl>(std::static_pointer_cast<FriendCardCtrl>(shared_from_this()))](const Json&) {
-            if (const auto self = weak.lock())
-                self->updateData();
-        }, Json{{"position", position}});
+        sendRequest("cardunlock_buddies", engine::weakly(this, [](FriendCardCtrl& self, const Json&) { self.updateData(); }),
+                    Json{{"position", position}});
         return;
     }
     const engine::Size size = gameSys().contentSize2.value_or(getContentSize());
     auto picker = BaseCtrl::create<FirendSelectedCard>(
         size, Json{{"parmter", {{"team_type", 2}, {"type", 1}, {"position", position}}}},
-        [weak = std::weak_ptr<FriendCardCtrl>(std::static_pointer_cast<FriendCardCtrl>(shared_from_this()))](
-            const Json&) {
-            if (const auto self = weak.lock())
-                self->updateData();
-        });
+        engine::weakly(this, [](FriendCardCtrl& self, const Json&) { self.updateData(); }));
     AppContext::get().frame().presenModelViewCtrl(picker);
 }
 

@@ -63,11 +63,10 @@ void Team1Ctrl::init()
     if (auto* runtime = engine::Runtime::instance())
         m_supportListener = runtime->getEventDispatcher().addCustomEventListener(
             NEED_UPDATE_SUPPORT,
-            [weak = std::weak_ptr<Team1Ctrl>(std::static_pointer_cast<Team1Ctrl>(shared_from_this()))](
-                const engine::NamedEvent&) {
-                if (const auto self = weak.lock(); self && !self->isFreed())
-                    self->rebuildOnPageInView();
-            });
+            engine::weakly(this, [](Team1Ctrl& self, const engine::NamedEvent&) {
+                if (!self.isFreed())
+                    self.rebuildOnPageInView();
+            }));
 }
 
 void Team1Ctrl::freeCustomData()

@@ -91,10 +91,10 @@ void TeamCtrl::init()
     if (runtime)
         m_teamListener = runtime->getEventDispatcher().addCustomEventListener(
             NEED_UPDATE_TEAM,
-            [weak = std::weak_ptr<TeamCtrl>(s_live)](const engine::NamedEvent&) {
-                if (const auto self = weak.lock(); self && !self->isFreed())
-                    self->rebuildOnPageInView();
-            });
+            engine::weakly(this, [](TeamCtrl& self, const engine::NamedEvent&) {
+                if (!self.isFreed())
+                    self.rebuildOnPageInView();
+            }));
     AppContext::get().frame().setTeamCentreButtonHandler(&TeamCtrl::controllerButtonSelectedIndex);
     startRequestTeam();
 }
@@ -635,11 +635,7 @@ void TeamCtrl::strengthen(const Json& record, TeamSlotButton& slot)
     // Where the slot stands now: the reply's rebuild replaces it, the effect stays on the screen.
     const engine::Vec2 corner = convertToNodeSpace(slot.convertToWorldSpace({0, slot.getContentSize().height}));
     sendRequest("cardDoUpequip",
-                [weak = std::weak_ptr<TeamCtrl>(std::static_pointer_cast<TeamCtrl>(shared_from_this())),
-                 corner](const Json& reply) {
-                    if (const auto self = weak.lock())
-                        self->playStrengthenEffect(corner, reply);
-                },
+                engine::weakly(this, [corner](TeamCtrl& self, const Json& reply) { self.playStrengthenEffect(corner, reply); }),
                 Json{{"auto", 1}, {"type", field(record, "type")}, {"bid", field(record, "bid")}});
 }
 

@@ -70,10 +70,8 @@ void WelcomeCtrl::init()
     onQuit();
     showStartUi();
     PushManager::getInstance().init();
-    SDKManager::getInstance()->login(this, [weak = s_current](const Json&) {
-        if (auto self = weak.lock())
-            self->requestServerList();
-    });
+    SDKManager::getInstance()->login(
+        this, engine::weakly(this, [](WelcomeCtrl& self, const Json&) { self.requestServerList(); }));
     AppContext::get().channel().submitUserInfo(1);
 }
 

@@ -189,10 +189,9 @@ std::shared_ptr<engine::Node> ActionRunner::navigate(BaseCtrl& ctrl, int code, c
     case Kind::ChannelPay:
         if (!isAbsent(parm))
             SDKManager::getInstance()->payProduct(
-                parm, [self = weakOf(ctrl)](const std::string& result) {
-                    if (auto target = self.lock())
-                        target->payResultFinish(Json(result));
-                },
+                parm, engine::weakly(&ctrl, [](BaseCtrl& target, const std::string& result) {
+                    target.payResultFinish(Json(result));
+                }),
                 {});
         break;
     case Kind::Collect:

@@ -39,18 +39,19 @@ engine::Node* sceneOrRunning(BaseCtrl& ctrl)
 // The request function handed to the quick-buy and pick-one views.
 FrameServices::ViewRequest guardedRequest(BaseCtrl& ctrl, bool tellController)
 {
-    return [weak = weakOf(ctrl), tellController](int /*button*/, const Json& record,
-                                                 std::function<void(const Json&)> done) {
-        auto self = weak.lock();
-        if (!self)
-            return;
-        PopupRequestGuard::send(*self, record, [weak, tellController, done = std::move(done)](const Json& payload) {
+    return engine::weakly(&ctrl, [tellController](BaseCtrl& self, int /*button*/, const Json& record,
+                                                  std::function<void(const Json&)> done) {
+        // The view's own answer runs even when the controller has gone meanwhile.
+        auto tell = engine::weakly(&self, [tellController](BaseCtrl& target, const Json& payload) {
+            if (tellController)
+                target.requestFinishAlertCallback(payload, {});
+        });
+        PopupRequestGuard::send(self, record, [tell, done = std::move(done)](const Json& payload) {
             if (done)
                 done(payload);
-            if (auto target = weak.lock(); target && tellController)
-                target->requestFinishAlertCallback(payload, {});
+            tell(payload);
         });
-    };
+    });
 }
 
 // A server text a player may read: text or a number, never a table's dump.
@@ -72,10 +73,10 @@ void ServerPopupViews::showAlert(BaseCtrl& ctrl, const Json& popup)
         record["name"] = kDefaultCaption;
     switch (readInt(popup, "type", kDialog)) {
     case kDialog:
-        openDialog(ctrl, record, [weak = weakOf(ctrl)](const Json& button) {
-            if (auto self = weak.lock(); self && has(button, "action"))
-                ActionRunner::executeAction(*self, button, nullptr);
-        });
+        openDialog(ctrl, record, engine::weakly(&ctrl, [](BaseCtrl& self, const Json& button) {
+                       if (has(button, "action"))
+                           ActionRunner::executeAction(self, button, nullptr);
+                   }));
         break;
     case kToast:
         showMessage1(ctrl, popup);

@@ -42,10 +42,7 @@ void CompactHeadBar::init()
     refresh();
     m_listener = engine::Runtime::instance()->getEventDispatcher().addCustomEventListener(
         NEED_UPDATE_USER_DATA,
-        [self = weak_from_this(), this](const engine::NamedEvent&) {
-            if (auto alive = self.lock())
-                refresh();
-        },
+        engine::weakly(this, [](CompactHeadBar& self, const engine::NamedEvent&) { self.refresh(); }),
         1);
 
     m_tapButton = headbar::addTapButton(*this, [this] { openPanel(); });

@@ -80,10 +80,7 @@ void CustomPopView::confirm()
             event["parm"] = Json::object();
         event["parm"]["item_id"] = field(m_message.list[*m_picked], "ico");
     }
-    m_onConfirm(0, event, [weak = std::weak_ptr<engine::Node>(shared_from_this())] {
-        if (auto self = weak.lock())
-            static_cast<CustomPopView&>(*self).closeSelf();
-    });
+    m_onConfirm(0, event, engine::weakly(this, [](CustomPopView& self) { self.closeSelf(); }));
 }
 
 void CustomPopView::closeSelf()
