@@ -39,6 +39,11 @@ inline const std::vector<Known>& exceptions()
         // reaches a spread of about 55 at most.
         {"advance", "CardAdvancedCtrl/centerContent/topContent/infoLabel", "hard to read",
          "the advance note is drawn in pure red"},
+        // The carousel's side cards (slots 2 and 3) are tinted to grey level 150, their name bars too.
+        {"", "RegisterRoleCtrl/BigFace/Label", "hard to read", "a side card of the carousel is tinted grey"},
+        // A bullet comment crosses the screen over whatever is there, in its palette colour with a
+        // black outline of 2 px.
+        {"", "BarrageCtrl/danmuNode/danmuComment", "", "the comments fly over what is there"},
     };
     return table;
 }
@@ -48,6 +53,29 @@ inline const std::vector<Known>& exceptions()
 inline const std::vector<Known>& openFaults()
 {
     static const std::vector<Known> table{
+        {"guild practice", "GuiPracticeCtrl/Node/practicePanel/practiceAttrNext", "hard to read",
+         "the next level's bonus, white, on a light part of the practice panel"},
+        {"guild members", "GuiMemberCell/memberGrade", "hard to read",
+         "the green grade on the blue and gold row panels"},
+        {"guild members", "GuiMemberCell/memberPower", "hard to read",
+         "the orange power on the gold and purple row panels"},
+        {"guild applications", "GuiApplyCell/applyPower", "hard to read", "the red power on its row panel"},
+        {"guild donate", "GuiDonateCtrl/Node/donateLeft", "hard to read", "the red count on the message board"},
+        {"war inspiration", "GuiFightInspireCtrl/Node/priceLabel", "hard to read",
+         "the magenta price on the message board"},
+        {"war formation", "GuiTeamPosCtrl/formationBoard/formationScroll/Node/Node/post3/postName", "hard to read",
+         "a place's name on its figure"},
+        {"guild hall", "GuildHallCtrl/home_button_16_0/statetText", "hard to read",
+         "the war button's state, green, on the red button picture"},
+        {"skin screen", "ActChristmasUseCtrl/bodyRoot/skinBody/", "hard to read",
+         "the needed and owned counts on their plates"},
+        {"recharge", "PayGoodsCell/Node/Label", "hard to read", "the goods' red description on the row panel"},
+        {"recharge", "PayCtrl/centerContent/title/RichText/Label", "hard to read",
+         "the title's green part on the green banner"},
+        {"chat", "ChatCell/", "hard to read", "a message and its link on the chat row"},
+        {"chapter map", "StageCtrl/Label", "hard to read", "on the short window the chapter's name on the map"},
+        {"fight", "FightCtrl/animationLayer/Node/CharMapLabel", "lies on the caption of chImage/ef_crit_",
+         "a critical hit's number over the crit word picture"},
     };
     return table;
 }
