@@ -53,14 +53,10 @@ inline const std::vector<Known>& exceptions()
 inline const std::vector<Known>& openFaults()
 {
     static const std::vector<Known> table{
-        {"guild practice", "GuiPracticeCtrl/Node/practicePanel/practiceAttrNext", "hard to read",
-         "the next level's bonus, white, on a light part of the practice panel"},
         {"guild members", "GuiMemberCell/memberGrade", "hard to read",
          "the green grade on the blue and gold row panels"},
         {"guild members", "GuiMemberCell/memberPower", "hard to read",
          "the orange power on the gold and purple row panels"},
-        {"guild applications", "GuiApplyCell/applyPower", "hard to read", "the red power on its row panel"},
-        {"guild donate", "GuiDonateCtrl/Node/donateLeft", "hard to read", "the red count on the message board"},
         {"war inspiration", "GuiFightInspireCtrl/Node/priceLabel", "hard to read",
          "the magenta price on the message board"},
         {"war formation", "GuiTeamPosCtrl/formationBoard/formationScroll/Node/Node/post3/postName", "hard to read",
@@ -69,7 +65,6 @@ inline const std::vector<Known>& openFaults()
          "the war button's state, green, on the red button picture"},
         {"skin screen", "ActChristmasUseCtrl/bodyRoot/skinBody/", "hard to read",
          "the needed and owned counts on their plates"},
-        {"recharge", "PayGoodsCell/Node/Label", "hard to read", "the goods' red description on the row panel"},
         {"recharge", "PayCtrl/centerContent/title/RichText/Label", "hard to read",
          "the title's green part on the green banner"},
         {"chat", "ChatCell/", "hard to read", "a message and its link on the chat row"},
