@@ -53,10 +53,6 @@ inline const std::vector<Known>& exceptions()
 inline const std::vector<Known>& openFaults()
 {
     static const std::vector<Known> table{
-        {"guild members", "GuiMemberCell/memberGrade", "hard to read",
-         "the green grade on the blue and gold row panels"},
-        {"guild members", "GuiMemberCell/memberPower", "hard to read",
-         "the orange power on the gold and purple row panels"},
         {"war inspiration", "GuiFightInspireCtrl/Node/priceLabel", "hard to read",
          "the magenta price on the message board"},
         {"war formation", "GuiTeamPosCtrl/formationBoard/formationScroll/Node/Node/post3/postName", "hard to read",
