@@ -44,6 +44,9 @@ inline const std::vector<Known>& exceptions()
         // A bullet comment crosses the screen over whatever is there, in its palette colour with a
         // black outline of 2 px.
         {"", "BarrageCtrl/danmuNode/danmuComment", "", "the comments fly over what is there"},
+        // The war button's state caption pulses forever from opacity 0: fade in over 1 s, fade out
+        // over 1 s; a shot may catch it faint.
+        {"guild hall", "GuildHallCtrl/home_button_16_0/statetText", "hard to read", "the war state caption pulses"},
     };
     return table;
 }
@@ -57,12 +60,8 @@ inline const std::vector<Known>& openFaults()
          "the magenta price on the message board"},
         {"war formation", "GuiTeamPosCtrl/formationBoard/formationScroll/Node/Node/post3/postName", "hard to read",
          "a place's name on its figure"},
-        {"guild hall", "GuildHallCtrl/home_button_16_0/statetText", "hard to read",
-         "the war button's state, green, on the red button picture"},
         {"skin screen", "ActChristmasUseCtrl/bodyRoot/skinBody/", "hard to read",
          "the needed and owned counts on their plates"},
-        {"recharge", "PayCtrl/centerContent/title/RichText/Label", "hard to read",
-         "the title's green part on the green banner"},
         {"chat", "ChatCell/", "hard to read", "a message and its link on the chat row"},
         {"chapter map", "StageCtrl/Label", "hard to read", "on the short window the chapter's name on the map"},
         {"fight", "FightCtrl/animationLayer/Node/CharMapLabel", "lies on the caption of chImage/ef_crit_",
