@@ -62,7 +62,6 @@ inline const std::vector<Known>& openFaults()
          "a place's name on its figure"},
         {"skin screen", "ActChristmasUseCtrl/bodyRoot/skinBody/", "hard to read",
          "the needed and owned counts on their plates"},
-        {"chat", "ChatCell/", "hard to read", "a message and its link on the chat row"},
         {"chapter map", "StageCtrl/Label", "hard to read", "on the short window the chapter's name on the map"},
         {"fight", "FightCtrl/animationLayer/Node/CharMapLabel", "lies on the caption of chImage/ef_crit_",
          "a critical hit's number over the crit word picture"},
