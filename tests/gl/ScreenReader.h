@@ -58,8 +58,6 @@ inline const std::vector<Known>& openFaults()
     static const std::vector<Known> table{
         {"war inspiration", "GuiFightInspireCtrl/Node/priceLabel", "hard to read",
          "the magenta price on the message board"},
-        {"war formation", "GuiTeamPosCtrl/formationBoard/formationScroll/Node/Node/post3/postName", "hard to read",
-         "a place's name on its figure"},
         {"skin screen", "ActChristmasUseCtrl/bodyRoot/skinBody/", "hard to read",
          "the needed and owned counts on their plates"},
         {"chapter map", "StageCtrl/Label", "hard to read", "on the short window the chapter's name on the map"},
