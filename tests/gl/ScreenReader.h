@@ -57,10 +57,9 @@ inline const std::vector<Known>& openFaults()
 {
     static const std::vector<Known> table{
         {"war inspiration", "GuiFightInspireCtrl/Node/priceLabel", "hard to read",
-         "the magenta price on the message board"},
+         "the magenta price on the message board's mid ground"},
         {"skin screen", "ActChristmasUseCtrl/bodyRoot/skinBody/", "hard to read",
-         "the needed and owned counts on their plates"},
-        {"chapter map", "StageCtrl/Label", "hard to read", "on the short window the chapter's name on the map"},
+         "the dark counts on the light board, whose stand-in is dark"},
         {"fight", "FightCtrl/animationLayer/Node/CharMapLabel", "lies on the caption of chImage/ef_crit_",
          "a critical hit's number over the crit word picture"},
     };
