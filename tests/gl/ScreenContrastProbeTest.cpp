@@ -1,57 +1,19 @@
-// The demo world's screens drawn by the GL renderer with the stand-in art, opened as a
-// player opens them from the home: every label a player sees stands out from what is
-// drawn behind it, and none lies on a stand-in picture that carries a caption of its
-// own (text over text). One client in this process per family of screens.
-#include "ContrastProbe.h"
-#include "GLPixelProbe.h"
-#include "GLTestContext.h"
-#include "app/layout/LayoutCheck.h"
+// The demo world's screens drawn by the GL renderer with the stand-in art, on a tall and
+// on a short window, opened as a player opens them from the home: every label a player
+// sees stands out from what is drawn behind it, and none lies on a stand-in picture that
+// carries a caption of its own (text over text). One client in this process per family
+// of screens and window.
+#include "ReadableWalks.h"
 #include "app/layout/ScreenWalks.h"
-#include "engine/files/Files.h"
-#include "engine/label/Label.h"
-#include "engine/render/Image.h"
-#include "engine/resources/ResourceContext.h"
-#include "engine/sprites/Sprite.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <memory>
-#include <string>
 #include <vector>
 
 namespace {
 
 using layouttest::Walk;
-
-// A finding left in place, with its reason: the screen ("" for every screen), a part of
-// the label's path and a part of what was found.
-using Known = layouttest::Exception;
-
-// Findings the screens mean, each with its reason.
-const std::vector<Known>& exceptions()
-{
-    static const std::vector<Known> table{
-        // A line in pure red (255, 0, 0) on the dark ground: its hue sets it apart, its brightness
-        // reaches a spread of about 55 at most.
-        {"advance", "CardAdvancedCtrl/centerContent/topContent/infoLabel", "hard to read",
-         "the advance note is drawn in pure red"},
-    };
-    return table;
-}
-
-// Faults found and not yet mended; take a row off with its mend. Any finding outside both
-// tables fails the probe.
-const std::vector<Known>& openFaults()
-{
-    static const std::vector<Known> table{
-    };
-    return table;
-}
+using layouttest::windowName;
 
 // The card screens of the team tab's page on show and of its centre buttons.
 const std::vector<Walk>& cardWalks()
@@ -63,237 +25,44 @@ const std::vector<Walk>& cardWalks()
     return table;
 }
 
-constexpr int kLeastSpread = 60;   // of 255 in brightness
+using ScreenContrast = ReadableWalks<layouttest::WalkWorld>;
 
-// A stand-in picture's own caption: where the generator writes it, as fractions of the
-// picture from its top left.
-struct Caption {
-    std::string path;
-    engine::Rect text;   // x, y from the top left, width and height, all 0..1
-};
-
-// Where the caption's text lies, as tools/standins/draw.py writes it: centred in the band of
-// its kind of picture, as large as fits (a wide character as wide as it is high, any other
-// 0.6 of that). A change of the bands there is made here too.
-engine::Rect captionText(const std::string& kind, const std::string& text, float width, float height)
-{
-    engine::Rect band{0, 0, 1, 1};
-    if (kind == "background")
-        band = {0, 0.4f, 1, 0.2f};
-    else if (kind == "tab")
-        band = {0, 0.68f, 1, 0.28f};
-    else if (kind == "card")
-        band = {0, 0.72f, 1, 0.26f};
-    else if (kind == "icon")
-        band = {0.1f, 0.1f, 0.8f, 0.8f};
-    float ems = 0;
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        ems += bytes >= 3 ? 1.0f : 0.6f;
-        i += bytes;
-    }
-    const float bandWidth = band.size.width * width;
-    const float bandHeight = band.size.height * height;
-    const float size = std::max(8.0f, std::min({bandHeight * 0.6f, bandWidth * 0.9f / std::max(1.0f, ems),
-                                                (bandWidth - 4) / std::max(1.0f, ems)}));
-    const float w = std::min(bandWidth, size * ems) / width;
-    const float h = std::min(bandHeight, size) / height;
-    return {band.minX() + (band.size.width - w) / 2, band.minY() + (band.size.height - h) / 2, w, h};
-}
-
-// The stand-in pictures that carry a caption of their own.
-const std::vector<Caption>& captionedPictures()
-{
-    static const std::vector<Caption> captions = [] {
-        std::vector<Caption> found;
-        for (const auto& entry :
-             std::filesystem::directory_iterator(std::string(CLIENT_SOURCE_DIR) + "/tools/standins/manifest")) {
-            std::ifstream in(entry.path());
-            const nlohmann::json manifest = nlohmann::json::parse(in, nullptr, false);
-            if (!manifest.is_object() || !manifest.contains("pictures"))
-                continue;
-            for (const nlohmann::json& picture : manifest["pictures"]) {
-                const std::string text = picture.value("caption", "");
-                const nlohmann::json size = picture.value("size", nlohmann::json::array({1, 1}));
-                if (!text.empty() && size.size() == 2)
-                    found.push_back({picture.value("path", ""),
-                                     captionText(picture.value("kind", "panel"), text, size[0].get<float>(),
-                                                 size[1].get<float>())});
-            }
-        }
-        return found;
-    }();
-    return captions;
-}
-
-// The GL renderer's resources, current before the client boots, so that every picture a
-// screen loads is a texture the GL renderer draws.
-class GLArt {
-protected:
-    GLArt()
-    {
-        GLTestContext& gl = GLTestContext::instance();
-        if (!gl.ok())
-            return;
-        m_resources = std::make_unique<engine::ResourceContext>(gl.renderer(), engine::Files::instance());
-        m_resources->makeCurrent();
-    }
-
-private:
-    std::unique_ptr<engine::ResourceContext> m_resources;
-};
-
-class ScreenContrast : public GLArt, public hometest::HomeWorld {
-protected:
-    void SetUp() override
-    {
-        if (!GLTestContext::instance().ok())
-            GTEST_FAIL() << GLTestContext::instance().error();
-    }
-
-    // Every label a player sees on the running scene is readable on a GL shot of it.
-    void expectReadable(const std::string& screen)
-    {
-        const engine::Size visible = app.runtime().getVisibleSize();
-        const int width = static_cast<int>(visible.width);
-        const int height = static_cast<int>(visible.height);
-        const engine::Image shot = renderOffscreen(GLTestContext::instance().renderer(), visible, width, height,
-                                                   {0, 0, 0, 1}, [&](engine::Renderer& renderer) {
-                                                       app.scene()->visit(renderer, engine::AffineTransform::identity(),
-                                                                          true);
-                                                   });
-        std::vector<contrastprobe::Unreadable> found;
-        for (const layouttest::ShownLabel& label : check.shownLabels()) {
-            const engine::Rect text = textPart(label);
-            const dumpprobe::Box box{text.minX(), text.minY(), text.size.width, text.size.height};
-            if (box.w < 8 || box.h < 8 || known(screen, label.path, "hard to read"))
-                continue;
-            const int spread = contrastprobe::spreadIn(shot, box);
-            if (spread < kLeastSpread)
-                found.push_back({label.text + "\" " + label.path + " \"", box, spread});
-        }
-        expectNoTextOverCaptions(screen);
-        if (found.empty())
-            return;
-        std::string file = "contrast_" + screen + ".png";
-        for (char& c : file)
-            c = c == ' ' ? '_' : c;
-        EXPECT_TRUE(shot.savePng(std::string(CLIENT_BINARY_DIR) + "/" + file));
-        ADD_FAILURE() << screen << ", hard to read (see " << file << "):\n" << contrastprobe::describe(found);
-    }
-    // The part of a label's shown box its text takes: a label in a box wider than its
-    // text (a fixed width) is measured over the text alone, placed as the label aligns it.
-    static engine::Rect textPart(const layouttest::ShownLabel& label)
-    {
-        const auto* text = dynamic_cast<const engine::Label*>(label.node);
-        if (!text)
-            return label.box;
-        float widest = 0;
-        for (const auto& line : text->getLaidOutText().lines)
-            widest = std::max(widest, line.width);
-        const float inner = text->getContentSize().width;
-        const float used = std::min(inner, widest + 2.0f * static_cast<float>(text->getOutlineWidth()) + 4);
-        if (inner <= 0 || used >= inner)
-            return label.box;
-        const engine::TextHAlign align = text->getTextStyle().hAlign;
-        const float start = align == engine::TextHAlign::Left ? 0 : align == engine::TextHAlign::Right ? inner - used
-                                                                                                     : (inner - used) / 2;
-        const engine::Rect local{start, 0, used, text->getContentSize().height};
-        const engine::Rect world = text->getNodeToWorldTransform().apply(local);
-        const float x0 = std::max(world.minX(), label.box.minX());
-        const float x1 = std::min(world.maxX(), label.box.maxX());
-        return x1 > x0 ? engine::Rect{x0, label.box.minY(), x1 - x0, label.box.size.height} : label.box;
-    }
-
-    // No label a player sees has its centre on the caption of a stand-in picture drawn
-    // under it.
-    void expectNoTextOverCaptions(const std::string& screen)
-    {
-        auto& textures = engine::ResourceContext::current().textures();
-        std::map<const engine::Texture*, const Caption*> captioned;
-        for (const Caption& caption : captionedPictures())
-            if (textures.contains(caption.path))
-                captioned[textures.get(caption.path).get()] = &caption;
-        std::vector<std::pair<const layouttest::ShownPicture*, engine::Rect>> captions;   // in world space
-        const std::vector<layouttest::ShownPicture> pictures = check.shownPictures();
-        for (const layouttest::ShownPicture& picture : pictures) {
-            const auto found = captioned.find(picture.sprite->getTexture().get());
-            if (found == captioned.end())
-                continue;
-            const engine::Rect& text = found->second->text;
-            const engine::Rect& box = picture.box;
-            const engine::Rect world{box.minX() + text.minX() * box.size.width,
-                                     box.maxY() - (text.minY() + text.size.height) * box.size.height,
-                                     text.size.width * box.size.width, text.size.height * box.size.height};
-            if (picture.shown.containsPoint({world.midX(), world.midY()}))
-                captions.emplace_back(&picture, world);
-        }
-        for (const layouttest::ShownLabel& label : check.shownLabels())
-            for (const auto& [picture, text] : captions)
-                if (picture->order < label.order && text.containsPoint({label.box.midX(), label.box.midY()})) {
-                    const std::string what = "lies on the caption of " + captioned[picture->sprite->getTexture().get()]->path;
-                    if (!known(screen, label.path, what))
-                        ADD_FAILURE() << screen << ": \"" << label.text << "\" " << label.path << " " << what;
-                }
-    }
-    static bool known(const std::string& screen, const std::string& path, const std::string& what)
-    {
-        const auto matches = [&](const Known& k) {
-            return (!*k.screen || screen == k.screen) && path.find(k.pathPart) != std::string::npos &&
-                   what.find(k.what) != std::string::npos;
-        };
-        return std::any_of(exceptions().begin(), exceptions().end(), matches) ||
-               std::any_of(openFaults().begin(), openFaults().end(), matches);
-    }
-
-    void walkAll(const std::vector<Walk>& routes, int tab = 1)
-    {
-        open();
-        walker.settle();
-        if (tab != 1)
-            walker.tapTab(tab);
-        for (const Walk& route : routes)
-            walker.walk(route, [this](const std::string& screen) { expectReadable(screen); });
-    }
-
-    layouttest::ScreenWalker walker{app, main};
-    layouttest::LayoutCheck check{app, {}};
-};
-
-TEST_F(ScreenContrast, TheHomeAndTheMainTabs)
+TEST_P(ScreenContrast, TheHomeAndTheMainTabs)
 {
     HomeCtrl& home = open();
-    walker.settle();
-    expectReadable("home");
+    settle();
+    atScreen("home");
     ASSERT_NE(home.gearButton(), nullptr);
     app.tap(*home.gearButton());
-    walker.settle();
-    expectReadable("home unfolded");
+    settle();
+    atScreen("home unfolded");
     for (const auto& [tab, name] : layouttest::mainTabs()) {
-        walker.tapTab(tab);
-        expectReadable(name);
+        tapTab(tab);
+        atScreen(name);
     }
 }
 
-TEST_F(ScreenContrast, TheDeskIconsScreens)
+TEST_P(ScreenContrast, TheDeskIconsScreens)
 {
     walkAll(layouttest::deskWalks());
 }
 
-TEST_F(ScreenContrast, TheTopIconsAndGearScreens)
+TEST_P(ScreenContrast, TheTopIconsAndGearScreens)
 {
     walkAll(layouttest::topWalks());
 }
 
-TEST_F(ScreenContrast, TheTeamTabsCardScreens)
+TEST_P(ScreenContrast, TheTeamTabsCardScreens)
 {
     walkAll(cardWalks(), 2);
 }
 
-TEST_F(ScreenContrast, TheActivityHallsScreens)
+TEST_P(ScreenContrast, TheActivityHallsScreens)
 {
     walkAll(layouttest::hallWalks(), 4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenContrast,
+                         ::testing::Values(engine::Size{750, 1334}, engine::Size{750, 1000}), windowName);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/frame/support/HomeWorld.h"
 #include "harness/AppHarness.h"
 #include "platform/http/HttpClient.h"
+#include "quillkit/QuillKit.h"
 #include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,57 @@ public:
 private:
     AppHarness& m_app;
     const std::shared_ptr<MainScene>& m_main;
+};
+
+// The two window sizes the walks run at, by name.
+inline std::string windowName(const ::testing::TestParamInfo<engine::Size>& info)
+{
+    return "750x" + std::to_string(static_cast<int>(info.param.height));
+}
+
+inline AppHarness::Options demoAt(engine::Size window)
+{
+    AppHarness::Options options = AppHarness::demoWorld();
+    options.frameSize = window;
+    return options;
+}
+
+// The main scene over the demo player, at one window size, walked by a player; what is
+// checked on each screen reached is the family's own (`atScreen`): its layout, or how
+// its labels read on a GL shot.
+class WalkWorld : public hometest::HomeWorld, public ::testing::WithParamInterface<engine::Size> {
+protected:
+    // The toolkit keeps the first window's geometry for the process: this run's is taken.
+    WalkWorld() : HomeWorld(demoAt(GetParam())) { QuillKit::init(); }
+
+    virtual void atScreen(const std::string& screen) = 0;
+
+    void settle() { walker.settle(); }
+    void tapTab(int tab) { walker.tapTab(tab); }
+    engine::Node* shown(const std::string& name) { return walker.shown(name); }
+    void tapShown(const std::string& name) { walker.tapShown(name); }
+    void backHome(const std::string& screen) { walker.backHome(screen); }
+    // Runs a walk from the home and checks the screen it reaches.
+    void walk(const Walk& route)
+    {
+        walker.walk(route, [this](const std::string& screen) { atScreen(screen); });
+    }
+    // The main scene on the home, then on tab `tab`.
+    void openOnTab(int tab)
+    {
+        open();
+        settle();
+        if (tab != 1)
+            tapTab(tab);
+    }
+    void walkAll(const std::vector<Walk>& routes, int tab = 1)
+    {
+        openOnTab(tab);
+        for (const Walk& route : routes)
+            walk(route);
+    }
+
+    ScreenWalker walker{app, main};
 };
 
 }  // namespace layouttest
