@@ -4,6 +4,7 @@
 // its panel. One client run per family; each screen is opened by the taps that open it.
 #include "LayoutWalk.h"
 
+#include "app/core/screens/ScreenNames.h"
 #include "harness/LoginDriver.h"
 #include "app/widgets/login/RegisterRoleCtrl.h"
 #include "app/core/login/ServerCell.h"
@@ -95,7 +96,7 @@ protected:
 // The login screens; the login ends where the main scene would begin.
 class LoginLayout : public TitleWorld {
 protected:
-    LoginLayout() { apptest::openAsPlaceholders(app.context().screens(), {"MainScene"}); }
+    LoginLayout() { apptest::openAsPlaceholders(app.context().screens(), {screen::MainScene}); }
 };
 
 TEST_P(LoginLayout, TheTitleTheServerListAndTheRoleCreation)
