@@ -5,6 +5,7 @@
 // a minute of play that visits every tab.
 #include "app/AppBoot.h"
 #include "app/core/AppContext.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/AppScene.h"
 #include "data/JsonRead.h"
@@ -57,7 +58,7 @@ public:
         m_boot.context().setSocket(std::make_shared<LoggedSocketService>());   // no push server here
         m_boot.context().attach(m_runtime);
         gameState().updateCommondData(demoRoleReply());
-        m_main = m_boot.context().screens().create("MainScene");
+        m_main = m_boot.context().screens().create(screen::MainScene);
         m_runtime.runWithScene(createScene(m_main));
         m_runtime.step(0);
     }

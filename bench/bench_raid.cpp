@@ -6,6 +6,7 @@
 #include "app/AppBoot.h"
 #include "app/core/AppContext.h"
 #include "app/core/AppScene.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/socket/LoggedSocketService.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/MainScene.h"
@@ -80,7 +81,7 @@ public:
         m_boot.context().setSocket(std::make_shared<LoggedSocketService>());   // no push server here
         m_boot.context().attach(m_runtime);
         gameState().updateCommondData(demoRoleReply());
-        m_main = m_boot.context().screens().create("MainScene");
+        m_main = m_boot.context().screens().create(screen::MainScene);
         m_runtime.runWithScene(createScene(m_main));
         m_runtime.step(0);
         platform::Random::shared().seed(55);

@@ -4,6 +4,7 @@
 #include "app/AppBoot.h"
 #include "app/core/AppContext.h"
 #include "app/core/AppScene.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/socket/LoggedSocketService.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/MyCustomEvent.h"
@@ -47,7 +48,7 @@ public:
         m_boot.context().setSocket(std::make_shared<LoggedSocketService>());
         m_boot.context().attach(m_runtime);
         gameState().updateCommondData(teamRoleLogin());
-        m_main = m_boot.context().screens().create("MainScene");
+        m_main = m_boot.context().screens().create(screen::MainScene);
         m_runtime.runWithScene(createScene(m_main));
         m_runtime.step(0);
         TabBarController::setSelectedIndex(2, 0);

@@ -7,6 +7,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/CoreScreens.h"
 #include "app/core/channel/SDKManager.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/events/EventsScreens.h"
 #include "app/frame/FrameScreens.h"
@@ -31,7 +32,7 @@ namespace {
 void wireMainFrame(ScreenRegistry& registry)
 {
     SDKManager::getInstance()->setLogoutSteps(std::make_shared<MainLogoutSteps>());
-    registry.add("MainScene", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<MainScene>(screen::MainScene, [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<MainScene>(readBool(request.args, "tutorial"), std::make_shared<MainFrameServices>());
     });
 }
@@ -40,6 +41,7 @@ void wireMainFrame(ScreenRegistry& registry)
 
 void registerAllScreens(ScreenRegistry& registry, ResetTable& resets)
 {
+    registry.setResets(&resets);
     CoreScreens::registerScreens(registry, resets);
     WidgetsScreens::registerScreens(registry, resets);
     FrameScreens::registerScreens(registry, resets);

@@ -2,54 +2,44 @@
 #include "app/core/MyApp.h"
 #include "app/core/navigation/NavigationTable.h"
 #include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/MainScene.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
-// The names given as literals to a screen registry's create() in the client's sources.
-std::set<std::string> createdLiterals()
+// Every name the client opens: the name constants (every opening site uses one),
+// the navigation rows, the tab roots, the home screen's features and the login
+// screen of the hand-over.
+std::set<ScreenName> openedScreens()
 {
-    static const std::regex kCreate(R"(screens\(\)\s*\.create\(\s*\"([^\"]+)\")");
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(CLIENT_SOURCE_DIR "/src")) {
-        const auto extension = entry.path().extension();
-        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h"))
-            continue;
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string source = text.str();
-        for (std::sregex_iterator it(source.begin(), source.end(), kCreate), end; it != end; ++it)
-            names.insert((*it)[1].str());
-    }
+    std::set<ScreenName> names(screen::all().begin(), screen::all().end());
+    for (const auto& row : NavigationTable::rows())
+        if (!row.screen.empty())
+            names.insert(row.screen);
+    for (const ScreenName root : MainScene::tabRootScreens())
+        names.insert(root);
+    for (const ScreenName opened : HomeCtrl::openedScreens())
+        names.insert(opened);
+    names.insert(MyApp::kLoginScreen);
     return names;
 }
 
-// Every name the code opens: the navigation table, the tab roots, the home
-// screen's features, the login screen of the hand-over and the create("…") literals.
-std::set<std::string> openedScreens()
+// The opened names the registry has no screen for.
+std::vector<std::string> unregistered(const ScreenRegistry& registry, const std::set<ScreenName>& opened)
 {
-    std::set<std::string> names = createdLiterals();
-    for (const auto& row : NavigationTable::rows())
-        if (*row.screen)
-            names.insert(row.screen);
-    for (const auto& root : MainScene::tabRootScreens())
-        names.insert(root);
-    for (const char* screen : HomeCtrl::openedScreens())
-        names.insert(screen);
-    names.insert(MyApp::kLoginScreen);
-    return names;
+    std::vector<std::string> missing;
+    for (const ScreenName name : opened)
+        if (!registry.has(name))
+            missing.push_back(name.str());
+    return missing;
 }
 
 TEST(ScreenNames, EveryNameTheCodeOpensIsRegistered)
@@ -58,10 +48,38 @@ TEST(ScreenNames, EveryNameTheCodeOpensIsRegistered)
     ResetTable resets;
     registerAllScreens(registry, resets);
     const auto opened = openedScreens();
-    for (const char* sample : {"FightCtrl", "MainScene", "AwardShowCtrl", "UpdateApp", "AnnouncementView"})
-        ASSERT_TRUE(opened.count(sample)) << "the source scan missed " << sample;
-    for (const auto& name : opened)
-        EXPECT_TRUE(registry.has(name)) << name << " is opened but not registered";
+    for (const ScreenName sample :
+         {screen::FightCtrl, screen::MainScene, screen::AwardShowCtrl, screen::UpdateApp, screen::AnnouncementView})
+        ASSERT_TRUE(opened.count(sample)) << "the name list misses " << sample.text();
+    EXPECT_EQ(unregistered(registry, opened), std::vector<std::string>{});
+}
+
+// A name the client opens with no screen behind it is caught, and a server's text
+// becomes a name only when it is one of the constants.
+TEST(ScreenNames, AnOpenedNameNotRegisteredFails)
+{
+    ScreenRegistry registry;
+    ResetTable resets;
+    registry.setResets(&resets);
+    registry.registerScreen<MainScene>(screen::MainScene, [](const ScreenRegistry::Request&) {
+        return std::shared_ptr<engine::Node>{};
+    });
+    registry.registerScreen<HomeCtrl>(screen::HomeCtrl, [] {});
+    EXPECT_TRUE(resets.has("HomeCtrl"));
+    EXPECT_FALSE(resets.has("MainScene"));
+    EXPECT_EQ(unregistered(registry, {screen::MainScene, screen::HomeCtrl, screen::BagCtrl}),
+              std::vector<std::string>{"BagCtrl"});
+
+    EXPECT_EQ(screen::find("BagCtrl"), screen::BagCtrl);
+    EXPECT_EQ(screen::find("bagctrl"), std::nullopt);
+    EXPECT_EQ(screen::find(""), std::nullopt);
+}
+
+// The list beside the constants holds each name once.
+TEST(ScreenNames, TheNameListHasNoRepeats)
+{
+    const std::set<ScreenName> names(screen::all().begin(), screen::all().end());
+    EXPECT_EQ(names.size(), screen::all().size());
 }
 
 }  // namespace

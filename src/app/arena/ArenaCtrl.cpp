@@ -6,6 +6,7 @@
 #include "app/core/FrameServices.h"
 #include "app/core/KeptFightAlert.h"
 #include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
@@ -443,7 +444,7 @@ void ArenaCtrl::buttonClickAtIndex(int index)
 void ArenaCtrl::openRanking()
 {
     ScreenRegistry::Request request{contentSize(gameSys().contentSize3), Json(m_variant.rankingTab)};
-    AppContext::get().frame().pushCtrl(AppContext::get().screens().create("RankingCtrl", request));
+    AppContext::get().frame().pushCtrl(AppContext::get().screens().create(screen::RankingCtrl, request));
 }
 
 void ArenaCtrl::openRules()

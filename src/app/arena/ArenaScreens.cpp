@@ -12,6 +12,7 @@
 #include "app/arena/TanXianRankCtrl.h"
 #include "app/core/screens/ArtNumLabels.h"
 #include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "data/JsonRead.h"
@@ -20,34 +21,29 @@
 
 void ArenaScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
 {
-    registry.add("ArenaCtrl", ScreenRegistry::sized<ArenaCtrl>());
-    registry.add("CosmosArenaCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<ArenaCtrl>(screen::ArenaCtrl, &ArenaCtrl::resetValues);
+    registry.registerScreen<CosmosArenaCtrl>(screen::CosmosArenaCtrl, [](const ScreenRegistry::Request& request) {
         return 
             BaseCtrl::create<CosmosArenaCtrl>(request.sizeOrScreen());
-    });
+    }, &CosmosArenaCtrl::resetValues);
     // Args: the tab as a number; none is 1.
-    registry.add("RankingCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<RankingCtrl>(screen::RankingCtrl, [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize3.value_or(display::size()));
         return BaseCtrl::create<RankingCtrl>(size, toInt(request.args, 1));
-    });
+    }, &RankingCtrl::resetValues);
     // Args: {`path`, `title`}, each defaulted when absent.
-    registry.add("ArenaAwardRuleCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<ArenaAwardRuleCtrl>(screen::ArenaAwardRuleCtrl, [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(display::size()));
         return BaseCtrl::create<ArenaAwardRuleCtrl>(
             size, readString(request.args, "path"), readString(request.args, "title"));
-    });
+    }, &ArenaAwardRuleCtrl::resetValues);
     // Args: the board's payload; the size is the panel area's.
-    registry.add("CrossServerRankCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<CrossServerRankCtrl>(screen::CrossServerRankCtrl, [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.sizeOrScreen();
         return BaseCtrl::create<CrossServerRankCtrl>(size, request.args);
-    });
-    resets.add("ArenaCtrl", &ArenaCtrl::resetValues);
+    }, &CrossServerRankCtrl::resetValues);
     resets.add("ArenaCell", &ArenaCell::resetValues);
-    resets.add("ArenaAwardRuleCtrl", &ArenaAwardRuleCtrl::resetValues);
-    resets.add("RankingCtrl", &RankingCtrl::resetValues);
     resets.add("ArenaRankCtrl", &ArenaRankCtrl::resetValues);
-    resets.add("CrossServerRankCtrl", &CrossServerRankCtrl::resetValues);
-    resets.add("CosmosArenaCtrl", &CosmosArenaCtrl::resetValues);
     resets.add("CrossSerOpenBoxCtrl", &CrossSerOpenBoxCtrl::resetValues);
     resets.add("ConstellRankCtrl", &ConstellRankCtrl::resetValues);
     resets.add("TanXianRankCtrl", &TanXianRankCtrl::resetValues);

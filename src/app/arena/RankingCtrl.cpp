@@ -4,6 +4,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "data/JsonRead.h"
 #include "engine/core/WeakBinding.h"
@@ -127,7 +128,7 @@ void RankingCtrl::onBoard(int tab, const Json& payload)
     if (const int kind = kBoards[static_cast<size_t>(tab - 1)].kind; kind != 0)
         panel = Node::create<ArenaRankCtrl>(area, payload, kind);
     else
-        panel = AppContext::get().screens().create("CrossServerRankCtrl", ScreenRegistry::Request{area, payload});
+        panel = AppContext::get().screens().create(screen::CrossServerRankCtrl, ScreenRegistry::Request{area, payload});
     m_contentNode->addChild(panel);
 }
 

@@ -6,6 +6,7 @@
 #include "app/battle/result/FightSweepView.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "data/JsonRead.h"
 #include "quillkit/display/DisplayScreen.h"
@@ -13,22 +14,19 @@
 void BattleScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
 {
     // The whole reply of a request that brought a fight; the pipeline pushes the scene.
-    registry.add("FightCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<FightCtrl>(screen::FightCtrl, [](const ScreenRegistry::Request& request) {
         return FightCtrl::scene(request.args);
-    });
-    resets.add("FightCtrl", &FightCtrl::resetValues);
+    }, &FightCtrl::resetValues);
     // {target: the player's row, needRemove}: with needRemove the caller's own layer holds it.
-    registry.add("EnemyFormationCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<EnemyFormationCtrl>(screen::EnemyFormationCtrl, [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(display::size()));
         auto popup = BaseCtrl::create<EnemyFormationCtrl>(size, field(request.args, "target"));
         popup->needRemove = readBool(request.args, "needRemove");
         return popup;
-    });
-    resets.add("EnemyFormationCtrl", &EnemyFormationCtrl::resetValues);
+    }, &EnemyFormationCtrl::resetValues);
     // The sweep reply's data, on the sub-screen's size.
-    registry.add("FightSweepView", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<FightSweepView>(screen::FightSweepView, [](const ScreenRegistry::Request& request) {
         return engine::Node::create<FightSweepView>(
             request.args, request.size.value_or(gameSys().contentSize3.value_or(display::size())));
-    });
-    resets.add("FightSweepView", &FightSweepView::resetValues);
+    }, &FightSweepView::resetValues);
 }

@@ -4,6 +4,7 @@
 #include "app/cards/CardDetailCtrl.h"
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/LangCN.h"
 #include "app/widgets/head/HeadView.h"
@@ -119,7 +120,7 @@ void CardAtlasCtrl::selectedIndexCard(const Json& entry)
     request.args = {{"card", {{"type", field(entry, "type")}, {"cid", field(entry, "ico")}}},
                     {"buttons", Json::array()},
                     {"hideTraining", 1}};
-    auto screen = AppContext::get().screens().create("CardDetailCtrl", request);
+    auto screen = AppContext::get().screens().create(screen::CardDetailCtrl, request);
     if (auto* detail = dynamic_cast<BaseCtrl*>(screen.get())) {
         detail->isTabBarVisible = false;
         detail->isHeadVisible = false;

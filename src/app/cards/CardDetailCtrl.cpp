@@ -2,6 +2,7 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
@@ -476,11 +477,11 @@ void CardDetailCtrl::onBarButton(int id)
     const GameSys& sys = gameSys();
     const Json typeAndBid{{"type", field(currentTeam, "type")}, {"bid", field(currentTeam, "bid")}};
     if (id == sys.sjbt) {
-        pushScreen(AppContext::get().screens().create("UpgradeCtrl", requestOf(sys.contentSize3, typeAndBid)));
+        pushScreen(AppContext::get().screens().create(screen::UpgradeCtrl, requestOf(sys.contentSize3, typeAndBid)));
     } else if (id == sys.jjbt) {
-        pushScreen(AppContext::get().screens().create("CardAdvancedCtrl", requestOf(sys.contentSize3, typeAndBid)));
+        pushScreen(AppContext::get().screens().create(screen::CardAdvancedCtrl, requestOf(sys.contentSize3, typeAndBid)));
     } else if (id == sys.ghbt) {
-        pushScreen(AppContext::get().screens().create("ReplaceEquipCtrl", requestOf(sys.contentSize2, {{"showType", field(currentTeam, "type")},
+        pushScreen(AppContext::get().screens().create(screen::ReplaceEquipCtrl, requestOf(sys.contentSize2, {{"showType", field(currentTeam, "type")},
                                                     {"parmter",
                                                      {{"type", field(currentTeam, "type")},
                                                       {"equip_type", field(currentTeam, "equip_type")},
@@ -489,7 +490,7 @@ void CardDetailCtrl::onBarButton(int id)
                                                     {"position", field(currentTeam, "position")}})));
     } else if (id == sys.qhbt) {
         AppContext::get().frame().presenModelViewCtrl(
-            AppContext::get().screens().create("EquipDetailCtrl", requestOf({}, typeAndBid)));
+            AppContext::get().screens().create(screen::EquipDetailCtrl, requestOf({}, typeAndBid)));
     } else if (id == sys.xxbt) {
         sendRequest("cardDoOff", &CardDetailCtrl::onTakenOff, typeAndBid);
     } else if (id == sys.czbt) {
@@ -499,11 +500,11 @@ void CardDetailCtrl::onBarButton(int id)
         if (auto* runtime = engine::Runtime::instance())
             visible = runtime->getVisibleSize();
         AppContext::get().frame().presenModelViewCtrl(AppContext::get().screens().create(
-            "CardRebornCtrl", requestOf(visible, {{"cid", field(currentTeam, "cid")},
+            screen::CardRebornCtrl, requestOf(visible, {{"cid", field(currentTeam, "cid")},
                                                   {"bid", field(currentTeam, "bid")},
                                                   {"title", Json(nickname)}})));
     } else if (id == sys.tspzbt) {
-        pushScreen(AppContext::get().screens().create("PzUpgradeCtrl", requestOf(sys.contentSize3, currentTeam)));
+        pushScreen(AppContext::get().screens().create(screen::PzUpgradeCtrl, requestOf(sys.contentSize3, currentTeam)));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/chat/ChatPalette.h"
 #include "app/chat/BulletCommentSwitches.h"
 #include "app/core/AppContext.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/screens/ResetTable.h"
@@ -682,7 +683,7 @@ void BarrageCtrl::showUserInfoTips(engine::Vec2 screenPosition, const Json& user
         ScreenRegistry::Request request;
         request.size = gameSys().contentSize2;
         request.args = {{"target", user}, {"needRemove", true}};
-        auto profile = AppContext::get().screens().create("EnemyFormationCtrl", request);
+        auto profile = AppContext::get().screens().create(screen::EnemyFormationCtrl, request);
         profile->setIgnoreAnchorPointForPosition(false);
         profile->setAnchorPoint({0.5f, 0.5f});
         profile->setPosition(self.getContentSize().width / 2, self.getContentSize().height / 2);

@@ -3,13 +3,14 @@
 #include "app/chat/BarrageCtrl.h"
 #include "app/chat/ChatCell.h"
 #include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 
 void ChatScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
 {
     resets.add("ChatCell", &ChatCell::resetValues);
     // The main scene's layer: no send callback, made without arguments.
-    registry.add("BarrageCtrl", [](const ScreenRegistry::Request&) {
+    registry.registerScreen<BarrageCtrl>(screen::BarrageCtrl, [](const ScreenRegistry::Request&) {
         return BaseCtrl::create<BarrageCtrl>();
     });
 }

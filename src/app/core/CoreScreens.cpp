@@ -2,15 +2,16 @@
 
 #include "app/core/MyApp.h"
 #include "app/core/login/WelcomeCtrl.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/startup/UpdateApp.h"
 
 void CoreScreens::registerScreens(ScreenRegistry& registry, ResetTable& /*resets*/)
 {
-    registry.add("UpdateApp", [](const ScreenRegistry::Request&) -> std::shared_ptr<engine::Node> {
+    registry.registerScreen<UpdateApp>(screen::UpdateApp, [](const ScreenRegistry::Request&) -> std::shared_ptr<engine::Node> {
         return MyApp::newUpdateApp();
     });
-    registry.add("WelcomeCtrl", [](const ScreenRegistry::Request& request) -> std::shared_ptr<engine::Node> {
+    registry.registerScreen<WelcomeCtrl>(screen::WelcomeCtrl, [](const ScreenRegistry::Request& request) -> std::shared_ptr<engine::Node> {
         return BaseCtrl::create<WelcomeCtrl>(request.args);
     });
 }

@@ -45,6 +45,6 @@ void MyApp::showLoginScreen(engine::Node& scene, const Json& reply)
         platform::cclog("start-up: no login screen to hand over to");
         return;
     }
-    login->setName(kLoginScreen);
+    login->setName(kLoginScreen.str());
     scene.addChild(login);
 }

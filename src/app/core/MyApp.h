@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/screens/ScreenNames.h"
 #include "data/Json.h"
 
 #include <memory>
@@ -18,7 +19,7 @@ class MyApp {
 public:
     static constexpr float kDesignWidth = 750;
     static constexpr float kDesignHeight = 1334;
-    static constexpr const char* kLoginScreen = "WelcomeCtrl";
+    static constexpr ScreenName kLoginScreen = screen::WelcomeCtrl;
 
     // The runtime keeps the width at 750 design units, the height following
     // the window, so there is nothing to set beyond checking that it runs.

@@ -1,6 +1,7 @@
 #include "app/events/ActivitiesCtrl.h"
 
 #include "app/core/AppContext.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/widgets/board/ModalFrame.h"
 #include "quillkit/display/DisplayPanels.h"
@@ -33,7 +34,7 @@ void ActivitiesCtrl::init()
     m_content->setAnchorPoint({0.5f, 0.5f});
     m_content->setPosition(width / 2, height / 2 + kContentRaise);
     addChild(m_content, 1);
-    m_foundation = AppContext::get().screens().create("FoundationCtrl", {contentSize, Json()});
+    m_foundation = AppContext::get().screens().create(screen::FoundationCtrl, {contentSize, Json()});
     m_content->addChild(m_foundation);
 
     ModalFrame::addCloseButton(*this, {width - kCloseInset, boardTop}, 3);

@@ -5,6 +5,7 @@
 #include "app/core/FrameServices.h"
 #include "app/core/KeptFightAlert.h"
 #include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/socket/PacketType.h"
 #include "app/core/socket/SocketService.h"
@@ -262,11 +263,11 @@ void ActivityHallCtrl::onEntryTap(int tag)
     auto& screens = AppContext::get().screens();
     const engine::Size visible = display::size();
     if (tag == kRankingTag)
-        AppContext::get().frame().pushCtrl(screens.create("RankingCtrl", {visible, Json(1)}));
+        AppContext::get().frame().pushCtrl(screens.create(screen::RankingCtrl, {visible, Json(1)}));
     else if (tag == kArenaTag)
-        AppContext::get().frame().pushCtrl(screens.create("ArenaCtrl", {visible, Json()}));
+        AppContext::get().frame().pushCtrl(screens.create(screen::ArenaCtrl, {visible, Json()}));
     else if (tag == kCosmosTag)
-        AppContext::get().frame().pushCtrl(screens.create("CosmosArenaCtrl", {visible, Json()}));
+        AppContext::get().frame().pushCtrl(screens.create(screen::CosmosArenaCtrl, {visible, Json()}));
 }
 
 void ActivityHallCtrl::onRoom(const Json& room)
@@ -413,7 +414,7 @@ void ActivityHallCtrl::showUserInfoTips(engine::Vec2 worldPoint, const Json& rec
         return button;
     };
     addButton(gameSys().btnMidGreen, langCN("langCN1001332"), "tipLineup", [record](UIButton&) {
-        auto popup = AppContext::get().screens().create("EnemyFormationCtrl", {gameSys().contentSize2, Json{{"target", record}}});
+        auto popup = AppContext::get().screens().create(screen::EnemyFormationCtrl, {gameSys().contentSize2, Json{{"target", record}}});
         AppContext::get().frame().presenModelViewCtrl(popup);
     });
     if (own)

@@ -3,6 +3,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/events/ActivityIconCode.h"
@@ -38,16 +39,16 @@ namespace code = activityIconCode;
 
 // What the go button of each code opens; a code not listed (106 among them) opens nothing.
 constexpr std::array kEntries{
-    Entry{code::FestivalGirl, code::FestivalGirl, Opens::Festival, "", Show::Push, SizeOf::None, 0, true},
-    Entry{code::Ranking, code::Ranking, Opens::Screen, "RankingCtrl", Show::Push, SizeOf::Visible, 1, true},
-    Entry{code::ServerArena, code::ServerArena, Opens::Screen, "ArenaCtrl", Show::Push, SizeOf::Visible, 0, true},
-    Entry{code::TreasureBoard, code::TreasureBoard, Opens::Screen, "SanctuaryTreasureCtrl", Show::Modal,
+    Entry{code::FestivalGirl, code::FestivalGirl, Opens::Festival, ScreenName{}, Show::Push, SizeOf::None, 0, true},
+    Entry{code::Ranking, code::Ranking, Opens::Screen, screen::RankingCtrl, Show::Push, SizeOf::Visible, 1, true},
+    Entry{code::ServerArena, code::ServerArena, Opens::Screen, screen::ArenaCtrl, Show::Push, SizeOf::Visible, 0, true},
+    Entry{code::TreasureBoard, code::TreasureBoard, Opens::Screen, screen::SanctuaryTreasureCtrl, Show::Modal,
           SizeOf::Visible, 0, true},
-    Entry{code::Quiz, code::Quiz, Opens::Quiz, "", Show::Modal, SizeOf::None, 0, false},
-    Entry{code::WorldBoss, code::WorldBoss, Opens::Screen, "WordBossCtrl", Show::Push, SizeOf::None, 0, false},
-    Entry{code::FirstStageSubList, code::LastStageSubList, Opens::SubList, "FBactivitiesCtrl", Show::Modal,
+    Entry{code::Quiz, code::Quiz, Opens::Quiz, ScreenName{}, Show::Modal, SizeOf::None, 0, false},
+    Entry{code::WorldBoss, code::WorldBoss, Opens::Screen, screen::WordBossCtrl, Show::Push, SizeOf::None, 0, false},
+    Entry{code::FirstStageSubList, code::LastStageSubList, Opens::SubList, screen::FBactivitiesCtrl, Show::Modal,
           SizeOf::ContentSize3, 0, false},
-    Entry{code::Exploration, code::Exploration, Opens::Exploration, "InterstellarExplorationCtrl", Show::Push,
+    Entry{code::Exploration, code::Exploration, Opens::Exploration, screen::InterstellarExplorationCtrl, Show::Push,
           SizeOf::Visible, 0, false},
 };
 
@@ -272,7 +273,7 @@ void ActivityOneDay::requestActivitySubListById(int parentId)
                 return;
             self->isConnecting = false;
             auto list = AppContext::get().screens().create(
-                "FBactivitiesCtrl",
+                screen::FBactivitiesCtrl,
                 {gameSys().contentSize3.value_or(display::size()), Json{{"contentData", reply}}});
             if (auto* screen = dynamic_cast<BaseCtrl*>(list.get()))
                 screen->closeCtrlCallback = self->refreshOnClose();

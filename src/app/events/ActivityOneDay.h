@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/BaseCtrl.h"
+#include "app/core/screens/ScreenName.h"
 #include "data/Json.h"
 #include "engine/views/TableViewDataSource.h"
 
@@ -27,7 +28,7 @@ public:
         int first;
         int last;
         Opens opens;
-        const char* screen;         // the registry's name, when the code opens a screen
+        ScreenName screen;          // the registry's name, when the code opens a screen
         Show show;
         SizeOf size;
         int boardKind;              // the screen's argument when above 0

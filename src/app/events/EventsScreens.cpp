@@ -3,6 +3,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/MyCustomEvent.h"
@@ -29,66 +30,56 @@
 void EventsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
 {
     // Opened at the visible size by the home's feature 11, navigation code 15 and the daily list.
-    registry.add("SanctuaryTreasureCtrl", ScreenRegistry::sized<SanctuaryTreasureCtrl>());
+    registry.registerScreen<SanctuaryTreasureCtrl>(screen::SanctuaryTreasureCtrl, &SanctuaryTreasureCtrl::resetValues);
     // Args: the `act_tanxian` reply; pushed by the daily list at the visible size.
-    registry.add("InterstellarExplorationCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<InterstellarExplorationCtrl>(screen::InterstellarExplorationCtrl, [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.sizeOrScreen();
         return 
             BaseCtrl::create<InterstellarExplorationCtrl>(size, request.args);
     });
-    resets.add("SanctuaryTreasureCtrl", &SanctuaryTreasureCtrl::resetValues);
     resets.add("SanctuaryResultCtrl", &SanctuaryResultCtrl::resetValues);
     resets.add("IeGetAwardCtrl", &IeGetAwardCtrl::resetValues);
 
     // The role-skin item. A request carries no function and the bag is the picker's
     // only opener, so the picker's close callback asks the bag to refresh by an event.
-    registry.add("ActChristmasCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<ActChristmasCtrl>(screen::ActChristmasCtrl, [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<ActChristmasCtrl>(request.args, [] {
             if (auto* runtime = engine::Runtime::instance())
                 runtime->getEventDispatcher().dispatchCustomEvent(NEED_REFRESH_BAG);
         });
-    });
+    }, &ActChristmasCtrl::resetValues);
     // Navigation code 90: the answer with `equip` added, and no close callback.
-    registry.add("ActChristmasUseCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<ActChristmasUseCtrl>(screen::ActChristmasUseCtrl, [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(engine::Size{display::width(), 900});
         return 
             BaseCtrl::create<ActChristmasUseCtrl>(size, RoleSkinInfo::from(request.args));
-    });
+    }, &ActChristmasUseCtrl::resetValues);
     // The promotion pages: the home's top icon 4 pushes them at the tab size.
-    registry.add("ActivityList", ScreenRegistry::sized<ActivityList>());
-    resets.add("ActivityList", &ActivityList::resetValues);
-    resets.add("ActChristmasCtrl", &ActChristmasCtrl::resetValues);
-    resets.add("ActChristmasUseCtrl", &ActChristmasUseCtrl::resetValues);
+    registry.registerScreen<ActivityList>(screen::ActivityList, &ActivityList::resetValues);
     // Tab 4's root, built by the main scene at contentSize4.
-    registry.add("ActivityHallCtrl", ScreenRegistry::sized<ActivityHallCtrl>());
-    resets.add("ActivityHallCtrl", &ActivityHallCtrl::resetValues);
+    registry.registerScreen<ActivityHallCtrl>(screen::ActivityHallCtrl, &ActivityHallCtrl::resetValues);
     resets.add("ActivityMapView", &ActivityMapView::resetValues);
     resets.add("ActivityHallView", [] {});   // the tile view is never built; only its reset is named
 
     // The home's icon 110: args {x, y, reply}, the menu's top-right corner and the
     // `activity_index` reply; its icons go to the home's panel handler.
-    registry.add("OperatingActivitiesCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<OperatingActivitiesCtrl>(screen::OperatingActivitiesCtrl, [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<OperatingActivitiesCtrl>(
             static_cast<float>(readNumber(request.args, "x")), static_cast<float>(readNumber(request.args, "y")),
             field(request.args, "reply"), [](engine::Node& icon, const Json& reply) {
                 AppContext::get().frame().openHomePanel(icon, reply);
             });
-    });
+    }, &OperatingActivitiesCtrl::resetValues);
     // The operating menu's icon 5, at contentSize2 (the frame covers the screen).
-    registry.add("ActivitiesCtrl", ScreenRegistry::sized<ActivitiesCtrl>());
+    registry.registerScreen<ActivitiesCtrl>(screen::ActivitiesCtrl, &ActivitiesCtrl::resetValues);
     // The home's icons 2 and 3, at contentSize2.
-    registry.add("LandingAwardCtrl", ScreenRegistry::sized<LandingAwardCtrl>());
-    registry.add("LevelAwardCtrl", ScreenRegistry::sized<LevelAwardCtrl>());
-    resets.add("OperatingActivitiesCtrl", &OperatingActivitiesCtrl::resetValues);
-    resets.add("ActivitiesCtrl", &ActivitiesCtrl::resetValues);
-    resets.add("LandingAwardCtrl", &LandingAwardCtrl::resetValues);
-    resets.add("LevelAwardCtrl", &LevelAwardCtrl::resetValues);
+    registry.registerScreen<LandingAwardCtrl>(screen::LandingAwardCtrl, &LandingAwardCtrl::resetValues);
+    registry.registerScreen<LevelAwardCtrl>(screen::LevelAwardCtrl, &LevelAwardCtrl::resetValues);
 
     // The daily list: the home's top icon 18 pushes it at contentSize2 with the `mainday_list` reply.
-    registry.add("ActivityOneDay", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<ActivityOneDay>(screen::ActivityOneDay, [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(display::size()));
         return BaseCtrl::create<ActivityOneDay>(size, request.args);
-    });
-    resets.add("ActivityOneDay", &ActivityOneDay::resetValues);
+    }, &ActivityOneDay::resetValues);
     resets.add("ExamAnswerView", &ExamAnswerView::resetValues);
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/widgets/alert/BannerStack.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/socket/PacketType.h"
@@ -195,7 +196,7 @@ void InterstellarExplorationCtrl::buildPanel()
         ScreenRegistry::Request request;
         request.size = display::size();
         request.args = 4;
-        AppContext::get().frame().pushCtrl(AppContext::get().screens().create("RankingCtrl", request));
+        AppContext::get().frame().pushCtrl(AppContext::get().screens().create(screen::RankingCtrl, request));
     });
     ranking->setName("rankingButton");
     ranking->setAnchorPoint({0.5f, 0.5f});
@@ -755,7 +756,7 @@ void InterstellarExplorationCtrl::showUserInfoTips(engine::Vec2 position, const 
         ScreenRegistry::Request request;
         request.size = gameSys().contentSize2;
         request.args = {{"target", record}};
-        AppContext::get().frame().presenModelViewCtrl(AppContext::get().screens().create("EnemyFormationCtrl", request));
+        AppContext::get().frame().presenModelViewCtrl(AppContext::get().screens().create(screen::EnemyFormationCtrl, request));
         self.closeCard();
     };
     auto lineupButton = display::createLabelButton(sys.btnSmallGreen, lineup, engine::weakly(this, showLineup));

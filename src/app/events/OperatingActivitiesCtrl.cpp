@@ -3,6 +3,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/events/ActivityIconCode.h"
@@ -144,7 +145,7 @@ void OperatingActivitiesCtrl::close()
 void OperatingActivitiesCtrl::onIconTap(UIButton& icon)
 {
     if (icon.getTag() == activityIconCode::Announcement) {
-        auto board = AppContext::get().screens().create("AnnouncementView",
+        auto board = AppContext::get().screens().create(screen::AnnouncementView,
                                                         {std::nullopt, Json{{"url", readString(m_reply, "affiche_url")}}});
         addChild(board, kAnnouncementZ);
         return;

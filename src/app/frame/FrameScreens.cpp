@@ -1,5 +1,6 @@
 #include "app/frame/FrameScreens.h"
 
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/frame/GuideView.h"
 #include "app/frame/HomeCtrl.h"
@@ -14,11 +15,11 @@
 
 void FrameScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
 {
-    registry.add("HomeHeadView", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<HomeHeadView>(screen::HomeHeadView, [](const ScreenRegistry::Request& request) {
         const std::string background = readString(request.args, "background", "uiHome/home_top_bg.png");
         return engine::Node::create<HomeHeadView>(background);
     });
-    registry.add("HomeCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<HomeCtrl>(screen::HomeCtrl, [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize1.value_or(engine::Size{750, 1334}));
         return BaseCtrl::create<HomeCtrl>(size);
     });
@@ -27,27 +28,22 @@ void FrameScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
     const auto tabSize = [](const ScreenRegistry::Request& request) {
         return request.size.value_or(gameSys().contentSize2.value_or(engine::Size{750, 1334}));
     };
-    registry.add("setupCtrl", [tabSize](const ScreenRegistry::Request& request) {
+    registry.registerScreen<setupCtrl>(screen::setupCtrl, [tabSize](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<setupCtrl>(tabSize(request));
-    });
-    registry.add("lettersCtrl", [tabSize](const ScreenRegistry::Request& request) {
+    }, &setupCtrl::resetValues);
+    registry.registerScreen<lettersCtrl>(screen::lettersCtrl, [tabSize](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<lettersCtrl>(tabSize(request));
-    });
-    registry.add("FriendSharedCtrl", [](const ScreenRegistry::Request&) {
+    }, &lettersCtrl::resetValues);
+    registry.registerScreen<FriendSharedCtrl>(screen::FriendSharedCtrl, [](const ScreenRegistry::Request&) {
         return BaseCtrl::create<FriendSharedCtrl>();
-    });
-    registry.add("WritePostView", [](const ScreenRegistry::Request& request) {
+    }, &FriendSharedCtrl::resetValues);
+    registry.registerScreen<WritePostView>(screen::WritePostView, [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<WritePostView>(readString(request.args, "url"));
-    });
-    registry.add("AnnouncementView", [](const ScreenRegistry::Request& request) {
+    }, &WritePostView::resetValues);
+    registry.registerScreen<AnnouncementView>(screen::AnnouncementView, [](const ScreenRegistry::Request& request) {
         return AnnouncementView::create(readString(request.args, "url"));
-    });
-    resets.add("setupCtrl", &setupCtrl::resetValues);
-    resets.add("lettersCtrl", &lettersCtrl::resetValues);
-    resets.add("FriendSharedCtrl", &FriendSharedCtrl::resetValues);
-    resets.add("WritePostView", &WritePostView::resetValues);
-    resets.add("AnnouncementView", &AnnouncementView::resetValues);
-    registry.add("GuideView", [](const ScreenRegistry::Request& request) {
+    }, &AnnouncementView::resetValues);
+    registry.registerScreen<GuideView>(screen::GuideView, [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<GuideView>(readInt(request.args, "id"));
     });
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/MyCustomEvent.h"
@@ -52,7 +53,7 @@ engine::Size windowSize()
     return {750, 1334};
 }
 
-void presentModal(const char* screen, const Json& args)
+void presentModal(ScreenName screen, const Json& args)
 {
     auto view = AppContext::get().screens().create(screen, {std::nullopt, args});
     AppContext::get().frame().presenModelViewCtrl(std::move(view));
@@ -92,7 +93,7 @@ void GuideView::showGuide(int id)
     if (!main || main->getChildByTag(MainScene::kGuideTag))
         return;                                    // one guide at a time; the running one goes on
     MUST_GUIDE_STATE() = true;
-    auto overlay = AppContext::get().screens().create("GuideView", {std::nullopt, Json{{"id", id}}});
+    auto overlay = AppContext::get().screens().create(screen::GuideView, {std::nullopt, Json{{"id", id}}});
     overlay->setTag(MainScene::kGuideTag);
     main->addChild(overlay, MainScene::kGuideDepth);
     main->liftModalsOverGuide();                   // an open reward stays closable
@@ -338,7 +339,7 @@ void GuideView::crateCustomAction(int code)
         frame.setSelectedIndex(3, {{"index", 2}});
         break;
     case 4:
-        presentModal("MarketCtrl", {{"index", 2}});
+        presentModal(screen::MarketCtrl, {{"index", 2}});
         break;
     case 5:
         dropHole();
@@ -374,7 +375,7 @@ void GuideView::crateCustomAction(int code)
         frame.dismissModelViewCtrl();
         break;
     case 14:
-        presentModal("MarketCtrl", {{"index", 3}});
+        presentModal(screen::MarketCtrl, {{"index", 3}});
         break;
     case 15:
         dropHole();
@@ -382,7 +383,7 @@ void GuideView::crateCustomAction(int code)
         frame.setSelectedIndex(3, {{"index", 1}});
         break;
     case 17:
-        presentModal("SkillDetailCtrl", Json::object());
+        presentModal(screen::SkillDetailCtrl, Json::object());
         break;
     default:
         break;

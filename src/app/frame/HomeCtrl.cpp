@@ -4,6 +4,7 @@
 #include "app/core/FrameServices.h"
 #include "app/core/popups/PopupPresenter.h"
 #include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
@@ -97,7 +98,7 @@ enum class Show { Push, Modal };
 // selectTab gives it back. The argument is built by `args`.
 struct Feature {
     int code;
-    const char* screen;
+    ScreenName screen;
     int sizeClass;
     Show show;
     bool hideHead;
@@ -136,37 +137,37 @@ Json stoneList(const Json&)
     return listOptions(3, 4, std::nullopt, {"langCN1001094"});
 }
 
-constexpr Feature kStoneComposer{3, "ComposeStoneCtrl", 3, Show::Push, false, false, noArgs};
+constexpr Feature kStoneComposer{3, screen::ComposeStoneCtrl, 3, Show::Push, false, false, noArgs};
 constexpr std::array kFeatures{
-    Feature{1, "EquipListCtrl", 2, Show::Push, false, true, cardList},
-    Feature{2, "EquipListCtrl", 2, Show::Push, false, true, equipList},
-    Feature{3, "EquipListCtrl", 2, Show::Push, false, true, stoneList},
-    Feature{4, "SkillDetailCtrl", 0, Show::Modal, false, false, noArgs},
-    Feature{5, "lettersCtrl", 2, Show::Push, false, true, noArgs},
-    Feature{6, "MarketCtrl", 0, Show::Modal, false, true, passInfo},
-    Feature{7, "StoleMakeCtrl", 4, Show::Push, true, true, passInfo},
-    Feature{8, "ResolveEquipCtrl", 3, Show::Push, true, true, passInfo},
-    Feature{9, "PurpleGoldCtrl", 3, Show::Modal, false, true, noArgs},
-    Feature{11, "SanctuaryTreasureCtrl", -1, Show::Modal, false, false, noArgs},
-    Feature{12, "CardAtlasCtrl", 2, Show::Push, false, false, noArgs},
+    Feature{1, screen::EquipListCtrl, 2, Show::Push, false, true, cardList},
+    Feature{2, screen::EquipListCtrl, 2, Show::Push, false, true, equipList},
+    Feature{3, screen::EquipListCtrl, 2, Show::Push, false, true, stoneList},
+    Feature{4, screen::SkillDetailCtrl, 0, Show::Modal, false, false, noArgs},
+    Feature{5, screen::lettersCtrl, 2, Show::Push, false, true, noArgs},
+    Feature{6, screen::MarketCtrl, 0, Show::Modal, false, true, passInfo},
+    Feature{7, screen::StoleMakeCtrl, 4, Show::Push, true, true, passInfo},
+    Feature{8, screen::ResolveEquipCtrl, 3, Show::Push, true, true, passInfo},
+    Feature{9, screen::PurpleGoldCtrl, 3, Show::Modal, false, true, noArgs},
+    Feature{11, screen::SanctuaryTreasureCtrl, -1, Show::Modal, false, false, noArgs},
+    Feature{12, screen::CardAtlasCtrl, 2, Show::Push, false, false, noArgs},
 };
 
 // The screens of the top icons and the grid that open at once, by code.
 struct DirectScreen {
     int code;
-    const char* screen;
+    ScreenName screen;
     int sizeClass;
     Show show;
 };
 constexpr std::array kTopScreens{
-    DirectScreen{1, "VIPAwardCtrl", 0, Show::Modal},
-    DirectScreen{2, "LandingAwardCtrl", 2, Show::Modal},
-    DirectScreen{3, "LevelAwardCtrl", 2, Show::Modal},
-    DirectScreen{4, "ActivityList", 3, Show::Push},
+    DirectScreen{1, screen::VIPAwardCtrl, 0, Show::Modal},
+    DirectScreen{2, screen::LandingAwardCtrl, 2, Show::Modal},
+    DirectScreen{3, screen::LevelAwardCtrl, 2, Show::Modal},
+    DirectScreen{4, screen::ActivityList, 3, Show::Push},
 };
 constexpr std::array kGridScreens{
-    DirectScreen{5, "ActivitiesCtrl", 2, Show::Modal},
-    DirectScreen{108, "YuekaCtrl", 2, Show::Modal},
+    DirectScreen{5, screen::ActivitiesCtrl, 2, Show::Modal},
+    DirectScreen{108, screen::YuekaCtrl, 2, Show::Modal},
 };
 
 // The red dots: a counter of `remind` per icon code.
@@ -180,12 +181,12 @@ constexpr std::array kTopDots{DotSource{18, "act"}, DotSource{1, "award_vip"}, D
                               DotSource{3, "award_levelup"}, DotSource{110, "activity"}};
 
 // Every screen the home opens, for the registry's checks.
-constexpr const char* kOpenedScreens[]{
-    "EquipListCtrl", "ComposeStoneCtrl", "SkillDetailCtrl", "lettersCtrl", "MarketCtrl", "StoleMakeCtrl",
-    "ResolveEquipCtrl", "PurpleGoldCtrl", "GuildHallCtrl", "GuiListCtrl", "SanctuaryTreasureCtrl", "CardAtlasCtrl",
-    "ActivityOneDay", "VIPAwardCtrl", "LandingAwardCtrl", "LevelAwardCtrl", "ActivityList",
-    "OperatingActivitiesCtrl", "ActivitiesCtrl", "YuekaCtrl", "PayActivityCtrl", "LimitTimePayCtrl", "setupCtrl",
-    "RuleTipsCtrl",
+constexpr ScreenName kOpenedScreens[]{
+    screen::EquipListCtrl, screen::ComposeStoneCtrl, screen::SkillDetailCtrl, screen::lettersCtrl, screen::MarketCtrl, screen::StoleMakeCtrl,
+    screen::ResolveEquipCtrl, screen::PurpleGoldCtrl, screen::GuildHallCtrl, screen::GuiListCtrl, screen::SanctuaryTreasureCtrl, screen::CardAtlasCtrl,
+    screen::ActivityOneDay, screen::VIPAwardCtrl, screen::LandingAwardCtrl, screen::LevelAwardCtrl, screen::ActivityList,
+    screen::OperatingActivitiesCtrl, screen::ActivitiesCtrl, screen::YuekaCtrl, screen::PayActivityCtrl, screen::LimitTimePayCtrl, screen::setupCtrl,
+    screen::RuleTipsCtrl,
 };
 
 // The modules whose state the home's reset clears, in this order.
@@ -223,7 +224,7 @@ std::optional<engine::Size> sizeOf(int sizeClass)
     }
 }
 
-std::shared_ptr<engine::Node> openScreen(const char* name, int sizeClass, Show show, const Json& args,
+std::shared_ptr<engine::Node> openScreen(ScreenName name, int sizeClass, Show show, const Json& args,
                                          bool hideHead = false)
 {
     auto screen = AppContext::get().screens().create(name, {sizeOf(sizeClass), args});
@@ -354,7 +355,7 @@ HomeCtrl::HomeCtrl(engine::Size size) : m_size(size)
     setName("HomeCtrl");
 }
 
-std::span<const char* const> HomeCtrl::openedScreens()
+std::span<const ScreenName> HomeCtrl::openedScreens()
 {
     return kOpenedScreens;
 }
@@ -520,13 +521,13 @@ void HomeCtrl::onTopTap(UIButton& icon)
 
 void HomeCtrl::onMainDayList(const Json& reply)
 {
-    openScreen("ActivityOneDay", 2, Show::Push, reply);
+    openScreen(screen::ActivityOneDay, 2, Show::Push, reply);
     clearBusyAfter(kDayListBusyClear);
 }
 
 void HomeCtrl::onActivityIndex(const Json& reply)
 {
-    openScreen("OperatingActivitiesCtrl", 0, Show::Modal,
+    openScreen(screen::OperatingActivitiesCtrl, 0, Show::Modal,
                Json{{"x", m_panelPoint.x}, {"y", m_panelPoint.y}, {"reply", reply}});
 }
 
@@ -562,10 +563,10 @@ void HomeCtrl::buildGear()
         return button;
     };
     auto help = menuButton("uiHome/ico_main_help.png", "helpButton", h - 280, [] {
-        openScreen("RuleTipsCtrl", 2, Show::Push, Json{{"kind", 1}});
+        openScreen(screen::RuleTipsCtrl, 2, Show::Push, Json{{"kind", 1}});
     });
     auto setup = menuButton("uiHome/ico_main_set.png", "setupButton", h - 370, [] {
-        openScreen("setupCtrl", 2, Show::Push, Json());
+        openScreen(screen::setupCtrl, 2, Show::Push, Json());
     });
     help->setTag(s_folded ? kFoldedTag : kHelpTag);
     setup->setTag(s_folded ? kFoldedTag : kSetupTag);
@@ -633,9 +634,9 @@ std::shared_ptr<engine::Node> HomeCtrl::selectTab(const Json& feature, const Jso
 void HomeCtrl::onGuildIndex(const Json& reply)
 {
     if (asNumber(field(reply, "id")).value_or(0) > 0)
-        openScreen("GuildHallCtrl", 0, Show::Push, reply);
+        openScreen(screen::GuildHallCtrl, 0, Show::Push, reply);
     else
-        openScreen("GuiListCtrl", 0, Show::Modal, Json());
+        openScreen(screen::GuiListCtrl, 0, Show::Modal, Json());
 }
 
 void HomeCtrl::openPanel(engine::Node& icon, const Json& /*reply*/)
@@ -680,12 +681,12 @@ void HomeCtrl::guardedGridRequest(engine::Node& icon, const char* api)
 void HomeCtrl::onShenJiang(const Json& reply)
 {
     if (has(reply, "my_luckly_nums"))
-        openScreen("PayActivityCtrl", 0, Show::Modal, reply);
+        openScreen(screen::PayActivityCtrl, 0, Show::Modal, reply);
 }
 
 void HomeCtrl::onLimitPay(const Json& reply)
 {
-    openScreen("LimitTimePayCtrl", 0, Show::Modal, reply);
+    openScreen(screen::LimitTimePayCtrl, 0, Show::Modal, reply);
 }
 
 void HomeCtrl::requestFinishAlertCallback(const Json& reply, const std::string& path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/BaseCtrl.h"
+#include "app/core/screens/ScreenName.h"
 
 #include <memory>
 #include <span>
@@ -45,7 +46,7 @@ public:
     [[nodiscard]] static std::shared_ptr<HomeCtrl> live() { return s_live.lock(); }
     [[nodiscard]] static bool folded() { return s_folded; }
     // The names of the screens the home opens, and the modules its reset runs.
-    [[nodiscard]] static std::span<const char* const> openedScreens();
+    [[nodiscard]] static std::span<const ScreenName> openedScreens();
     [[nodiscard]] static std::span<const char* const> resetModules();
 
     [[nodiscard]] UIButton* deskButton(int code) const;

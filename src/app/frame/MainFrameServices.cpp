@@ -4,6 +4,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/BaseCtrl.h"
 #include "app/core/popups/ViewRequestTaker.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/frame/GuideView.h"
 #include "app/frame/HomeCtrl.h"
@@ -146,7 +147,7 @@ std::function<void()> MainFrameServices::requestPageData(engine::Node& view)
 void MainFrameServices::presentBuyPropTips(const Json& content, ViewRequest request)
 {
     // The popup belongs to the shops: built by name, then given the opener's request.
-    auto view = AppContext::get().screens().create("BuyPropTips", {std::nullopt, content});
+    auto view = AppContext::get().screens().create(screen::BuyPropTips, {std::nullopt, content});
     if (auto* taker = dynamic_cast<ViewRequestTaker*>(view.get()))
         taker->setViewRequest(std::move(request));
     presenModelViewCtrl(std::move(view));

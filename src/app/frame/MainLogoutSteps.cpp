@@ -1,6 +1,7 @@
 #include "app/frame/MainLogoutSteps.h"
 
 #include "app/core/AppContext.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/frame/MainScene.h"
 #include "quillkit/display/DisplaySound.h"
@@ -17,5 +18,5 @@ void MainLogoutSteps::stopMusic()
 
 std::shared_ptr<engine::Node> MainLogoutSteps::newUpdateApp()
 {
-    return AppContext::get().screens().create("UpdateApp");
+    return AppContext::get().screens().create(screen::UpdateApp);
 }

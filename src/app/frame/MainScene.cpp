@@ -1,6 +1,7 @@
 #include "app/frame/MainScene.h"
 
 #include "app/core/AppContext.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/frame/GuideView.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/BareFrameServices.h"
@@ -57,12 +58,12 @@ engine::Scheduler* globalScheduler()
 
 // The screen-registry name and size class of each tab's root.
 struct TabRoot {
-    const char* name;
+    ScreenName name;
     int sizeClass;
 };
-constexpr const char* kTeamVipRoot = "Team1Ctrl";   // the team tab from the support limit's VIP level on
-constexpr TabRoot kTabRoots[] = {{"MarketCtrl", 2}, {"HomeCtrl", 1}, {"TeamCtrl", 2}, {"FBCtrl", 2},
-                                 {"ActivityHallCtrl", 4}, {"BagCtrl", 2}, {"MallCtrl", 2}};
+constexpr ScreenName kTeamVipRoot = screen::Team1Ctrl;   // the team tab from the support limit's VIP level on
+constexpr TabRoot kTabRoots[] = {{screen::MarketCtrl, 2}, {screen::HomeCtrl, 1}, {screen::TeamCtrl, 2}, {screen::FBCtrl, 2},
+                                 {screen::ActivityHallCtrl, 4}, {screen::BagCtrl, 2}, {screen::MallCtrl, 2}};
 
 std::vector<TabBar::Images> tabImages()
 {
@@ -137,7 +138,7 @@ void MainScene::init()
 
     if (m_newRole)
         showGuide(kFirstGuide);
-    m_barrageCtrl = AppContext::get().screens().create("BarrageCtrl");
+    m_barrageCtrl = AppContext::get().screens().create(screen::BarrageCtrl);
     addChild(m_barrageCtrl, kBarrageDepth);
     useSocket();
     PushManager::getInstance().cancelPush();
@@ -164,9 +165,9 @@ void MainScene::initTabController()
     addChild(m_tabBarController, 0);
 }
 
-std::vector<std::string> MainScene::tabRootScreens()
+std::vector<ScreenName> MainScene::tabRootScreens()
 {
-    std::vector<std::string> names;
+    std::vector<ScreenName> names;
     for (const TabRoot& root : kTabRoots)
         names.emplace_back(root.name);
     names.emplace_back(kTeamVipRoot);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/BaseCtrl.h"
+#include "app/core/screens/ScreenName.h"
 #include "engine/core/Scheduler.h"
 
 #include <memory>
@@ -33,7 +34,7 @@ public:
 
     [[nodiscard]] static std::shared_ptr<MainScene> getInstance() { return s_live.lock(); }
     // The screen names that the tabs' roots are opened under.
-    [[nodiscard]] static std::vector<std::string> tabRootScreens();
+    [[nodiscard]] static std::vector<ScreenName> tabRootScreens();
     static void removeMainSceneData();
     // Floats a chat message on the bullet-comment layer unless it is the
     // player's own or that kind is switched off.

@@ -1,6 +1,7 @@
 #include "app/frame/TabBarController.h"
 
 #include "app/core/AppContext.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/BaseCtrl.h"
 #include "app/core/FrameServices.h"
@@ -164,7 +165,7 @@ void TabBarController::msgIndex(int tab, int count)
 void TabBarController::goPayCtrl()
 {
     const std::optional<engine::Size> size = gameSys().contentSize2;
-    AppContext::get().frame().presenModelViewCtrl(AppContext::get().screens().create("PayCtrl", {size, Json(true)}));
+    AppContext::get().frame().presenModelViewCtrl(AppContext::get().screens().create(screen::PayCtrl, {size, Json(true)}));
 }
 
 void TabBarController::selectedTeamCenterBt(int button)

@@ -2,6 +2,7 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
@@ -361,7 +362,7 @@ void GuiFightBottomCtrl::onAuctionLog(const Json& reply)
     // The panel's point is the link's own size taken as a screen position: near the lower left, over the bar.
     const engine::Size size = m_bidLogLink ? m_bidLogLink->getContentSize() : engine::Size{};
     AppContext::get().frame().presenModelViewCtrl(AppContext::get().screens().create(
-        "GuiBidHistoryCtrl", {std::nullopt, Json{{"point", {{"x", size.width}, {"y", size.height}}}, {"reply", reply}}}));
+        screen::GuiBidHistoryCtrl, {std::nullopt, Json{{"point", {{"x", size.width}, {"y", size.height}}}, {"reply", reply}}}));
 }
 
 void GuiFightBottomCtrl::getRightButtons()
@@ -399,14 +400,14 @@ void GuiFightBottomCtrl::openInspire()
 {
     const Json target{{"uid", field(USER_DATA(), "uid")}, {"gid", field(m_index.myGuild, "id")}};
     AppContext::get().frame().presenModelViewCtrl(
-        AppContext::get().screens().create("GuiFightInspireCtrl", {std::nullopt, Json{{"target", target}}}));
+        AppContext::get().screens().create(screen::GuiFightInspireCtrl, {std::nullopt, Json{{"target", target}}}));
 }
 
 void GuiFightBottomCtrl::onTeam(const Json& reply)
 {
     const bool readOnly = readInt(reply, "i_grade") != 1;   // only the leader's grade edits the formation
     AppContext::get().frame().presenModelViewCtrl(AppContext::get().screens().create(
-        "GuiTeamPosCtrl", {std::nullopt, Json{{"reply", reply}, {"readOnly", readOnly}}}));
+        screen::GuiTeamPosCtrl, {std::nullopt, Json{{"reply", reply}, {"readOnly", readOnly}}}));
 }
 
 // ---- the live report

@@ -2,6 +2,7 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
@@ -200,19 +201,19 @@ void GuiFightRoleNode::openLink(int kind)
         sendRequest("/guild/pk_list", &GuiFightRoleNode::onPkList, params);
     else if (kind == kLinkMembers)
         AppContext::get().frame().presenModelViewCtrl(
-            AppContext::get().screens().create("GuiMemberCtrl", {std::nullopt, Json{{"mode", 1}, {"gid", m_guild.gid}}}));
+            AppContext::get().screens().create(screen::GuiMemberCtrl, {std::nullopt, Json{{"mode", 1}, {"gid", m_guild.gid}}}));
 }
 
 void GuiFightRoleNode::onTeam(const Json& reply)
 {
     AppContext::get().frame().presenModelViewCtrl(AppContext::get().screens().create(
-        "GuiTeamPosCtrl", {std::nullopt, Json{{"reply", reply}, {"readOnly", true}}}));
+        screen::GuiTeamPosCtrl, {std::nullopt, Json{{"reply", reply}, {"readOnly", true}}}));
 }
 
 void GuiFightRoleNode::onPkList(const Json& reply)
 {
     AppContext::get().frame().presenModelViewCtrl(
-        AppContext::get().screens().create("GuiFightResult", {std::nullopt, Json{{"reply", reply}}}));
+        AppContext::get().screens().create(screen::GuiFightResult, {std::nullopt, Json{{"reply", reply}}}));
 }
 
 void GuiFightRoleNode::setStatus(const Json& status)

@@ -2,6 +2,7 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/widgets/alert/BannerStack.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
@@ -190,7 +191,7 @@ void GuiListCtrl::onGuildIndex(const Json& reply)
         return;                                   // still no guild: the list stays
     // The hall's factory places its background and enters the lobby (setBgPos).
     auto self = shared_from_this();               // by identity: the list may not be on top
-    AppContext::get().frame().pushCtrl(AppContext::get().screens().create("GuildHallCtrl", {std::nullopt, reply}));
+    AppContext::get().frame().pushCtrl(AppContext::get().screens().create(screen::GuildHallCtrl, {std::nullopt, reply}));
     AppContext::get().frame().dismissModelViewCtrl(self);
 }
 

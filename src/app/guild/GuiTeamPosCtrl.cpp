@@ -3,6 +3,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/NextFrame.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
@@ -252,7 +253,7 @@ std::shared_ptr<engine::Node> GuiTeamPosCtrl::createTeamItem(const Json& entry, 
         } else if (has(entry, "uid")) {
             ScreenRegistry::Request request{gameSys().contentSize2.value_or(display::size()), Json{{"target", entry}}};
             AppContext::get().frame().presenModelViewCtrl(
-                AppContext::get().screens().create("EnemyFormationCtrl", request));
+                AppContext::get().screens().create(screen::EnemyFormationCtrl, request));
         }
     });
     face->setName("faceButton");

@@ -3,6 +3,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/socket/PacketType.h"
 #include "app/core/socket/SocketService.h"
@@ -338,7 +339,7 @@ void GuildHallCtrl::onButton(int index)
         break;
     case 15: {
         auto& frame = AppContext::get().frame();
-        frame.presenModelViewCtrl(AppContext::get().screens().create("GuiMallCtrl", {gameSys().contentSize1, Json()}));
+        frame.presenModelViewCtrl(AppContext::get().screens().create(screen::GuiMallCtrl, {gameSys().contentSize1, Json()}));
         break;
     }
     case kWarButton:
@@ -346,10 +347,10 @@ void GuildHallCtrl::onButton(int index)
         break;
     case 113:
         present(AppContext::get().screens().create(
-            "GuiInfoCtrl", {std::nullopt, Json{{"title", display::nameText(field(s_record, "guild_name"))}}}));
+            screen::GuiInfoCtrl, {std::nullopt, Json{{"title", display::nameText(field(s_record, "guild_name"))}}}));
         break;
     case 114:
-        present(AppContext::get().screens().create("GuiMemberCtrl"));
+        present(AppContext::get().screens().create(screen::GuiMemberCtrl));
         break;
     case kApplyButton:
         sendRequest("guild_apply_list", &GuildHallCtrl::onApplyList);
@@ -372,27 +373,27 @@ void GuildHallCtrl::present(std::shared_ptr<engine::Node> dialog)
 
 void GuildHallCtrl::onContribution(const Json& reply)
 {
-    present(AppContext::get().screens().create("GuiDonateCtrl", {std::nullopt, reply}));
+    present(AppContext::get().screens().create(screen::GuiDonateCtrl, {std::nullopt, reply}));
 }
 
 void GuildHallCtrl::onPractice(const Json& reply)
 {
-    present(AppContext::get().screens().create("GuiPracticeCtrl", {std::nullopt, reply}));
+    present(AppContext::get().screens().create(screen::GuiPracticeCtrl, {std::nullopt, reply}));
 }
 
 void GuildHallCtrl::onApplyList(const Json& reply)
 {
-    present(AppContext::get().screens().create("GuiShenqing", {std::nullopt, reply}));
+    present(AppContext::get().screens().create(screen::GuiShenqing, {std::nullopt, reply}));
 }
 
 void GuildHallCtrl::onLevelUp(const Json& reply)
 {
-    present(AppContext::get().screens().create("GuiUpgradeCtrl", {std::nullopt, reply}));
+    present(AppContext::get().screens().create(screen::GuiUpgradeCtrl, {std::nullopt, reply}));
 }
 
 void GuildHallCtrl::onWarIndex(const Json& reply)
 {
-    AppContext::get().frame().pushCtrl(AppContext::get().screens().create("GuiFightCtrl", {std::nullopt, reply}));
+    AppContext::get().frame().pushCtrl(AppContext::get().screens().create(screen::GuiFightCtrl, {std::nullopt, reply}));
 }
 
 // ---- the lobby
@@ -882,7 +883,7 @@ void GuildHallCtrl::showUserInfoTips(engine::Vec2 screenPoint, const Json& recor
         y -= 85;
     };
     addButton(gameSys().btnMidGreen, "langCN1001332", "panelLineup", [record](UIButton&) {
-        auto popup = AppContext::get().screens().create("EnemyFormationCtrl",
+        auto popup = AppContext::get().screens().create(screen::EnemyFormationCtrl,
                                                         {gameSys().contentSize2, Json{{"target", record}}});
         AppContext::get().frame().presenModelViewCtrl(popup);
     });
@@ -943,7 +944,7 @@ void GuildHallCtrl::onBossList(const Json& reply)
 {
     if (readArray(reply, "list").empty() || isFreed() || !AppContext::get().frame().liveMainScene())
         return;
-    AppContext::get().frame().presenModelViewCtrl(AppContext::get().screens().create("GuiBossCtrl", {.args = reply}));
+    AppContext::get().frame().presenModelViewCtrl(AppContext::get().screens().create(screen::GuiBossCtrl, {.args = reply}));
 }
 
 void GuildHallCtrl::closeInfoSendRequestCallBack(const Json& values)

@@ -1,6 +1,7 @@
 #include "app/guild/GuildScreens.h"
 
 #include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/guild/GuiBidHistoryCtrl.h"
 #include "app/guild/GuiDonateCtrl.h"
@@ -22,70 +23,64 @@
 void GuildScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
 {
     // The home's guild entry pushes what it gets; the background lands once the stack has placed the hall.
-    registry.add("GuildHallCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<GuildHallCtrl>(screen::GuildHallCtrl, [](const ScreenRegistry::Request& request) {
         auto hall = GuildHallCtrl::create(request.args);
         hall->setBgPos(request.args);
         return hall;
-    });
-    resets.add("GuildHallCtrl", &GuildHallCtrl::resetValues);
-    registry.add("GuiDonateCtrl", [](const ScreenRegistry::Request& request) {
+    }, &GuildHallCtrl::resetValues);
+    registry.registerScreen<GuiDonateCtrl>(screen::GuiDonateCtrl, [](const ScreenRegistry::Request& request) {
         return GuiDonateCtrl::create(request.args);
     });
-    registry.add("GuiUpgradeCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<GuiUpgradeCtrl>(screen::GuiUpgradeCtrl, [](const ScreenRegistry::Request& request) {
         return GuiUpgradeCtrl::create(request.args);
-    });
-    resets.add("GuiUpgradeCtrl", &GuiUpgradeCtrl::resetValues);
-    registry.add("GuiListCtrl", [](const ScreenRegistry::Request&) {
+    }, &GuiUpgradeCtrl::resetValues);
+    registry.registerScreen<GuiListCtrl>(screen::GuiListCtrl, [](const ScreenRegistry::Request&) {
         return GuiListCtrl::create();
     });
     // A request carries no function: the sheet's callbacks act on the live hall.
-    registry.add("GuiInfoCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<GuiInfoCtrl>(screen::GuiInfoCtrl, [](const ScreenRegistry::Request& request) {
         return GuiInfoCtrl::create(
             toText(field(request.args, "title")), [] { GuildHallCtrl::leaveHall(); },
             [](const Json& values) { GuildHallCtrl::closeInfoSendRequestCallBack(values); });
     });
     // The hall opens the own guild's list with no arguments; the war map another
     // guild's with {mode: 1, gid}.
-    registry.add("GuiMemberCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<GuiMemberCtrl>(screen::GuiMemberCtrl, [](const ScreenRegistry::Request& request) {
         Json params = Json::object();
         if (has(request.args, "gid"))
             params["gid"] = field(request.args, "gid");
         return GuiMemberCtrl::create(readInt(request.args, "mode"), params);
-    });
-    resets.add("GuiMemberCtrl", &GuiMemberCtrl::resetValues);
-    registry.add("GuiShenqing", [](const ScreenRegistry::Request& request) {
+    }, &GuiMemberCtrl::resetValues);
+    registry.registerScreen<GuiShenqing>(screen::GuiShenqing, [](const ScreenRegistry::Request& request) {
         return GuiShenqing::create(request.args);
-    });
-    resets.add("GuiShenqing", &GuiShenqing::resetValues);
-    registry.add("GuiPracticeCtrl", [](const ScreenRegistry::Request& request) {
+    }, &GuiShenqing::resetValues);
+    registry.registerScreen<GuiPracticeCtrl>(screen::GuiPracticeCtrl, [](const ScreenRegistry::Request& request) {
         return GuiPracticeCtrl::create(request.args);
     });
     // Presented at the hall's contentSize1; it loads its own goods.
-    registry.add("GuiMallCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<GuiMallCtrl>(screen::GuiMallCtrl, [](const ScreenRegistry::Request& request) {
         return GuiMallCtrl::create(request.sizeOrScreen());
-    });
-    resets.add("GuiMallCtrl", &GuiMallCtrl::resetValues);
+    }, &GuiMallCtrl::resetValues);
     // The hall's war button pushes the map with the war index.
-    registry.add("GuiFightCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<GuiFightCtrl>(screen::GuiFightCtrl, [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<GuiFightCtrl>(request.args);
     });
     // A challenger's records, with the "/guild/pk_list" reply.
-    registry.add("GuiFightResult", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<GuiFightResult>(screen::GuiFightResult, [](const ScreenRegistry::Request& request) {
         return GuiFightResult::create(field(request.args, "reply"));
     });
     // The bar's bid log: {point: {x, y} of the panel's lower-left corner, reply}.
-    registry.add("GuiBidHistoryCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<GuiBidHistoryCtrl>(screen::GuiBidHistoryCtrl, [](const ScreenRegistry::Request& request) {
         const Json& point = field(request.args, "point");
         return GuiBidHistoryCtrl::create(
             {static_cast<float>(readDouble(point, "x")), static_cast<float>(readDouble(point, "y"))}, field(request.args, "reply"));
-    });
-    resets.add("GuiBidHistoryCtrl", &GuiBidHistoryCtrl::resetValues);
+    }, &GuiBidHistoryCtrl::resetValues);
     // The bar's inspiration for the player: {target: {uid, gid}}.
-    registry.add("GuiFightInspireCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<GuiFightInspireCtrl>(screen::GuiFightInspireCtrl, [](const ScreenRegistry::Request& request) {
         return GuiFightInspireCtrl::create(field(request.args, "target"));
     });
     // The line-up: {reply, readOnly}; the bar's reply with grade 1 edits, a map figure's never.
-    registry.add("GuiTeamPosCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<GuiTeamPosCtrl>(screen::GuiTeamPosCtrl, [](const ScreenRegistry::Request& request) {
         const Json& readOnly = field(request.args, "readOnly");
         return 
             GuiTeamPosCtrl::create(field(request.args, "reply"), !readOnly.is_boolean() || readOnly.get<bool>());

@@ -2,6 +2,7 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
@@ -126,7 +127,7 @@ void BagCtrl::freeCustomData()
 
 void BagCtrl::saleitemCallback()
 {
-    auto screen = AppContext::get().screens().create("PropsSaleCtrl", {display::size(), Json()});
+    auto screen = AppContext::get().screens().create(screen::PropsSaleCtrl, {display::size(), Json()});
     if (auto* ctrl = dynamic_cast<BaseCtrl*>(screen.get()))
         ctrl->isTabBarVisible = false;
     AppContext::get().frame().pushCtrl(std::move(screen));
@@ -209,7 +210,7 @@ void BagCtrl::onActionButton(UIButton& button)
         break;
     case kSkillTraining: {
         // Skill training without a card; its close reloads the bag in place.
-        auto training = AppContext::get().screens().create("SkillDetailCtrl", {display::size(), Json()});
+        auto training = AppContext::get().screens().create(screen::SkillDetailCtrl, {display::size(), Json()});
         if (auto* ctrl = dynamic_cast<BaseCtrl*>(training.get()))
             ctrl->closeCtrlCallback = [](BaseCtrl&) { closeCallbackRequset(); };
         frame.presenModelViewCtrl(std::move(training));
@@ -217,7 +218,7 @@ void BagCtrl::onActionButton(UIButton& button)
     }
     case kRoleSkin:
         // A request carries no function: the role-skin screen asks for the refresh by an event when it closes.
-        frame.presenModelViewCtrl(AppContext::get().screens().create("ActChristmasCtrl", {std::nullopt, row}));
+        frame.presenModelViewCtrl(AppContext::get().screens().create(screen::ActChristmasCtrl, {std::nullopt, row}));
         break;
     case kRename:
         rename(row);

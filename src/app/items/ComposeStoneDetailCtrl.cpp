@@ -2,6 +2,7 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
@@ -215,7 +216,7 @@ void ComposeStoneDetailCtrl::buildUpperPart()
 void ComposeStoneDetailCtrl::composeClick()
 {
     AppContext::get().frame().pushCtrl(
-        AppContext::get().screens().create("ComposeStoneCtrl", {gameSys().contentSize3, Json()}));
+        AppContext::get().screens().create(screen::ComposeStoneCtrl, {gameSys().contentSize3, Json()}));
 }
 
 void ComposeStoneDetailCtrl::unequipClick()
@@ -239,7 +240,7 @@ void ComposeStoneDetailCtrl::replaceClick()
                 {"position", field(info, "position")},
                 {"sub_position", field(info, "sub_position")}}},
               {"position", field(info, "position")}};
-    auto picker = AppContext::get().screens().create("ReplaceEquipCtrl", {gameSys().contentSize2, std::move(args)});
+    auto picker = AppContext::get().screens().create(screen::ReplaceEquipCtrl, {gameSys().contentSize2, std::move(args)});
     close();
     AppContext::get().frame().pushCtrl(std::move(picker));
 }

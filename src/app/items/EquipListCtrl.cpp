@@ -2,6 +2,7 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
@@ -361,14 +362,14 @@ void EquipListCtrl::onRowButton(size_t row, int kind)
     const GameSys& sys = gameSys();
     switch (kind) {
     case 3:
-        AppContext::get().frame().pushCtrl(AppContext::get().screens().create("UpgradeCtrl", requestOf(sys.contentSize3, typeAndBid)));
+        AppContext::get().frame().pushCtrl(AppContext::get().screens().create(screen::UpgradeCtrl, requestOf(sys.contentSize3, typeAndBid)));
         break;
     case 4:
-        AppContext::get().frame().presenModelViewCtrl(AppContext::get().screens().create("EquipDetailCtrl", requestOf(std::nullopt, typeAndBid)));
+        AppContext::get().frame().presenModelViewCtrl(AppContext::get().screens().create(screen::EquipDetailCtrl, requestOf(std::nullopt, typeAndBid)));
         break;
     case 5:
         if (s_showType == 3)
-            AppContext::get().frame().pushCtrl(AppContext::get().screens().create("ComposeStoneCtrl", requestOf(sys.contentSize3, Json())));
+            AppContext::get().frame().pushCtrl(AppContext::get().screens().create(screen::ComposeStoneCtrl, requestOf(sys.contentSize3, Json())));
         else
             combine(row);
         break;
@@ -411,18 +412,18 @@ void EquipListCtrl::onFaceTap(size_t row)
     case 1:
     case 2:
         if (s_segment == 1)
-            pushHidingBars(AppContext::get().screens().create("CardDetailCtrl", requestOf(std::nullopt,
+            pushHidingBars(AppContext::get().screens().create(screen::CardDetailCtrl, requestOf(std::nullopt,
                                        {{"card", record}, {"buttons", {sys.sjbt, sys.tspzbt, sys.jjbt}}})),
                            true, true);
         break;
     case 3:
-        pushHidingBars(AppContext::get().screens().create("CardDetailCtrl", requestOf(std::nullopt,
+        pushHidingBars(AppContext::get().screens().create(screen::CardDetailCtrl, requestOf(std::nullopt,
                                    {{"card", record}, {"buttons", {sys.qhbt, sys.jjbt, sys.czbt}}})),
                        true, true);
         break;
     case kStoneKind: {
         // The stone popup is a child of the list, covering the whole display.
-        auto popup = AppContext::get().screens().create("ComposeStoneDetailCtrl", requestOf(display::size(), {{"card", record}, {"mode", 1}}));
+        auto popup = AppContext::get().screens().create(screen::ComposeStoneDetailCtrl, requestOf(display::size(), {{"card", record}, {"mode", 1}}));
         popup->setPosition(convertToNodeSpace({0, 0}));
         addChild(popup, 20);
         break;
@@ -459,15 +460,15 @@ void EquipListCtrl::scaleButtonClick()
     const GameSys& sys = gameSys();
     switch (s_showType) {
     case 1:
-        pushHidingBars(AppContext::get().screens().create("SaleCtrl", requestOf(display::size(), {{"type", readInt(s_segmentBody, "type", 1)}})), true,
+        pushHidingBars(AppContext::get().screens().create(screen::SaleCtrl, requestOf(display::size(), {{"type", readInt(s_segmentBody, "type", 1)}})), true,
                        false);
         break;
     case 2:
         frame.popRootCtrl();
-        pushHidingBars(AppContext::get().screens().create("ResolveEquipCtrl", requestOf(sys.contentSize3, {{"index", 2}})), false, true);
+        pushHidingBars(AppContext::get().screens().create(screen::ResolveEquipCtrl, requestOf(sys.contentSize3, {{"index", 2}})), false, true);
         break;
     case 3:
-        pushHidingBars(AppContext::get().screens().create("SaleCtrl", requestOf(display::size(), {{"type", 4}})), true, false);
+        pushHidingBars(AppContext::get().screens().create(screen::SaleCtrl, requestOf(display::size(), {{"type", 4}})), true, false);
         break;
     default:
         break;

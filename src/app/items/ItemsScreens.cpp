@@ -1,6 +1,7 @@
 #include "app/items/ItemsScreens.h"
 
 #include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/items/BagCtrl.h"
 #include "app/items/ComposeStoneCtrl.h"
@@ -20,58 +21,48 @@
 void ItemsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
 {
     // {showType, paramter1, paramter2, subTitles}
-    registry.add("EquipListCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<EquipListCtrl>(screen::EquipListCtrl, [](const ScreenRegistry::Request& request) {
         return 
             BaseCtrl::create<EquipListCtrl>(request.sizeOrScreen(), request.args);
-    });
-    resets.add("EquipListCtrl", &EquipListCtrl::resetValues);
+    }, &EquipListCtrl::resetValues);
     // {type, bid} of the equipment record
-    registry.add("EquipDetailCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<EquipDetailCtrl>(screen::EquipDetailCtrl, [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<EquipDetailCtrl>(request.args);
-    });
-    resets.add("EquipDetailCtrl", &EquipDetailCtrl::resetValues);
+    }, &EquipDetailCtrl::resetValues);
     // {showType, parmter, position}; a request carries no pick callback, so showType 10 picks nothing
-    registry.add("ReplaceEquipCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<ReplaceEquipCtrl>(screen::ReplaceEquipCtrl, [](const ScreenRegistry::Request& request) {
         return 
             BaseCtrl::create<ReplaceEquipCtrl>(request.sizeOrScreen(), request.args, field(request.args, "position"));
-    });
-    resets.add("ReplaceEquipCtrl", &ReplaceEquipCtrl::resetValues);
-    registry.add("ReplaceEquip1Ctrl", [](const ScreenRegistry::Request& request) {
+    }, &ReplaceEquipCtrl::resetValues);
+    registry.registerScreen<ReplaceEquip1Ctrl>(screen::ReplaceEquip1Ctrl, [](const ScreenRegistry::Request& request) {
         return 
             BaseCtrl::create<ReplaceEquip1Ctrl>(request.sizeOrScreen(), request.args, field(request.args, "position"));
-    });
-    resets.add("ReplaceEquip1Ctrl", &ReplaceEquip1Ctrl::resetValues);
+    }, &ReplaceEquip1Ctrl::resetValues);
     // the root of tab 5
-    registry.add("BagCtrl", ScreenRegistry::sized<BagCtrl>());
-    resets.add("BagCtrl", &BagCtrl::resetValues);
-    registry.add("ComposeStoneCtrl", ScreenRegistry::sized<ComposeStoneCtrl>());
-    resets.add("ComposeStoneCtrl", &ComposeStoneCtrl::resetValues);
+    registry.registerScreen<BagCtrl>(screen::BagCtrl, &BagCtrl::resetValues);
+    registry.registerScreen<ComposeStoneCtrl>(screen::ComposeStoneCtrl, &ComposeStoneCtrl::resetValues);
     // {card, mode}: the stone record and 1 or 3
-    registry.add("ComposeStoneDetailCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<ComposeStoneDetailCtrl>(screen::ComposeStoneDetailCtrl, [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<ComposeStoneDetailCtrl>(
             field(request.args, "card"), readInt(request.args, "mode", 1));
     });
     // {type}: 1 role cards, 11 card fragments, 4 stones
-    registry.add("SaleCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<SaleCtrl>(screen::SaleCtrl, [](const ScreenRegistry::Request& request) {
         return 
             BaseCtrl::create<SaleCtrl>(request.sizeOrScreen(), readInt(request.args, "type", 1));
-    });
-    resets.add("SaleCtrl", &SaleCtrl::resetValues);
-    registry.add("PropsSaleCtrl", ScreenRegistry::sized<PropsSaleCtrl>());
-    resets.add("PropsSaleCtrl", &PropsSaleCtrl::resetValues);
+    }, &SaleCtrl::resetValues);
+    registry.registerScreen<PropsSaleCtrl>(screen::PropsSaleCtrl, &PropsSaleCtrl::resetValues);
 
     // Dismantle and rebirth {index}; the forge {the draft to open on, or nothing}; the draft row
     // of the drawing reward {its DraftRow}, whose face buttons carry their draft in `data`.
-    registry.add("ResolveEquipCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<ResolveEquipCtrl>(screen::ResolveEquipCtrl, [](const ScreenRegistry::Request& request) {
         return 
             BaseCtrl::create<ResolveEquipCtrl>(request.sizeOrScreen(), request.args);
-    });
-    resets.add("ResolveEquipCtrl", &ResolveEquipCtrl::resetValues);
-    registry.add("StoleMakeCtrl", [](const ScreenRegistry::Request& request) {
+    }, &ResolveEquipCtrl::resetValues);
+    registry.registerScreen<StoleMakeCtrl>(screen::StoleMakeCtrl, [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<StoleMakeCtrl>(request.sizeOrScreen(), request.args);
-    });
-    resets.add("StoleMakeCtrl", &StoleMakeCtrl::resetValues);
-    registry.add("StolePaperView", [](const ScreenRegistry::Request& request) {
+    }, &StoleMakeCtrl::resetValues);
+    registry.registerScreen<StolePaperView>(screen::StolePaperView, [](const ScreenRegistry::Request& request) {
         auto row = StolePaperView::create(request.size.value_or(engine::Size{display::width() - 10, 240}));
         row->setCellData(request.args, {});
         return row;

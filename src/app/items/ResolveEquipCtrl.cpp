@@ -3,6 +3,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/request/ServerApi.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
@@ -442,6 +443,6 @@ void ResolveEquipCtrl::closeDialog()
 
 void ResolveEquipCtrl::goMarket()
 {
-    auto market = AppContext::get().screens().create("MarketCtrl", {std::nullopt, Json{{"index", 3}}});
+    auto market = AppContext::get().screens().create(screen::MarketCtrl, {std::nullopt, Json{{"index", 3}}});
     AppContext::get().frame().presenModelViewCtrl(market);
 }

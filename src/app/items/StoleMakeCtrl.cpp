@@ -2,6 +2,7 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
@@ -371,7 +372,7 @@ void StoleMakeCtrl::revealMade(const Json& list)
     m_makeButton->setTouchEnabled(true);
     if (auto* button = m_centre->button())
         button->setTouchEnabled(true);
-    auto reveal = AppContext::get().screens().create("AwardShowCtrl", {std::nullopt, list});
+    auto reveal = AppContext::get().screens().create(screen::AwardShowCtrl, {std::nullopt, list});
     AppContext::get().frame().presenModelViewCtrl(reveal);
     for (const auto& face : m_faces)
         face->removeFromParent();

@@ -1,6 +1,7 @@
 #include "app/raids/RaidsScreens.h"
 
 #include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/MyCustomEvent.h"
 #include "app/raids/GuiBossCell.h"
@@ -16,19 +17,17 @@
 void RaidsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
 {
     // The raid covers the visible area whatever size it is asked for, so the stack hides both bars.
-    registry.add("WordBossCtrl", [](const ScreenRegistry::Request&) {
+    registry.registerScreen<WordBossCtrl>(screen::WordBossCtrl, [](const ScreenRegistry::Request&) {
         return WordBossCtrl::create();
-    });
-    resets.add("WordBossCtrl", &WordBossCtrl::resetValues);
+    }, &WordBossCtrl::resetValues);
     // The guild's boss room list, built from the list reply; reopening it is the guild hall's, told by an event.
-    registry.add("GuiBossCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<GuiBossCtrl>(screen::GuiBossCtrl, [](const ScreenRegistry::Request& request) {
         return GuiBossCtrl::create(request.args, [](int operateType) {
             if (auto* runtime = engine::Runtime::instance())
                 runtime->getEventDispatcher().dispatchCustomEvent(OPEN_GUILD_BOSS_LIST, operateType);
         });
-    });
+    }, &GuiBossCtrl::resetValues);
     resets.add("GuiBossViewCtrl", &GuiBossViewCtrl::resetValues);
-    resets.add("GuiBossCtrl", &GuiBossCtrl::resetValues);
     resets.add("GuiBossCell", &GuiBossCell::resetValues);
     resets.add("WorldBossViews", &WorldBossViews::resetValues);
     resets.add("FireBallSkillOnWb", &FireBallSkillOnWb::resetValues);

@@ -2,6 +2,7 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
@@ -61,6 +62,6 @@ void UserInfoTips::openLineup()
     ScreenRegistry::Request request;
     request.size = gameSys().contentSize2;
     request.args = {{"target", m_record}};
-    if (auto popup = AppContext::get().screens().create("EnemyFormationCtrl", request))
+    if (auto popup = AppContext::get().screens().create(screen::EnemyFormationCtrl, request))
         AppContext::get().frame().presenModelViewCtrl(popup);
 }

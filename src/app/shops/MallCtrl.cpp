@@ -3,6 +3,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
@@ -293,6 +294,6 @@ void MallCtrl::buttonClickAtIndex1(UIButton& button)
 
 void MallCtrl::scaleButtonClick()
 {
-    auto pay = AppContext::get().screens().create("PayCtrl", {gameSys().contentSize2, Json(false)});
+    auto pay = AppContext::get().screens().create(screen::PayCtrl, {gameSys().contentSize2, Json(false)});
     AppContext::get().frame().pushCtrl(pay);
 }

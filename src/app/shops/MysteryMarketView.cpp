@@ -2,6 +2,7 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
@@ -292,7 +293,7 @@ void MysteryMarketView::getGoldClick()
     auto keep = shared_from_this();               // closing frees this view; the push still follows
     if (m_closePage)
         m_closePage();
-    auto screen = AppContext::get().screens().create("ResolveEquipCtrl", {gameSys().contentSize3, Json()});
+    auto screen = AppContext::get().screens().create(screen::ResolveEquipCtrl, {gameSys().contentSize3, Json()});
     AppContext::get().frame().pushCtrl(screen);
 }
 

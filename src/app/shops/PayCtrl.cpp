@@ -4,6 +4,7 @@
 #include "app/core/FrameServices.h"
 #include "app/core/channel/SDKManager.h"
 #include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
@@ -136,7 +137,7 @@ void PayCtrl::buildContent(const Json& payload)
          bannerSize.height},
         [](UIButton&) {
             auto& context = AppContext::get();
-            context.frame().presenModelViewCtrl(context.screens().create("VIPAwardCtrl", {}));
+            context.frame().presenModelViewCtrl(context.screens().create(screen::VIPAwardCtrl, {}));
         });
     m_bannerButton->setName("vipButton");
     m_bannerButton->setTouchEnabled(bannerSize.width > 0 && bannerSize.height > 0);   // no area, no tap

@@ -1,6 +1,7 @@
 #include "app/shops/ShopsScreens.h"
 
 #include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/shops/BuyPropTips.h"
@@ -20,73 +21,62 @@
 
 void ShopsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
 {
-    registry.add("MallCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<MallCtrl>(screen::MallCtrl, [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(engine::Size{750, 1334}));
         return BaseCtrl::create<MallCtrl>(size, request.args);
-    });
+    }, &MallCtrl::resetValues);
     // The frame hands the popup its button requests (ViewRequestTaker).
-    registry.add("BuyPropTips", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<BuyPropTips>(screen::BuyPropTips, [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<BuyPropTips>(request.args);
-    });
+    }, &BuyPropTips::resetValues);
     // The presented flag is the argument: true as a modal view, false pushed on the mall tab.
-    registry.add("PayCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<PayCtrl>(screen::PayCtrl, [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(engine::Size{750, 1334}));
         return BaseCtrl::create<PayCtrl>(size, isTruthy(request.args));
-    });
-    registry.add("PayWebView", [](const ScreenRegistry::Request& request) {
+    }, &PayCtrl::resetValues);
+    registry.registerScreen<PayWebView>(screen::PayWebView, [](const ScreenRegistry::Request& request) {
         return 
             engine::Node::create<PayWebView>(readString(request.args, "url"), std::function<void()>{});
     });
     // The home's codes 108 (no arguments) and 112 (the `activitylimitpay` payload).
-    registry.add("YuekaCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<YuekaCtrl>(screen::YuekaCtrl, [](const ScreenRegistry::Request& request) {
         return 
             BaseCtrl::create<YuekaCtrl>(request.size.value_or(engine::Size{750, 1334}));
-    });
-    registry.add("LimitTimePayCtrl", [](const ScreenRegistry::Request& request) {
+    }, &YuekaCtrl::resetValues);
+    registry.registerScreen<LimitTimePayCtrl>(screen::LimitTimePayCtrl, [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<LimitTimePayCtrl>(request.args);
-    });
+    }, &LimitTimePayCtrl::resetValues);
     // The fund page, a child node that the fund frame of the events builds inside its board.
-    registry.add("FoundationCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<FoundationCtrl>(screen::FoundationCtrl, [](const ScreenRegistry::Request& request) {
         return 
             BaseCtrl::create<FoundationCtrl>(request.size.value_or(engine::Size{750, 1100}));
-    });
+    }, &FoundationCtrl::resetValues);
     // The markets modal: {index, args}; every opener presents it itself.
-    registry.add("MarketCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<MarketCtrl>(screen::MarketCtrl, [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<MarketCtrl>(request.args);
-    });
+    }, &MarketCtrl::resetValues);
     // The home's VIP icon and the recharge screen's banner: over the whole screen.
-    registry.add("VIPAwardCtrl", [](const ScreenRegistry::Request&) {
+    registry.registerScreen<VIPAwardCtrl>(screen::VIPAwardCtrl, [](const ScreenRegistry::Request&) {
         return BaseCtrl::create<VIPAwardCtrl>();
-    });
+    }, &VIPAwardCtrl::resetValues);
     // The home's code 109 with the event's payload, no size.
-    registry.add("PayActivityCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<PayActivityCtrl>(screen::PayActivityCtrl, [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<PayActivityCtrl>(request.size, request.args);
-    });
+    }, &PayActivityCtrl::resetValues);
     // The home's feature 9 (and the bag's button type 5), at contentSize3.
-    registry.add("PurpleGoldCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<PurpleGoldCtrl>(screen::PurpleGoldCtrl, [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize3.value_or(engine::Size{750, 1334}));
         return BaseCtrl::create<PurpleGoldCtrl>(size);
-    });
+    }, &PurpleGoldCtrl::resetValues);
     // The navigation codes 68 and 69: {subTitles, page, refresh}; with `refresh` the
     // exchange shop beneath asks its page again when the collections close.
-    registry.add("GetCollectCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<GetCollectCtrl>(screen::GetCollectCtrl, [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize1.value_or(engine::Size{750, 1334}));
         GetCollectCtrl::CloseCallback onClose;
         if (isTruthy(field(request.args, "refresh")))
             onClose = [](bool) { PurpleGoldCtrl::requestPageData(); };
         return BaseCtrl::create<GetCollectCtrl>(
             size, Json{{"subTitles", field(request.args, "subTitles")}}, readInt(request.args, "page", 1), onClose);
-    });
-    resets.add("MallCtrl", &MallCtrl::resetValues);
-    resets.add("MarketCtrl", &MarketCtrl::resetValues);
-    resets.add("PayCtrl", &PayCtrl::resetValues);
-    resets.add("YuekaCtrl", &YuekaCtrl::resetValues);
+    }, &GetCollectCtrl::resetValues);
     resets.add("YueKaNodeCtrl", &YueKaNodeCtrl::resetValues);
-    resets.add("LimitTimePayCtrl", &LimitTimePayCtrl::resetValues);
-    resets.add("FoundationCtrl", &FoundationCtrl::resetValues);
-    resets.add("VIPAwardCtrl", &VIPAwardCtrl::resetValues);
-    resets.add("BuyPropTips", &BuyPropTips::resetValues);
-    resets.add("PayActivityCtrl", &PayActivityCtrl::resetValues);
-    resets.add("PurpleGoldCtrl", &PurpleGoldCtrl::resetValues);
-    resets.add("GetCollectCtrl", &GetCollectCtrl::resetValues);
 }

@@ -3,6 +3,7 @@
 #include "app/battle/result/FightSweepView.h"
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
@@ -169,7 +170,7 @@ void StageModalBase::buildFormationButton(engine::Vec2 at)
     CaptionOptions caption;
     caption.label = langCN("langCN1001312");
     m_formationButton = display::createLabelButton(gameSys().btnSmallYellow, caption, [](UIButton&) {
-        if (auto editor = AppContext::get().screens().create("TeamPositionCtrl"))
+        if (auto editor = AppContext::get().screens().create(screen::TeamPositionCtrl))
             AppContext::get().frame().presenModelViewCtrl(editor);
     });
     m_formationButton->setName("formationButton");

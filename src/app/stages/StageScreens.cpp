@@ -1,6 +1,7 @@
 #include "app/stages/StageScreens.h"
 
 #include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/stages/CopyAwardCtrl.h"
@@ -14,31 +15,31 @@
 
 void StageScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
 {
-    registry.add("FBCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<FBCtrl>(screen::FBCtrl, [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(engine::Size{750, 1334}));
         return BaseCtrl::create<FBCtrl>(size, request.args);
-    });
+    }, &FBCtrl::resetValues);
     // Args: a chapter's stage list, as "/game/stage_normal_sub_list" answers it.
-    registry.add("StageCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<StageCtrl>(screen::StageCtrl, [](const ScreenRegistry::Request& request) {
         auto map = StageCtrl::create(readObject(request.args, "stage"));
         map->initStageCtrlWithData(request.args);
         return map;
-    });
+    }, &StageCtrl::resetValues);
     // The modals by name carry no callbacks; the stage tab and the map build them directly.
-    registry.add("StageDetailCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<StageDetailCtrl>(screen::StageDetailCtrl, [](const ScreenRegistry::Request& request) {
         return StageDetailCtrl::create(request.args, {});
-    });
-    registry.add("CopyDetailCtrl", [](const ScreenRegistry::Request& request) {
+    }, &StageDetailCtrl::resetValues);
+    registry.registerScreen<CopyDetailCtrl>(screen::CopyDetailCtrl, [](const ScreenRegistry::Request& request) {
         return CopyDetailCtrl::create(request.args, false, {});
-    });
+    }, &CopyDetailCtrl::resetValues);
     // Args: {`id`, `status`}, the copy and its box state.
-    registry.add("CopyAwardCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<CopyAwardCtrl>(screen::CopyAwardCtrl, [](const ScreenRegistry::Request& request) {
         return CopyAwardCtrl::create(
             Json{{"id", field(request.args, "id")}}, {}, readInt(request.args, "status"));
-    });
+    }, &CopyAwardCtrl::resetValues);
     // Args: the sub-list's parameters; none leaves the list for setContentData; {contentData}: a sub-list
     // reply that the opener already has, set on the new list.
-    registry.add("FBactivitiesCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<FBactivitiesCtrl>(screen::FBactivitiesCtrl, [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize3.value_or(engine::Size{750, 1334}));
         if (request.args.is_object() && request.args.contains("contentData")) {
             auto list = BaseCtrl::create<FBactivitiesCtrl>(size, std::nullopt);
@@ -49,12 +50,6 @@ void StageScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
         if (request.args.is_object())
             params = request.args;
         return BaseCtrl::create<FBactivitiesCtrl>(size, params);
-    });
-    resets.add("FBCtrl", &FBCtrl::resetValues);
-    resets.add("StageCtrl", &StageCtrl::resetValues);
+    }, &FBactivitiesCtrl::resetValues);
     resets.add("FBAwardCtrl", &FBAwardCtrl::resetValues);
-    resets.add("StageDetailCtrl", &StageDetailCtrl::resetValues);
-    resets.add("CopyDetailCtrl", &CopyDetailCtrl::resetValues);
-    resets.add("CopyAwardCtrl", &CopyAwardCtrl::resetValues);
-    resets.add("FBactivitiesCtrl", &FBactivitiesCtrl::resetValues);
 }

@@ -3,6 +3,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/BaseCtrl.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
@@ -43,7 +44,7 @@ void openForge(const Json& row)
     ScreenRegistry::Request request;
     request.size = gameSys().contentSize3;
     request.args = row;
-    auto screen = AppContext::get().screens().create("StoleMakeCtrl", request);
+    auto screen = AppContext::get().screens().create(screen::StoleMakeCtrl, request);
     if (auto* ctrl = dynamic_cast<BaseCtrl*>(screen.get()))
         ctrl->isHeadVisible = false;
     AppContext::get().frame().pushCtrl(screen);

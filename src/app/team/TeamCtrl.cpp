@@ -2,6 +2,7 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
@@ -348,7 +349,7 @@ void TeamCtrl::buildBottomBand(engine::Node& lower)
                                                            AppContext::get().frame().netDataRequestFinish(
                                                                "buzhengButton");
                                                            AppContext::get().frame().presenModelViewCtrl(
-                                                               AppContext::get().screens().create("TeamPositionCtrl"));
+                                                               AppContext::get().screens().create(screen::TeamPositionCtrl));
                                                        })
                       .first;
     m_formation->setTag(1);
@@ -496,7 +497,7 @@ void TeamCtrl::openPageScreen(int page)
     const GameSys& sys = gameSys();
     switch (TeamSlot::status(slot)) {
     case TeamSlot::kFilled:
-        pushScreen(AppContext::get().screens().create("CardDetailCtrl", requestOf({}, {{"card", slot}, {"buttons", {sys.sjbt, sys.tspzbt, sys.jjbt, sys.ghbt}}})), true);
+        pushScreen(AppContext::get().screens().create(screen::CardDetailCtrl, requestOf({}, {{"card", slot}, {"buttons", {sys.sjbt, sys.tspzbt, sys.jjbt, sys.ghbt}}})), true);
         break;
     case TeamSlot::kOpen:
         openCardPicker(number);
@@ -509,7 +510,7 @@ void TeamCtrl::openPageScreen(int page)
 void TeamCtrl::openCardPicker(int slot)
 {
     pushScreen(AppContext::get().screens().create(
-        "ReplaceEquipCtrl", requestOf(gameSys().contentSize2, {{"showType", 1},
+        screen::ReplaceEquipCtrl, requestOf(gameSys().contentSize2, {{"showType", 1},
                                                                {"parmter", {{"type", 1}, {"position", slot}}},
                                                                {"position", slot}})));
 }
@@ -548,10 +549,10 @@ void TeamCtrl::openCentreScreen(int index)
     const Json card{{"type", field(slot, "type")}, {"bid", field(slot, "bid")}};
     switch (index) {
     case 1:
-        pushScreen(AppContext::get().screens().create("UpgradeCtrl", requestOf(sys.contentSize3, card)));
+        pushScreen(AppContext::get().screens().create(screen::UpgradeCtrl, requestOf(sys.contentSize3, card)));
         break;
     case 2:
-        pushScreen(AppContext::get().screens().create("CardAdvancedCtrl", requestOf(sys.contentSize3, card)));
+        pushScreen(AppContext::get().screens().create(screen::CardAdvancedCtrl, requestOf(sys.contentSize3, card)));
         break;
     case 3:
         openCardPicker(number);
@@ -567,7 +568,7 @@ void TeamCtrl::onEmptySlot(TeamSlotButton& slot)
     if (!card.is_object() || TeamSlot::status(card) != TeamSlot::kFilled)
         return;
     resetGuide();
-    pushScreen(AppContext::get().screens().create("ReplaceEquipCtrl", requestOf(gameSys().contentSize2, {{"showType", 3}, {"parmter", slot.parmter}, {"position", field(card, "position")}})));
+    pushScreen(AppContext::get().screens().create(screen::ReplaceEquipCtrl, requestOf(gameSys().contentSize2, {{"showType", 3}, {"parmter", slot.parmter}, {"position", field(card, "position")}})));
 }
 
 void TeamCtrl::onBarAction(int tag, const Json& record, TeamSlotButton& slot)
@@ -579,7 +580,7 @@ void TeamCtrl::onBarAction(int tag, const Json& record, TeamSlotButton& slot)
     if (slot.equipIndex > 4) {                    // the stone bar
         switch (tag) {
         case 1:
-            pushScreen(AppContext::get().screens().create("ComposeStoneCtrl", requestOf(sys.contentSize3, Json())));
+            pushScreen(AppContext::get().screens().create(screen::ComposeStoneCtrl, requestOf(sys.contentSize3, Json())));
             break;
         case 2:
             sendRequest("dostonebetter", silent, Json{{"bid", field(record, "bid")}});
@@ -600,23 +601,23 @@ void TeamCtrl::onBarAction(int tag, const Json& record, TeamSlotButton& slot)
         if (auto* runtime = engine::Runtime::instance())
             request.size = runtime->getVisibleSize();
         request.args = {{"cid", field(record, "ico")}, {"bid", field(record, "bid")}, {"title", field(record, "name")}};
-        AppContext::get().frame().presenModelViewCtrl(AppContext::get().screens().create("CardRebornCtrl", request));
+        AppContext::get().frame().presenModelViewCtrl(AppContext::get().screens().create(screen::CardRebornCtrl, request));
         break;
     }
     case 2:
-        pushScreen(AppContext::get().screens().create("CardAdvancedCtrl", requestOf(sys.contentSize3, typeAndBid)));
+        pushScreen(AppContext::get().screens().create(screen::CardAdvancedCtrl, requestOf(sys.contentSize3, typeAndBid)));
         break;
     case 3:
         strengthen(record, slot);
         break;
     case 4:
-        pushScreen(AppContext::get().screens().create("CardDetailCtrl", requestOf({}, {{"card", record}, {"buttons", {sys.qhbt, sys.jjbt, sys.czbt, sys.xxbt}}})), true);
+        pushScreen(AppContext::get().screens().create(screen::CardDetailCtrl, requestOf({}, {{"card", record}, {"buttons", {sys.qhbt, sys.jjbt, sys.czbt, sys.xxbt}}})), true);
         break;
     case 5:
         sendRequest("cardDoOff", silent, typeAndBid);
         break;
     case 6:
-        pushScreen(AppContext::get().screens().create("ReplaceEquipCtrl", requestOf(sys.contentSize2, {{"showType", 2},
+        pushScreen(AppContext::get().screens().create(screen::ReplaceEquipCtrl, requestOf(sys.contentSize2, {{"showType", 2},
                     {"parmter",
                      {{"type", field(record, "type")},
                       {"equip_type", field(record, "equip_type")},

@@ -3,6 +3,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
@@ -179,7 +180,7 @@ void TeamExtView::onMember(const Json& member)
     request.size = gameSys().contentSize2;
     const Json& position = field(member, "position");
     request.args = {{"showType", 1}, {"parmter", {{"type", 1}, {"position", position}}}, {"position", position}};
-    AppContext::get().frame().pushCtrl(AppContext::get().screens().create("ReplaceEquip1Ctrl", request));
+    AppContext::get().frame().pushCtrl(AppContext::get().screens().create(screen::ReplaceEquip1Ctrl, request));
 }
 
 void TeamExtView::removeMember(const Json& member)

@@ -1,6 +1,7 @@
 #include "app/team/TeamScreens.h"
 
 #include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/team/AutoTeamCtrl.h"
@@ -12,29 +13,24 @@
 void TeamScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
 {
     // The root of tab 2 below the support level; its argument is the page to show.
-    registry.add("TeamCtrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<TeamCtrl>(screen::TeamCtrl, [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(engine::Size{750, 1334}));
         return BaseCtrl::create<TeamCtrl>(size, request.args);
-    });
-    resets.add("TeamCtrl", &TeamCtrl::resetValues);
+    }, &TeamCtrl::resetValues);
     // The root of tab 2 from the support level on, with the same argument.
-    registry.add("Team1Ctrl", [](const ScreenRegistry::Request& request) {
+    registry.registerScreen<Team1Ctrl>(screen::Team1Ctrl, [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(engine::Size{750, 1334}));
         return BaseCtrl::create<Team1Ctrl>(size, request.args);
-    });
-    resets.add("Team1Ctrl", &Team1Ctrl::resetValues);
+    }, &Team1Ctrl::resetValues);
     // The formation editor, presented as a modal view; it takes no arguments.
-    registry.add("TeamPositionCtrl", [](const ScreenRegistry::Request&) {
+    registry.registerScreen<TeamPositionCtrl>(screen::TeamPositionCtrl, [](const ScreenRegistry::Request&) {
         return BaseCtrl::create<TeamPositionCtrl>();
-    });
-    resets.add("TeamPositionCtrl", &TeamPositionCtrl::resetValues);
+    }, &TeamPositionCtrl::resetValues);
     // Opened by nothing yet: the buddy slots and the team-up room, reset with the panel and the home screen.
-    registry.add("FriendCardCtrl", [](const ScreenRegistry::Request&) {
+    registry.registerScreen<FriendCardCtrl>(screen::FriendCardCtrl, [](const ScreenRegistry::Request&) {
         return BaseCtrl::create<FriendCardCtrl>();
-    });
-    resets.add("FriendCardCtrl", &FriendCardCtrl::resetValues);
-    registry.add("AutoTeamCtrl", [](const ScreenRegistry::Request&) {
+    }, &FriendCardCtrl::resetValues);
+    registry.registerScreen<AutoTeamCtrl>(screen::AutoTeamCtrl, [](const ScreenRegistry::Request&) {
         return BaseCtrl::create<AutoTeamCtrl>();
-    });
-    resets.add("AutoTeamCtrl", &AutoTeamCtrl::resetValues);
+    }, &AutoTeamCtrl::resetValues);
 }

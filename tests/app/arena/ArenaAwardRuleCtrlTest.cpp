@@ -4,6 +4,7 @@
 
 #include "app/arena/ArenaAwardCell.h"
 #include "app/arena/ArenaAwardRuleCtrl.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/state/LangCN.h"
 #include "app/widgets/tooltip/PropsDetialView.h"
 #include "engine/core/NodeQuery.h"
@@ -27,7 +28,7 @@ protected:
     {
         ScreenRegistry::Request request{engine::Size{700, 1000}, args};
         auto rules = std::dynamic_pointer_cast<ArenaAwardRuleCtrl>(
-            m_app.context().screens().create("ArenaAwardRuleCtrl", request));
+            m_app.context().screens().create(screen::ArenaAwardRuleCtrl, request));
         EXPECT_NE(rules, nullptr);
         m_frame->presenModelViewCtrl(rules);
         settle();

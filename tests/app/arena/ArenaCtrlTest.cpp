@@ -4,6 +4,7 @@
 #include "ArenaWorld.h"
 
 #include "app/arena/ArenaCell.h"
+#include "app/core/screens/ScreenNames.h"
 #include "quillkit/display/DisplayStars.h"
 #include "quillkit/display/DisplayText.h"
 #include "app/arena/ArenaCtrl.h"
@@ -168,7 +169,7 @@ TEST_F(ArenaCtrlTest, TheBandCountsItsOwnSecondsAndHidesAtZero)
 TEST_F(ArenaCtrlTest, TheResetButtonTakesTapsFromTheFirstTickAndTheBandLetsRowTapsThrough)
 {
     serveIndex(Json::array({indexReply({{"list", kLadder}, {"lock_time", 61}})}));
-    m_app.context().screens().add("EnemyFormationCtrl", [](const ScreenRegistry::Request& request) {
+    m_app.context().screens().add(screen::EnemyFormationCtrl, [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<PlaceholderScreen>("EnemyFormationCtrl", request.args, request.size);
     });
     auto arena = open();
@@ -203,7 +204,7 @@ TEST_F(ArenaCtrlTest, TheResetButtonTakesTapsFromTheFirstTickAndTheBandLetsRowTa
 TEST_F(ArenaCtrlTest, RowsDrawTheirButtonsArtAndTaps)
 {
     serveIndex(Json::array({indexReply({{"list", kLadder}, {"my_rank", 12}})}));
-    m_app.context().screens().add("EnemyFormationCtrl", [](const ScreenRegistry::Request& request) {
+    m_app.context().screens().add(screen::EnemyFormationCtrl, [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<PlaceholderScreen>("EnemyFormationCtrl", request.args, request.size);
     });
     auto arena = open();

@@ -6,6 +6,7 @@
 #include "app/arena/CrossServerCtrlCell.h"
 #include "app/arena/CrossServerRankCtrl.h"
 #include "app/core/screens/PlaceholderScreen.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/state/LangCN.h"
 #include "data/JsonRead.h"
 #include "engine/label/CharMapLabel.h"
@@ -44,7 +45,7 @@ protected:
                            {{"path", "/arenawar/rank_list"},
                             {"params", {{"war_lev", "2"}}},
                             {"reply", {{"body", {{"ok", 0}, {"msg", {{"type", 1}, {"content", "Closed"}}}}}}}}}));
-        m_app.context().screens().add("EnemyFormationCtrl", [](const ScreenRegistry::Request& request) {
+        m_app.context().screens().add(screen::EnemyFormationCtrl, [](const ScreenRegistry::Request& request) {
             return BaseCtrl::create<PlaceholderScreen>("EnemyFormationCtrl", request.args, request.size);
         });
     }

@@ -8,6 +8,7 @@
 #include "app/arena/CrossServerCtrlCell.h"
 #include "app/arena/TanXianRankCtrl.h"
 #include "app/core/screens/PlaceholderScreen.h"
+#include "app/core/screens/ScreenNames.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
 #include "quillkit/display/DisplayText.h"
@@ -29,7 +30,7 @@ class RankBoardsTest : public ArenaWorld {
 protected:
     RankBoardsTest()
     {
-        m_app.context().screens().add("EnemyFormationCtrl", [](const ScreenRegistry::Request& request) {
+        m_app.context().screens().add(screen::EnemyFormationCtrl, [](const ScreenRegistry::Request& request) {
             return BaseCtrl::create<PlaceholderScreen>("EnemyFormationCtrl", request.args, request.size);
         });
     }

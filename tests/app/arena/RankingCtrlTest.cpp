@@ -6,6 +6,7 @@
 #include "app/arena/CrossServerRankCtrl.h"
 #include "app/arena/RankingCtrl.h"
 #include "app/core/screens/PlaceholderScreen.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/state/LangCN.h"
 #include "app/widgets/rank/ArenaRankCell.h"
 #include "data/JsonRead.h"
@@ -43,7 +44,7 @@ protected:
                                   {"list", Json::array({rankRow(1, 1, {{"score", 98}}), rankRow(2, 0),
                                                         rankRow(3, 0, {{"score", ""}})})}}),
                            route("/arenawar/rank_list", {{"war_lev", Json::array()}, {"my_rank", 4}})}));
-        m_app.context().screens().add("EnemyFormationCtrl", [](const ScreenRegistry::Request& request) {
+        m_app.context().screens().add(screen::EnemyFormationCtrl, [](const ScreenRegistry::Request& request) {
             return BaseCtrl::create<PlaceholderScreen>("EnemyFormationCtrl", request.args, request.size);
         });
     }
@@ -54,7 +55,7 @@ protected:
             m_ranking->removeFromParent();
         }
         ScreenRegistry::Request request{engine::Size{750, 1200}, tab};
-        m_ranking = std::dynamic_pointer_cast<RankingCtrl>(m_app.context().screens().create("RankingCtrl", request));
+        m_ranking = std::dynamic_pointer_cast<RankingCtrl>(m_app.context().screens().create(screen::RankingCtrl, request));
         EXPECT_NE(m_ranking, nullptr);
         m_base->addChild(m_ranking);
         if (wait)

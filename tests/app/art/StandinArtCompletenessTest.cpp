@@ -1,6 +1,7 @@
 // The demo world's flows, headless, with the stand-in art of the build: every
 // picture, atlas, frame, layout and sound a screen asks for is there.
 #include "app/core/login/LoginWorld.h"
+#include "app/core/screens/ScreenNames.h"
 #include "harness/LoginDriver.h"
 #include "app/widgets/login/RegisterRoleCtrl.h"
 #include "app/frame/HomeCtrl.h"
@@ -234,8 +235,8 @@ TEST_F(StandinArtCompleteness, RechargeMonthlyCardsOffersAndTheFund)
     auto* main = driver.waitFor<MainScene>("MainScene");
     ASSERT_NE(main, nullptr);
     app.advance(1);
-    const auto openAndClose = [&](const std::string& name, ScreenRegistry::Request request, const std::string& path) {
-        SCOPED_TRACE(name);
+    const auto openAndClose = [&](ScreenName name, ScreenRegistry::Request request, const std::string& path) {
+        SCOPED_TRACE(name.str());
         const size_t before = apptest::requestsTo(app, path).size();
         main->presenModelViewCtrl(app.context().screens().create(name, std::move(request)));
         EXPECT_TRUE(app.runUntil([&] { return apptest::requestsTo(app, path).size() > before; }, kBound));
@@ -243,11 +244,11 @@ TEST_F(StandinArtCompleteness, RechargeMonthlyCardsOffersAndTheFund)
         main->dismissAllModelViewCtrl();
         app.advance(0.3);
     };
-    openAndClose("PayCtrl", {std::nullopt, Json(true)}, "/pay/product_list");
-    openAndClose("YuekaCtrl", {}, "/pay/mooncard");
-    openAndClose("FoundationCtrl", {engine::Size{750, 1100}, Json()}, "/activity/licai");
+    openAndClose(screen::PayCtrl, {std::nullopt, Json(true)}, "/pay/product_list");
+    openAndClose(screen::YuekaCtrl, {}, "/pay/mooncard");
+    openAndClose(screen::FoundationCtrl, {engine::Size{750, 1100}, Json()}, "/activity/licai");
     main->sendRequest("activitylimitpay", [&](const Json& payload) {
-        main->presenModelViewCtrl(app.context().screens().create("LimitTimePayCtrl", {std::nullopt, payload}));
+        main->presenModelViewCtrl(app.context().screens().create(screen::LimitTimePayCtrl, {std::nullopt, payload}));
     });
     EXPECT_TRUE(app.runUntil([&] { return main->modalCount() > 0; }, kBound));
     app.advance(1);
@@ -294,7 +295,7 @@ TEST_F(StandinArtCompleteness, TheOwnedListsTheStrengtheningPanelAndThePicker)
     // The slot picker with its rows.
     ScreenRegistry::Request request;
     request.args = {{"showType", 1}, {"parmter", {{"type", 1}, {"position", 2}}}, {"position", 2}};
-    TabBarController::pushCtrl(app.context().screens().create("ReplaceEquipCtrl", request));
+    TabBarController::pushCtrl(app.context().screens().create(screen::ReplaceEquipCtrl, request));
     app.advance(1);
     expectNothingMissing();
 }
@@ -324,12 +325,12 @@ TEST_F(StandinArtCompleteness, TheDrawRankingTheExchangeShopAndTheCollections)
     auto& screens = app.context().screens();
     ScreenRegistry::Request collect;
     collect.args = {{"subTitles", {"1", "2"}}, {"page", 2}};
-    main->presenModelViewCtrl(screens.create("GetCollectCtrl", collect));
+    main->presenModelViewCtrl(screens.create(screen::GetCollectCtrl, collect));
     shown("/shop/topcard_part", 0);
     main->dismissModelViewCtrl();
     app.advance(0.3);
     collect.args["page"] = 1;
-    main->presenModelViewCtrl(screens.create("GetCollectCtrl", collect));
+    main->presenModelViewCtrl(screens.create(screen::GetCollectCtrl, collect));
     shown("/shop/topcard_part", 1);
     main->dismissModelViewCtrl();
     app.advance(0.3);

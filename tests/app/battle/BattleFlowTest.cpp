@@ -16,6 +16,7 @@
 #include "app/core/AppScene.h"
 #include "app/core/FrameServices.h"
 #include "app/core/login/LoginWorld.h"
+#include "app/core/screens/ScreenNames.h"
 #include "harness/LoginDriver.h"
 #include "app/core/screens/PlaceholderScreen.h"
 #include "app/core/state/AppGlobals.h"
@@ -214,7 +215,7 @@ TEST_F(BattleFlow, ASweepBoardClosesToTheDrawing)
                                 {"level", "LV 12"}, {"exp_begin", 10}, {"exp_end", 70}}},
                     {"award", Json::array({{{"type", 3}, {"ico", 101}, {"name", "Sword"}, {"sort", 3}}})},
                     {"award_draft", {{"face", {{"type", 1}, {"ico", 312}, {"sort", 4}}}, {"title", "A draft"}}}};
-    AppContext::get().frame().presenModelViewCtrl(app.context().screens().create("FightSweepView", request));
+    AppContext::get().frame().presenModelViewCtrl(app.context().screens().create(screen::FightSweepView, request));
     app.advance(1.0);
     ASSERT_EQ(main->modalCount(), 1u);
     app.tap(engine::Vec2{375, 1100});
@@ -229,7 +230,7 @@ TEST_F(BattleFlow, ALineupPopupFillsFromTheServersProfile)
     logIn();
     ScreenRegistry::Request request;
     request.args = {{"target", {{"uid", 200001}, {"sid", 2}, {"bg", 1}}}};
-    auto popup = app.context().screens().create("EnemyFormationCtrl", request);
+    auto popup = app.context().screens().create(screen::EnemyFormationCtrl, request);
     AppContext::get().frame().presenModelViewCtrl(popup);
     auto* lineup = dynamic_cast<EnemyFormationCtrl*>(popup.get());
     ASSERT_NE(lineup, nullptr);
@@ -249,7 +250,7 @@ TEST_F(BattleFlow, ALineupPopupFillsFromTheServersProfile)
 TEST_F(BattleFlow, TheChatCardsLineupClosesOffTheChatLayerAndLeavesTheModals)
 {
     logIn();
-    AppContext::get().frame().presenModelViewCtrl(app.context().screens().create("ArenaCtrl"));
+    AppContext::get().frame().presenModelViewCtrl(app.context().screens().create(screen::ArenaCtrl));
     app.advance(0.3);
     ASSERT_EQ(main->modalCount(), 1u);
     auto* chat = dynamic_cast<BarrageCtrl*>(app.findByClass("BarrageCtrl"));

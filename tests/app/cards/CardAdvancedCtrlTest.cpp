@@ -2,6 +2,7 @@
 // material slots and their counts, the picker it opens, the advance body and the
 // refresh events on leaving.
 #include "app/cards/support/GrowthWorld.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/widgets/card/SaleCardCell.h"
 #include "app/widgets/face/FaceButton.h"
 #include "engine/label/Label.h"
@@ -37,7 +38,7 @@ class Advance : public cardtest::GrowthWorld {
 protected:
     CardAdvancedCtrl* open(const Json& key = {{"type", 1}, {"bid", 6001}})
     {
-        return pushGrowth<CardAdvancedCtrl>("CardAdvancedCtrl", key, "/card/evolve_info");
+        return pushGrowth<CardAdvancedCtrl>(screen::CardAdvancedCtrl, key, "/card/evolve_info");
     }
     // Taps the add slot (twice inside its pending reply when asked) and ticks the
     // picker's rows at `indices`, then confirms.
@@ -171,7 +172,7 @@ TEST_F(Advance, TheContentStands230AboveTheMiddle)
 
 TEST_F(AdvanceOnAShortWindow, TheContentShrinksTo082And180AboveTheMiddle)
 {
-    CardAdvancedCtrl* screen = pushGrowth<CardAdvancedCtrl>("CardAdvancedCtrl", {{"type", 1}, {"bid", 6001}},
+    CardAdvancedCtrl* screen = pushGrowth<CardAdvancedCtrl>(screen::CardAdvancedCtrl, {{"type", 1}, {"bid", 6001}},
                                                             "/card/evolve_info");
     ASSERT_NE(screen, nullptr);
     EXPECT_FLOAT_EQ(screen->topContent->getScale(), 0.82f);

@@ -4,6 +4,7 @@
 #include "app/cards/CardDetailCtrl.h"
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/state/MyCustomEvent.h"
 #include "app/team/support/TeamWorld.h"
 #include "app/widgets/card/DetailInfoCell.h"
@@ -50,7 +51,7 @@ protected:
         const size_t asked = requestsTo("/card/card_info");
         ScreenRegistry::Request request;
         request.args = {{"card", card}, {"buttons", buttons}};
-        AppContext::get().frame().pushCtrl(app.context().screens().create("CardDetailCtrl", request));
+        AppContext::get().frame().pushCtrl(app.context().screens().create(screen::CardDetailCtrl, request));
         EXPECT_TRUE(waitForRequests("/card/card_info", asked + 1));
         return *page();
     }
@@ -202,7 +203,7 @@ TEST_F(CardDetail, TheRefreshGoesToThePageConstructedLast)
     CardDetailCtrl& first = *page();
     ScreenRegistry::Request request;
     request.args = {{"card", {{"type", 3}, {"bid", 7011}}}, {"buttons", Json::array()}};
-    AppContext::get().frame().pushCtrl(app.context().screens().create("CardDetailCtrl", request));
+    AppContext::get().frame().pushCtrl(app.context().screens().create(screen::CardDetailCtrl, request));
     ASSERT_TRUE(waitForRequests("/card/card_info", 2));
     const size_t asked = requestsTo("/card/card_info");
     app.runtime().getEventDispatcher().dispatchCustomEvent(MY_CUSTOM_EVENT::need_refresh_detail, std::string("1"));
@@ -216,7 +217,7 @@ TEST_F(CardDetail, TheRefreshGoesToThePageConstructedLast)
 TEST_F(CardDetail, TheBarActsOnlyAfterTheReplyAndTheResetWantsBothIds)
 {
     const Json sword{{"type", 3}, {"bid", 7011}};
-    app.context().screens().add("CardRebornCtrl", [](const ScreenRegistry::Request& request) {
+    app.context().screens().add(screen::CardRebornCtrl, [](const ScreenRegistry::Request& request) {
         return std::static_pointer_cast<engine::Node>(
             BaseCtrl::create<PlaceholderScreen>("CardRebornCtrl", request.args, request.size));
     });

@@ -7,6 +7,7 @@
 #include "app/cards/RebornSkillView.h"
 #include "app/cards/UpgradeCtrl.h"
 #include "app/cards/support/GrowthWorld.h"
+#include "app/core/screens/ScreenNames.h"
 #include "engine/core/NodeQuery.h"
 #include "quillkit/display/DisplayText.h"
 
@@ -110,14 +111,14 @@ TEST_F(CardLongTexts, EveryCardScreenCutsTheRepliesTextsToTheirSlots)
         {"PzUpgradeCtrl",
          [&]() -> engine::Node* {
              PzUpgradeCtrl* screen = pushGrowth<PzUpgradeCtrl>(
-                 "PzUpgradeCtrl", {{"type", 1}, {"bid", 6001}, {"name", "Aria"}}, "/card/upapt_info");
+                 screen::PzUpgradeCtrl, {{"type", 1}, {"bid", 6001}, {"name", "Aria"}}, "/card/upapt_info");
              app.advance(0.2);
              return screen;
          },
          "NTCS"},
         {"CardAdvancedCtrl",
          [&]() -> engine::Node* {
-             CardAdvancedCtrl* screen = pushGrowth<CardAdvancedCtrl>("CardAdvancedCtrl", {{"type", 1}, {"bid", 6001}},
+             CardAdvancedCtrl* screen = pushGrowth<CardAdvancedCtrl>(screen::CardAdvancedCtrl, {{"type", 1}, {"bid", 6001}},
                                                                      "/card/evolve_info");
              app.advance(0.2);
              return screen;

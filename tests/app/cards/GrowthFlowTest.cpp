@@ -5,6 +5,7 @@
 #include "app/cards/CardDetailCtrl.h"
 #include "app/cards/RebornSkillView.h"
 #include "app/cards/support/GrowthWorld.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/team/TeamActionBar.h"
 #include "app/widgets/card/SaleCardCell.h"
 #include "engine/menu/PictureButton.h"
@@ -127,7 +128,7 @@ TEST_F(GrowthFlow, TheSwordsDetailPageResetsAndReloads)
     ScreenRegistry::Request request;
     request.args = {{"card", {{"type", 3}, {"bid", 7011}}}, {"buttons", Json{4, 2, 6, 5}}};
     const size_t asked = requestsTo("/card/card_info");
-    AppContext::get().frame().pushCtrl(app.context().screens().create("CardDetailCtrl", request));
+    AppContext::get().frame().pushCtrl(app.context().screens().create(screen::CardDetailCtrl, request));
     ASSERT_TRUE(waitForRequests("/card/card_info", asked + 1));
     auto* detail = dynamic_cast<CardDetailCtrl*>(TabBarController::getTopCtrl().get());
     ASSERT_NE(detail, nullptr);

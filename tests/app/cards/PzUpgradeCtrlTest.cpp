@@ -1,6 +1,7 @@
 // The quality screen on the real main scene against the demo world: the two paths,
 // what a raise rewrites, a card without a path, and the events on leaving.
 #include "app/cards/UpgradePzCell.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/state/LangCN.h"
 #include "engine/label/Label.h"
 #include "quillkit/display/MoneyNode.h"
@@ -21,7 +22,7 @@ protected:
     explicit Quality(fakeserver::Json extra = fakeserver::Json()) : GrowthWorld(std::move(extra)) {}
     PzUpgradeCtrl* open()
     {
-        return pushGrowth<PzUpgradeCtrl>("PzUpgradeCtrl", {{"type", 1}, {"bid", 6001}, {"name", "Aria"}},
+        return pushGrowth<PzUpgradeCtrl>(screen::PzUpgradeCtrl, {{"type", 1}, {"bid", 6001}, {"name", "Aria"}},
                                          "/card/upapt_info");
     }
     [[nodiscard]] static std::string text(const engine::Node* node)

@@ -9,6 +9,7 @@
 #include "app/cards/SkillLearnPage.h"
 #include "app/cards/CardDetailCtrl.h"
 #include "app/core/MarketRefreshView.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
@@ -475,7 +476,7 @@ TEST_F(SkillWorld, WithNothingToTrainThePageIsAskedWithoutACard)
     open();
     for (Json& slot : USER_DATA()["team"])
         slot["skill_config"] = 0;
-    main->presenModelViewCtrl(app.context().screens().create("SkillDetailCtrl", {}));
+    main->presenModelViewCtrl(app.context().screens().create(screen::SkillDetailCtrl, {}));
     ASSERT_TRUE(waitForRequests("/card/role_skill_train", 1));
     EXPECT_EQ(param(apptest::lastTo(app, "/card/role_skill_train"), "bid"), "<none>");
     ASSERT_NE(SkillDetailCtrl::live(), nullptr);

@@ -4,6 +4,7 @@
 #include "app/chat/ChatCell.h"
 #include "app/chat/BulletCommentSwitches.h"
 #include "app/core/AppContext.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/events/ActivityHallCtrl.h"
 #include "data/JsonRead.h"
@@ -371,7 +372,7 @@ TEST_F(BarrageCtrlTest, TheSwitchPanelShowsABoxPerSwitchedChannelEntry)
 TEST_F(BarrageCtrlTest, ThePlayerCardOffersProfileBlockAndChallenge)
 {
     std::vector<Json> profiles;
-    app.context().screens().add("EnemyFormationCtrl", [&](const ScreenRegistry::Request& request) {
+    app.context().screens().add(screen::EnemyFormationCtrl, [&](const ScreenRegistry::Request& request) {
         profiles.push_back(request.args);
         auto node = engine::Node::create<engine::Node>();
         node->setName("profileStandIn");

@@ -2,6 +2,7 @@
 // the guard of the requests, and the refresh that the opened screens ask for
 // when they close.
 #include "app/events/SanctuaryTreasureCtrl.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/events/support/DayListWorld.h"
 #include "app/frame/TabBarController.h"
 #include "app/frame/support/SignedClient.h"
@@ -47,8 +48,8 @@ TEST_F(DailyList, EachCodeSendsOpensAndHooksTheRefreshAsItsRowOfTheTableSays)
         {106, false, "", "", "", Json()},
         {999, false, "", "", "", Json()},
     };
-    standIns({"RankingCtrl", "ArenaCtrl", "SanctuaryTreasureCtrl", "WordBossCtrl", "FBactivitiesCtrl",
-              "InterstellarExplorationCtrl"});
+    standIns({screen::RankingCtrl, screen::ArenaCtrl, screen::SanctuaryTreasureCtrl, screen::WordBossCtrl, screen::FBactivitiesCtrl,
+              screen::InterstellarExplorationCtrl});
     const engine::Size visible = app.runtime().getVisibleSize();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "code " << c.code << (c.connecting ? " while connecting" : ""));

@@ -2,6 +2,7 @@
 // the marks of an answer, the chain of panels run by the list's step callback,
 // and the modal stack that holds only the live panel.
 #include "app/events/support/DayListWorld.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/frame/TabBarController.h"
 #include "app/layout/LayoutCheck.h"
 
@@ -155,7 +156,7 @@ protected:
 
 TEST_F(QuizJump, AnAnswerWithAStepAndAJumpOpensTheStepDropsTheOldPanelAndJumps)
 {
-    standIns({"SanctuaryTreasureCtrl"});
+    standIns({screen::SanctuaryTreasureCtrl});
     ExamAnswerView& question = start();
     const auto first = question.shared_from_this();
     answer(question, 1);

@@ -2,6 +2,7 @@
 // socket recorded and the replies from the fake server.
 #include "app/core/AppContext.h"
 #include "app/core/login/LoginWorld.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/socket/PacketType.h"
 #include "app/core/state/AppGlobals.h"
@@ -120,7 +121,7 @@ protected:
         ScreenRegistry::Request request;
         request.args = record;
         request.size = size;
-        auto screen = app.context().screens().create("InterstellarExplorationCtrl", request);
+        auto screen = app.context().screens().create(screen::InterstellarExplorationCtrl, request);
         board = std::dynamic_pointer_cast<Ctrl>(screen);
         EXPECT_NE(board, nullptr);
         // The count is shared: the harness frees a board still on the tab stack after the

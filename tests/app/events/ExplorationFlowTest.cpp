@@ -5,6 +5,7 @@
 // test, so that nothing races the virtual clock.
 #include "app/core/AppContext.h"
 #include "app/core/login/LoginWorld.h"
+#include "app/core/screens/ScreenNames.h"
 #include "harness/LoginDriver.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/socket/PacketType.h"
@@ -82,7 +83,7 @@ protected:
             return nullptr;
         ScreenRegistry::Request request;
         request.args = *reply;
-        board = std::dynamic_pointer_cast<Ctrl>(app.context().screens().create("InterstellarExplorationCtrl", request));
+        board = std::dynamic_pointer_cast<Ctrl>(app.context().screens().create(screen::InterstellarExplorationCtrl, request));
         if (!board)
             return nullptr;
         board->closeCtrlCallback = [count = closed](BaseCtrl&) { ++*count; };

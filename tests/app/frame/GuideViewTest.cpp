@@ -1,4 +1,5 @@
 #include "app/core/FrameServices.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/frame/GuidePositions.h"
 #include "app/frame/GuideTables.h"
 #include "app/frame/GuideView.h"
@@ -37,7 +38,7 @@ protected:
     void SetUp() override
     {
         MainSceneFixture::SetUp();
-        m_app.context().screens().add("GuideView", [](const ScreenRegistry::Request& request) {
+        m_app.context().screens().add(screen::GuideView, [](const ScreenRegistry::Request& request) {
             return std::static_pointer_cast<engine::Node>(BaseCtrl::create<GuideView>(readInt(request.args, "id")));
         });
     }
@@ -227,7 +228,7 @@ TEST_F(GuideViewTest, ADroppedHoleSwallowsEverythingTillItsNameArrives)
 TEST_F(GuideViewTest, ActionsThatDropTheHoleFirstEndTheGuideBeforeTheNewRootIsBuilt)
 {
     std::vector<bool> stateAtBuild;
-    for (const char* root : {"TeamCtrl", "FBCtrl"})
+    for (const ScreenName root : {screen::TeamCtrl, screen::FBCtrl})
         m_app.context().screens().add(root, [&stateAtBuild](const ScreenRegistry::Request&) {
             stateAtBuild.push_back(MUST_GUIDE_STATE());
             return std::static_pointer_cast<engine::Node>(BaseCtrl::create<BaseCtrl>());
@@ -313,7 +314,7 @@ TEST_F(GuideViewTest, UnderAServerDialogATabActionWaitsForTheNextTap)
 TEST_F(GuideViewTest, TheEquipmentSlotIsReadFromTheTeamLayoutWithoutBuildingTheScreen)
 {
     size_t built = 0;
-    for (const char* root : {"TeamCtrl", "Team1Ctrl"})
+    for (const ScreenName root : {screen::TeamCtrl, screen::Team1Ctrl})
         m_app.context().screens().add(root, [&built](const ScreenRegistry::Request&) {
             ++built;
             return std::static_pointer_cast<engine::Node>(BaseCtrl::create<BaseCtrl>());
@@ -368,7 +369,7 @@ TEST_F(GuideViewTest, APopupOverTheGuideTakesItsOwnTapsAndTheGuideWaitsUnderIt)
 {
     const Json award{{"type", 2}, {"list", Json::array({{{"type", 6}, {"ico", 1}, {"sort", 1}, {"num", 5}}})}};
     const auto reward = [this](const Json& a) {
-        return m_app.context().screens().create("AwardPopView", {std::nullopt, a});
+        return m_app.context().screens().create(screen::AwardPopView, {std::nullopt, a});
     };
     for (const bool beforeTheGuide : {false, true}) {
         SCOPED_TRACE(beforeTheGuide ? "opened before the guide" : "opened during the guide");

@@ -2,6 +2,7 @@
 // on a tall and on a short window, on the real team tab and level-up screen and
 // over stand-in screens that put a button under each hole for the rest.
 #include "app/core/login/LoginWorld.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/widgets/login/RegisterRoleCtrl.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/GuideView.h"
@@ -52,7 +53,7 @@ const std::vector<WalkRow> kGuide0Walk{
     {21, Do::TapAnywhere}, {22, Do::TapHole},
 };
 
-const std::vector<std::string> kStandIns{"FBCtrl", "Team1Ctrl", "MarketCtrl", "SkillDetailCtrl"};
+const std::vector<ScreenName> kStandIns{screen::FBCtrl, screen::Team1Ctrl, screen::MarketCtrl, screen::SkillDetailCtrl};
 
 // The team tab and the level-up screen are the real ones; the picker asks for its list as it
 // opens, and goes back once it has equipped. `realPicker` keeps the real slot picker, and
@@ -60,12 +61,12 @@ const std::vector<std::string> kStandIns{"FBCtrl", "Team1Ctrl", "MarketCtrl", "S
 void registerStandIns(ScreenRegistry& screens, const std::shared_ptr<int>& clicks, bool realPicker = false,
                       bool realMarkets = false)
 {
-    std::vector<std::string> standIns = kStandIns;
+    std::vector<ScreenName> standIns = kStandIns;
     if (realMarkets)
-        std::erase(standIns, std::string("MarketCtrl"));
+        std::erase(standIns, screen::MarketCtrl);
     frametest::GuideStandIn::registerOver(screens, standIns, clicks);
     if (!realPicker)
-        frametest::GuideStandIn::registerOver(screens, {"ReplaceEquipCtrl"}, clicks,
+        frametest::GuideStandIn::registerOver(screens, {screen::ReplaceEquipCtrl}, clicks,
                                               {"chooseCardList", "cardDoActive"});
 }
 

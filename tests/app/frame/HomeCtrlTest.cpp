@@ -1,4 +1,5 @@
 #include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/support/PlaceholderScreens.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
@@ -39,8 +40,8 @@ protected:
     HomeFeatures() : HomeWorld(hometest::demoWith(homeReplies()))
     {
         apptest::openAsPlaceholders(app.context().screens(),
-                                    {"SanctuaryTreasureCtrl", "GuildHallCtrl", "EquipListCtrl", "GuiListCtrl",
-                                     "StoleMakeCtrl"});
+                                    {screen::SanctuaryTreasureCtrl, screen::GuildHallCtrl, screen::EquipListCtrl, screen::GuiListCtrl,
+                                     screen::StoleMakeCtrl});
     }
 };
 
@@ -130,7 +131,7 @@ TEST_F(HomeFeatures, TheGuildHallNeedsAnIdAboveZeroAndAFailedRequestOpensNothing
 // The desk's market opens the star market while the equipment task runs.
 TEST_F(HomeFeatures, TheDeskMarketOpensTheStarMarketDuringTheEquipmentTask)
 {
-    apptest::openAsPlaceholders(app.context().screens(), {"MarketCtrl"});   // its argument shows
+    apptest::openAsPlaceholders(app.context().screens(), {screen::MarketCtrl});   // its argument shows
     for (const int task : {1, 0}) {
         SCOPED_TRACE(task);
         GUIDE_DATA()["task_equip"] = task;
@@ -468,13 +469,13 @@ TEST_F(HomeReset, TheResetRunsEveryModuleOnceInOrderAndKeepsTheFold)
     EXPECT_NE(HomeCtrl::folded(), folded) << "the reset keeps the fold";
 
     // A switch to tab 1 runs the reset before it builds the home.
-    app.context().screens().add("HomeCtrl", [log](const ScreenRegistry::Request&) {
+    app.context().screens().add(screen::HomeCtrl, [log](const ScreenRegistry::Request&) {
         log->push_back("build");
         auto stand = BaseCtrl::create<PlaceholderScreen>("HomeCtrl", Json(), std::nullopt);
         return std::static_pointer_cast<engine::Node>(stand);
     });
     // Tab 3 stands in too: the stage tab's own teardown resets modules of that list.
-    app.context().screens().add("FBCtrl", [](const ScreenRegistry::Request&) {
+    app.context().screens().add(screen::FBCtrl, [](const ScreenRegistry::Request&) {
         return std::static_pointer_cast<engine::Node>(
             BaseCtrl::create<PlaceholderScreen>("FBCtrl", Json(), std::nullopt));
     });

@@ -2,6 +2,7 @@
 // the desk rows with their lock and dots, and every icon reaching its screen on
 // the real tab stack or modal stack.
 #include "app/core/login/LoginWorld.h"
+#include "app/core/screens/ScreenNames.h"
 #include "harness/LoggedInWorld.h"
 #include "app/core/screens/PlaceholderScreen.h"
 #include "app/core/support/PlaceholderScreens.h"
@@ -70,7 +71,7 @@ protected:
 
 TEST_F(HomeTabFlow, EveryDeskAndTopIconReachesItsScreen)
 {
-    apptest::openAsPlaceholders(app.context().screens(), {"MarketCtrl"});   // its argument shows
+    apptest::openAsPlaceholders(app.context().screens(), {screen::MarketCtrl});   // its argument shows
     HomeCtrl* home = openHome();
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(requestsTo("/main/index"), 0u);

@@ -1,6 +1,7 @@
 #include "app/core/channel/PushManager.h"
 #include "app/core/channel/SDKManager.h"
 #include "app/core/navigation/ActionRunner.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/startup/UpdateApp.h"
 #include "app/core/state/LangCN.h"
 #include "app/frame/TabBar.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-constexpr const char* kTitle = "UpdateApp";
+constexpr ScreenName kTitle = screen::UpdateApp;
 
 // The real main scene logged out through the channel bridge and the real
 // logout steps; the start-up layer is a plain node, so that what the scene
@@ -37,7 +38,7 @@ protected:
         MainSceneFixture::SetUp();
         m_app.context().screens().add(kTitle, [](const ScreenRegistry::Request&) {
             auto title = engine::Node::create<engine::Node>();
-            title->setName(kTitle);
+            title->setName(kTitle.str());
             return title;
         });
         m_app.context().setChannel(SDKManager::getInstance());
@@ -126,7 +127,7 @@ TEST_F(MainSceneLogout, EveryPathTearsTheSceneDownAndTheClientRunsOn)
         EXPECT_EQ(counts(), before) << "no timer or listener of the scene or its tabs is left";
         EXPECT_GT(m_audio->callCount("stopMusic"), stops) << "the music stops";
         ASSERT_NE(m_runtime->getRunningScene(), nullptr);
-        EXPECT_NE(engine::NodeQuery::findByName(*m_runtime->getRunningScene(), kTitle), nullptr) << "start-up again";
+        EXPECT_NE(engine::NodeQuery::findByName(*m_runtime->getRunningScene(), kTitle.str()), nullptr) << "start-up again";
 
         USER_DATA()["ap1"] = {{"value", 1}, {"max", 5}, {"retime", 1}};
         advance(3);   // the countdown and the ping would have fired by now
@@ -142,7 +143,7 @@ TEST(MainSceneDestruction, AScenesTimersAndListenersGoWithItEvenWithoutItsTeardo
     auto runtime = std::make_unique<engine::Runtime>(std::make_unique<engine::NullRenderer>(), engine::Size{750, 1334});
     app.context().attach(*runtime);
     frametest::registerLoggingRoots(app.context().screens(), std::make_shared<frametest::Log>());
-    app.context().screens().add("BarrageCtrl", [](const ScreenRegistry::Request&) {
+    app.context().screens().add(screen::BarrageCtrl, [](const ScreenRegistry::Request&) {
         return std::static_pointer_cast<engine::Node>(engine::Node::create<frametest::RecordingBarrage>());
     });
     runtime->runWithScene(createScene(engine::Node::create<engine::Node>()));
@@ -209,7 +210,7 @@ TEST(MainFrameLogout, BackToTheHomeTabWhenTheServerLogsOutReturnsToTheTitleScree
     app.advance(0.2);
     app.tap(*bar.button(1));   // the home refresh answers -7
 
-    EXPECT_TRUE(app.runUntil([&] { return MainScene::getInstance() == nullptr && app.findByClass(kTitle); },
+    EXPECT_TRUE(app.runUntil([&] { return MainScene::getInstance() == nullptr && app.findByClass(kTitle.str()); },
                              logintest::kBound));
     EXPECT_EQ(app.findByName("MainScene"), nullptr);
     EXPECT_TRUE(app.runUntil([&] { return app.findByName("WelcomeCtrl") != nullptr; }, logintest::kBound))

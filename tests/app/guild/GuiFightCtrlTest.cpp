@@ -1,4 +1,5 @@
 #include "app/guild/support/WarWorld.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/socket/PacketType.h"
 #include "app/frame/support/SignedClient.h"
 #include "app/guild/GuiEmptyNode.h"
@@ -197,7 +198,7 @@ TEST_F(WarMap, AfterTheBattleChallengersOfferTheirRecordsAndTheKingHisMembers)
 
     // The king's link opens his guild's members; here a recording stand-in.
     std::vector<Json> opened;
-    app.context().screens().add("GuiMemberCtrl", [&opened](const ScreenRegistry::Request& request) {
+    app.context().screens().add(screen::GuiMemberCtrl, [&opened](const ScreenRegistry::Request& request) {
         opened.push_back(request.args);
         return std::static_pointer_cast<engine::Node>(BaseCtrl::create<PlaceholderScreen>("GuiMemberCtrl", request.args,
                                                                                            request.size));

@@ -1,5 +1,6 @@
 #include "app/guild/support/WarWorld.h"
 #include "app/battle/FightCtrl.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/support/SignedClient.h"
 #include "app/guild/GuiBidHistoryCtrl.h"
@@ -54,7 +55,7 @@ protected:
     WarRecords() : WarWorld(longBidder()) {}
     GuiFightResult& present(const Json& reply)
     {
-        main->presenModelViewCtrl(app.context().screens().create("GuiFightResult", {std::nullopt, {{"reply", reply}}}));
+        main->presenModelViewCtrl(app.context().screens().create(screen::GuiFightResult, {std::nullopt, {{"reply", reply}}}));
         app.advance(0.3);
         auto* shown = dynamic_cast<GuiFightResult*>(topModal());
         EXPECT_NE(shown, nullptr);

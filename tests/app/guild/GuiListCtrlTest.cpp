@@ -1,5 +1,6 @@
 #include "app/core/AppContext.h"
 #include "app/core/login/LoginWorld.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/socket/PacketType.h"
 #include "app/core/state/LangCN.h"
 #include "app/frame/TabBarController.h"
@@ -54,7 +55,7 @@ protected:
     {
         if (!main)
             open();
-        main->presenModelViewCtrl(app.context().screens().create("GuiListCtrl"));
+        main->presenModelViewCtrl(app.context().screens().create(screen::GuiListCtrl));
         EXPECT_TRUE(waitForRequests("/guild/guild_list", firstPages));
         auto* list = dynamic_cast<GuiListCtrl*>(main->getViewCtrlByIndex(static_cast<int>(main->modalCount())).get());
         EXPECT_NE(list, nullptr);

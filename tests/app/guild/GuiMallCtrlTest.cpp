@@ -1,4 +1,5 @@
 #include "app/core/state/AppGlobals.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/state/GameState.h"
 #include "app/core/state/MyCustomEvent.h"
 #include "app/guild/GuildHallCtrl.h"
@@ -38,7 +39,7 @@ protected:
             open();
         const size_t asked = requestsTo("/shop/market_guild");
         main->presenModelViewCtrl(
-            app.context().screens().create("GuiMallCtrl", {gameSys().contentSize1, Json()}));
+            app.context().screens().create(screen::GuiMallCtrl, {gameSys().contentSize1, Json()}));
         EXPECT_TRUE(waitForRequests("/shop/market_guild", asked + 1));
         app.advance(0.2);
         shop = std::dynamic_pointer_cast<GuiMallCtrl>(main->getViewCtrlByIndex(static_cast<int>(main->modalCount())));

@@ -1,5 +1,6 @@
 #include "app/battle/lineup/EnemyFormationCtrl.h"
 #include "app/core/AppContext.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/guild/GuiMemberCell.h"
 #include "app/guild/GuiMemberCtrl.h"
 #include "app/guild/GuildHallCtrl.h"
@@ -62,7 +63,7 @@ protected:
         if (!main)
             open();
         const size_t asked = requestsTo("/guild/member_list");
-        main->presenModelViewCtrl(app.context().screens().create("GuiMemberCtrl", {std::nullopt, args}));
+        main->presenModelViewCtrl(app.context().screens().create(screen::GuiMemberCtrl, {std::nullopt, args}));
         EXPECT_TRUE(waitForRequests("/guild/member_list", asked + 1));
         app.advance(0.2);
         dialog = std::dynamic_pointer_cast<GuiMemberCtrl>(main->getViewCtrlByIndex(static_cast<int>(main->modalCount())));

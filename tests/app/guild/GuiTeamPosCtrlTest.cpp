@@ -1,4 +1,5 @@
 #include "app/guild/support/WarWorld.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/frame/support/SignedClient.h"
 #include "app/guild/GuiFightInspireCtrl.h"
 #include "app/guild/GuiTeamPosCtrl.h"
@@ -88,7 +89,7 @@ protected:
     GuiTeamPosCtrl& present(const Json& reply, bool readOnly)
     {
         main->presenModelViewCtrl(app.context().screens().create(
-            "GuiTeamPosCtrl", {std::nullopt, Json{{"reply", reply}, {"readOnly", readOnly}}}));
+            screen::GuiTeamPosCtrl, {std::nullopt, Json{{"reply", reply}, {"readOnly", readOnly}}}));
         app.advance(0.2);
         auto* shown = dynamic_cast<GuiTeamPosCtrl*>(topModal());
         EXPECT_NE(shown, nullptr);

@@ -1,5 +1,6 @@
 #include "app/core/AppContext.h"
 #include "app/core/login/LoginWorld.h"
+#include "app/core/screens/ScreenNames.h"
 #include "harness/LoginDriver.h"
 #include "app/core/screens/PlaceholderScreen.h"
 #include "app/frame/HomeCtrl.h"
@@ -448,8 +449,8 @@ class GuildWarFlow : public GuildFlow {
 protected:
     explicit GuildWarFlow(AppHarness::Options options = AppHarness::demoWorld()) : GuildFlow(std::move(options))
     {
-        apptest::openAsPlaceholders(app.context().screens(), {"GuiFightResult", "GuiBidHistoryCtrl", "GuiTeamPosCtrl",
-                                                              "GuiFightInspireCtrl"});
+        apptest::openAsPlaceholders(app.context().screens(), {screen::GuiFightResult, screen::GuiBidHistoryCtrl, screen::GuiTeamPosCtrl,
+                                                              screen::GuiFightInspireCtrl});
     }
 
     GuiFightCtrl* openWar()
@@ -511,7 +512,7 @@ TEST_F(GuildWarFlow, TheBiddingWarFollowsItsPushesRaisesReachesItsScreensAndLeav
     // The links: the king's members (a recording stand-in until the member list lands),
     // a challenger's formation, the bid log, the inspiration and the player's formation.
     std::vector<Json> members;
-    app.context().screens().add("GuiMemberCtrl", [&members](const ScreenRegistry::Request& request) {
+    app.context().screens().add(screen::GuiMemberCtrl, [&members](const ScreenRegistry::Request& request) {
         members.push_back(request.args);
         return std::static_pointer_cast<engine::Node>(
             BaseCtrl::create<PlaceholderScreen>("GuiMemberCtrl", request.args, request.size));

@@ -3,6 +3,7 @@
 // of the button kinds, the rename, the server popup's follow-up and the close
 // callback's reload in place.
 #include "app/cards/SkillDetailCtrl.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/items/BagCtrl.h"
@@ -26,7 +27,7 @@ class Bag : public itemstest::ItemsWorld {
 protected:
     Bag()
     {
-        standIn({"PurpleGoldCtrl", "ActChristmasCtrl"});
+        standIn({screen::PurpleGoldCtrl, screen::ActChristmasCtrl});
     }
     BagCtrl& openBag()
     {

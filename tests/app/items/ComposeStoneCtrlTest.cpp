@@ -3,6 +3,7 @@
 // the events on the way back.
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/GameState.h"
 #include "app/core/state/MyCustomEvent.h"
@@ -49,7 +50,7 @@ protected:
         else
             clearStacks();
         const size_t asked = requestsTo("/stone/");
-        AppContext::get().frame().pushCtrl(AppContext::get().screens().create("ComposeStoneCtrl", {gameSys().contentSize3, Json()}));
+        AppContext::get().frame().pushCtrl(AppContext::get().screens().create(screen::ComposeStoneCtrl, {gameSys().contentSize3, Json()}));
         EXPECT_TRUE(waitForRequests("/stone/", asked + 1));
         app.advance(0.2);
         EXPECT_NE(ComposeStoneCtrl::live(), nullptr);
@@ -287,7 +288,7 @@ class StonePopup : public itemstest::ItemsWorld {
 protected:
     explicit StonePopup(fakeserver::Json extra = fakeserver::Json()) : ItemsWorld(std::move(extra))
     {
-        standIn({"ReplaceEquipCtrl"});
+        standIn({screen::ReplaceEquipCtrl});
     }
     ComposeStoneDetailCtrl& openPopup(int mode)
     {
@@ -297,7 +298,7 @@ protected:
             clearStacks();
         const size_t asked = requestsTo("/card/card_info");
         Json stone{{"type", 4}, {"bid", 8301}, {"cid", 202}};
-        auto popup = AppContext::get().screens().create("ComposeStoneDetailCtrl", {std::nullopt, {{"card", stone}, {"mode", mode}}});
+        auto popup = AppContext::get().screens().create(screen::ComposeStoneDetailCtrl, {std::nullopt, {{"card", stone}, {"mode", mode}}});
         HomeCtrl::live()->addChild(popup, 20);
         EXPECT_TRUE(waitForRequests("/card/card_info", asked + 1));
         app.advance(0.2);

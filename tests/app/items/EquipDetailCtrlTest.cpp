@@ -2,6 +2,7 @@
 // level cap, taps before and after the info reply, the in-place redraw and the
 // events of closing.
 #include "app/core/state/AppGlobals.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/state/MyCustomEvent.h"
 #include "app/items/EquipDetailCtrl.h"
 #include "engine/core/NodeQuery.h"
@@ -80,7 +81,7 @@ protected:
         const size_t asked = requestsTo("/card/card_upequip_info");
         ScreenRegistry::Request request;
         request.args = {{"type", 3}, {"bid", bid}};
-        main->presenModelViewCtrl(app.context().screens().create("EquipDetailCtrl", request));
+        main->presenModelViewCtrl(app.context().screens().create(screen::EquipDetailCtrl, request));
         auto* panel = dynamic_cast<EquipDetailCtrl*>(main->getViewCtrlByIndex(static_cast<int>(main->modalCount())).get());
         EXPECT_NE(panel, nullptr);
         if (wait) {

@@ -2,6 +2,7 @@
 // the start segment, the reloads and their bottom margin, the bag bar and the
 // info line, the row buttons and face taps, and the top button.
 #include "app/core/state/AppGlobals.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/state/MyCustomEvent.h"
 #include "app/widgets/face/FaceButton.h"
 #include "app/widgets/tooltip/PropsDetialView.h"
@@ -36,8 +37,8 @@ class EquipList : public itemstest::ItemsWorld {
 protected:
     EquipList() : ItemsWorld(stonesThenRows())
     {
-        standIn({"UpgradeCtrl", "CardDetailCtrl", "EquipDetailCtrl", "SaleCtrl", "ComposeStoneCtrl", "ComposeStoneDetailCtrl",
-                 "ResolveEquipCtrl"});
+        standIn({screen::UpgradeCtrl, screen::CardDetailCtrl, screen::EquipDetailCtrl, screen::SaleCtrl, screen::ComposeStoneCtrl, screen::ComposeStoneDetailCtrl,
+                 screen::ResolveEquipCtrl});
     }
     void refresh(const std::string& mode)
     {
@@ -118,7 +119,7 @@ TEST_F(EquipList, OverflowingRowsGetABottomMarginAndTheFirstRowStaysOnTop)
     request.args = {{"showType", 2}, {"paramter1", {{"type", 3}}}, {"paramter2", {{"type", 13}}},
                     {"subTitles", {"a", "b"}}};
     const size_t asked = requestsTo("/card/bag_list");
-    TabBarController::pushCtrl(app.context().screens().create("EquipListCtrl", request));
+    TabBarController::pushCtrl(app.context().screens().create(screen::EquipListCtrl, request));
     ASSERT_TRUE(waitForRequests("/card/bag_list", asked + 1));
     EquipListCtrl& list = *EquipListCtrl::live();
     engine::TableView& table = *list.tableView();

@@ -2,6 +2,7 @@
 // world's team-tab role: list and pick bodies, titles, the pop to the root a
 // moment after a success, a failed pick, and the callback mode.
 #include "app/cards/CardDetailCtrl.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
@@ -41,9 +42,9 @@ protected:
     Pickers() : TeamWorld({750, 1334}, false, pickerCases()) {}
 
     template <class T = ReplaceEquipCtrl>
-    T& openPicker(const char* name, const Json& args)
+    T& openPicker(ScreenName name, const Json& args)
     {
-        const std::string path = std::string(name) == "ReplaceEquip1Ctrl" ? "/card/choose_card_list_team_support"
+        const std::string path = name == screen::ReplaceEquip1Ctrl ? "/card/choose_card_list_team_support"
                                                                           : "/card/choose_card_list";
         const size_t asked = requestsTo(path);
         ScreenRegistry::Request request;
@@ -79,7 +80,7 @@ protected:
 TEST_F(Pickers, PickBodiesCarryTypeBidPositionAndSubPositionOnlyForStones)
 {
     openTab(0);
-    ReplaceEquipCtrl& stones = openPicker("ReplaceEquipCtrl", stonePicker(2));
+    ReplaceEquipCtrl& stones = openPicker(screen::ReplaceEquipCtrl, stonePicker(2));
     EXPECT_EQ(param(app.requests().back(), "sub_position"), "2") << "the list body is parmter unchanged";
     EXPECT_EQ(param(app.requests().back(), "cid"), "312");
     const auto stone = pickRow(stones, 0);
@@ -91,7 +92,7 @@ TEST_F(Pickers, PickBodiesCarryTypeBidPositionAndSubPositionOnlyForStones)
     app.advance(0.5);
 
     ReplaceEquipCtrl& equipment = openPicker(
-        "ReplaceEquipCtrl", {{"showType", 3},
+        screen::ReplaceEquipCtrl, {{"showType", 3},
                              {"parmter", {{"type", 3}, {"equip_type", 2}, {"position", 1}, {"cid", 312}}},
                              {"position", 1}});
     const auto blade = pickRow(equipment, 0);
@@ -102,7 +103,7 @@ TEST_F(Pickers, PickBodiesCarryTypeBidPositionAndSubPositionOnlyForStones)
     app.advance(0.5);
 
     ReplaceEquipCtrl& support = openPicker<ReplaceEquip1Ctrl>(
-        "ReplaceEquip1Ctrl", {{"showType", 1}, {"parmter", {{"type", 1}, {"position", 2}, {"sub_position", 3}}},
+        screen::ReplaceEquip1Ctrl, {{"showType", 1}, {"parmter", {{"type", 1}, {"position", 2}, {"sub_position", 3}}},
                               {"position", 2}});
     const auto member = pickRow(support, 0, "/card/do_active_team_support");
     EXPECT_EQ(param(member, "type"), "1");
@@ -133,13 +134,13 @@ TEST_F(Pickers, TheSupportTitleComesFromTheReplyAndStaysEmptyWithoutOne)
 {
     openTab(0);
     ReplaceEquipCtrl& titled = openPicker<ReplaceEquip1Ctrl>(
-        "ReplaceEquip1Ctrl", {{"showType", 1}, {"parmter", {{"type", 1}, {"position", 2}}}, {"position", 2}});
+        screen::ReplaceEquip1Ctrl, {{"showType", 1}, {"parmter", {{"type", 1}, {"position", 2}}}, {"position", 2}});
     EXPECT_EQ(titled.titleLabel()->getString(), "选择助阵");
     EXPECT_EQ(titled.tableView()->numberOfCells(), 2u);
     EXPECT_EQ(titled.infoLabel()->getString(), "");
 
     ReplaceEquipCtrl& untitled = openPicker<ReplaceEquip1Ctrl>(
-        "ReplaceEquip1Ctrl", {{"showType", 1}, {"parmter", {{"type", 1}, {"position", 5}}}, {"position", 5}});
+        screen::ReplaceEquip1Ctrl, {{"showType", 1}, {"parmter", {{"type", 1}, {"position", 5}}}, {"position", 5}});
     EXPECT_EQ(untitled.titleLabel()->getString(), "");
     EXPECT_EQ(untitled.tableView()->numberOfCells(), 0u);
     EXPECT_EQ(untitled.infoLabel()->getString(), "nobody");
@@ -148,7 +149,7 @@ TEST_F(Pickers, TheSupportTitleComesFromTheReplyAndStaysEmptyWithoutOne)
 TEST_F(Pickers, AFailedPickKeepsThePickerAndItsRows)
 {
     openTab(0);
-    ReplaceEquipCtrl& picker = openPicker("ReplaceEquipCtrl", stonePicker(2));
+    ReplaceEquipCtrl& picker = openPicker(screen::ReplaceEquipCtrl, stonePicker(2));
     pickRow(picker, 1);
     app.advance(0.6);
     EXPECT_EQ(TabBarController::getTopCtrl().get(), &picker);
@@ -184,13 +185,13 @@ TEST_F(Pickers, ASuccessfulPickFromTheDetailPageReturnsToTheTeamRootAMomentLater
     (void)screen;
     ScreenRegistry::Request detail;
     detail.args = {{"card", {{"type", 1}, {"bid", 6001}}}, {"buttons", Json::array({3})}};
-    TabBarController::pushCtrl(app.context().screens().create("CardDetailCtrl", detail));
+    TabBarController::pushCtrl(app.context().screens().create(screen::CardDetailCtrl, detail));
     app.advance(0.3);
     size_t teamEvents = 0;
     auto listener = app.runtime().getEventDispatcher().addCustomEventListener(
         NEED_UPDATE_TEAM, [&teamEvents](const engine::NamedEvent&) { ++teamEvents; });
 
-    ReplaceEquipCtrl& picker = openPicker("ReplaceEquipCtrl", stonePicker(2));
+    ReplaceEquipCtrl& picker = openPicker(screen::ReplaceEquipCtrl, stonePicker(2));
     ASSERT_EQ(TabBarController::popCount(), 3);
     pickRow(picker, 0);
     app.advance(0.1);

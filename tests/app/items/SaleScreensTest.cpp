@@ -2,6 +2,7 @@
 // sale's counters, totals, bids, toast and busy flag, and the card sale's pick
 // order, totals, toast and its event on the way back.
 #include "app/core/FrameServices.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
 #include "app/items/BagCtrl.h"
@@ -153,7 +154,7 @@ protected:
         else
             clearStacks();
         const size_t asked = requestsTo("/card/sale_list");
-        AppContext::get().frame().pushCtrl(AppContext::get().screens().create("SaleCtrl", {display::size(), Json{{"type", type}}}));
+        AppContext::get().frame().pushCtrl(AppContext::get().screens().create(screen::SaleCtrl, {display::size(), Json{{"type", type}}}));
         EXPECT_TRUE(waitForRequests("/card/sale_list", asked + 1));
         app.advance(0.2);
         EXPECT_NE(SaleCtrl::live(), nullptr);

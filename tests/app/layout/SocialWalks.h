@@ -4,6 +4,7 @@
 // as a player meets them: each screen opened by the taps that open it.
 #include "ScreenWalks.h"
 
+#include "app/core/screens/ScreenNames.h"
 #include "harness/LoginDriver.h"
 #include "app/widgets/login/RegisterRoleCtrl.h"
 #include "app/core/login/ServerCell.h"
@@ -87,7 +88,7 @@ protected:
 // The login screens; the login ends where the main scene would begin.
 class LoginWalks : public TitleWorld {
 protected:
-    LoginWalks() { apptest::openAsPlaceholders(app.context().screens(), {"MainScene"}); }
+    LoginWalks() { apptest::openAsPlaceholders(app.context().screens(), {screen::MainScene}); }
 
     // The title with its notice, the server list and the role creation.
     void walkLogin()

@@ -2,6 +2,7 @@
 #include "app/chat/BarrageOverlay.h"
 #include "app/core/channel/SDKManager.h"
 #include "app/core/screens/PlaceholderScreen.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/raids/RaidCtrl.h"
 #include "app/raids/support/RaidWorld.h"
@@ -308,7 +309,7 @@ class RaidPackets : public RaidWorld, public ::testing::WithParamInterface<Packe
 protected:
     RaidPackets()
     {
-        app.context().screens().add("UpdateApp", [](const ScreenRegistry::Request&) {
+        app.context().screens().add(screen::UpdateApp, [](const ScreenRegistry::Request&) {
             return engine::Node::create<engine::Node>();
         });
     }

@@ -3,6 +3,7 @@
 // reveal and badges, the fragment popup, the purchase, the recharge button,
 // and the buy-or-use popup of a refused draw.
 #include "app/core/screens/PlaceholderScreen.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/shops/MallDrawRecord.h"
@@ -311,7 +312,7 @@ TEST_F(BuyTips, TwoQuickTapsSendOneRequestAndATapAfterTheHoldSends)
 TEST_F(BuyTips, AContentWithoutButtonsShowsZerosAndSendsNothing)
 {
     open();
-    main->presenModelViewCtrl(app.context().screens().create("BuyPropTips", {std::nullopt, Json{{"title", "Empty"}}}));
+    main->presenModelViewCtrl(app.context().screens().create(screen::BuyPropTips, {std::nullopt, Json{{"title", "Empty"}}}));
     app.advance(0.1);
     auto* tips = modalOf<BuyPropTips>();
     ASSERT_NE(tips, nullptr);

@@ -5,6 +5,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/MarketRefreshView.h"
 #include "app/core/screens/PlaceholderScreen.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/MyCustomEvent.h"
 #include "app/frame/TabBarController.h"
@@ -59,7 +60,7 @@ protected:
     {
         if (!main)
             open();
-        auto market = app.context().screens().create("MarketCtrl", {std::nullopt, args});
+        auto market = app.context().screens().create(screen::MarketCtrl, {std::nullopt, args});
         main->presenModelViewCtrl(market);
         app.advance(0.1);
         return *dynamic_cast<MarketCtrl*>(market.get());
@@ -312,7 +313,7 @@ class MysteryWorld : public MarketWorld {
 protected:
     explicit MysteryWorld(AppHarness::Options options = AppHarness::demoWorld()) : MarketWorld(std::move(options))
     {
-        apptest::openAsPlaceholders(app.context().screens(), {"ResolveEquipCtrl"});
+        apptest::openAsPlaceholders(app.context().screens(), {screen::ResolveEquipCtrl});
     }
     MysteryMarketView& mystery()
     {

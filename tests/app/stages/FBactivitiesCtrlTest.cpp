@@ -5,6 +5,7 @@
 
 #include "app/core/FrameServices.h"
 #include "app/core/screens/PlaceholderScreen.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/stages/CopyDetailCtrl.h"
 #include "app/stages/FBactivitiesCell.h"
@@ -51,7 +52,7 @@ protected:
         ScreenRegistry::Request request;
         request.size = engine::Size{750, 1100};
         request.args = args;
-        auto node = AppContext::get().screens().create("FBactivitiesCtrl", request);
+        auto node = AppContext::get().screens().create(screen::FBactivitiesCtrl, request);
         auto list = std::dynamic_pointer_cast<FBactivitiesCtrl>(node);
         EXPECT_NE(list, nullptr);
         AppContext::get().frame().presenModelViewCtrl(node);

@@ -2,6 +2,7 @@
 // boxes, and what each enter makes of the last stage fight's record, with the
 // stage modal on the real modal stack and a fight's scene pushed and popped.
 #include "app/core/screens/PlaceholderScreen.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/widgets/story/StoryView.h"
 #include "app/frame/support/MainSceneFixture.h"
 #include "app/stages/StageCtrl.h"
@@ -62,7 +63,7 @@ protected:
     // The stage modal as a face tap presents it: tag 11 on the main scene's stack.
     std::shared_ptr<engine::Node> presentStageModal(StageCtrl& map, int position)
     {
-        m_app.context().screens().add("StageDetailCtrl", [](const ScreenRegistry::Request& request) {
+        m_app.context().screens().add(screen::StageDetailCtrl, [](const ScreenRegistry::Request& request) {
             return std::static_pointer_cast<engine::Node>(BaseCtrl::create<PlaceholderScreen>(
                 "StageDetailCtrl", request.args, std::nullopt));
         });

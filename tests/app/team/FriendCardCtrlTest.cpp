@@ -2,6 +2,7 @@
 // against the demo world's level-30 role: the grid's rows and buttons, an
 // unlock, a pick through the picker, and a picker without candidates.
 #include "app/core/AppContext.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/team/FirendSelectedCard.h"
 #include "app/team/FriendCardCtrl.h"
 #include "engine/label/Label.h"
@@ -24,7 +25,7 @@ protected:
 
     FriendCardCtrl& open()
     {
-        main->presenModelViewCtrl(app.context().screens().create("FriendCardCtrl"));
+        main->presenModelViewCtrl(app.context().screens().create(screen::FriendCardCtrl));
         auto* screen = dynamic_cast<FriendCardCtrl*>(main->getViewCtrlByIndex(static_cast<int>(main->modalCount())).get());
         EXPECT_NE(screen, nullptr);
         EXPECT_TRUE(app.runUntil([&] { return screen && !screen->tiles.empty(); }, supporttest::kBound));

@@ -2,6 +2,7 @@
 // and placeholders, the left column's three states, the two action bars and
 // their ways out, the hint marks, the forge strips and the strengthen effect.
 #include "app/core/support/PlaceholderScreens.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/widgets/head/HeadView.h"
 #include "app/team/TeamBar.h"
 #include "app/team/TeamStoneBar.h"
@@ -254,7 +255,7 @@ TEST_F(TeamPanel, ForgeStripsAndTheNotice)
     ASSERT_NE(bar->underNode->getChildByName("forgeRow2"), nullptr);
     auto* forge = bar->underNode->getChildByName("forgeRow2")->getChildByName("forgeButton");
     ASSERT_NE(forge, nullptr);
-    apptest::openAsPlaceholders(app.context().screens(), {"StoleMakeCtrl"});   // the opener's part only
+    apptest::openAsPlaceholders(app.context().screens(), {screen::StoleMakeCtrl});   // the opener's part only
     app.tap(*forge);
     app.advance(0.3);
     ASSERT_NE(pushed(), nullptr);

@@ -2,6 +2,7 @@
 // world's level-30 role: its tiles and move buttons, the selection and the
 // swaps, the save string, the hooks the tutorial waits for, and closing.
 #include "app/core/AppContext.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/frame/MainFrameServices.h"
 #include "app/team/TeamPositionCtrl.h"
 #include "app/team/TeamSlot.h"
@@ -35,7 +36,7 @@ protected:
     // Presents a fresh editor over the team as it is now.
     TeamPositionCtrl& open()
     {
-        main->presenModelViewCtrl(app.context().screens().create("TeamPositionCtrl"));
+        main->presenModelViewCtrl(app.context().screens().create(screen::TeamPositionCtrl));
         app.advance(0.1);
         auto* editor = dynamic_cast<TeamPositionCtrl*>(main->getViewCtrlByIndex(static_cast<int>(main->modalCount())).get());
         EXPECT_NE(editor, nullptr);

@@ -2,6 +2,7 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/AppScene.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "data/JsonRead.h"
@@ -484,7 +485,7 @@ void FightResultView::onAward(const Json& data)
     if (list.is_array() && !list.empty()) {
         auto* runtime = engine::Runtime::instance();
         auto reveal = AppContext::get().screens().create(
-            "AwardShowCtrl", {std::nullopt, Json{{"list", list},
+            screen::AwardShowCtrl, {std::nullopt, Json{{"list", list},
                                                  {"replaceScene", true},
                                                  {"drawing", field(data, "award_draft")},
                                                  {"musicKind", stage()}}});

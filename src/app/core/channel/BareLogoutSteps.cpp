@@ -1,6 +1,7 @@
 #include "app/core/channel/BareLogoutSteps.h"
 
 #include "app/core/AppContext.h"
+#include "app/core/screens/ScreenNames.h"
 #include "platform/log/Log.h"
 
 void BareLogoutSteps::removeMainSceneData()
@@ -15,5 +16,5 @@ void BareLogoutSteps::stopMusic()
 
 std::shared_ptr<engine::Node> BareLogoutSteps::newUpdateApp()
 {
-    return AppContext::get().screens().create("UpdateApp");
+    return AppContext::get().screens().create(screen::UpdateApp);
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/AppScene.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/socket/SocketMgr.h"
 #include "engine/resources/ResourceContext.h"
 
@@ -21,7 +22,7 @@ std::shared_ptr<AppScene> LoginHandOver::mainScene(bool tutorial)
 {
     ScreenRegistry::Request request;
     request.args = Json{{"tutorial", tutorial}};
-    auto main = AppContext::get().screens().create("MainScene", request);
+    auto main = AppContext::get().screens().create(screen::MainScene, request);
     main->setName("MainScene");
     return createScene(main);
 }

@@ -1,5 +1,6 @@
 #include "app/core/login/WelcomeCtrl.h"
 
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/AppScene.h"
 #include "app/core/screens/ScreenRegistry.h"
@@ -188,7 +189,7 @@ void WelcomeCtrl::showWebView(const std::string& address)
     if (!anno) {
         ScreenRegistry::Request request;
         request.args = Json{{"url", address}};
-        anno = AppContext::get().screens().create("AnnouncementView", request);
+        anno = AppContext::get().screens().create(screen::AnnouncementView, request);
         anno->setName("AnnouncementView");
         addChild(anno, 20);
     }
@@ -319,7 +320,7 @@ void WelcomeCtrl::onLoginReply(const Json& payload)
         if (runtime) {
             // Role creation draws faces, so it comes from the registry on a scene of its own.
             auto scene = engine::Node::create<engine::Scene>();
-            auto role = AppContext::get().screens().create("RegisterRoleCtrl");
+            auto role = AppContext::get().screens().create(screen::RegisterRoleCtrl);
             role->setName("RegisterRoleCtrl");
             scene->addChild(role);
             runtime->replaceScene(scene);

@@ -78,7 +78,7 @@ void openCollect(const NavigationRow& row)
 }
 
 void requestThenPresent(BaseCtrl& ctrl, const char* api, const std::optional<Json>& params,
-                        std::function<ScreenRegistry::Request(Json payload)> build, const char* screen)
+                        std::function<ScreenRegistry::Request(Json payload)> build, ScreenName screen)
 {
     ctrl.sendRequest(
         api,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/screens/ScreenName.h"
+
 // One navigation code: what opens, and whether every modal view closes first.
 struct NavigationRow {
     enum class Kind {
@@ -34,7 +36,7 @@ struct NavigationRow {
     Kind kind;
     int tab = 0;
     int feature = 0;
-    const char* screen = "";
+    ScreenName screen{};
     Size size = Size::None;
     Arg arg = Arg::None;
     int page = 0;

@@ -8,6 +8,7 @@
 #include "app/core/popups/PopupPresenter.h"
 #include "app/core/request/ErrorCode.h"
 #include "app/core/request/Signatures.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
@@ -257,7 +258,7 @@ void GameRequest::okStateFilterProcess(BaseCtrl& ctrl, const Json& reply, const 
         MSG_NEW_POSITION() = field(reply, "msg_fight_end");
 
     if (field(reply, "fight").is_object()) {
-        auto node = AppContext::get().screens().create("FightCtrl", {std::nullopt, reply});
+        auto node = AppContext::get().screens().create(screen::FightCtrl, {std::nullopt, reply});
         auto scene = std::dynamic_pointer_cast<engine::Scene>(node);
         if (!scene)
             scene = createScene(node);

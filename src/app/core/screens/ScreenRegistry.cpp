@@ -10,26 +10,35 @@ engine::Size ScreenRegistry::Request::sizeOrScreen() const
     return size.value_or(display::size());
 }
 
-void ScreenRegistry::add(const std::string& name, Factory factory)
+void ScreenRegistry::add(ScreenName name, Factory factory)
 {
-    m_factories[name] = std::move(factory);
+    m_factories[name.str()] = std::move(factory);
 }
 
-bool ScreenRegistry::has(const std::string& name) const
+void ScreenRegistry::addReset(ScreenName name, ResetTable::Reset reset)
 {
-    const auto found = m_factories.find(name);
+    if (!m_resets) {
+        platform::cclog("screen: \"%s\" has a reset but the registry has no reset table", name.str().c_str());
+        return;
+    }
+    m_resets->add(name.str(), std::move(reset));
+}
+
+bool ScreenRegistry::has(ScreenName name) const
+{
+    const auto found = m_factories.find(name.text());
     return found != m_factories.end() && found->second;
 }
 
-std::shared_ptr<engine::Node> ScreenRegistry::create(const std::string& name, const Request& request) const
+std::shared_ptr<engine::Node> ScreenRegistry::create(ScreenName name, const Request& request) const
 {
-    if (const auto found = m_factories.find(name); found != m_factories.end() && found->second)
+    if (const auto found = m_factories.find(name.text()); found != m_factories.end() && found->second)
         if (auto screen = found->second(request))
             return screen;
     if (!has(name)) {
-        platform::cclog("screen: \"%s\" is not registered; opening a placeholder", name.c_str());
+        platform::cclog("screen: \"%s\" is not registered; opening a placeholder", name.str().c_str());
         if (m_unknown)
-            m_unknown(name);
+            m_unknown(name.str());
     }
-    return BaseCtrl::create<PlaceholderScreen>(name, request.args, request.size);
+    return BaseCtrl::create<PlaceholderScreen>(name.str(), request.args, request.size);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/core/BaseCtrl.h"
+#include "app/core/screens/ResetTable.h"
+#include "app/core/screens/ScreenName.h"
 #include "data/Json.h"
 #include "engine/math/Size.h"
 
@@ -9,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 namespace engine {
 class Node;
@@ -17,7 +20,7 @@ class Node;
 // The screens of the subsystems by class name ("TeamCtrl", "FightCtrl" ...),
 // one registry per AppContext. Each subsystem fills its entries in its own
 // registerScreens(); an unknown name opens a placeholder screen that logs what
-// was asked.
+// was asked. The names are the constants of ScreenNames.h.
 class ScreenRegistry {
 public:
     struct Request {
@@ -37,17 +40,39 @@ public:
     }
     using UnknownHandler = std::function<void(const std::string& name)>;
 
+    // The module resets that registerScreen() fills, the context's table beside this registry.
+    void setResets(ResetTable* resets) { m_resets = resets; }
+
+    // A subsystem's screen by its factory, with the reset of its module state if it has one.
+    template <class Screen>
+    void registerScreen(ScreenName name, Factory factory, ResetTable::Reset reset = {})
+    {
+        static_assert(std::is_base_of_v<engine::Node, Screen>, "a screen is a node");
+        add(name, std::move(factory));
+        if (reset)
+            addReset(name, std::move(reset));
+    }
+    // A screen built from its size alone.
+    template <class Screen>
+    void registerScreen(ScreenName name, ResetTable::Reset reset = {})
+    {
+        registerScreen<Screen>(name, sized<Screen>(), std::move(reset));
+    }
+
     // A later add under the same name replaces the entry, for this registry only.
-    void add(const std::string& name, Factory factory);
-    [[nodiscard]] bool has(const std::string& name) const;
+    void add(ScreenName name, Factory factory);
+    [[nodiscard]] bool has(ScreenName name) const;
     // The registered screen; the placeholder for an unknown name.
-    [[nodiscard]] std::shared_ptr<engine::Node> create(const std::string& name, const Request& request = {}) const;
+    [[nodiscard]] std::shared_ptr<engine::Node> create(ScreenName name, const Request& request = {}) const;
 
     // Told of a name that is not registered, before its placeholder
     // opens; the test harness fails the test with the name.
     void setUnknownHandler(UnknownHandler handler) { m_unknown = std::move(handler); }
 
 private:
-    std::map<std::string, Factory> m_factories;
+    void addReset(ScreenName name, ResetTable::Reset reset);
+
+    std::map<std::string, Factory, std::less<>> m_factories;
     UnknownHandler m_unknown;
+    ResetTable* m_resets = nullptr;
 };

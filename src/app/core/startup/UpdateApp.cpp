@@ -1,6 +1,7 @@
 #include "app/core/startup/UpdateApp.h"
 
 #include "app/core/AppContext.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/request/ErrorCode.h"
@@ -137,7 +138,7 @@ void UpdateApp::setBackgroundNode()
     const engine::Size size = getContentSize();
     const engine::Size screen = screenSize();
     auto collage = AppContext::get().screens().create(
-        "TitleCollage", {std::nullopt, Json{{"width", screen.width}, {"height", screen.height}}});
+        screen::TitleCollage, {std::nullopt, Json{{"width", screen.width}, {"height", screen.height}}});
     collage->setName("titleCollage");
     collage->setPosition(size.width / 2, size.height / 2 + kCollageAboveCentre);
     addChild(collage);

@@ -2,6 +2,7 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/frame/TabBarController.h"
@@ -136,9 +137,9 @@ void lettersCtrl::buttonClickAtIndex(int index)
     // The arenas fill the visible screen, on the current tab's stack.
     const ScreenRegistry::Request request{display::size(), Json()};
     if (kind == 3)
-        AppContext::get().frame().pushCtrl(AppContext::get().screens().create("ArenaCtrl", request));
+        AppContext::get().frame().pushCtrl(AppContext::get().screens().create(screen::ArenaCtrl, request));
     else if (kind == 4)
-        AppContext::get().frame().pushCtrl(AppContext::get().screens().create("CosmosArenaCtrl", request));
+        AppContext::get().frame().pushCtrl(AppContext::get().screens().create(screen::CosmosArenaCtrl, request));
 }
 
 void lettersCtrl::onClaim(int index, const Json& reply)

@@ -3,6 +3,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/channel/SDKManager.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/frame/TabBarController.h"
@@ -346,7 +347,7 @@ void setupCtrl::addShareSection(engine::Node& row, float top)
     pageCaption.label = langCN("langCN1001167");
     auto page = display::createLabelButton(sys.btnMidGreen, pageCaption, [](UIButton&) {
         const std::string address = AppContext::get().settings().gateway() + "/init/promoterpost";
-        auto view = AppContext::get().screens().create("WritePostView", {std::nullopt, Json{{"url", address}}});
+        auto view = AppContext::get().screens().create(screen::WritePostView, {std::nullopt, Json{{"url", address}}});
         AppContext::get().frame().presenModelViewCtrl(view);
     });
     page->setName("promoterButton");
@@ -356,7 +357,7 @@ void setupCtrl::addShareSection(engine::Node& row, float top)
     CaptionOptions inviteCaption;
     inviteCaption.label = langCN("langCN1001088");
     auto invite = display::createLabelButton(sys.btnMidGreen, inviteCaption, [](UIButton&) {
-        auto view = AppContext::get().screens().create("FriendSharedCtrl", {});
+        auto view = AppContext::get().screens().create(screen::FriendSharedCtrl, {});
         AppContext::get().frame().presenModelViewCtrl(view);
     });
     invite->setName("inviteButton");

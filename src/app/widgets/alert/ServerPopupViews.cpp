@@ -6,6 +6,7 @@
 #include "app/core/FrameServices.h"
 #include "app/core/navigation/ActionRunner.h"
 #include "app/core/popups/AlertShowMark.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/widgets/alert/BannerStack.h"
 #include "app/core/popups/FloatingTexts.h"
 #include "app/core/popups/PopupRequestGuard.h"
@@ -228,18 +229,18 @@ void ServerPopupViews::showAwardData(BaseCtrl& /*ctrl*/, const Json& award, bool
         if (!list.is_array() || list.empty())
             return;
         if (!replaceScene) {
-            frame.presenModelViewCtrl(AppContext::get().screens().create("AwardShowCtrl", {std::nullopt, list}));
+            frame.presenModelViewCtrl(AppContext::get().screens().create(screen::AwardShowCtrl, {std::nullopt, list}));
             break;
         }
         auto* runtime = engine::Runtime::instance();
         auto reveal = AppContext::get().screens().create(
-            "AwardShowCtrl", {std::nullopt, Json{{"list", list}, {"replaceScene", true}}});
+            screen::AwardShowCtrl, {std::nullopt, Json{{"list", list}, {"replaceScene", true}}});
         if (runtime && reveal)
             runtime->replaceScene(createScene(reveal));
         break;
     }
     case 2:
-        frame.presenModelViewCtrl(AppContext::get().screens().create("AwardPopView", {std::nullopt, award}));
+        frame.presenModelViewCtrl(AppContext::get().screens().create(screen::AwardPopView, {std::nullopt, award}));
         break;
     default:
         break;
@@ -251,7 +252,7 @@ void ServerPopupViews::showAwardDraftData(BaseCtrl& /*ctrl*/, const Json& drawin
     if (isAbsent(drawing))
         return;
     AppContext::get().frame().presenModelViewCtrl(
-        AppContext::get().screens().create("DrawingView", {std::nullopt, drawing}));
+        AppContext::get().screens().create(screen::DrawingView, {std::nullopt, drawing}));
 }
 
 std::shared_ptr<engine::Node> ServerPopupViews::executeAction(BaseCtrl& ctrl, const Json& action,

@@ -2,6 +2,7 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
@@ -145,7 +146,7 @@ std::shared_ptr<engine::Node> type5Body(const Json& section, float width, const 
                 ScreenRegistry::Request request;
                 request.args = {{"card", button.data}};
                 AppContext::get().frame().presenModelViewCtrl(
-                    AppContext::get().screens().create("SkillDetailCtrl", request));
+                    AppContext::get().screens().create(screen::SkillDetailCtrl, request));
             },
             trainOptions, {120, 50});
         train->setName("trainButton");

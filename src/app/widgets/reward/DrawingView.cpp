@@ -2,6 +2,7 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/widgets/face/DisplayBigFaces.h"
 #include "app/widgets/face/DisplayNameFaces.h"
@@ -104,9 +105,9 @@ void DrawingView::init()
     addChild(box);
 
     auto row = engine::Node::create<engine::Node>();
-    if (AppContext::get().screens().has("StolePaperView"))
+    if (AppContext::get().screens().has(screen::StolePaperView))
         row = AppContext::get().screens().create(
-            "StolePaperView", {engine::Size{width - 10, kDraftRowHeight}, m_record.draftSet});
+            screen::StolePaperView, {engine::Size{width - 10, kDraftRowHeight}, m_record.draftSet});
     row->setName("draftRow");
     row->setContentSize({width - 10, kDraftRowHeight});
     row->setAnchorPoint({0.5f, 1});

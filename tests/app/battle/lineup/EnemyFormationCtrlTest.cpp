@@ -2,6 +2,7 @@
 #include "app/battle/lineup/EnemyInfoCell.h"
 #include "app/core/channel/LoggedChannelService.h"
 #include "app/core/screens/ArtNumLabels.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/support/ShownPicture.h"
 #include "app/core/support/RecordingFrameServices.h"
@@ -97,7 +98,7 @@ protected:
         request.size = kPopupSize;
         request.args = {{"target", target}};
         auto popup = std::dynamic_pointer_cast<EnemyFormationCtrl>(
-            m_app.context().screens().create("EnemyFormationCtrl", request));
+            m_app.context().screens().create(screen::EnemyFormationCtrl, request));
         EXPECT_NE(popup, nullptr);
         m_frame->presenModelViewCtrl(popup);
         if (settle)
@@ -315,7 +316,7 @@ TEST_F(LineupPopup, OnACallersLayerItRemovesItselfAndLeavesTheModals)
     request.size = kPopupSize;
     request.args = {{"target", {{"uid", 1}}}, {"needRemove", true}};
     auto popup = std::dynamic_pointer_cast<EnemyFormationCtrl>(
-        m_app.context().screens().create("EnemyFormationCtrl", request));
+        m_app.context().screens().create(screen::EnemyFormationCtrl, request));
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->needRemove);
     layer->addChild(popup, 221);

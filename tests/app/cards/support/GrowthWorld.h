@@ -5,6 +5,7 @@
 #include "app/cards/PzUpgradeCtrl.h"
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/state/MyCustomEvent.h"
 #include "app/team/support/TeamWorld.h"
 #include "app/widgets/card/selectCardCtrl.h"
@@ -41,7 +42,7 @@ protected:
     }
 
     template <class T>
-    T* pushGrowth(const std::string& name, const Json& args, const std::string& path)
+    T* pushGrowth(ScreenName name, const Json& args, const std::string& path)
     {
         openTab(0);
         const size_t asked = requestsTo(path);
@@ -59,7 +60,7 @@ protected:
         ScreenRegistry::Request request;
         request.size = app.runtime().getVisibleSize();
         request.args = args;
-        AppContext::get().frame().presenModelViewCtrl(app.context().screens().create("CardRebornCtrl", request));
+        AppContext::get().frame().presenModelViewCtrl(app.context().screens().create(screen::CardRebornCtrl, request));
         EXPECT_TRUE(waitForRequests("/card/equip_reset", asked + 1));
         app.advance(0.2);
         return CardRebornCtrl::live().get();

@@ -1,4 +1,5 @@
 #include "app/core/screens/PlaceholderScreen.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/widgets/login/RegisterRoleCtrl.h"
 #include "app/core/login/ServerCell.h"
 #include "engine/input/TextInput.h"
@@ -17,7 +18,7 @@ using logintest::kBound;
 // The demo world from the title screen on, driven by taps alone.
 class LoginFlow : public ::testing::Test {
 protected:
-    LoginFlow() { apptest::openAsPlaceholders(app.context().screens(), {"MainScene"}); }
+    LoginFlow() { apptest::openAsPlaceholders(app.context().screens(), {screen::MainScene}); }
 
     template <class T = engine::Node>
     T* waitFor(const std::string& name)

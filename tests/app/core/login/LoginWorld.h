@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/state/AppGlobals.h"
+#include "app/core/screens/ScreenNames.h"
 #include "data/JsonRead.h"
 #include "platform/http/HttpClient.h"
 #include "platform/store/KvStore.h"
@@ -54,7 +55,7 @@ public:
     explicit LoginWorld(fakeserver::Json routes, const std::string& lastServer = {})
         : app(AppHarness::withCases("login.json", cases(std::move(routes))))
     {
-        apptest::openAsPlaceholders(app.context().screens(), {"MainScene"});   // the login ends where the frame begins
+        apptest::openAsPlaceholders(app.context().screens(), {screen::MainScene});   // the login ends where the frame begins
         if (!lastServer.empty())
             app.context().store().setString("lastServer", lastServer);
         welcome = BaseCtrl::create<WelcomeCtrl>(Json::object());

@@ -1,6 +1,7 @@
 #include "app/core/navigation/ActionRunner.h"
 #include "app/core/navigation/NavigationTable.h"
 #include "app/core/screens/PlaceholderScreen.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/popups/support/PopupWorld.h"
 #include "app/core/state/LangCN.h"
@@ -58,10 +59,10 @@ Json screen(const char* name, Json args = Json())
 TEST_F(Navigation, EachCodeOpensItsDestination)
 {
     // The leaderboard and the markets stand in here, so that their arguments show.
-    m_app.context().screens().add("MarketCtrl", [](const ScreenRegistry::Request& request) {
+    m_app.context().screens().add(screen::MarketCtrl, [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<PlaceholderScreen>("MarketCtrl", request.args, request.size);
     });
-    m_app.context().screens().add("RankingCtrl", [](const ScreenRegistry::Request& request) {
+    m_app.context().screens().add(screen::RankingCtrl, [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<PlaceholderScreen>("RankingCtrl", request.args, request.size);
     });
     struct Case {
@@ -111,7 +112,7 @@ TEST_F(Navigation, EachCodeOpensItsDestination)
 TEST_F(Navigation, TheCollectionScreenTakesTheBottomModalView)
 {
     // The collections stand in here, so that their arguments show.
-    m_app.context().screens().add("GetCollectCtrl", [](const ScreenRegistry::Request& request) {
+    m_app.context().screens().add(screen::GetCollectCtrl, [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<PlaceholderScreen>("GetCollectCtrl", request.args, request.size);
     });
     const auto outcome = run({{"action", 2}, {"url", 69}});

@@ -1,5 +1,6 @@
 #include "app/core/AppContext.h"
 #include "app/core/screens/PlaceholderScreen.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/support/TestApp.h"
 #include "app/frame/headView/HomeHeadView.h"
@@ -18,7 +19,7 @@ TEST(ScreenRegistry, AnUnknownNameOpensThePlaceholderAndIsReported)
     ScreenRegistry registry;
     std::vector<std::string> reported;
     registry.setUnknownHandler([&reported](const std::string& name) { reported.push_back(name); });
-    auto screen = registry.create("TeamCrtl", {engine::Size{100, 200}, Json{{"id", 3}}});
+    auto screen = registry.create(ScreenName{"TeamCrtl"}, {engine::Size{100, 200}, Json{{"id", 3}}});
     auto* placeholder = dynamic_cast<PlaceholderScreen*>(screen.get());
     ASSERT_NE(placeholder, nullptr);
     EXPECT_EQ(placeholder->screenName(), "TeamCrtl");
@@ -31,7 +32,7 @@ TEST(ScreenRegistry, UnderTheHarnessAnUnknownNameFailsTheTestWithTheName)
     apptest::TestApp app;
     EXPECT_NONFATAL_FAILURE(
         {
-            auto screen = AppContext::get().screens().create("MainScen");
+            auto screen = AppContext::get().screens().create(ScreenName{"MainScen"});
             EXPECT_NE(dynamic_cast<PlaceholderScreen*>(screen.get()), nullptr);   // the test goes on
         },
         "\"MainScen\" is not registered");
@@ -43,14 +44,14 @@ TEST(ScreenRegistry, AnOverrideEndsWithItsContext)
     engine.runEmptyScene();
     {
         apptest::TestApp app;
-        app.context().screens().add("HomeHeadView", [](const ScreenRegistry::Request&) {
+        app.context().screens().add(screen::HomeHeadView, [](const ScreenRegistry::Request&) {
             return engine::Node::create<engine::Node>();
         });
-        auto overridden = AppContext::get().screens().create("HomeHeadView");
+        auto overridden = AppContext::get().screens().create(screen::HomeHeadView);
         EXPECT_EQ(dynamic_cast<HomeHeadView*>(overridden.get()), nullptr);
     }
     apptest::TestApp next;
-    auto screen = next.context().screens().create("HomeHeadView");
+    auto screen = next.context().screens().create(screen::HomeHeadView);
     EXPECT_NE(dynamic_cast<HomeHeadView*>(screen.get()), nullptr) << "the next context has the real entry";
     HomeHeadView::resetValues();
 }

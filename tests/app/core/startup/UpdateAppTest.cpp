@@ -1,4 +1,5 @@
 #include "app/core/AppContext.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/AppScene.h"
 #include "app/core/state/LangCN.h"
@@ -59,7 +60,7 @@ struct Gateway {
     explicit Gateway(const fakeserver::Json& replies, const std::string& doneAt = "")
         : app(options(replies, doneAt))
     {
-        apptest::openAsPlaceholders(app.context().screens(), {"WelcomeCtrl"});   // start-up ends at the login
+        apptest::openAsPlaceholders(app.context().screens(), {screen::WelcomeCtrl});   // start-up ends at the login
         app.context().setPopups(popups);
         app.context().setBrowser(std::make_unique<platform::Browser>([this](const std::vector<std::string>& argv) {
             opened.push_back(argv.back());
@@ -109,7 +110,7 @@ fakeserver::Json body(fakeserver::Json value)
 TEST(UpdateAppDemo, SplashThenDownloadWithProgressThenHandOver)
 {
     AppHarness app(AppHarness::demoWorld());
-    apptest::openAsPlaceholders(app.context().screens(), {"WelcomeCtrl"});
+    apptest::openAsPlaceholders(app.context().screens(), {screen::WelcomeCtrl});
     auto* title = dynamic_cast<UpdateApp*>(app.findByClass("UpdateApp"));
     ASSERT_NE(title, nullptr);
     EXPECT_NE(app.findByName("splash"), nullptr);
@@ -213,9 +214,9 @@ TEST(UpdateAppDemo, ATextTableInTheDownloadFolderTakesEffectWhenTheLoginScreenLo
 TEST(UpdateAppDemo, TheRestartFromTheRegistryHandsOverAgainWithNothingToDownload)
 {
     AppHarness app(AppHarness::demoWorld());
-    apptest::openAsPlaceholders(app.context().screens(), {"WelcomeCtrl"});
+    apptest::openAsPlaceholders(app.context().screens(), {screen::WelcomeCtrl});
     ASSERT_TRUE(app.runUntil([&] { return app.findByName("WelcomeCtrl") != nullptr; }, kBound));
-    auto title = app.context().screens().create("UpdateApp");   // as the logout builds it
+    auto title = app.context().screens().create(screen::UpdateApp);   // as the logout builds it
     ASSERT_NE(dynamic_cast<UpdateApp*>(title.get()), nullptr);
     app.runtime().replaceScene(createScene(title));
     EXPECT_EQ(app.findByName("WelcomeCtrl"), nullptr);

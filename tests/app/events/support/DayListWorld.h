@@ -3,6 +3,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/screens/PlaceholderScreen.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/events/ActivityOneDay.h"
 #include "app/events/ExamAnswerView.h"
@@ -37,7 +38,7 @@ protected:
     {
         if (!main)
             open();
-        auto screen = AppContext::get().screens().create("ActivityOneDay", {std::nullopt, demoDayList()});
+        auto screen = AppContext::get().screens().create(screen::ActivityOneDay, {std::nullopt, demoDayList()});
         list = std::dynamic_pointer_cast<ActivityOneDay>(screen);
         EXPECT_NE(list, nullptr);
         AppContext::get().frame().pushCtrl(screen);
@@ -45,12 +46,12 @@ protected:
         return *list;
     }
     // Registers placeholders for the screens the list opens; each keeps its request.
-    void standIns(const std::vector<std::string>& names)
+    void standIns(const std::vector<ScreenName>& names)
     {
-        for (const auto& name : names)
+        for (const ScreenName name : names)
             app.context().screens().add(name, [name](const ScreenRegistry::Request& request) {
                 return std::static_pointer_cast<engine::Node>(
-                    BaseCtrl::create<PlaceholderScreen>(name, request.args, request.size));
+                    BaseCtrl::create<PlaceholderScreen>(name.str(), request.args, request.size));
             });
     }
     // The row of the list that shows `code`, scrolled into sight.

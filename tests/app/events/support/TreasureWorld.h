@@ -2,6 +2,7 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/events/SanctuaryResultCtrl.h"
 #include "app/events/SanctuaryTreasureCtrl.h"
@@ -25,7 +26,7 @@ protected:
     {
         if (!main)
             open();
-        auto screen = AppContext::get().screens().create("SanctuaryTreasureCtrl",
+        auto screen = AppContext::get().screens().create(screen::SanctuaryTreasureCtrl,
                                                          {app.runtime().getVisibleSize(), Json()});
         board = std::dynamic_pointer_cast<SanctuaryTreasureCtrl>(screen);
         EXPECT_NE(board, nullptr);

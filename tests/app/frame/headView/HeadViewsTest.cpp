@@ -1,4 +1,5 @@
 #include "app/core/state/AppGlobals.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/state/MyCustomEvent.h"
 #include "app/core/AppContext.h"
 #include "app/core/support/TestApp.h"
@@ -151,7 +152,7 @@ TEST_F(HeadViewsTest, MallDotFollowsRemindShop)
 
 TEST_F(HeadViewsTest, RegisteredUnderItsName)
 {
-    auto node = AppContext::get().screens().create("HomeHeadView");
+    auto node = AppContext::get().screens().create(screen::HomeHeadView);
     ASSERT_NE(dynamic_cast<HomeHeadView*>(node.get()), nullptr);
     EXPECT_EQ(HomeHeadView::live(), node.get());
 }

@@ -4,6 +4,7 @@
 #include "app/core/AppScene.h"
 #include "app/core/channel/LoggedChannelService.h"
 #include "app/core/screens/PlaceholderScreen.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/mail/MessageCell.h"
 #include "app/frame/mail/lettersCtrl.h"
@@ -190,7 +191,7 @@ protected:
                                                          longTitled(mail(6, 7)), mail(7, "x"), mail(8, "1")}),
                                             Json())}))
     {
-        m_app.context().screens().add("ArenaCtrl", [this](const ScreenRegistry::Request& request) {
+        m_app.context().screens().add(screen::ArenaCtrl, [this](const ScreenRegistry::Request& request) {
             opened.push_back("ArenaCtrl");
             return BaseCtrl::create<PlaceholderScreen>("ArenaCtrl", request.args, request.size);
         });

@@ -41,12 +41,12 @@ public:
         std::string popAfter;
     };
 
-    static void registerOver(ScreenRegistry& registry, const std::vector<std::string>& names,
+    static void registerOver(ScreenRegistry& registry, const std::vector<ScreenName>& names,
                              std::shared_ptr<int> clicks, Script script = {})
     {
-        for (const std::string& name : names)
+        for (const ScreenName name : names)
             registry.add(name, [name, clicks, script](const ScreenRegistry::Request& request) {
-                auto screen = BaseCtrl::create<GuideStandIn>(name);
+                auto screen = BaseCtrl::create<GuideStandIn>(name.str());
                 screen->m_clicks = clicks;
                 screen->m_script = script;
                 screen->args = request.args;

@@ -3,6 +3,7 @@
 #include "app/core/AppScene.h"
 #include "app/core/channel/LoggedChannelService.h"
 #include "app/core/screens/PlaceholderScreen.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/socket/LoggedSocketService.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/HomeCtrl.h"
@@ -62,7 +63,7 @@ protected:
 
     HomeCtrl& open()
     {
-        main = std::static_pointer_cast<MainScene>(app.context().screens().create("MainScene"));
+        main = std::static_pointer_cast<MainScene>(app.context().screens().create(screen::MainScene));
         app.runtime().replaceScene(createScene(main));
         app.advance(0.1);
         EXPECT_NE(HomeCtrl::live(), nullptr);

@@ -3,6 +3,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/AppScene.h"
 #include "app/core/BaseCtrl.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/socket/LoggedSocketService.h"
 #include "app/core/support/TestApp.h"
@@ -54,17 +55,17 @@ public:
 };
 
 // The tab roots and the market, as the main scene asks the registry for them.
-inline const std::vector<std::string> kRoots{"HomeCtrl", "TeamCtrl", "Team1Ctrl", "FBCtrl", "ActivityHallCtrl",
-                                             "BagCtrl",  "MallCtrl", "MarketCtrl"};
+inline const std::vector<ScreenName> kRoots{screen::HomeCtrl, screen::TeamCtrl, screen::Team1Ctrl, screen::FBCtrl, screen::ActivityHallCtrl,
+                                             screen::BagCtrl,  screen::MallCtrl, screen::MarketCtrl};
 
 // Registers every root on `registry` as a LogCtrl of the size asked for; `args`
 // (may be null) keeps the argument each was built with.
 inline void registerLoggingRoots(ScreenRegistry& registry, const std::shared_ptr<Log>& log,
                                  const std::shared_ptr<std::vector<Json>>& args = {})
 {
-    for (const std::string& name : kRoots)
+    for (const ScreenName name : kRoots)
         registry.add(name, [log, name, args](const ScreenRegistry::Request& request) {
-            auto screen = BaseCtrl::create<LogCtrl>(name, log);
+            auto screen = BaseCtrl::create<LogCtrl>(name.str(), log);
             if (request.size)
                 screen->setContentSize(*request.size);
             if (args)
@@ -85,11 +86,11 @@ protected:
         m_app.context().setSocket(m_socket);
         auto& registry = m_app.context().screens();
         registerLoggingRoots(registry, m_log, m_rootArgs);
-        registry.add("BarrageCtrl", [this](const ScreenRegistry::Request&) {
+        registry.add(screen::BarrageCtrl, [this](const ScreenRegistry::Request&) {
             m_barrage = engine::Node::create<RecordingBarrage>();
             return std::static_pointer_cast<engine::Node>(m_barrage);
         });
-        registry.add("GuideView", [this](const ScreenRegistry::Request& request) {
+        registry.add(screen::GuideView, [this](const ScreenRegistry::Request& request) {
             m_guides.push_back(request.args);
             return engine::Node::create<engine::Node>();
         });
@@ -111,7 +112,7 @@ protected:
         m_log->clear();
         ScreenRegistry::Request request;
         request.args = {{"tutorial", newRole}};
-        m_main = std::static_pointer_cast<MainScene>(m_app.context().screens().create("MainScene", request));
+        m_main = std::static_pointer_cast<MainScene>(m_app.context().screens().create(screen::MainScene, request));
         m_runtime->runWithScene(createScene(m_main));
         m_runtime->step(0);
         m_startLog = *m_log;

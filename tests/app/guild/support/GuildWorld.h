@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/AppContext.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
@@ -104,7 +105,7 @@ protected:
     {
         if (!main)
             open();
-        auto hall = app.context().screens().create("GuildHallCtrl", {std::nullopt, record});
+        auto hall = app.context().screens().create(screen::GuildHallCtrl, {std::nullopt, record});
         TabBarController::pushCtrl(hall);
         app.advance(0.2);
         EXPECT_EQ(GuildHallCtrl::live(), hall);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/screens/PlaceholderScreen.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/support/PlaceholderScreens.h"
 #include "app/guild/GuiFightBottomCtrl.h"
 #include "app/guild/GuiFightCtrl.h"
@@ -71,8 +72,8 @@ inline std::string text(const engine::Node* within, const std::string& name)
 }
 
 // The screens the map and the bar open, for tests that stop at them.
-inline const std::vector<std::string> kWarScreens{"GuiFightResult", "GuiBidHistoryCtrl", "GuiTeamPosCtrl",
-                                                  "GuiFightInspireCtrl"};
+inline const std::vector<ScreenName> kWarScreens{screen::GuiFightResult, screen::GuiBidHistoryCtrl, screen::GuiTeamPosCtrl,
+                                                  screen::GuiFightInspireCtrl};
 
 // The guild world with the war map or its bar open over the home.
 class WarWorld : public guildtest::GuildWorld {
@@ -85,7 +86,7 @@ protected:
 
     GuiFightCtrl& openMap(const Json& index)
     {
-        auto map = app.context().screens().create("GuiFightCtrl", {std::nullopt, index});
+        auto map = app.context().screens().create(screen::GuiFightCtrl, {std::nullopt, index});
         TabBarController::pushCtrl(map);
         app.advance(0.2);
         auto* shown = dynamic_cast<GuiFightCtrl*>(TabBarController::getTopCtrl().get());

@@ -30,12 +30,12 @@ protected:
     }
 
     // Real screens of other subsystems stand as placeholders that only record their arguments.
-    void standIn(std::initializer_list<const char*> names)
+    void standIn(std::initializer_list<ScreenName> names)
     {
-        for (const char* name : names)
+        for (const ScreenName name : names)
             app.context().screens().add(name, [name](const ScreenRegistry::Request& request) {
                 return std::static_pointer_cast<engine::Node>(
-                    BaseCtrl::create<PlaceholderScreen>(name, request.args, request.size));
+                    BaseCtrl::create<PlaceholderScreen>(name.str(), request.args, request.size));
             });
     }
 

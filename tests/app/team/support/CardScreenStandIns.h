@@ -2,6 +2,7 @@
 
 #include "app/core/BaseCtrl.h"
 #include "app/core/screens/PlaceholderScreen.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 
 namespace teamtest {
@@ -11,12 +12,12 @@ namespace teamtest {
 // those screens' own tests open the real ones from the team tab.
 inline void standInCardScreens(ScreenRegistry& registry)
 {
-    for (const char* name :
-         {"CardDetailCtrl", "UpgradeCtrl", "CardAdvancedCtrl", "CardRebornCtrl", "PzUpgradeCtrl", "ReplaceEquipCtrl",
-          "ReplaceEquip1Ctrl"})
+    for (const ScreenName name :
+         {screen::CardDetailCtrl, screen::UpgradeCtrl, screen::CardAdvancedCtrl, screen::CardRebornCtrl,
+          screen::PzUpgradeCtrl, screen::ReplaceEquipCtrl, screen::ReplaceEquip1Ctrl})
         registry.add(name, [name](const ScreenRegistry::Request& request) {
             return std::static_pointer_cast<engine::Node>(
-                BaseCtrl::create<PlaceholderScreen>(name, request.args, request.size));
+                BaseCtrl::create<PlaceholderScreen>(name.str(), request.args, request.size));
         });
 }
 

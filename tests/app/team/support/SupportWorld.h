@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/support/HomeWorld.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/team/support/TeamWorld.h"
 #include "app/core/screens/PlaceholderScreen.h"
 #include "app/frame/MainScene.h"
@@ -63,7 +64,7 @@ protected:
     void selectTeamTab(const Json& page, const std::function<void()>& change)
     {
         if (!main) {
-            main = std::static_pointer_cast<MainScene>(app.context().screens().create("MainScene"));
+            main = std::static_pointer_cast<MainScene>(app.context().screens().create(screen::MainScene));
             app.runtime().replaceScene(createScene(main));
             app.advance(0.1);
             login();

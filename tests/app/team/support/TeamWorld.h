@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/support/HomeWorld.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/team/support/CardScreenStandIns.h"
 #include "app/widgets/head/CompactHeadBar.h"
 #include "app/team/TeamActionBar.h"
@@ -65,7 +66,7 @@ protected:
     TeamCtrl& openTab(const Json& page = 0, const std::function<void()>& change = {})
     {
         if (!main) {
-            main = std::static_pointer_cast<MainScene>(app.context().screens().create("MainScene"));
+            main = std::static_pointer_cast<MainScene>(app.context().screens().create(screen::MainScene));
             app.runtime().replaceScene(createScene(main));
             app.advance(0.1);
             gameState().updateCommondData(teamRoleLogin());   // what the start-up may have reset

@@ -1,5 +1,6 @@
 #include "data/JsonRead.h"
 #include "app/core/screens/PlaceholderScreen.h"
+#include "app/core/screens/ScreenNames.h"
 #include "app/widgets/login/RegisterRoleCtrl.h"
 #include "engine/input/TextInput.h"
 #include "platform/http/HttpClient.h"
@@ -29,7 +30,7 @@ public:
     explicit RoleWorld(Json routes)
         : app(AppHarness::withCases("role.json", logintest::cases(std::move(routes))))
     {
-        apptest::openAsPlaceholders(app.context().screens(), {"MainScene"});
+        apptest::openAsPlaceholders(app.context().screens(), {screen::MainScene});
         USER_DATA()["server"] = {{"host", app.gameHost()}, {"id", 1}, {"pfid", "demo"}};
         auto scene = RegisterRoleCtrl::scene();
         role = std::dynamic_pointer_cast<RegisterRoleCtrl>(scene->getChildren().front());
