@@ -7,7 +7,7 @@
 #include "app/events/OperatingActivitiesCtrl.h"
 #include "app/events/OperatingActivityRecord.h"
 #include "app/frame/mail/AnnouncementView.h"
-#include "app/shops/FoundationCtrl.h"
+#include "app/shops/offers/FoundationCtrl.h"
 #include "quillkit/ui/UIButton.h"
 
 #include "app/shops/support/MallWorld.h"
