@@ -9,9 +9,9 @@
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
-#include "app/guild/GuiFightBottomCtrl.h"
-#include "app/guild/GuiFightCtrl.h"
 #include "app/guild/support/GuildWorld.h"
+#include "app/guild/war/GuiFightBottomCtrl.h"
+#include "app/guild/war/GuiFightCtrl.h"
 #include "app/team/support/TeamWorld.h"
 #include "platform/http/HttpClient.h"
 

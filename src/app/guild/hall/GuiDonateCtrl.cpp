@@ -1,4 +1,4 @@
-#include "app/guild/GuiDonateCtrl.h"
+#include "app/guild/hall/GuiDonateCtrl.h"
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"

@@ -1,4 +1,4 @@
-#include "app/guild/GuiInfoEdit.h"
+#include "app/guild/hall/GuiInfoEdit.h"
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"

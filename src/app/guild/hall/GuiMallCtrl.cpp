@@ -1,4 +1,4 @@
-#include "app/guild/GuiMallCtrl.h"
+#include "app/guild/hall/GuiMallCtrl.h"
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"

@@ -1,4 +1,4 @@
-#include "app/guild/GuiPracticeCell.h"
+#include "app/guild/hall/GuiPracticeCell.h"
 
 #include "app/core/state/AppGlobals.h"
 #include "app/widgets/face/DisplayFaces.h"

@@ -1,10 +1,10 @@
-#include "app/guild/GuiPracticeCtrl.h"
+#include "app/guild/hall/GuiPracticeCtrl.h"
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/guild/GuiPracticeCell.h"
+#include "app/guild/hall/GuiPracticeCell.h"
 #include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceCard.h"
 #include "data/JsonRead.h"

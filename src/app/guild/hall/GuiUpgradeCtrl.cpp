@@ -1,4 +1,4 @@
-#include "app/guild/GuiUpgradeCtrl.h"
+#include "app/guild/hall/GuiUpgradeCtrl.h"
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"

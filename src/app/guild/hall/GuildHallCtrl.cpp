@@ -1,4 +1,4 @@
-#include "app/guild/GuildHallCtrl.h"
+#include "app/guild/hall/GuildHallCtrl.h"
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
@@ -9,7 +9,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
-#include "app/guild/HallFigure.h"
+#include "app/guild/hall/HallFigure.h"
 #include "app/widgets/board/WorldGuildChannels.h"
 #include "app/widgets/face/BigFace.h"
 #include "app/widgets/face/DisplayBigFaces.h"

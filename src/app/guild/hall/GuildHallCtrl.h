@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/BaseCtrl.h"
-#include "app/guild/HallSlot.h"
+#include "app/guild/hall/HallSlot.h"
 #include "data/Json.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"

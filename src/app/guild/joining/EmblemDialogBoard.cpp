@@ -1,4 +1,4 @@
-#include "app/guild/EmblemDialogBoard.h"
+#include "app/guild/joining/EmblemDialogBoard.h"
 
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"

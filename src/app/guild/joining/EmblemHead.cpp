@@ -1,4 +1,4 @@
-#include "app/guild/EmblemHead.h"
+#include "app/guild/joining/EmblemHead.h"
 
 #include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceCard.h"

@@ -1,6 +1,6 @@
-#include "app/guild/EmblemStrip.h"
+#include "app/guild/joining/EmblemStrip.h"
 
-#include "app/guild/EmblemHead.h"
+#include "app/guild/joining/EmblemHead.h"
 #include "data/JsonRead.h"
 #include "engine/views/ScrollView.h"
 

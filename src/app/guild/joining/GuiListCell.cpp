@@ -1,9 +1,9 @@
-#include "app/guild/GuiListCell.h"
+#include "app/guild/joining/GuiListCell.h"
 
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/guild/GuildApplyState.h"
-#include "app/guild/GuildListRow.h"
+#include "app/guild/joining/GuildApplyState.h"
+#include "app/guild/joining/GuildListRow.h"
 #include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceCard.h"
 #include "data/JsonRead.h"

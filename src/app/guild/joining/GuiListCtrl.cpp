@@ -1,4 +1,4 @@
-#include "app/guild/GuiListCtrl.h"
+#include "app/guild/joining/GuiListCtrl.h"
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
@@ -6,9 +6,9 @@
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/guild/GuiCreateCtrl.h"
-#include "app/guild/GuiListCell.h"
-#include "app/guild/GuiResetHeadCtrl.h"
+#include "app/guild/joining/GuiCreateCtrl.h"
+#include "app/guild/joining/GuiListCell.h"
+#include "app/guild/joining/GuiResetHeadCtrl.h"
 #include "app/widgets/board/LoadingMoreCell.h"
 #include "data/JsonRead.h"
 #include "engine/input/EditBox.h"

@@ -1,4 +1,4 @@
-#include "app/guild/GuildApplyState.h"
+#include "app/guild/joining/GuildApplyState.h"
 
 #include "data/JsonRead.h"
 

@@ -1,4 +1,4 @@
-#include "app/guild/GuildListRow.h"
+#include "app/guild/joining/GuildListRow.h"
 
 #include "data/JsonRead.h"
 #include "quillkit/display/DisplayText.h"

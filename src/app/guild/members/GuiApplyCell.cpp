@@ -1,8 +1,8 @@
-#include "app/guild/GuiApplyCell.h"
+#include "app/guild/members/GuiApplyCell.h"
 
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/guild/GuildGradeType.h"
+#include "app/guild/members/GuildGradeType.h"
 #include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/FaceCard.h"
 #include "data/JsonRead.h"

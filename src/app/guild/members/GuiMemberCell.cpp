@@ -1,4 +1,4 @@
-#include "app/guild/GuiMemberCell.h"
+#include "app/guild/members/GuiMemberCell.h"
 
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"

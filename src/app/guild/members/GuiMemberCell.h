@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/guild/GuildMemberButton.h"
+#include "app/guild/members/GuildMemberButton.h"
 #include "data/Json.h"
 #include "engine/math/Vec2.h"
 #include "engine/views/TableViewCell.h"

@@ -1,11 +1,11 @@
-#include "app/guild/GuiMemberCtrl.h"
+#include "app/guild/members/GuiMemberCtrl.h"
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/request/ServerApi.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/guild/GuiMemberCell.h"
+#include "app/guild/members/GuiMemberCell.h"
 #include "app/widgets/board/LineupPopup.h"
 #include "data/JsonRead.h"
 #include "engine/views/TableView.h"

@@ -1,10 +1,10 @@
-#include "app/guild/GuiShenqing.h"
+#include "app/guild/members/GuiShenqing.h"
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/guild/GuiApplyCell.h"
+#include "app/guild/members/GuiApplyCell.h"
 #include "app/widgets/board/LineupPopup.h"
 #include "app/widgets/board/LoadingMoreCell.h"
 #include "data/JsonRead.h"

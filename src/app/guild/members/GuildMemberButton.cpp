@@ -1,4 +1,4 @@
-#include "app/guild/GuildMemberButton.h"
+#include "app/guild/members/GuildMemberButton.h"
 
 #include "data/JsonRead.h"
 

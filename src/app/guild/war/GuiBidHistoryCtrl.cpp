@@ -1,4 +1,4 @@
-#include "app/guild/GuiBidHistoryCtrl.h"
+#include "app/guild/war/GuiBidHistoryCtrl.h"
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"

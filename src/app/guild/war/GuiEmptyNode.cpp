@@ -1,4 +1,4 @@
-#include "app/guild/GuiEmptyNode.h"
+#include "app/guild/war/GuiEmptyNode.h"
 
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"

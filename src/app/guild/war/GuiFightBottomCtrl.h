@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/BaseCtrl.h"
-#include "app/guild/GuildWarIndex.h"
+#include "app/guild/war/GuildWarIndex.h"
 #include "app/widgets/clock/SecondCountdown.h"
 #include "data/Json.h"
 #include "engine/math/Vec2.h"

@@ -1,4 +1,4 @@
-#include "app/guild/GuiFightCtrl.h"
+#include "app/guild/war/GuiFightCtrl.h"
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
@@ -8,9 +8,9 @@
 #include "app/core/state/LangCN.h"
 #include "app/widgets/head/HeadView.h"
 #include "app/widgets/head/UserInfoView.h"
-#include "app/guild/GuiFightBottomCtrl.h"
-#include "app/guild/GuiFightRoleNode.h"
-#include "app/guild/GuildWarGuild.h"
+#include "app/guild/war/GuiFightBottomCtrl.h"
+#include "app/guild/war/GuiFightRoleNode.h"
+#include "app/guild/war/GuildWarGuild.h"
 #include "app/widgets/board/RuleTipsCtrl.h"
 #include "app/widgets/board/WorldGuildChannels.h"
 #include "data/JsonRead.h"

@@ -1,4 +1,4 @@
-#include "app/guild/GuiFightInspireCtrl.h"
+#include "app/guild/war/GuiFightInspireCtrl.h"
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"

@@ -1,11 +1,11 @@
-#include "app/guild/GuiFightResult.h"
+#include "app/guild/war/GuiFightResult.h"
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/KeptFightAlert.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/guild/GuiFightResultCell.h"
+#include "app/guild/war/GuiFightResultCell.h"
 #include "data/JsonRead.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/label/Label.h"

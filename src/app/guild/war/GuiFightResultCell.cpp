@@ -1,4 +1,4 @@
-#include "app/guild/GuiFightResultCell.h"
+#include "app/guild/war/GuiFightResultCell.h"
 
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/BaseCtrl.h"
-#include "app/guild/GuildWarGuild.h"
+#include "app/guild/war/GuildWarGuild.h"
 #include "data/Json.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "app/guild/GuiTeamPosCtrl.h"
+#include "app/guild/war/GuiTeamPosCtrl.h"
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
@@ -6,7 +6,7 @@
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/guild/GuiFightInspireCtrl.h"
+#include "app/guild/war/GuiFightInspireCtrl.h"
 #include "app/widgets/board/TeamModalFrame.h"
 #include "app/widgets/board/WorldGuildChannels.h"
 #include "app/widgets/face/DisplayBigFaces.h"

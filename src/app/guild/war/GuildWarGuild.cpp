@@ -1,4 +1,4 @@
-#include "app/guild/GuildWarGuild.h"
+#include "app/guild/war/GuildWarGuild.h"
 
 #include "data/JsonRead.h"
 #include "quillkit/display/DisplayText.h"

@@ -1,4 +1,4 @@
-#include "app/guild/GuildWarIndex.h"
+#include "app/guild/war/GuildWarIndex.h"
 
 #include "data/JsonRead.h"
 

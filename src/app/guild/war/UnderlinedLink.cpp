@@ -1,4 +1,4 @@
-#include "app/guild/UnderlinedLink.h"
+#include "app/guild/war/UnderlinedLink.h"
 
 #include "engine/core/ColorLayer.h"
 #include "engine/label/Label.h"

@@ -1,5 +1,5 @@
 #include "app/core/state/AppGlobals.h"
-#include "app/guild/GuiDonateCtrl.h"
+#include "app/guild/hall/GuiDonateCtrl.h"
 #include "app/guild/support/GuildWorld.h"
 #include "engine/label/Label.h"
 #include "harness/RecordedRequests.h"

@@ -1,5 +1,5 @@
 #include "app/core/AppContext.h"
-#include "app/guild/GuiUpgradeCtrl.h"
+#include "app/guild/hall/GuiUpgradeCtrl.h"
 #include "app/guild/support/GuildWorld.h"
 #include "engine/label/CharMapLabel.h"
 #include "engine/label/Label.h"

@@ -1,7 +1,7 @@
 #include "app/guild/support/WarWorld.h"
 #include "app/core/socket/PacketType.h"
 #include "app/frame/support/SignedClient.h"
-#include "app/guild/GuiEmptyNode.h"
+#include "app/guild/war/GuiEmptyNode.h"
 #include "app/widgets/board/RuleTipsCtrl.h"
 #include "quillkit/QuillKit.h"
 #include "quillkit/display/DisplayScreen.h"

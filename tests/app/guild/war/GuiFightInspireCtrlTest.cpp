@@ -2,7 +2,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/frame/support/SignedClient.h"
-#include "app/guild/GuiFightInspireCtrl.h"
+#include "app/guild/war/GuiFightInspireCtrl.h"
 #include "app/widgets/face/FaceButton.h"
 #include "app/widgets/face/NameFace.h"
 #include "engine/core/NodeQuery.h"
