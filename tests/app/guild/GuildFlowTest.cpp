@@ -20,7 +20,7 @@
 #include "app/guild/hall/GuiUpgradeCtrl.h"
 #include "app/guild/hall/GuildHallCtrl.h"
 #include "app/guild/hall/HallFigure.h"
-#include "app/raids/GuiBossCtrl.h"
+#include "app/raids/rooms/GuiBossCtrl.h"
 #include "app/frame/support/SignedClient.h"
 #include "app/guild/support/GuildWorld.h"
 #include "data/JsonRead.h"

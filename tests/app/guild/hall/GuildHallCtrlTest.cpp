@@ -5,7 +5,7 @@
 #include "app/guild/hall/HallFigure.h"
 #include "app/core/login/LoginWorld.h"
 #include "app/guild/support/GuildWorld.h"
-#include "app/raids/GuiBossCtrl.h"
+#include "app/raids/rooms/GuiBossCtrl.h"
 #include "engine/actions/Action.h"
 #include "engine/core/NodeQuery.h"
 #include "engine/label/Label.h"
