@@ -5,7 +5,7 @@
 #include "app/chat/BulletCommentSwitches.h"
 #include "app/core/AppContext.h"
 #include "app/core/state/AppGlobals.h"
-#include "app/events/ActivityHallCtrl.h"
+#include "app/events/hall/ActivityHallCtrl.h"
 #include "data/JsonRead.h"
 #include "engine/core/NodeQuery.h"
 #include "engine/input/EditBox.h"
