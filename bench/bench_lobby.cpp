@@ -7,7 +7,7 @@
 #include "app/core/AppScene.h"
 #include "app/core/socket/LoggedSocketService.h"
 #include "app/core/state/AppGlobals.h"
-#include "app/events/ActivityMapView.h"
+#include "app/events/hall/ActivityMapView.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/NullRenderer.h"
 #include "ScratchFolder.h"

@@ -11,7 +11,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
-#include "app/raids/WordBossCtrl.h"
+#include "app/raids/scene/WordBossCtrl.h"
 #include "data/JsonRead.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/NullRenderer.h"

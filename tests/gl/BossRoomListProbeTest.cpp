@@ -1,6 +1,6 @@
 #include "ScreenProbe.h"
-#include "app/raids/GuiBossCell.h"
-#include "app/raids/GuiBossCtrl.h"
+#include "app/raids/rooms/GuiBossCell.h"
+#include "app/raids/rooms/GuiBossCtrl.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"

@@ -2,8 +2,8 @@
 // stand-in art: the list's rows with their icons and go buttons, and the
 // panel's board with its answer buttons.
 #include "app/core/state/LangCN.h"
-#include "app/events/ActivityOneDay.h"
-#include "app/events/ExamAnswerView.h"
+#include "app/events/menus/ActivityOneDay.h"
+#include "app/events/menus/ExamAnswerView.h"
 #include "app/widgets/shop/FoundationCell.h"
 #include "data/JsonRead.h"
 #include "engine/sprites/NineSliceSprite.h"

@@ -1,6 +1,6 @@
 #include "ScreenProbe.h"
 #include "app/core/socket/PacketType.h"
-#include "app/events/InterstellarExplorationCtrl.h"
+#include "app/events/boards/InterstellarExplorationCtrl.h"
 
 using namespace engine;
 

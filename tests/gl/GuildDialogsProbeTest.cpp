@@ -1,6 +1,6 @@
 #include "ScreenProbe.h"
-#include "app/guild/GuiMemberCell.h"
-#include "app/guild/GuiPracticeCell.h"
+#include "app/guild/members/GuiMemberCell.h"
+#include "app/guild/hall/GuiPracticeCell.h"
 #include "quillkit/ui/UIButton.h"
 #include "engine/label/Label.h"
 

@@ -1,7 +1,7 @@
 #include "ScreenProbe.h"
 #include "app/core/state/AppGlobals.h"
-#include "app/guild/GuildHallCtrl.h"
-#include "app/guild/HallFigure.h"
+#include "app/guild/hall/GuildHallCtrl.h"
+#include "app/guild/hall/HallFigure.h"
 #include "engine/label/Label.h"
 #include "quillkit/ui/UIButton.h"
 

@@ -1,5 +1,5 @@
 #include "ScreenProbe.h"
-#include "app/guild/GuiListCell.h"
+#include "app/guild/joining/GuiListCell.h"
 #include "engine/label/Label.h"
 
 using namespace engine;

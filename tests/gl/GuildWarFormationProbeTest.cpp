@@ -1,5 +1,5 @@
 #include "ScreenProbe.h"
-#include "app/guild/GuiTeamPosCtrl.h"
+#include "app/guild/war/GuiTeamPosCtrl.h"
 
 using namespace engine;
 

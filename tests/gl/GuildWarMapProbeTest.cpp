@@ -1,8 +1,8 @@
 #include "ScreenProbe.h"
 #include "app/core/state/AppGlobals.h"
-#include "app/guild/GuiFightBottomCtrl.h"
-#include "app/guild/GuiFightCtrl.h"
-#include "app/guild/GuiFightRoleNode.h"
+#include "app/guild/war/GuiFightBottomCtrl.h"
+#include "app/guild/war/GuiFightCtrl.h"
+#include "app/guild/war/GuiFightRoleNode.h"
 
 using namespace engine;
 

@@ -3,8 +3,8 @@
 // one, and a claimed row draws the claimed mark at its right.
 #include "ScreenProbe.h"
 #include "app/core/state/AppGlobals.h"
-#include "app/events/LandingAwardCell.h"
-#include "app/events/OperatingActivitiesCtrl.h"
+#include "app/events/awards/LandingAwardCell.h"
+#include "app/events/menus/OperatingActivitiesCtrl.h"
 #include "quillkit/ui/UIButton.h"
 
 using namespace engine;

@@ -4,8 +4,8 @@
 #include "ScreenProbe.h"
 #include "app/core/BaseCtrl.h"
 #include "app/core/state/LangCN.h"
-#include "app/events/ActChristmasUseCtrl.h"
-#include "app/events/ActivityCellMager.h"
+#include "app/events/promotions/ActivityCellMager.h"
+#include "app/events/skins/ActChristmasUseCtrl.h"
 #include "engine/core/NodeQuery.h"
 #include "quillkit/ui/UIButton.h"
 

@@ -1,8 +1,8 @@
 #include "ScreenProbe.h"
-#include "app/raids/BossRoleRecord.h"
-#include "app/raids/OtherRolesGroup.h"
-#include "app/raids/RaidRole.h"
-#include "app/raids/WordBossCtrl.h"
+#include "app/raids/crowd/OtherRolesGroup.h"
+#include "app/raids/crowd/RaidRole.h"
+#include "app/raids/scene/BossRoleRecord.h"
+#include "app/raids/scene/WordBossCtrl.h"
 #include "data/JsonRead.h"
 #include "platform/random/Random.h"
 

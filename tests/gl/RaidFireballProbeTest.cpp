@@ -1,6 +1,6 @@
 #include "ScreenProbe.h"
-#include "app/raids/FireBallSkillOnWb.h"
-#include "app/raids/RaidRole.h"
+#include "app/raids/crowd/FireBallSkillOnWb.h"
+#include "app/raids/crowd/RaidRole.h"
 #include "app/widgets/face/DisplayBigFaces.h"
 #include "engine/sprites/Sprite.h"
 

@@ -1,5 +1,5 @@
 #include "ScreenProbe.h"
-#include "app/events/SanctuaryResultCtrl.h"
+#include "app/events/boards/SanctuaryResultCtrl.h"
 #include "quillkit/ui/UIButton.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
 #include "ScreenProbe.h"
-#include "app/events/SanctuaryTreasureCtrl.h"
-#include "app/events/TreasureStageRecord.h"
+#include "app/events/boards/SanctuaryTreasureCtrl.h"
+#include "app/events/boards/TreasureStageRecord.h"
 
 using namespace engine;
 

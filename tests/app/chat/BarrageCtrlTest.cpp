@@ -6,7 +6,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/screens/ScreenNames.h"
 #include "app/core/state/AppGlobals.h"
-#include "app/events/ActivityHallCtrl.h"
+#include "app/events/hall/ActivityHallCtrl.h"
 #include "data/JsonRead.h"
 #include "engine/core/NodeQuery.h"
 #include "engine/input/EditBox.h"

@@ -7,7 +7,7 @@
 #include "app/core/login/LoginWorld.h"
 #include "harness/LoginDriver.h"
 #include "app/core/state/AppGlobals.h"
-#include "app/events/ActivityHallCtrl.h"
+#include "app/events/hall/ActivityHallCtrl.h"
 #include "app/frame/MainScene.h"
 #include "data/JsonRead.h"
 #include "engine/input/EditBox.h"

@@ -1,8 +1,8 @@
 // The demo world's daily list through the home's top icon 18 and the real
 // screens it opens: the leaderboard and its refresh, the quiz to its end, the
 // treasure board and the exploration board.
-#include "app/events/InterstellarExplorationCtrl.h"
-#include "app/events/SanctuaryTreasureCtrl.h"
+#include "app/events/boards/InterstellarExplorationCtrl.h"
+#include "app/events/boards/SanctuaryTreasureCtrl.h"
 #include "app/events/support/DayListWorld.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/TabBarController.h"

@@ -3,11 +3,11 @@
 // home's handlers, and the tap outside that closes it, over the real main
 // scene and modal stack against the demo world.
 #include "app/core/AppContext.h"
-#include "app/events/ActivitiesCtrl.h"
-#include "app/events/OperatingActivitiesCtrl.h"
-#include "app/events/OperatingActivityRecord.h"
+#include "app/events/menus/ActivitiesCtrl.h"
+#include "app/events/menus/OperatingActivitiesCtrl.h"
+#include "app/events/menus/OperatingActivityRecord.h"
 #include "app/frame/mail/AnnouncementView.h"
-#include "app/shops/FoundationCtrl.h"
+#include "app/shops/offers/FoundationCtrl.h"
 #include "quillkit/ui/UIButton.h"
 
 #include "app/shops/support/MallWorld.h"

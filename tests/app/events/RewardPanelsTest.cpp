@@ -2,9 +2,9 @@
 // the exploration board's box reel and dice, and the treasure board's claim.
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/events/DiceRoll.h"
-#include "app/events/IeGetAwardCtrl.h"
-#include "app/events/SanctuaryResultCtrl.h"
+#include "app/events/boards/DiceRoll.h"
+#include "app/events/boards/IeGetAwardCtrl.h"
+#include "app/events/boards/SanctuaryResultCtrl.h"
 #include "data/JsonRead.h"
 #include "engine/core/NodeQuery.h"
 #include "engine/label/Label.h"

@@ -4,8 +4,8 @@
 // 90, and what each way's close does.
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/MyCustomEvent.h"
-#include "app/events/ActChristmasCtrl.h"
-#include "app/events/ActChristmasUseCtrl.h"
+#include "app/events/skins/ActChristmasCtrl.h"
+#include "app/events/skins/ActChristmasUseCtrl.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/items/BagCtrl.h"
 #include "app/items/support/ItemsWorld.h"

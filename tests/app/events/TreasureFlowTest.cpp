@@ -3,7 +3,7 @@
 // walks the recorded line with its banners and stamp, a clearing throw opens the
 // stage's panel, its reel leads to the next stage, and the close button ends it.
 #include "app/core/AppContext.h"
-#include "app/events/SanctuaryResultCtrl.h"
+#include "app/events/boards/SanctuaryResultCtrl.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/MainScene.h"
 #include "data/JsonRead.h"

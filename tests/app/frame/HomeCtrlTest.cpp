@@ -3,7 +3,7 @@
 #include "app/core/support/PlaceholderScreens.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
-#include "app/shops/PayActivityCtrl.h"
+#include "app/shops/offers/PayActivityCtrl.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/label/Label.h"
 #include "quillkit/ui/UIButton.h"

@@ -1,6 +1,6 @@
 #include "app/core/login/LoginWorld.h"
-#include "app/raids/RaidBanner.h"
-#include "app/raids/RaidTitle.h"
+#include "app/raids/scene/RaidBanner.h"
+#include "app/raids/scene/RaidTitle.h"
 #include "app/raids/support/RaidWorld.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"

@@ -1,6 +1,6 @@
 #include "app/battle/support/BattleWorld.h"
-#include "app/raids/FireBallSkillOnWb.h"
-#include "app/raids/LightSkillOnWb.h"
+#include "app/raids/crowd/FireBallSkillOnWb.h"
+#include "app/raids/crowd/LightSkillOnWb.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Sequence.h"
 #include "engine/core/Runtime.h"

@@ -7,11 +7,11 @@
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBar.h"
 #include "app/frame/TabBarController.h"
-#include "app/shops/BuyPropTips.h"
-#include "app/shops/LuckDrawView.h"
-#include "app/shops/MallCtrl.h"
-#include "app/shops/MallDrawCell.h"
-#include "app/shops/MallDrawRecord.h"
+#include "app/shops/mall/LuckDrawView.h"
+#include "app/shops/mall/MallCtrl.h"
+#include "app/shops/mall/MallDrawCell.h"
+#include "app/shops/mall/MallDrawRecord.h"
+#include "app/shops/market/BuyPropTips.h"
 #include "app/widgets/reward/AwardShowCtrl.h"
 #include "app/widgets/shop/MallTypeCell.h"
 #include "engine/label/Label.h"
@@ -23,7 +23,7 @@
 #include "app/shops/support/MallWorld.h"
 #include "harness/LoginDriver.h"
 
-#include "app/shops/PayCtrl.h"
+#include "app/shops/recharge/PayCtrl.h"
 #include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 // stack: claims, the purchase check and the payment, the reloads, and the
 // one control a tap reaches.
 #include "app/frame/HomeCtrl.h"
-#include "app/shops/FoundationCtrl.h"
-#include "app/shops/LimitTimePayCtrl.h"
-#include "app/shops/YueKaNodeCtrl.h"
-#include "app/shops/YuekaCtrl.h"
+#include "app/shops/offers/FoundationCtrl.h"
+#include "app/shops/offers/LimitTimePayCtrl.h"
+#include "app/shops/offers/YueKaNodeCtrl.h"
+#include "app/shops/offers/YuekaCtrl.h"
 #include "app/widgets/tooltip/PropsDetialView.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"

@@ -1,6 +1,6 @@
 // The rules every shop shares: identities compared as text, the lit row and
 // the scroll to it, the purchase parameters by shop, and the currency icons.
-#include "app/shops/ShopRowLight.h"
+#include "app/shops/market/ShopRowLight.h"
 #include "app/widgets/shop/MallTypeCell.h"
 #include "app/widgets/shop/ShopBuy.h"
 #include "app/widgets/shop/ShopRow.h"

@@ -3,10 +3,10 @@
 #include "app/core/screens/PlaceholderScreen.h"
 #include "app/core/screens/ScreenNames.h"
 #include "app/core/support/PlaceholderScreens.h"
-#include "app/guild/GuiFightBottomCtrl.h"
-#include "app/guild/GuiFightCtrl.h"
-#include "app/guild/GuiFightRoleNode.h"
 #include "app/guild/support/GuildWorld.h"
+#include "app/guild/war/GuiFightBottomCtrl.h"
+#include "app/guild/war/GuiFightCtrl.h"
+#include "app/guild/war/GuiFightRoleNode.h"
 #include "engine/label/Label.h"
 
 #include <fstream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/raids/RaidNodeStandIn.h"
+#include "app/raids/scene/RaidNodeStandIn.h"
 #include "data/JsonRead.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/frame/HomeCtrl.h"
-#include "app/shops/GetCollectCtrl.h"
-#include "app/shops/PurpleGoldCtrl.h"
+#include "app/shops/exchange/GetCollectCtrl.h"
+#include "app/shops/exchange/PurpleGoldCtrl.h"
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
 

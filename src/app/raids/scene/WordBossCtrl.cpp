@@ -1,0 +1,23 @@
+#include "app/raids/scene/WordBossCtrl.h"
+
+#include "app/core/AppContext.h"
+#include "app/core/FrameServices.h"
+#include "app/core/state/LangCN.h"
+
+RaidModuleState WordBossCtrl::s_module;
+
+WordBossCtrl::WordBossCtrl() : RaidCtrl(RaidVariant::world(), s_module) {}
+
+void WordBossCtrl::resetValues()
+{
+    s_module.currentBossData = Json();
+    s_module.deferredBossData = Json();
+}
+
+void WordBossCtrl::setDanmuData()
+{
+    AppContext::get().frame().setLeftListData(Json::array({
+        {{"chat_type", 2}, {"priority", 1}, {"title", "Boss"}},
+        {{"chat_type", 1}, {"title", langCN("langCN10027")}},
+    }));
+}

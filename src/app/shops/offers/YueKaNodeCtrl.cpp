@@ -1,0 +1,116 @@
+#include "app/shops/offers/YueKaNodeCtrl.h"
+
+#include "app/core/channel/SDKManager.h"
+#include "app/shops/offers/OfferPageHeader.h"
+#include "app/widgets/shop/FoundationCell.h"
+#include "app/widgets/shop/PayProductRow.h"
+#include "data/JsonRead.h"
+#include "engine/core/WeakBinding.h"
+#include "engine/views/TableView.h"
+#include "quillkit/display/RichTextHolder.h"
+
+std::optional<Json> YueKaNodeCtrl::s_cards;
+int YueKaNodeCtrl::s_loads = 0;
+
+YueKaNodeCtrl::YueKaNodeCtrl(engine::Size size) : m_size(size) {}
+
+void YueKaNodeCtrl::resetValues()
+{
+    s_cards.reset();
+    s_loads = 0;
+}
+
+void YueKaNodeCtrl::init()
+{
+    BaseCtrl::init();
+    setContentSize(m_size);
+    m_background = OfferPageHeader::build(*this, m_size, "chImage/word_yk.png", 330);
+    m_tableView = engine::TableView::create(std::static_pointer_cast<YueKaNodeCtrl>(shared_from_this()),
+                                            OfferPageHeader::listSize(m_size));
+    m_tableView->setName("cardTable");
+    m_tableView->setDirection(engine::ScrollView::Direction::Vertical);
+    m_tableView->setVerticalFillOrder(engine::TableView::FillOrder::TopDown);
+    m_tableView->setPosition(OfferPageHeader::listOrigin(m_size));
+    addChild(m_tableView, 3);
+    m_tableView->reloadData();
+    s_loads = 0;
+    requestData();
+}
+
+void YueKaNodeCtrl::freeCustomData()
+{
+    resetValues();
+    BaseCtrl::freeCustomData();
+}
+
+void YueKaNodeCtrl::requestData()
+{
+    sendRequest("paymooncard", &YueKaNodeCtrl::onCards);
+}
+
+void YueKaNodeCtrl::payResultFinish(const Json& /*result*/)
+{
+    requestData();
+}
+
+void YueKaNodeCtrl::onCards(const Json& payload)
+{
+    if (isFreed())
+        return;
+    s_cards = readArray(payload, "pay_list");
+    if (m_infoText)
+        m_infoText->removeFromParent();
+    m_infoText = OfferPageHeader::fillInfo(*m_background, field(payload, "title"));
+    const engine::Vec2 offset = m_tableView->getContentOffset();
+    m_tableView->reloadData();
+    if (s_loads > 0)
+        m_tableView->setContentOffset(offset);   // later answers keep the player's place
+    ++s_loads;
+}
+
+void YueKaNodeCtrl::buyCard(const Json& card)
+{
+    const auto weak = std::weak_ptr<YueKaNodeCtrl>(std::static_pointer_cast<YueKaNodeCtrl>(shared_from_this()));
+    sendRequest("paymooncard_buy", [weak, card](const Json& payload) {
+        if (auto self = weak.lock(); self && !self->isFreed())
+            self->onCheck(card, payload);
+    }, Json{{"type", PayProductRow(card).price()}});
+}
+
+void YueKaNodeCtrl::onCheck(const Json& card, const Json& payload)
+{
+    if (readInt(payload, "status") != 1)
+        return;   // the server's popups say why
+    const auto weak = std::weak_ptr<YueKaNodeCtrl>(std::static_pointer_cast<YueKaNodeCtrl>(shared_from_this()));
+    SDKManager::getInstance()->payProduct(
+        card,
+        [weak](const std::string&) {
+            if (auto self = weak.lock(); self && !self->isFreed()) {
+                self->stopIndicator();
+                self->requestData();
+            }
+        },
+        [weak] {
+            if (auto self = weak.lock(); self && !self->isFreed())
+                self->startIndicator(true);
+        });
+}
+
+size_t YueKaNodeCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
+{
+    return s_cards ? s_cards->size() : 0;
+}
+
+engine::Size YueKaNodeCtrl::cellSizeForTable(engine::TableView& table, size_t /*idx*/)
+{
+    return {table.getViewSize().width, OfferPageHeader::kRowHeight};
+}
+
+std::shared_ptr<engine::TableViewCell> YueKaNodeCtrl::tableCellAtIndex(engine::TableView& table, size_t idx)
+{
+    auto cell = std::dynamic_pointer_cast<FoundationCell>(table.dequeueCell());
+    if (!cell)
+        cell = FoundationCell::create(cellSizeForTable(table, idx), m_tableView);
+    cell->setYuekaData(s_cards ? element(*s_cards, idx) : Json(), engine::weakly(this, [](YueKaNodeCtrl& self, const Json& card) { self.buyCard(card); }));
+    return cell;
+}
