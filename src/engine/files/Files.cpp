@@ -51,14 +51,13 @@ std::optional<Container> readWhole(const std::string& path)
 {
     if (path.empty())
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    // A regular file is read in one call; anything without a size (a pipe) byte by byte.
-    const std::streamoff size = in.tellg();
+    // A regular file is read in one call; anything that cannot seek (a pipe) byte by byte.
+    const std::streamoff size = in.seekg(0, std::ios::end) ? std::streamoff(in.tellg()) : -1;
     if (size < 0 || !in.seekg(0)) {
         in.clear();
-        in.seekg(0);
         Container data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         if (in.bad())
             return std::nullopt;
