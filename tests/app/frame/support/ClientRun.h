@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
 
 namespace frametest {
@@ -48,10 +50,16 @@ public:
                                     " --virtual-time --quit-after " + std::to_string(seconds) + " --input " +
                                     (m_dir / "input.jsonl").string() + " --dump-scene " +
                                     (m_dir / "dump.json").string() + " " + flags + " >" + log() + " 2>&1";
-        if (std::system(command.c_str()) != 0)
+        const int status = std::system(command.c_str());
+        if (status != 0) {
+            // The run's folder goes with this object, so the log's end is kept in the test's output.
+            reportFailure("the client exited with status " + std::to_string(status));
             return false;
+        }
         std::ifstream in(m_dir / "dump.json");
         m_dump = nlohmann::json::parse(in, nullptr, false);
+        if (m_dump.is_discarded())
+            reportFailure("the client left no readable scene dump");
         return !m_dump.is_discarded();
     }
 
@@ -66,6 +74,20 @@ public:
     [[nodiscard]] std::string log() const { return (m_dir / "log.txt").string(); }
 
 private:
+    void reportFailure(const std::string& what) const
+    {
+        std::ifstream in(log());
+        std::deque<std::string> tail;
+        for (std::string line; std::getline(in, line);) {
+            tail.push_back(line);
+            if (tail.size() > 40)
+                tail.pop_front();
+        }
+        std::cerr << what << "; the end of its log:\n";
+        for (const std::string& line : tail)
+            std::cerr << "  " << line << "\n";
+    }
+
     std::filesystem::path m_dir;
     nlohmann::json m_dump;
 };
