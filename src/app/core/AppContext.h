@@ -5,6 +5,7 @@
 #include "app/core/state/GameState.h"
 #include "app/core/request/RequestSigner.h"
 #include "app/core/request/ServerApi.h"
+#include "app/core/screens/LiveInstances.h"
 #include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "platform/config/Settings.h"
@@ -58,6 +59,8 @@ public:
     [[nodiscard]] ScreenRegistry& screens() { return m_screens; }
     // The module resets by name; the subsystems fill it as they register their screens.
     [[nodiscard]] ResetTable& resets() { return m_resets; }
+    // The screens other code reaches while they are shown.
+    [[nodiscard]] LiveInstances& live() { return m_live; }
     [[nodiscard]] platform::Device& device() { return *m_device; }
     [[nodiscard]] platform::Browser& browser() { return *m_browser; }
     void setBrowser(std::unique_ptr<platform::Browser> browser);
@@ -94,6 +97,7 @@ private:
     AppClock m_clock;
     ScreenRegistry m_screens;
     ResetTable m_resets;
+    LiveInstances m_live;
     std::unique_ptr<platform::Device> m_device;
     std::unique_ptr<platform::Browser> m_browser;
     std::unique_ptr<platform::NativeFunctions> m_native;

@@ -30,7 +30,6 @@
 #include <map>
 #include <optional>
 
-std::weak_ptr<HomeCtrl> HomeCtrl::s_live;
 bool HomeCtrl::s_folded = true;
 bool HomeCtrl::s_folding = false;
 
@@ -360,6 +359,11 @@ std::span<const ScreenName> HomeCtrl::openedScreens()
     return kOpenedScreens;
 }
 
+std::shared_ptr<HomeCtrl> HomeCtrl::live()
+{
+    return AppContext::get().live().get<HomeCtrl>();
+}
+
 std::span<const char* const> HomeCtrl::resetModules()
 {
     return kResetModules;
@@ -369,7 +373,7 @@ void HomeCtrl::init()
 {
     BaseCtrl::init();
     setContentSize(m_size);
-    s_live = std::static_pointer_cast<HomeCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<HomeCtrl>(shared_from_this()));
     g_desk.clear();
     g_top.clear();
     g_firstTop.reset();
@@ -730,7 +734,7 @@ void HomeCtrl::setNewMsgess()
 
 void HomeCtrl::resetValues()
 {
-    s_live.reset();
+    AppContext::get().live().forget<HomeCtrl>();
     g_desk.clear();
     g_top.clear();
     g_firstTop.reset();

@@ -43,7 +43,7 @@ public:
     // screens the home opens, in their order.
     static void resetValues();
 
-    [[nodiscard]] static std::shared_ptr<HomeCtrl> live() { return s_live.lock(); }
+    [[nodiscard]] static std::shared_ptr<HomeCtrl> live();
     [[nodiscard]] static bool folded() { return s_folded; }
     // The names of the screens the home opens, and the modules its reset runs.
     [[nodiscard]] static std::span<const ScreenName> openedScreens();
@@ -83,7 +83,6 @@ private:
     void onShenJiang(const Json& reply);
     void onLimitPay(const Json& reply);
 
-    static std::weak_ptr<HomeCtrl> s_live;
     static bool s_folded;
     static bool s_folding;
 
