@@ -37,6 +37,7 @@ protected:
     {
         return apptest::requestsTo(app, path);
     }
+    [[nodiscard]] size_t requestCount(const std::string& path) const { return requestsTo(path).size(); }
     // Waits until `count` requests to the path were sent, then lets their replies land.
     bool waitForRequests(const std::string& path, size_t count, double settle = 0.3)
     {

@@ -17,7 +17,7 @@
 #include "app/core/FrameServices.h"
 #include "app/core/login/LoginWorld.h"
 #include "app/core/screens/ScreenNames.h"
-#include "harness/LoginDriver.h"
+#include "harness/LoggedInWorld.h"
 #include "app/core/screens/PlaceholderScreen.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/MainScene.h"
@@ -46,27 +46,19 @@ namespace {
 
 using logintest::kBound;
 
-class BattleFlow : public ::testing::Test {
+class BattleFlow : public apptest::LoggedInWorld<> {
 protected:
     BattleFlow()
     {
         ToolkitAudio::install(std::make_unique<engine::AudioEngine>(std::make_unique<engine::FakeAudioBackend>()));
     }
-    ~BattleFlow() override
-    {
-        MainScene::removeMainSceneData();
-        ToolkitAudio::install(nullptr);
-    }
+    ~BattleFlow() override { ToolkitAudio::install(nullptr); }
 
     void logIn()
     {
-        driver.pick(1, true);   // the demo player's role
-        main = driver.waitFor<MainScene>("MainScene");
-        ASSERT_NE(main, nullptr);
-        app.advance(0.5);
+        ASSERT_NE(LoggedInWorld::logIn(), nullptr);   // the demo player's role
         mainScene = app.scene();
     }
-    [[nodiscard]] size_t requestsTo(const std::string& path) const { return apptest::requestsTo(app, path).size(); }
     // The result board in a scene of its own over the main scene, as the fight scene holds it.
     FightResultView& fightEnds(const Json& fight)
     {
@@ -88,9 +80,6 @@ protected:
         return done();
     }
 
-    AppHarness app{AppHarness::demoWorld()};
-    logintest::LoginDriver driver{app};
-    MainScene* main = nullptr;
     engine::Scene* mainScene = nullptr;
 };
 
@@ -102,10 +91,10 @@ TEST_F(BattleFlow, AWonFightClaimsItsAwardOnceRevealsItAndLandsOnTheMainScene)
     app.tap(engine::Vec2{375, 600});
     app.tap(engine::Vec2{375, 600});
     ASSERT_TRUE(app.runUntil([&] { return app.findByClass("AwardShowCtrl") != nullptr; }, kBound));
-    EXPECT_EQ(requestsTo("/award/get_award_fight"), 1u);
+    EXPECT_EQ(requestCount("/award/get_award_fight"), 1u);
     EXPECT_NE(app.scene(), mainScene) << "the reveal replaced the fight scene";
     EXPECT_TRUE(tapUntil([&] { return app.scene() == mainScene; }, 4));
-    EXPECT_EQ(requestsTo("/award/get_award_fight"), 1u);
+    EXPECT_EQ(requestCount("/award/get_award_fight"), 1u);
 }
 
 TEST_F(BattleFlow, TheRecordedFightPlaysStepByStepToItsBoardAndTheClaimLandsOnTheMainScene)
@@ -149,8 +138,8 @@ TEST_F(BattleFlow, TheRecordedFightPlaysStepByStepToItsBoardAndTheClaimLandsOnTh
     EXPECT_EQ(fight->roundLabel()->getString(), "回合数 " + std::to_string(lastRound) + "/3");
 
     EXPECT_TRUE(tapUntil([&] { return app.scene() == mainScene; }, 12));
-    EXPECT_EQ(requestsTo("/award/get_award_fight"), 1u);
-    EXPECT_EQ(requestsTo("/room/fightdanmu_list"), 1u);
+    EXPECT_EQ(requestCount("/award/get_award_fight"), 1u);
+    EXPECT_EQ(requestCount("/room/fightdanmu_list"), 1u);
     EXPECT_FALSE(resources.spriteFrames().isSpriteFramesWithFileLoaded(drill)) << "released with the scene";
 }
 
@@ -235,7 +224,7 @@ TEST_F(BattleFlow, ALineupPopupFillsFromTheServersProfile)
     auto* lineup = dynamic_cast<EnemyFormationCtrl*>(popup.get());
     ASSERT_NE(lineup, nullptr);
     ASSERT_TRUE(app.runUntil([&] { return lineup->profile() != nullptr; }, kBound));
-    EXPECT_EQ(requestsTo("/user/info"), 1u);
+    EXPECT_EQ(requestCount("/user/info"), 1u);
     EXPECT_EQ(lineup->numberOfCellsInTableView(*lineup->table()), 2u);
     EXPECT_FLOAT_EQ(lineup->guildOffset(), 30);
     EXPECT_NE(engine::NodeQuery::findByText(*popup, "Rook"), nullptr);

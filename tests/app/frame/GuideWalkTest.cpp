@@ -17,7 +17,7 @@
 #include "app/team/TeamListView.h"
 #include "app/widgets/item/EquipCell.h"
 #include "app/widgets/shop/MallTypeCell.h"
-#include "harness/LoginDriver.h"
+#include "harness/LoggedInWorld.h"
 #include "harness/RecordedRequests.h"
 #include "support/GuideStandIn.h"
 #include "support/NewRole.h"
@@ -70,15 +70,17 @@ void registerStandIns(ScreenRegistry& screens, const std::shared_ptr<int>& click
                                               {"chooseCardList", "cardDoActive"});
 }
 
-class GuideWalk : public ::testing::TestWithParam<engine::Size> {
+// The demo world in the window size of the test's parameter.
+AppHarness::Options sizedWorld()
+{
+    AppHarness::Options o = AppHarness::demoWorld();
+    o.frameSize = ::testing::TestWithParam<engine::Size>::GetParam();
+    return o;
+}
+
+class GuideWalk : public apptest::LoggedInWorld<::testing::TestWithParam<engine::Size>> {
 protected:
-    static AppHarness::Options options()
-    {
-        AppHarness::Options o = AppHarness::demoWorld();
-        o.frameSize = GetParam();
-        return o;
-    }
-    ~GuideWalk() override { MainScene::removeMainSceneData(); }
+    GuideWalk() : LoggedInWorld(sizedWorld()) {}
 
     void createRole(bool realPicker = false)
     {
@@ -86,8 +88,6 @@ protected:
         frametest::createRole(app, driver);        // "New Dawn" has no role for this account
     }
 
-    AppHarness app{options()};
-    logintest::LoginDriver driver{app};
     std::shared_ptr<int> clicks = std::make_shared<int>(0);
 };
 
@@ -232,22 +232,13 @@ INSTANTIATE_TEST_SUITE_P(Windows, GuideWalk, ::testing::Values(engine::Size{750,
 
 // Guides 20 to 22 start from the chapter map; here they start over the real
 // home tab of the demo player, whose desk rows hold the holes' icons.
-class HomeGuideWalk : public ::testing::TestWithParam<engine::Size> {
+class HomeGuideWalk : public apptest::LoggedInWorld<::testing::TestWithParam<engine::Size>> {
 protected:
-    static AppHarness::Options options()
-    {
-        AppHarness::Options o = AppHarness::demoWorld();
-        o.frameSize = GetParam();
-        return o;
-    }
-    ~HomeGuideWalk() override { MainScene::removeMainSceneData(); }
+    HomeGuideWalk() : LoggedInWorld(sizedWorld()) {}
     void logIn(bool realMarkets = false)
     {
         registerStandIns(app.context().screens(), clicks, false, realMarkets);
-        driver.pick(1, true);
-        main = driver.waitFor<MainScene>("MainScene");
-        ASSERT_NE(main, nullptr);
-        app.advance(0.5);
+        ASSERT_NE(LoggedInWorld::logIn(), nullptr);
     }
     // Starts a guide over the home tab with nothing open, and gives its rows.
     std::vector<WalkRow> fromHome(int id)
@@ -269,10 +260,7 @@ protected:
         return rows;
     }
 
-    AppHarness app{options()};
-    logintest::LoginDriver driver{app};
     std::shared_ptr<int> clicks = std::make_shared<int>(0);
-    MainScene* main = nullptr;
 };
 
 TEST_P(HomeGuideWalk, TheMarketAndSkillGuidesRunToTheirEnds)

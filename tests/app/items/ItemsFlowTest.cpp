@@ -33,7 +33,7 @@
 #include "engine/label/Label.h"
 #include "engine/menu/MenuItemImage.h"
 #include "engine/views/TableView.h"
-#include "harness/LoginDriver.h"
+#include "harness/LoggedInWorld.h"
 #include "harness/RecordedRequests.h"
 #include "quillkit/ui/UIActivityIndicator.h"
 #include "quillkit/ui/UIButton.h"
@@ -45,26 +45,8 @@ namespace {
 using apptest::param;
 using logintest::kBound;
 
-class ItemsFlow : public ::testing::Test {
+class ItemsFlow : public apptest::LoggedInWorld<> {
 protected:
-    ~ItemsFlow() override { MainScene::removeMainSceneData(); }
-
-    void logIn(size_t row, bool left)
-    {
-        driver.pick(row, left);
-        main = driver.waitFor<MainScene>("MainScene");
-        app.advance(0.5);
-    }
-    [[nodiscard]] size_t requestsTo(const std::string& path) const
-    {
-        return apptest::requestsTo(app, path).size();
-    }
-    bool waitFor(const std::string& path, size_t count)
-    {
-        const bool reached = app.runUntil([&] { return requestsTo(path) >= count; }, kBound);
-        app.advance(0.3);
-        return reached;
-    }
     void tapAndSettle(const engine::Node& node)
     {
         app.tap(node);
@@ -75,10 +57,6 @@ protected:
         auto* activity = dynamic_cast<UIActivityIndicator*>(app.findByClass("UIActivityIndicator"));
         return activity && (activity->isSpinnerShown() || activity->indicator->getNumberOfRunningActions() > 0);
     }
-
-    AppHarness app{AppHarness::demoWorld()};
-    logintest::LoginDriver driver{app};
-    MainScene* main = nullptr;
 };
 
 TEST_F(ItemsFlow, TheEquipmentListCombinesStrengthensAndReloadsInPlace)
@@ -86,7 +64,7 @@ TEST_F(ItemsFlow, TheEquipmentListCombinesStrengthensAndReloadsInPlace)
     logIn(1, true);                                   // the demo player's server
     ASSERT_NE(HomeCtrl::live(), nullptr);
     app.tap(*HomeCtrl::live()->deskButton(2));
-    ASSERT_TRUE(waitFor("/card/bag_list", 1));
+    ASSERT_TRUE(waitForRequests("/card/bag_list", 1));
     auto list = EquipListCtrl::live();
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(EquipListCtrl::segment(), 1);
@@ -94,11 +72,11 @@ TEST_F(ItemsFlow, TheEquipmentListCombinesStrengthensAndReloadsInPlace)
     // Segment 2: the fragment combine; its reply replaces the row.
     auto* menu = list->segmentBar()->getChildren().front().get();
     app.tap(*menu->getChildren().at(1));
-    ASSERT_TRUE(waitFor("/card/bag_list", 2));
+    ASSERT_TRUE(waitForRequests("/card/bag_list", 2));
     auto* fragment = dynamic_cast<EquipCell*>(list->tableView()->cellAtIndex(0));
     ASSERT_NE(fragment, nullptr);
     tapAndSettle(*fragment->rightButton());
-    ASSERT_TRUE(waitFor("/card/do_combin_part", 1));
+    ASSERT_TRUE(waitForRequests("/card/do_combin_part", 1));
     EXPECT_EQ(param(app.requests().back(), "bid"), "7401");
     EXPECT_EQ(readInt(element(EquipListCtrl::rows(), 0), "sutff_num"), 2);
     fragment = dynamic_cast<EquipCell*>(list->tableView()->cellAtIndex(0));
@@ -107,7 +85,7 @@ TEST_F(ItemsFlow, TheEquipmentListCombinesStrengthensAndReloadsInPlace)
 
     // Segment 1, scrolled a little: the strengthening panel, twice, then closed.
     app.tap(*menu->getChildren().at(0));
-    ASSERT_TRUE(waitFor("/card/bag_list", 3));
+    ASSERT_TRUE(waitForRequests("/card/bag_list", 3));
     engine::TableView& table = *list->tableView();
     const float offset = table.minContainerOffset().y + 40;
     table.setContentOffset({0, offset});
@@ -115,20 +93,20 @@ TEST_F(ItemsFlow, TheEquipmentListCombinesStrengthensAndReloadsInPlace)
     auto* row = dynamic_cast<EquipCell*>(table.cellAtIndex(0));
     ASSERT_NE(row, nullptr);
     tapAndSettle(*row->rightButton());
-    ASSERT_TRUE(waitFor("/card/card_upequip_info", 1));
+    ASSERT_TRUE(waitForRequests("/card/card_upequip_info", 1));
     auto* panel = dynamic_cast<EquipDetailCtrl*>(main->getViewCtrlByIndex(static_cast<int>(main->modalCount())).get());
     ASSERT_NE(panel, nullptr);
     for (size_t n = 1; n <= 2; ++n) {
         app.tap(*panel->oneButton());
-        ASSERT_TRUE(waitFor("/card/do_upequip", n));
+        ASSERT_TRUE(waitForRequests("/card/do_upequip", n));
     }
     EXPECT_EQ(panel->levelLabel()->getString(), "LV 12/30");
 
-    const size_t lists = requestsTo("/card/bag_list");
+    const size_t lists = requestCount("/card/bag_list");
     auto* close = itemstest::findIn(*panel, "MenuItemImage");
     ASSERT_NE(close, nullptr);
     app.tap(*close);
-    ASSERT_TRUE(app.runUntil([&] { return requestsTo("/card/bag_list") > lists; }, kBound));
+    ASSERT_TRUE(app.runUntil([&] { return requestCount("/card/bag_list") > lists; }, kBound));
     app.advance(0.5);
     EXPECT_FALSE(indicatorPending()) << "the background reload shows no indicator";
     EXPECT_EQ(param(app.requests().back(), "type"), "3");
@@ -141,7 +119,7 @@ TEST_F(ItemsFlow, TheEquipmentListCombinesStrengthensAndReloadsInPlace)
     app.advance(0.4);
     auto* sale = dynamic_cast<SaleCtrl*>(TabBarController::getTopCtrl().get());
     ASSERT_NE(sale, nullptr);
-    ASSERT_TRUE(waitFor("/card/sale_list", 1));
+    ASSERT_TRUE(waitForRequests("/card/sale_list", 1));
     EXPECT_EQ(param(apptest::requestsTo(app, "/card/sale_list").back(), "type"), "11");   // the demo player's cards open on the fragments
     EXPECT_FALSE(sale->isTabBarVisible);
     EXPECT_TRUE(app.errors().empty());
@@ -163,7 +141,7 @@ TEST_F(ItemsFlow, AStonePickerFromTheTeamTabPutsTheStoneInAndReturnsToTheRebuilt
     ASSERT_TRUE(tile->isVisible());
     EXPECT_EQ(readInt(tile->parmter, "sub_position"), 2);
     tapAndSettle(*tile);
-    ASSERT_TRUE(waitFor("/card/choose_card_list", 1));
+    ASSERT_TRUE(waitForRequests("/card/choose_card_list", 1));
     auto* picker = dynamic_cast<ReplaceEquipCtrl*>(TabBarController::getTopCtrl().get());
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->showType(), 3);
@@ -174,7 +152,7 @@ TEST_F(ItemsFlow, AStonePickerFromTheTeamTabPutsTheStoneInAndReturnsToTheRebuilt
     auto* cell = dynamic_cast<EquipCell*>(picker->tableView()->cellAtIndex(0));
     ASSERT_NE(cell, nullptr);
     app.tap(*cell->rightButton());
-    ASSERT_TRUE(app.runUntil([&] { return requestsTo("/card/do_active") >= 1; }, kBound));
+    ASSERT_TRUE(app.runUntil([&] { return requestCount("/card/do_active") >= 1; }, kBound));
     EXPECT_EQ(param(app.requests().back(), "sub_position"), "2");
     app.advance(0.1);
     EXPECT_EQ(TabBarController::getTopCtrl().get(), picker) << "not yet";
@@ -191,7 +169,7 @@ TEST_F(ItemsFlow, TheBagTabActsRenamesAndSellsThroughTheItemSale)
 {
     logIn(1, true);
     TabBarController::setSelectedIndex(5);
-    ASSERT_TRUE(waitFor("/bag/mylist", 1));
+    ASSERT_TRUE(waitForRequests("/bag/mylist", 1));
     auto bag = BagCtrl::live();
     ASSERT_NE(bag, nullptr);
     ASSERT_EQ(BagCtrl::rows().size(), 9u);
@@ -203,7 +181,7 @@ TEST_F(ItemsFlow, TheBagTabActsRenamesAndSellsThroughTheItemSale)
     // The default action of 105 answers with its count at 0: the row goes.
     ASSERT_NE(rowButton(4), nullptr);
     tapAndSettle(*rowButton(4));
-    ASSERT_TRUE(waitFor("/bag/opt_bag", 1));
+    ASSERT_TRUE(waitForRequests("/bag/opt_bag", 1));
     EXPECT_EQ(BagCtrl::rows().size(), 8u);
 
     // The rename of 104, closed by its success.
@@ -212,13 +190,13 @@ TEST_F(ItemsFlow, TheBagTabActsRenamesAndSellsThroughTheItemSale)
     ASSERT_NE(dialog, nullptr);
     dialog->getEditBox()->setText("新名字");
     tapAndSettle(*dialog->getOkButton());
-    ASSERT_TRUE(waitFor("/bag/opt_bag", 2));
+    ASSERT_TRUE(waitForRequests("/bag/opt_bag", 2));
     EXPECT_EQ(param(app.requests().back(), "name"), "新名字");
     EXPECT_EQ(main->modalCount(), 0u);
 
     // The item sale: a held plus, the sale, and back to a reloaded bag.
     tapAndSettle(*bag->saleButton());
-    ASSERT_TRUE(waitFor("/bag/item_sale_list", 1));
+    ASSERT_TRUE(waitForRequests("/bag/item_sale_list", 1));
     auto* sale = dynamic_cast<PropsSaleCtrl*>(TabBarController::getTopCtrl().get());
     ASSERT_NE(sale, nullptr);
     auto* first = dynamic_cast<MallTypeCell*>(sale->layout().table->cellAtIndex(0));
@@ -231,11 +209,11 @@ TEST_F(ItemsFlow, TheBagTabActsRenamesAndSellsThroughTheItemSale)
     const int chosen = readInt(element(PropsSaleCtrl::rows(), 0), "selectedSaleCount");
     EXPECT_GT(chosen, 1) << "the hold repeats";
     tapAndSettle(*sale->layout().sellButton);
-    ASSERT_TRUE(waitFor("/bag/item_sale", 1));
+    ASSERT_TRUE(waitForRequests("/bag/item_sale", 1));
     EXPECT_EQ(param(app.requests().back(), "bids"), "201_" + std::to_string(chosen));
-    const size_t lists = requestsTo("/bag/mylist");
+    const size_t lists = requestCount("/bag/mylist");
     tapAndSettle(*itemstest::backButtonOf(*sale));
-    ASSERT_TRUE(waitFor("/bag/mylist", lists + 1));
+    ASSERT_TRUE(waitForRequests("/bag/mylist", lists + 1));
     EXPECT_EQ(TabBarController::getTopCtrl().get(), bag.get());
     EXPECT_EQ(BagCtrl::rows().size(), 9u);
     EXPECT_TRUE(app.errors().empty());
@@ -246,13 +224,13 @@ TEST_F(ItemsFlow, TheStonePopupLeadsToCompositionWhoseReturnReloadsTheStoneList)
     logIn(1, true);
     USER_DATA()["remind"]["stone"] = 0;
     HomeCtrl::live()->selectTab(3, Json());
-    ASSERT_TRUE(waitFor("/card/bag_list", 1));
+    ASSERT_TRUE(waitForRequests("/card/bag_list", 1));
     auto list = EquipListCtrl::live();
     ASSERT_NE(list, nullptr);
     auto* stone = dynamic_cast<EquipCell*>(list->tableView()->cellAtIndex(0));
     ASSERT_NE(stone, nullptr);
     tapAndSettle(*stone->faceButton());
-    ASSERT_TRUE(waitFor("/card/card_info", 1));
+    ASSERT_TRUE(waitForRequests("/card/card_info", 1));
     EXPECT_EQ(param(app.requests().back(), "bid"), "8301");
     EXPECT_EQ(param(app.requests().back(), "type"), "4");
     auto* popup = dynamic_cast<ComposeStoneDetailCtrl*>(itemstest::findIn(*list, "ComposeStoneDetailCtrl"));
@@ -261,7 +239,7 @@ TEST_F(ItemsFlow, TheStonePopupLeadsToCompositionWhoseReturnReloadsTheStoneList)
     EXPECT_EQ(readString(popup->cardInfo(), "name"), "红宝石2");
 
     tapAndSettle(*popup->button(0));
-    ASSERT_TRUE(waitFor("/stone/", 1));
+    ASSERT_TRUE(waitForRequests("/stone/", 1));
     EXPECT_EQ(itemstest::findIn(*list, "ComposeStoneDetailCtrl"), nullptr) << "the popup went";
     EXPECT_EQ(param(app.requests().back(), "cli_ver"), "0");
     auto compose = ComposeStoneCtrl::live();
@@ -273,10 +251,10 @@ TEST_F(ItemsFlow, TheStonePopupLeadsToCompositionWhoseReturnReloadsTheStoneList)
     auto* button = engine::NodeQuery::findByName(*row, "composeButton");
     ASSERT_NE(button, nullptr);
     tapAndSettle(*button);
-    ASSERT_TRUE(waitFor("/stone/combin", 1));
-    const size_t lists = requestsTo("/card/bag_list");
+    ASSERT_TRUE(waitForRequests("/stone/combin", 1));
+    const size_t lists = requestCount("/card/bag_list");
     tapAndSettle(*itemstest::backButtonOf(*compose));
-    ASSERT_TRUE(waitFor("/card/bag_list", lists + 1));
+    ASSERT_TRUE(waitForRequests("/card/bag_list", lists + 1));
     EXPECT_EQ(param(app.requests().back(), "type"), "4");
     EXPECT_EQ(TabBarController::getTopCtrl().get(), list.get());
     EXPECT_FLOAT_EQ(list->tableView()->getContentOffset().y, list->tableView()->minContainerOffset().y) << "from its top";
@@ -285,7 +263,7 @@ TEST_F(ItemsFlow, TheStonePopupLeadsToCompositionWhoseReturnReloadsTheStoneList)
     stone = dynamic_cast<EquipCell*>(list->tableView()->cellAtIndex(0));
     ASSERT_NE(stone, nullptr);
     tapAndSettle(*stone->rightButton());
-    ASSERT_TRUE(waitFor("/stone/", 2));
+    ASSERT_TRUE(waitForRequests("/stone/", 2));
     EXPECT_EQ(param(app.requests().back(), "cli_ver"), "s1");
     ASSERT_NE(ComposeStoneCtrl::live(), nullptr);
     EXPECT_EQ(ComposeStoneCtrl::live()->levelTable()->numberOfCells(), 4u);
@@ -296,13 +274,13 @@ TEST_F(ItemsFlow, TheServersCodes59And74OpenTheItemSaleAndComposition)
 {
     logIn(1, true);
     main->executeAction(Json{{"action", 2}, {"url", 59}});
-    ASSERT_TRUE(waitFor("/bag/item_sale_list", 1));
+    ASSERT_TRUE(waitForRequests("/bag/item_sale_list", 1));
     EXPECT_EQ(main->tabBarController()->currentIndex(), 5);
     EXPECT_NE(dynamic_cast<PropsSaleCtrl*>(TabBarController::getTopCtrl().get()), nullptr);
     EXPECT_EQ(TabBarController::popCount(), 2) << "above the bag";
 
     main->executeAction(Json{{"action", 2}, {"url", 74}});
-    ASSERT_TRUE(waitFor("/stone/", 1));
+    ASSERT_TRUE(waitForRequests("/stone/", 1));
     EXPECT_NE(dynamic_cast<ComposeStoneCtrl*>(TabBarController::getTopCtrl().get()), nullptr);
     EXPECT_TRUE(app.errors().empty());
 }
