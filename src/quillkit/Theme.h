@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/Json.h"
-#include "engine/math/Color3B.h"
+#include "quillkit/Palette.h"
 
 #include <functional>
 #include <string>
@@ -11,10 +11,10 @@
 // button style of its confirm buttons, the interface texts by id, the sound
 // switches and the player fields that number the music tracks. The game
 // installs one at start-up. Until then, and for any hook left empty, the
-// defaults hold: these fonts and colours, every text "", sound and music on,
+// defaults hold: these fonts, the palette's colours, every text "", sound and music on,
 // no player fields. The hooks are asked at each call, since the switches and
 // the player record change while the game runs.
-class Theme {
+class Theme : public Palette {
 public:
     [[nodiscard]] static const Theme& get();
     // Puts the theme in place; Theme{} brings the defaults back.
@@ -32,16 +32,6 @@ public:
     int fontSize30 = 30;
     int btnMidYellow = 9;
 
-    engine::Color3B redColor{255, 0, 255};
-    engine::Color3B red1Color{120, 40, 0};
-    engine::Color3B yellowColor{255, 255, 0};
-    engine::Color3B darkColor{54, 32, 7};
-    engine::Color3B blueColor{9, 151, 247};
-    engine::Color3B green2Color{0, 255, 200};
-    engine::Color3B purpleColor{242, 0, 244};
-    engine::Color3B blackColor{0, 0, 0};
-    engine::Color3B WhiteColor{255, 255, 255};
-    engine::Color3B whiteColor{255, 255, 255};
 
     std::function<std::string(std::string_view id)> textOf;
     std::function<bool()> soundSwitch;

@@ -742,6 +742,7 @@ void HomeCtrl::resetValues()
     g_help.reset();
     s_folding = false;
     AppContext::get().resets().run(resetModules());
+    gameState().modules().replace(resetModules());
 }
 
 void HomeCtrl::freeCustomData()

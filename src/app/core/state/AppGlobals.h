@@ -25,3 +25,10 @@ inline bool& BOXDISABLE() { return gameState().BOXDISABLE(); }
 inline std::string& OpenUdid() { return gameState().OpenUdid(); }
 
 inline void resetUserData() { gameState().resetUserData(); }
+
+// A subsystem's module state (see ModuleStates.h); reach it at each use, keep no reference.
+template <class State>
+[[nodiscard]] State& moduleState()
+{
+    return gameState().modules().get<State>();
+}

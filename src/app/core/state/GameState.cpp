@@ -81,6 +81,7 @@ void GameState::resetUserData()
     m_deskIco = newTable();
     m_store->setString("stoleMake", "2");
     m_store->flush();
+    m_modules.replaceAll();
 }
 
 void GameState::updateCommondData(const Json& reply)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/state/GameSys.h"
+#include "app/core/state/ModuleStates.h"
 #include "data/Json.h"
 
 #include <functional>
@@ -56,10 +57,12 @@ public:
     [[nodiscard]] std::string& OpenUdid() { return m_openUdid; }
 
     [[nodiscard]] GameSys& gameSys() { return m_gameSys; }
+    // Each subsystem's module state; the logout replaces them all.
+    [[nodiscard]] ModuleStates& modules() { return m_modules; }
     [[nodiscard]] platform::KvStore& store() { return *m_store; }
 
-    // The logout reset. TEAMEQUIPEXT, BOXDISABLE, MUST_GUIDE_STATE, OpenUdid
-    // and the token are kept.
+    // The logout reset: every module state is replaced too. TEAMEQUIPEXT,
+    // BOXDISABLE, MUST_GUIDE_STATE, OpenUdid and the token are kept.
     void resetUserData();
 
     // Copies the common fields of a decoded reply into the tables, in a fixed
@@ -91,4 +94,5 @@ private:
     bool m_boxDisable = false;
     std::string m_openUdid;
     GameSys m_gameSys;
+    ModuleStates m_modules;
 };

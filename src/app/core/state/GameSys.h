@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/core/startup/VersionConfig.h"
-#include "engine/math/Color3B.h"
 #include "engine/math/Size.h"
+#include "quillkit/Palette.h"
 
 #include <optional>
 #include <string>
@@ -16,7 +16,7 @@ class KvStore;
 // fight speed and the sound switches. load() sets every field to its
 // initial value, reading the switches from the store, so a second load
 // resets the token, the fight speed and the content sizes.
-class GameSys {
+class GameSys : public Palette {
 public:
     void load(const platform::KvStore& store);
 
@@ -35,21 +35,6 @@ public:
     int btnBigShortRed = 4, btnBigShortGreen = 5, btnBigShortYellow = 6;
     int btnMidRed = 7, btnMidGreen = 8, btnMidYellow = 9;
     int btnSmallRed = 10, btnSmallGreen = 11, btnSmallYellow = 12;
-
-    engine::Color3B redColor2{255, 0, 0};
-    engine::Color3B redColor{255, 0, 255};   // magenta, as the screens expect
-    engine::Color3B yellowColor{255, 255, 0};
-    engine::Color3B redYellowColor{255, 150, 0};
-    engine::Color3B darkColor{54, 32, 7};
-    engine::Color3B blueColor{9, 151, 247};
-    engine::Color3B greenColor{0, 255, 0};
-    engine::Color3B green1Color{0, 147, 22};
-    engine::Color3B green2Color{0, 255, 200};
-    engine::Color3B red1Color{120, 40, 0};
-    engine::Color3B blackColor{0, 0, 0};
-    engine::Color3B WhiteColor{255, 255, 255};
-    engine::Color3B whiteColor{255, 255, 255};
-    engine::Color3B purpleColor{242, 0, 244};
 
     std::string KEY_COMPOSESTONE_CACHE = "key_vorn2_composestone_cache";
     std::string KEY_COMPOSESTONE_CACHE_TEXT = "key_vorn2_composestone_cache_text";

@@ -14,16 +14,7 @@ void installGameTheme()
     theme.fontSize24 = sys.fontSize24;
     theme.fontSize30 = sys.fontSize30;
     theme.btnMidYellow = sys.btnMidYellow;
-    theme.redColor = sys.redColor;
-    theme.red1Color = sys.red1Color;
-    theme.yellowColor = sys.yellowColor;
-    theme.darkColor = sys.darkColor;
-    theme.blueColor = sys.blueColor;
-    theme.green2Color = sys.green2Color;
-    theme.purpleColor = sys.purpleColor;
-    theme.blackColor = sys.blackColor;
-    theme.WhiteColor = sys.WhiteColor;
-    theme.whiteColor = sys.whiteColor;
+    static_cast<Palette&>(theme) = sys;   // the one palette
     // The switches and the record change while the game runs: read them when asked.
     theme.textOf = [](std::string_view id) { return langCN(id); };
     theme.soundSwitch = [] { return gameSys().Sound_ON; };

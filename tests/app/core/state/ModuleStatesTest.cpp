@@ -1,0 +1,61 @@
+// Module states: made on first use, replaced whole by their module's reset or by
+// the logout, and a state freed by a reset may reach the table while it goes.
+#include "app/core/state/ModuleStates.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+struct PicksState {
+    static constexpr std::string_view kModule = "PickerCtrl";
+    std::string picked;
+};
+
+struct RecordState {
+    static constexpr std::string_view kModule = "HallCtrl";
+    int count = 0;
+    std::function<void()> onFreed;
+    ~RecordState()
+    {
+        if (onFreed)
+            onFreed();
+    }
+};
+
+TEST(ModuleStates, AResetReplacesItsModulesStateWholeAndTheLogoutEveryState)
+{
+    ModuleStates states;
+    EXPECT_FALSE(states.has<PicksState>());
+    states.get<PicksState>().picked = "card 7";
+    states.get<RecordState>().count = 3;
+    EXPECT_EQ(states.get<PicksState>().picked, "card 7");   // one object per class
+    EXPECT_EQ(states.size(), 2u);
+
+    constexpr const char* kHomeResets[]{"ShopCtrl", "PickerCtrl"};   // a module without state does nothing
+    states.replace(kHomeResets);
+    EXPECT_FALSE(states.has<PicksState>());
+    EXPECT_EQ(states.get<PicksState>().picked, "");
+    EXPECT_EQ(states.get<RecordState>().count, 3);          // another module's state stays
+
+    states.replaceAll();
+    EXPECT_EQ(states.size(), 0u);
+    EXPECT_EQ(states.get<RecordState>().count, 0);
+}
+
+TEST(ModuleStates, AStateFreedByAResetMayReachTheTable)
+{
+    ModuleStates states;
+    bool reached = false;
+    states.get<RecordState>().onFreed = [&] {
+        states.get<PicksState>().picked = "from a freed node";   // a node the state held, going
+        reached = true;
+    };
+    states.replaceAll();
+    EXPECT_TRUE(reached);
+    EXPECT_EQ(states.get<PicksState>().picked, "from a freed node");
+}
+
+}  // namespace
