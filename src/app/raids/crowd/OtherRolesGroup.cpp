@@ -14,6 +14,7 @@
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/Sequence.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/sprites/Sprite.h"
 #include "platform/random/Random.h"
 #include "quillkit/display/DisplayAnimation.h"
@@ -199,12 +200,8 @@ void OtherRolesGroup::playEffect(const char* plist, float frame, engine::Vec2 at
     Sequence::Parts parts;
     if (delay > 0) {
         effect->setVisible(false);
-        const std::weak_ptr<engine::Node> weak = effect;
         parts.push_back(Delay::create(delay));
-        parts.push_back(Call::create([weak] {
-            if (const auto e = weak.lock())
-                e->setVisible(true);
-        }));
+        parts.push_back(Call::create(engine::weakly(effect.get(), [](engine::Sprite& e) { e.setVisible(true); })));
     }
     parts.push_back(display::newAnimation(plist, frame));
     parts.push_back(engine::RemoveSelf::create());

@@ -16,6 +16,7 @@
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayAnimation.h"
 
@@ -46,12 +47,9 @@ std::vector<Json> teamCards()
     return cards;
 }
 
-std::shared_ptr<engine::FiniteTimeAction> opacityStep(const std::weak_ptr<engine::Node>& node, uint8_t opacity)
+std::shared_ptr<engine::FiniteTimeAction> opacityStep(engine::Node& node, uint8_t opacity)
 {
-    return Call::create([node, opacity] {
-        if (const auto n = node.lock())
-            n->setOpacity(opacity);
-    });
+    return Call::create(engine::weakly(&node, [opacity](engine::Node& n) { n.setOpacity(opacity); }));
 }
 
 }  // namespace
@@ -149,10 +147,9 @@ void TeamRolesGroup::hideTeamRoles(std::function<void()> done, bool fadeOnly)
             parts.push_back(ActOn::create(role, engine::FadeOut::create(kFade)));
             continue;
         }
-        const std::weak_ptr<engine::Node> weak = role;
         Sequence::Parts blinks;
         for (int step = 0; step < 5; ++step) {
-            blinks.push_back(opacityStep(weak, step % 2 == 0 ? 0 : 255));
+            blinks.push_back(opacityStep(*role, step % 2 == 0 ? 0 : 255));
             blinks.push_back(Delay::create(kBlink));
         }
         parts.push_back(Sequence::create(std::move(blinks)));

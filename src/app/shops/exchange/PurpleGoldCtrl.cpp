@@ -59,7 +59,6 @@ int moneyKind(int tab)
 int PurpleGoldCtrl::s_tab = 1;
 Json PurpleGoldCtrl::s_page = Json::object();
 bool PurpleGoldCtrl::s_isConnecting = false;
-std::weak_ptr<PurpleGoldCtrl> PurpleGoldCtrl::s_instance;
 
 PurpleGoldCtrl::PurpleGoldCtrl(engine::Size size) : m_size(size) {}
 
@@ -68,7 +67,7 @@ void PurpleGoldCtrl::resetValues()
     s_tab = 1;
     s_page = Json::object();
     s_isConnecting = false;
-    s_instance.reset();
+    AppContext::get().live().forget<PurpleGoldCtrl>();
     PurpleGoldCell::resetValues();
     PurpleGoldSCell::resetValues();
 }
@@ -83,7 +82,7 @@ void PurpleGoldCtrl::init()
 {
     BaseCtrl::init();
     resetValues();
-    s_instance = std::static_pointer_cast<PurpleGoldCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<PurpleGoldCtrl>(shared_from_this()));
     const float width = m_size.width;
     m_content = DimmedContent::add(*this, m_size, kDimAlpha);
     const engine::Size plate = display::addNewCommonHead(
@@ -174,7 +173,7 @@ void PurpleGoldCtrl::selectTab(int tab)
 
 void PurpleGoldCtrl::requestPageData()
 {
-    auto self = s_instance.lock();
+    auto self = AppContext::get().live().get<PurpleGoldCtrl>();
     if (!self || self->isFreed())
         return;
     self->sendRequest("shop_topcard", &PurpleGoldCtrl::onPage, Json{{"type", s_tab == 2 ? kItemsType : kCardsType}});

@@ -66,7 +66,6 @@ private:
     static int s_tab;
     static Json s_page;
     static bool s_isConnecting;
-    static std::weak_ptr<PurpleGoldCtrl> s_instance;
 
     engine::Size m_size;
     std::shared_ptr<engine::Node> m_content;

@@ -10,6 +10,7 @@
 #include "data/JsonRead.h"
 #include "engine/clip/StencilClip.h"
 #include "engine/core/ColorLayer.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/NineSliceSprite.h"
 #include "engine/sprites/Sprite.h"
@@ -155,11 +156,10 @@ void LuckDrawView::kindClicked(int kind)
 {
     if (!m_draw)
         return;
-    std::weak_ptr<LuckDrawView> weak = std::static_pointer_cast<LuckDrawView>(shared_from_this());
-    m_draw(kind, m_tier, [weak](const Json& record) {
-        if (auto self = weak.lock(); self && !self->isFreed())   // only while the popup is open
-            self->udpateData(record);
-    });
+    m_draw(kind, m_tier, engine::weakly(this, [](LuckDrawView& self, const Json& record) {
+        if (!self.isFreed())   // only while the popup is open
+            self.udpateData(record);
+    }));
 }
 
 void LuckDrawView::udpateData(const Json& record)

@@ -279,17 +279,16 @@ void MallCtrl::buttonClickAtIndex1(UIButton& button)
     const int tag = button.tagIndex;
     if (!s_products || tag < 1 || static_cast<size_t>(tag) > s_products->size())
         return;
-    std::weak_ptr<MallCtrl> weak = std::static_pointer_cast<MallCtrl>(shared_from_this());
-    ShopBuy::send(*this, ShopBuyFrom::Mall, (*s_products)[static_cast<size_t>(tag - 1)], [weak, tag](const Json& payload) {
-        auto self = weak.lock();
-        if (!self || self->isFreed() || !payload.is_object() || !s_products)
+    auto onBought = engine::weakly(this, [tag](MallCtrl& self, const Json& payload) {
+        if (self.isFreed() || !payload.is_object() || !s_products)
             return;                                   // a payload that is no row changes nothing
         if (static_cast<size_t>(tag) > s_products->size())
             return;
         (*s_products)[static_cast<size_t>(tag - 1)] = payload;
-        if (self->m_table && s_segment == kProductSegment)
-            self->m_table->reloadData(true);
-    }, [](const Json&) {});
+        if (self.m_table && s_segment == kProductSegment)
+            self.m_table->reloadData(true);
+    });
+    ShopBuy::send(*this, ShopBuyFrom::Mall, (*s_products)[static_cast<size_t>(tag - 1)], onBought, [](const Json&) {});
 }
 
 void MallCtrl::scaleButtonClick()

@@ -105,21 +105,16 @@ void MarketCtrl::setSegmentpage(int index)
     m_viewArea->removeAllChildren();
     m_index = index == 1 || index == 2 ? index : 3;
 
-    std::weak_ptr<MarketCtrl> weak = std::static_pointer_cast<MarketCtrl>(shared_from_this());
-    auto onPurchase = [weak] {
-        if (auto self = weak.lock())
-            self->m_isNeedRefreshStuff = true;
-    };
+    auto onPurchase = engine::weakly(this, [](MarketCtrl& self) { self.m_isNeedRefreshStuff = true; });
     const engine::Size area = m_viewArea->getContentSize();
     if (m_index == kGoldMarket)
         m_view = BaseCtrl::create<GoldCoinView>(area, m_target, onPurchase);
     else if (m_index == 2)
         m_view = BaseCtrl::create<StarMarketView>(area, m_target, onPurchase);
     else
-        m_view = BaseCtrl::create<MysteryMarketView>(area, m_target, [weak] {
-            if (auto self = weak.lock())
-                self->closePage();
-        }, onPurchase);
+        m_view = BaseCtrl::create<MysteryMarketView>(area, m_target,
+                                                     engine::weakly(this, [](MarketCtrl& self) { self.closePage(); }),
+                                                     onPurchase);
     if (m_view)
         m_viewArea->addChild(m_view);
 }

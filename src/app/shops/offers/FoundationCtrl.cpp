@@ -194,16 +194,14 @@ void FoundationCtrl::claim(FoundationCell& row)
 {
     const Json record = row.curCellData();
     const size_t index = row.getIdx();
-    const auto weak = std::weak_ptr<FoundationCtrl>(std::static_pointer_cast<FoundationCtrl>(shared_from_this()));
     const auto weakRow = std::weak_ptr<FoundationCell>(std::static_pointer_cast<FoundationCell>(row.shared_from_this()));
-    sendRequest("licai_award", [weak, weakRow, index](const Json&) {
-        auto self = weak.lock();
-        if (!self || self->isFreed() || !s_list || index >= s_list->size())
+    sendRequest("licai_award", engine::weakly(this, [weakRow, index](FoundationCtrl& self, const Json&) {
+        if (self.isFreed() || !s_list || index >= s_list->size())
             return;
         (*s_list)[index]["button"] = RewardState::kClaimed;
         if (auto cell = weakRow.lock(); cell && cell->getIdx() == index)   // only that row's state node
             cell->createStateNode(RewardState::kClaimed, {});
-    }, Json{{"level", field(record, "level")}});
+    }), Json{{"level", field(record, "level")}});
 }
 
 size_t FoundationCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)

@@ -70,30 +70,28 @@ void YueKaNodeCtrl::onCards(const Json& payload)
 
 void YueKaNodeCtrl::buyCard(const Json& card)
 {
-    const auto weak = std::weak_ptr<YueKaNodeCtrl>(std::static_pointer_cast<YueKaNodeCtrl>(shared_from_this()));
-    sendRequest("paymooncard_buy", [weak, card](const Json& payload) {
-        if (auto self = weak.lock(); self && !self->isFreed())
-            self->onCheck(card, payload);
-    }, Json{{"type", PayProductRow(card).price()}});
+    sendRequest("paymooncard_buy", engine::weakly(this, [card](YueKaNodeCtrl& self, const Json& payload) {
+        if (!self.isFreed())
+            self.onCheck(card, payload);
+    }), Json{{"type", PayProductRow(card).price()}});
 }
 
 void YueKaNodeCtrl::onCheck(const Json& card, const Json& payload)
 {
     if (readInt(payload, "status") != 1)
         return;   // the server's popups say why
-    const auto weak = std::weak_ptr<YueKaNodeCtrl>(std::static_pointer_cast<YueKaNodeCtrl>(shared_from_this()));
     SDKManager::getInstance()->payProduct(
         card,
-        [weak](const std::string&) {
-            if (auto self = weak.lock(); self && !self->isFreed()) {
-                self->stopIndicator();
-                self->requestData();
+        engine::weakly(this, [](YueKaNodeCtrl& self, const std::string&) {
+            if (!self.isFreed()) {
+                self.stopIndicator();
+                self.requestData();
             }
-        },
-        [weak] {
-            if (auto self = weak.lock(); self && !self->isFreed())
-                self->startIndicator(true);
-        });
+        }),
+        engine::weakly(this, [](YueKaNodeCtrl& self) {
+            if (!self.isFreed())
+                self.startIndicator(true);
+        }));
 }
 
 size_t YueKaNodeCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)

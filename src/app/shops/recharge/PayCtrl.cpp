@@ -43,16 +43,19 @@ constexpr float kListShorter = 77;
 
 }  // namespace
 
-std::weak_ptr<PayCtrl> PayCtrl::s_current;
-
 PayCtrl::PayCtrl(engine::Size size, bool isPresent) : m_size(size), m_isPersent(isPresent) {}
 
 void PayCtrl::resetValues()
 {
-    s_current.reset();
+    AppContext::get().live().forget<PayCtrl>();
     const auto& resets = AppContext::get().resets();
     if (resets.has("VIPAwardCtrl"))
         resets.run("VIPAwardCtrl");
+}
+
+std::shared_ptr<PayCtrl> PayCtrl::current()
+{
+    return AppContext::get().live().get<PayCtrl>();
 }
 
 void PayCtrl::init()
@@ -69,7 +72,7 @@ void PayCtrl::init()
     }
     setContentSize(m_size);
     setBackgroundView(engine::Vec2{m_size.width / 2, m_size.height / 2}, 1);
-    s_current = std::static_pointer_cast<PayCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<PayCtrl>(shared_from_this()));
 
     const display::CommonHead head = display::addCommonHead(this, Json(langCN("langCN1001117")),
                                                             [this](engine::PictureButton&) { goBack(); });
@@ -92,7 +95,7 @@ void PayCtrl::goBack()
 
 void PayCtrl::freeCustomData()
 {
-    if (s_current.lock().get() == this)
+    if (current().get() == this)
         resetValues();
     m_products = Json::array();
     BaseCtrl::freeCustomData();
@@ -201,17 +204,16 @@ void PayCtrl::payCallback(int tag)
         return;
     const Json row = m_products[static_cast<size_t>(tag - 1)];
     // The payment may outlive the screen (the back key passes the indicator).
-    const auto weak = std::weak_ptr<PayCtrl>(std::static_pointer_cast<PayCtrl>(shared_from_this()));
     SDKManager::getInstance()->payProduct(
         row,
-        [weak](const std::string& result) {
-            if (auto self = weak.lock(); self && !self->isFreed())
-                self->payResult(Json(result));
-        },
-        [weak] {
-            if (auto self = weak.lock(); self && !self->isFreed())
-                self->startIndicator(true);
-        });
+        engine::weakly(this, [](PayCtrl& self, const std::string& result) {
+            if (!self.isFreed())
+                self.payResult(Json(result));
+        }),
+        engine::weakly(this, [](PayCtrl& self) {
+            if (!self.isFreed())
+                self.startIndicator(true);
+        }));
 }
 
 bool PayCtrl::isPaid(const Json& result)

@@ -29,7 +29,7 @@ public:
     [[nodiscard]] const char* className() const override { return "PayCtrl"; }
     void freeCustomData() override;
     static void resetValues();
-    [[nodiscard]] static std::shared_ptr<PayCtrl> current() { return s_current.lock(); }
+    [[nodiscard]] static std::shared_ptr<PayCtrl> current();
 
     size_t numberOfCellsInTableView(engine::TableView& table) override;
     engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
@@ -53,8 +53,6 @@ private:
     void onProductList(const Json& payload);
     void buildContent(const Json& payload);
     void goBack();
-
-    static std::weak_ptr<PayCtrl> s_current;
 
     engine::Size m_size;
     bool m_isPersent;

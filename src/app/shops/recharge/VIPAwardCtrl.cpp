@@ -281,15 +281,13 @@ std::shared_ptr<engine::TableViewCell> VIPAwardCtrl::tableCellAtIndex(engine::Ta
             badge->setPosition(size.width - kBadgeInset, size.height / 2);
             cell->addChild(badge, 2);
             const auto weakCell = std::weak_ptr<engine::TableViewCell>(cell);
-            const auto weak = std::weak_ptr<VIPAwardCtrl>(std::static_pointer_cast<VIPAwardCtrl>(shared_from_this()));
             UIButtonOptions options;
             options.ableBox = m_leftTable;
-            auto button = UIButton::create(engine::Rect{0, 0, size.width, size.height}, [weak, weakCell](UIButton&) {
-                auto self = weak.lock();
-                auto row = weakCell.lock();
-                if (self && row)
-                    self->leftcellClickButton(row->getIdx());
-            }, options);
+            auto onTap = engine::weakly(this, [weakCell](VIPAwardCtrl& self, UIButton&) {
+                if (auto row = weakCell.lock())
+                    self.leftcellClickButton(row->getIdx());
+            });
+            auto button = UIButton::create(engine::Rect{0, 0, size.width, size.height}, onTap, options);
             button->setName("button");
             cell->addChild(button, 3);
         }
@@ -305,19 +303,16 @@ std::shared_ptr<engine::TableViewCell> VIPAwardCtrl::tableCellAtIndex(engine::Ta
     if (!cell)
         cell = VipAwardCell::create(size);
     cell->setIdx(idx);
-    const auto weak = std::weak_ptr<VIPAwardCtrl>(std::static_pointer_cast<VIPAwardCtrl>(shared_from_this()));
     UIButtonOptions faceOptions;
     faceOptions.scaleAble = 0;
     faceOptions.ableBox = summary ? m_rightTable1 : m_rightTable;
     const auto weakCell = std::weak_ptr<VipAwardCell>(cell);
     cell->setData(element(s_rows, idx),
                   engine::weakly(this, [](VIPAwardCtrl& self, VipAwardCell& row, engine::Node& button) { self.rightCellButtonClick(row, button); }),
-                  [weak, weakCell](UIButton& face) {
-                      auto self = weak.lock();
-                      auto row = weakCell.lock();
-                      if (self && row)
-                          self->showFaceTip(*row, face);
-                  },
+                  engine::weakly(this, [weakCell](VIPAwardCtrl& self, UIButton& face) {
+                      if (auto row = weakCell.lock())
+                          self.showFaceTip(*row, face);
+                  }),
                   faceOptions);
     return cell;
 }
@@ -367,25 +362,23 @@ void VIPAwardCtrl::rightCellButtonClick(VipAwardCell& row, engine::Node& /*claim
                       {"vip", s_claimLevel},
                       {"type", field(record, "type")},
                       {"btn_status", readInt(record, "status")}};
-    const auto weak = std::weak_ptr<VIPAwardCtrl>(std::static_pointer_cast<VIPAwardCtrl>(shared_from_this()));
-    sendRequest(kClaimPath, [weak, level, id](const Json& payload) {
-        auto self = weak.lock();
-        if (!self || self->isFreed())
+    sendRequest(kClaimPath, engine::weakly(this, [level, id](VIPAwardCtrl& self, const Json& payload) {
+        if (self.isFreed())
             return;
         if (s_shownLevel == level) {
             if (level == kSummaryLevel) {
                 s_menu = readArray(payload, "menu");
                 s_rows = readArray(payload, "list");
-                if (self->m_rightTable1)
-                    self->m_rightTable1->reloadData();
+                if (self.m_rightTable1)
+                    self.m_rightTable1->reloadData();
             } else {
-                self->markClaimed(id);
+                self.markClaimed(id);
             }
         }
         if (level != kSummaryLevel && has(payload, "menu_new"))
             s_badges = readObject(payload, "menu_new");
-        self->reloadLeft();
-    }, params);
+        self.reloadLeft();
+    }), params);
 }
 
 void VIPAwardCtrl::markClaimed(const Json& id)

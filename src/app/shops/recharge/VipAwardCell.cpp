@@ -4,6 +4,7 @@
 #include "app/widgets/face/FaceButton.h"
 #include "app/widgets/reward/RewardState.h"
 #include "data/JsonRead.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayButtons.h"
@@ -74,11 +75,10 @@ void VipAwardCell::setData(const Json& row, ClaimCallback onClaim, UIButton::Cal
 
     const int kind = RewardState::nodeKind(readInt(row, "status"));
     if (kind > 0) {
-        const auto weak = std::weak_ptr<VipAwardCell>(std::static_pointer_cast<VipAwardCell>(shared_from_this()));
-        m_stateNode = display::createStateNode(kind, [weak, onClaim](UIButton& button) {
-            if (auto self = weak.lock(); self && onClaim)
-                onClaim(*self, button);
-        }, faceOptions.ableBox);
+        m_stateNode = display::createStateNode(kind, engine::weakly(this, [onClaim](VipAwardCell& self, UIButton& button) {
+            if (onClaim)
+                onClaim(self, button);
+        }), faceOptions.ableBox);
         m_stateNode->setName("stateNode");
         m_stateNode->setPosition(width - kStateInset, height / 2);
         m_contentNode->addChild(m_stateNode, 2);

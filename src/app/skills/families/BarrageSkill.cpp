@@ -16,6 +16,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
 #include "engine/actions/Spawn.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayAnimation.h"
 #include "quillkit/display/DisplaySound.h"
@@ -326,13 +327,11 @@ ActionPtr BarrageSkill::thornCast(HeroShadowView& actor)
     wave->setScale(2.5f);
     for (const auto& sprite : {star, burst, wave})
         container->addChild(sprite);
-    const std::weak_ptr<engine::Node> weakStar = star;
     auto starPart = ActOn::create(
         star, Sequence::create({Delay::create(Time(0.3f)), engine::ScaleTo::create(0, 0.3f), engine::Show::create(),
-                                Call::create([weakStar] {
-                                    if (const auto node = weakStar.lock())
-                                        node->runAction(engine::RotateBy::create(2, 360));
-                                }),
+                                Call::create(engine::weakly(star.get(), [](engine::Sprite& node) {
+                                    node.runAction(engine::RotateBy::create(2, 360));
+                                })),
                                 engine::ScaleTo::create(Time(0.12f), 2),
                                 Spawn::create({engine::ScaleTo::create(Time(0.54f), 3.5f),
                                                engine::FadeOut::create(Time(0.54f))}),

@@ -16,6 +16,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
 #include "engine/actions/Spawn.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayAnimation.h"
 #include "quillkit/display/DisplayScreen.h"
@@ -141,12 +142,10 @@ ActionPtr EmeraldSkill::heldBall(HeroShadowView& actor)
     ball->setVisible(false);
     ball->runAction(engine::RepeatForever::create(engine::RotateBy::create(kBallSpin, 360)));
     addChild(ball, 0);
-    const std::weak_ptr<engine::Node> weak = ball;
     return ActOn::create(ball, Sequence::create({Delay::create(u(2)), engine::Show::create(),
                                                  Delay::create(Time(kBallDelays)), engine::Hide::create(),
-                                                 engine::Call::create([weak] {
-                                                     if (const auto node = weak.lock())
-                                                         node->stopAllActions();   // the spin
-                                                 }),
+                                                 engine::Call::create(engine::weakly(ball.get(), [](engine::Sprite& node) {
+                                                     node.stopAllActions();   // the spin
+                                                 })),
                                                  RemoveSelf::create()}));
 }

@@ -11,6 +11,7 @@
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/sprites/Sprite.h"
 
 using ActionPtr = SkillModel::ActionPtr;
@@ -58,13 +59,11 @@ ActionPtr MalachiteSkill::attackActions(const Combatant& actor, const Targets& t
     ring->setScale(1.8f);
     ring->setVisible(false);
     actor->addChild(ring, 202);
-    const std::weak_ptr<engine::Node> weakRing = ring;
     const float turn = u(7);
     cast.parts.push_back(engine::ActOn::create(
-        ring, engine::Sequence::create({engine::Show::create(), engine::Call::create([weakRing, turn] {
-                                            if (const auto r = weakRing.lock())
-                                                r->runAction(engine::RepeatForever::create(engine::RotateBy::create(turn, -360)));
-                                        }),
+        ring, engine::Sequence::create({engine::Show::create(), engine::Call::create(engine::weakly(ring.get(), [turn](engine::Sprite& r) {
+                                            r.runAction(engine::RepeatForever::create(engine::RotateBy::create(turn, -360)));
+                                        })),
                                         engine::Delay::create(u(10)), engine::FadeOut::create(u(2)),
                                         engine::RemoveSelf::create()})));
     return TravelCast::compose(*this, *actor, targets, kRow, scaleUp, place.point, std::move(cast));

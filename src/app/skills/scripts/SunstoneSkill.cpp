@@ -16,6 +16,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
 #include "engine/actions/Spawn.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayAnimation.h"
 #include "quillkit/display/DisplaySound.h"
@@ -112,13 +113,11 @@ ActionPtr SunstoneSkill::attackActions(const Combatant& actor, const Targets& ta
         ground->setAnchorPoint({0.5f, 1});
         ground->setScale(2.5f);
         field->addChild(ground, 100);
-        const std::weak_ptr<engine::Node> weak = ground;
         const float frame = u(1);
         group.push_back(ActOn::create(
-            ground, Sequence::create({engine::Call::create([weak, frame] {
-                                          if (const auto g = weak.lock())
-                                              g->runAction(engine::RepeatForever::create(display::newAnimation(kGround, frame)));
-                                      }),
+            ground, Sequence::create({engine::Call::create(engine::weakly(ground.get(), [frame](engine::Sprite& g) {
+                                          g.runAction(engine::RepeatForever::create(display::newAnimation(kGround, frame)));
+                                      })),
                                       Delay::create(u(43)), engine::FadeOut::create(u(5)), RemoveSelf::create()})));
     }
 
@@ -133,7 +132,6 @@ ActionPtr SunstoneSkill::attackActions(const Combatant& actor, const Targets& ta
     disc->setScale(0.3f);
     disc->setVisible(false);
     stage->addChild(disc, 300);
-    const std::weak_ptr<engine::Node> weakDisc = disc;
     const float turn = Time(1);
     Spawn::Parts later{
         CastFrame::sound(display::MUSIC_SUNSTONE2), CastFrame::sound(display::MUSIC_SUNSTONE3),
@@ -141,10 +139,9 @@ ActionPtr SunstoneSkill::attackActions(const Combatant& actor, const Targets& ta
         ActOn::create(head, Sequence::create({engine::Show::create(), engine::ScaleBy::create(u(1), 1.2f),
                                               engine::ScaleBy::create(u(1), 2.5f), Delay::create(u(34)),
                                               engine::FadeOut::create(u(5)), RemoveSelf::create()})),
-        ActOn::create(disc, Sequence::create({engine::Show::create(), engine::Call::create([weakDisc, turn] {
-                                                  if (const auto d = weakDisc.lock())
-                                                      d->runAction(engine::RepeatForever::create(engine::RotateBy::create(turn, -120)));
-                                              }),
+        ActOn::create(disc, Sequence::create({engine::Show::create(), engine::Call::create(engine::weakly(disc.get(), [turn](engine::Sprite& d) {
+                                                  d.runAction(engine::RepeatForever::create(engine::RotateBy::create(turn, -120)));
+                                              })),
                                               engine::ScaleBy::create(u(1), 3.3f), engine::ScaleBy::create(u(1), 2.5f),
                                               Delay::create(u(34)), engine::FadeOut::create(u(5)), RemoveSelf::create()})),
         played(stage, kBoom, {650, 244}, {0.5f, 0.5f}, {4, 4}, 300, u(1), u(2), 1, nullptr),

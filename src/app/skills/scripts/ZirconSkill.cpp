@@ -16,6 +16,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
 #include "engine/actions/Spawn.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayAnimation.h"
 #include "quillkit/display/DisplaySound.h"
@@ -110,7 +111,6 @@ ActionPtr ZirconSkill::attackActions(const Combatant& actor, const Targets& targ
     smoke->setScale(-35, 35);
     smoke->setVisible(false);
     stage->addChild(smoke);
-    const std::weak_ptr<engine::Node> weakSmoke = smoke;
 
     Spawn::Parts waves;
     for (std::size_t i = 0; i < kWaves.size(); ++i) {
@@ -137,10 +137,9 @@ ActionPtr ZirconSkill::attackActions(const Combatant& actor, const Targets& targ
                                                               Spawn::create(std::move(boomNow)), RemoveSelf::create()})));
     }
     auto wavePart = Spawn::create(
-        {Sequence::create({Spawn::create(std::move(waves)), engine::Call::create([weakSmoke] {
-                               if (const auto s = weakSmoke.lock())
-                                   s->removeFromParent();
-                           })}),
+        {Sequence::create({Spawn::create(std::move(waves)), engine::Call::create(engine::weakly(smoke.get(), [](engine::Sprite& s) {
+                               s.removeFromParent();
+                           }))}),
          ActOn::create(smoke, Sequence::create({Delay::create(u(7)), engine::Show::create(),
                                                 display::newAnimation(kSmoke, u(1.3f))}))});
     return CastFrame::compose(*this, *actor, targets, row, scaleUp,
