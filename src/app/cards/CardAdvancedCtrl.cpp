@@ -33,7 +33,6 @@
 
 #include <algorithm>
 
-std::weak_ptr<CardAdvancedCtrl> CardAdvancedCtrl::s_live;
 bool CardAdvancedCtrl::s_changed = false;
 
 namespace {
@@ -66,9 +65,14 @@ Json addFaceRecord()
 
 CardAdvancedCtrl::CardAdvancedCtrl(engine::Size size, Json record) : selectCard(std::move(record)), m_size(size) {}
 
+std::shared_ptr<CardAdvancedCtrl> CardAdvancedCtrl::live()
+{
+    return AppContext::get().live().get<CardAdvancedCtrl>();
+}
+
 void CardAdvancedCtrl::resetValues()
 {
-    s_live.reset();
+    AppContext::get().live().forget<CardAdvancedCtrl>();
     selectCardCtrl::resetValues();
     PropsDetialView::resetValues();
     const ResetTable& resets = AppContext::get().resets();
@@ -102,7 +106,7 @@ std::string CardAdvancedCtrl::stuffBid(const Json& picks)
 void CardAdvancedCtrl::init()
 {
     BaseCtrl::init();
-    s_live = std::static_pointer_cast<CardAdvancedCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<CardAdvancedCtrl>(shared_from_this()));
     s_changed = false;
     equipTab = Json::array();
     setContentSize(m_size);

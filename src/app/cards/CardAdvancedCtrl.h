@@ -33,7 +33,7 @@ public:
     [[nodiscard]] const char* className() const override { return "CardAdvancedCtrl"; }
     void freeCustomData() override;
     static void resetValues();
-    [[nodiscard]] static std::shared_ptr<CardAdvancedCtrl> live() { return s_live.lock(); }
+    [[nodiscard]] static std::shared_ptr<CardAdvancedCtrl> live();
     [[nodiscard]] static bool changed() { return s_changed; }
 
     // One side: the big card at 0.8 over a panel of the record's `base` pairs.
@@ -73,7 +73,6 @@ private:
     void fixedMaterialTap();
     [[nodiscard]] std::string countText() const;
 
-    static std::weak_ptr<CardAdvancedCtrl> s_live;
     static bool s_changed;
 
     engine::Size m_size;

@@ -36,7 +36,6 @@
 #include <algorithm>
 #include <array>
 
-std::weak_ptr<CardDetailCtrl> CardDetailCtrl::s_current;
 int CardDetailCtrl::s_hideTraining = 0;
 Json CardDetailCtrl::s_cardKey;
 bool CardDetailCtrl::s_skinChanged = false;
@@ -101,9 +100,14 @@ CardDetailCtrl::CardDetailCtrl(engine::Size size, Json cardKey, std::vector<int>
     s_cardKey = std::move(cardKey);
 }
 
+std::shared_ptr<CardDetailCtrl> CardDetailCtrl::current()
+{
+    return AppContext::get().live().get<CardDetailCtrl>();
+}
+
 void CardDetailCtrl::resetValues()
 {
-    s_current.reset();
+    AppContext::get().live().forget<CardDetailCtrl>();
     s_hideTraining = 0;
     s_cardKey = Json();
     s_skinChanged = false;
@@ -130,7 +134,7 @@ std::vector<float> CardDetailCtrl::buttonCentres(size_t count, float width)
 void CardDetailCtrl::init()
 {
     BaseCtrl::init();
-    s_current = std::static_pointer_cast<CardDetailCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<CardDetailCtrl>(shared_from_this()));
     updateType = "1";
     setContentSize(m_size);
 

@@ -33,7 +33,7 @@ public:
     void freeCustomData() override;
     static void resetValues();
 
-    [[nodiscard]] static std::shared_ptr<CardDetailCtrl> current() { return s_current.lock(); }
+    [[nodiscard]] static std::shared_ptr<CardDetailCtrl> current();
     [[nodiscard]] static bool skinChanged() { return s_skinChanged; }
 
     // The smaller of the player's and the card's `level_max`, each 0 when absent.
@@ -72,7 +72,6 @@ private:
     void onRefresh(const std::string& type);
     [[nodiscard]] const Json& sections() const;
 
-    static std::weak_ptr<CardDetailCtrl> s_current;
     static int s_hideTraining;
     static Json s_cardKey;
     static bool s_skinChanged;

@@ -32,7 +32,6 @@
 #include <algorithm>
 #include <cstdio>
 
-std::weak_ptr<CardRebornCtrl> CardRebornCtrl::s_live;
 Json CardRebornCtrl::s_curr;
 Json CardRebornCtrl::s_next;
 Json CardRebornCtrl::s_money;
@@ -57,9 +56,14 @@ CardRebornCtrl::CardRebornCtrl(engine::Size size, Json cid, Json bid, std::strin
 {
 }
 
+std::shared_ptr<CardRebornCtrl> CardRebornCtrl::live()
+{
+    return AppContext::get().live().get<CardRebornCtrl>();
+}
+
 void CardRebornCtrl::resetValues()
 {
-    s_live.reset();
+    AppContext::get().live().forget<CardRebornCtrl>();
     s_curr = Json();
     s_next = Json();
     s_money = Json();
@@ -80,7 +84,7 @@ void CardRebornCtrl::init()
     setTouchOneByOne();
     BaseCtrl::init();
     resetValues();
-    s_live = std::static_pointer_cast<CardRebornCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<CardRebornCtrl>(shared_from_this()));
     setName("CardRebornCtrl");
     setContentSize(pageSize);
     addChild(engine::Node::create<engine::ColorLayer>(engine::Color4B{0, 0, 0, 180}, pageSize), -2);

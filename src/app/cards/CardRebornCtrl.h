@@ -31,7 +31,7 @@ public:
     [[nodiscard]] const char* className() const override { return "CardRebornCtrl"; }
     void freeCustomData() override;
     static void resetValues();
-    [[nodiscard]] static std::shared_ptr<CardRebornCtrl> live() { return s_live.lock(); }
+    [[nodiscard]] static std::shared_ptr<CardRebornCtrl> live();
 
     [[nodiscard]] static std::shared_ptr<engine::Node> createCardBaseInfoNode(engine::Size size, const Json& base);
     void createButtonNode();
@@ -78,7 +78,6 @@ private:
     void sendBusy(const std::string& path, SuccessCallback onSuccess, const Json& params);
     [[nodiscard]] Json key() const;
 
-    static std::weak_ptr<CardRebornCtrl> s_live;
     static Json s_curr;
     static Json s_next;
     static Json s_money;

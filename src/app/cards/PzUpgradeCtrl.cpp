@@ -1,6 +1,7 @@
 #include "app/cards/PzUpgradeCtrl.h"
 
 #include "app/cards/GrowthScreenParts.h"
+#include "app/core/AppContext.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/widgets/head/HeadView.h"
@@ -19,7 +20,6 @@
 #include <algorithm>
 #include <array>
 
-std::weak_ptr<PzUpgradeCtrl> PzUpgradeCtrl::s_live;
 Json PzUpgradeCtrl::s_card;
 engine::Size PzUpgradeCtrl::s_size;
 std::vector<std::shared_ptr<engine::Label>> PzUpgradeCtrl::s_valueLabels;
@@ -55,17 +55,22 @@ std::string qualityText(const Json& card)
 
 PzUpgradeCtrl::PzUpgradeCtrl(engine::Size size, Json card) : m_size(size), m_card(std::move(card)) {}
 
+std::shared_ptr<PzUpgradeCtrl> PzUpgradeCtrl::live()
+{
+    return AppContext::get().live().get<PzUpgradeCtrl>();
+}
+
 void PzUpgradeCtrl::resetValues()
 {
     s_card = Json();
-    s_live.reset();
+    AppContext::get().live().forget<PzUpgradeCtrl>();
     s_size = {};
 }
 
 void PzUpgradeCtrl::init()
 {
     BaseCtrl::init();
-    s_live = std::static_pointer_cast<PzUpgradeCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<PzUpgradeCtrl>(shared_from_this()));
     s_size = m_size;
     s_changed = false;
     s_valueLabels.clear();

@@ -29,7 +29,7 @@ public:
     [[nodiscard]] const char* className() const override { return "PzUpgradeCtrl"; }
     void freeCustomData() override;
     static void resetValues();
-    [[nodiscard]] static std::shared_ptr<PzUpgradeCtrl> live() { return s_live.lock(); }
+    [[nodiscard]] static std::shared_ptr<PzUpgradeCtrl> live();
     [[nodiscard]] static const std::vector<std::shared_ptr<engine::Label>>& valueLabels() { return s_valueLabels; }
 
     void refreshData(const Json& card);
@@ -47,7 +47,6 @@ private:
     void onRaised(const Json& data);
     std::shared_ptr<MoneyNode> addPath(const Json& path, int tag, float x, float frameTop, bool right);
 
-    static std::weak_ptr<PzUpgradeCtrl> s_live;
     static Json s_card;                           // card_info of the first reply
     static engine::Size s_size;
     static std::vector<std::shared_ptr<engine::Label>> s_valueLabels;

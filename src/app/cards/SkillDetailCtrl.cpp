@@ -15,6 +15,7 @@
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/Sequence.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/sprites/NineSliceSprite.h"
 #include "engine/sprites/Sprite.h"
@@ -29,7 +30,6 @@
 
 std::optional<SkillTrainPage> SkillDetailCtrl::s_page;
 int SkillDetailCtrl::s_pageTab = 1;
-std::weak_ptr<SkillDetailCtrl> SkillDetailCtrl::s_screen;
 std::vector<Json> SkillDetailCtrl::s_candidates;
 Json SkillDetailCtrl::s_selected = Json::object();
 SkillDetailCtrl::CloseCallback SkillDetailCtrl::s_closeCallback;
@@ -53,11 +53,16 @@ SkillDetailCtrl::SkillDetailCtrl(engine::Size size, Json card, CloseCallback clo
 {
 }
 
+std::shared_ptr<SkillDetailCtrl> SkillDetailCtrl::live()
+{
+    return AppContext::get().live().get<SkillDetailCtrl>();
+}
+
 void SkillDetailCtrl::resetValues()
 {
     s_page.reset();
     s_pageTab = 1;
-    s_screen.reset();
+    AppContext::get().live().forget<SkillDetailCtrl>();
     s_candidates.clear();
     s_selected = Json::object();
     s_closeCallback = {};
@@ -110,7 +115,7 @@ void SkillDetailCtrl::init()
     s_page.reset();
     s_pageTab = 1;
     s_closeCallback = m_closeCallback;
-    s_screen = std::static_pointer_cast<SkillDetailCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<SkillDetailCtrl>(shared_from_this()));
     setName("SkillDetailCtrl");
     setContentSize(m_size);
 
@@ -188,27 +193,25 @@ Json SkillDetailCtrl::pageParams()
 
 void SkillDetailCtrl::requestPage(int tab, int restoreTab)
 {
-    const auto weak = std::weak_ptr<SkillDetailCtrl>(std::static_pointer_cast<SkillDetailCtrl>(shared_from_this()));
     auto answered = std::make_shared<bool>(false);
     sendRequest(
         tab == 2 ? "switchLearn" : "roleskilltrain",
-        [weak, tab, answered](const Json& payload) {
+        engine::weakly(this, [tab, answered](SkillDetailCtrl& self, const Json& payload) {
             *answered = true;
-            const auto self = weak.lock();
-            if (!self || self->isFreed())
+            if (self.isFreed())
                 return;
             s_page = tab == 2 ? SkillLearnPage::read(payload) : SkillTrainPage::read(payload);
             s_pageTab = tab;
             s_tab = tab;
-            if (self->tableView)
-                self->tableView->reloadData();
-        },
+            if (self.tableView)
+                self.tableView->reloadData();
+        }),
         pageParams(), {},
-        [weak, answered, restoreTab] {
+        engine::weakly(this, [answered, restoreTab](SkillDetailCtrl&) {
             // Not answered: the tab recorded for this request goes back, so the bar answers again.
-            if (!*answered && !weak.expired())
+            if (!*answered)
                 s_tab = restoreTab;
-        });
+        }));
 }
 
 void SkillDetailCtrl::startRequestPageData()
@@ -307,12 +310,8 @@ void SkillDetailCtrl::redrawBookRow()
     auto* row = dynamic_cast<SkillDetailCell1*>(tableView->cellAtIndex(1));
     if (!row)
         return;                                   // scrolled out: it is drawn anew when it comes back
-    const auto weak = std::weak_ptr<SkillDetailCtrl>(std::static_pointer_cast<SkillDetailCtrl>(shared_from_this()));
     row->setData(SkillLearnPage::books(*s_page), 0, 0,
-                 [weak](UIButton& face) {
-                     if (const auto self = weak.lock())
-                         self->showTips(face);
-                 },
+                 engine::weakly(this, [](SkillDetailCtrl& self, UIButton& face) { self.showTips(face); }),
                  &SkillDetailCtrl::learnSendMsg);
 }
 
@@ -468,19 +467,12 @@ std::shared_ptr<engine::TableViewCell> SkillDetailCtrl::tableCellAtIndex(engine:
     if (&table == tableView1.get())
         return tableCellAtIndex1(table, idx);
     const engine::Size size = cellSizeForTable(table, idx);
-    const auto weak = std::weak_ptr<SkillDetailCtrl>(std::static_pointer_cast<SkillDetailCtrl>(shared_from_this()));
-    const auto onFaceTap = [weak](UIButton& face) {
-        if (const auto self = weak.lock())
-            self->showTips(face);
-    };
+    const auto onFaceTap = engine::weakly(this, [](SkillDetailCtrl& self, UIButton& face) { self.showTips(face); });
     // Page cells are built anew every time; none is reused.
     if (idx == 0) {
         auto cell = engine::Node::create<SkillDetailCell>(
             size,
-            [weak](SkillDetailCell& row) {
-                if (const auto self = weak.lock())
-                    self->onTrain(row);
-            },
+            engine::weakly(this, [](SkillDetailCtrl& self, SkillDetailCell& row) { self.onTrain(row); }),
             &SkillDetailCtrl::switchTapBack, s_pageTab);
         if (s_page)
             cell->setData(s_page->card_info, s_page->need_item_num, s_page->have_item_num, onFaceTap);

@@ -43,7 +43,7 @@ public:
     [[nodiscard]] const char* className() const override { return "SkillDetailCtrl"; }
     void freeCustomData() override;
     static void resetValues();
-    [[nodiscard]] static std::shared_ptr<SkillDetailCtrl> live() { return s_screen.lock(); }
+    [[nodiscard]] static std::shared_ptr<SkillDetailCtrl> live();
 
     static void switchTapBack(int tab);
     void startRequestPageDataByLearn();
@@ -85,7 +85,6 @@ private:
 
     static std::optional<SkillTrainPage> s_page;
     static int s_pageTab;                         // the tab the kept page was asked for
-    static std::weak_ptr<SkillDetailCtrl> s_screen;
     static std::vector<Json> s_candidates;
     static Json s_selected;
     static CloseCallback s_closeCallback;

@@ -31,7 +31,6 @@
 #include <cmath>
 #include <limits>
 
-std::weak_ptr<UpgradeCtrl> UpgradeCtrl::s_live;
 Json UpgradeCtrl::s_card;
 Json UpgradeCtrl::s_stuff;
 Json UpgradeCtrl::s_levels = Json::object();
@@ -57,9 +56,14 @@ std::shared_ptr<IconTextNode> coinRow(const Json& value)
 
 UpgradeCtrl::UpgradeCtrl(engine::Size size, Json key) : m_size(size), m_key(std::move(key)) {}
 
+std::shared_ptr<UpgradeCtrl> UpgradeCtrl::live()
+{
+    return AppContext::get().live().get<UpgradeCtrl>();
+}
+
 void UpgradeCtrl::resetValues()
 {
-    s_live.reset();
+    AppContext::get().live().forget<UpgradeCtrl>();
     s_card = Json();
     s_stuff = Json();
     s_levels = Json::object();
@@ -126,7 +130,7 @@ void UpgradeCtrl::init()
 {
     BaseCtrl::init();
     resetValues();
-    s_live = std::static_pointer_cast<UpgradeCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<UpgradeCtrl>(shared_from_this()));
     setContentSize(m_size);
     setBackgroundImage("uiHome/list_bg1.png");
 

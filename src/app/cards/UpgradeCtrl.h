@@ -33,7 +33,7 @@ public:
     [[nodiscard]] const char* className() const override { return "UpgradeCtrl"; }
     void freeCustomData() override;
     static void resetValues();
-    [[nodiscard]] static std::shared_ptr<UpgradeCtrl> live() { return s_live.lock(); }
+    [[nodiscard]] static std::shared_ptr<UpgradeCtrl> live();
 
     std::shared_ptr<engine::Node> updateInfoNode(engine::Size size, const Json& base);
     void initCurrentCardInfo(const Json& card, engine::Size size);
@@ -81,7 +81,6 @@ private:
     [[nodiscard]] engine::Label* previewLabel(size_t position) const;
     static void toast(const std::string& text);
 
-    static std::weak_ptr<UpgradeCtrl> s_live;
     static Json s_card;
     static Json s_stuff;                          // null before the first reply
     static Json s_levels;

@@ -45,15 +45,19 @@ Json actionBody(const Json& row)
 
 }  // namespace
 
-std::weak_ptr<BagCtrl> BagCtrl::s_screen;
 Json BagCtrl::s_rows;
 bool BagCtrl::s_busy = false;
 
 BagCtrl::BagCtrl(engine::Size size) : m_size(size) {}
 
+std::shared_ptr<BagCtrl> BagCtrl::live()
+{
+    return AppContext::get().live().get<BagCtrl>();
+}
+
 void BagCtrl::resetValues()
 {
-    s_screen.reset();
+    AppContext::get().live().forget<BagCtrl>();
     s_rows = Json();
     s_busy = false;
 }
@@ -62,7 +66,7 @@ void BagCtrl::init()
 {
     BaseCtrl::init();
     resetValues();
-    s_screen = std::static_pointer_cast<BagCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<BagCtrl>(shared_from_this()));
     setName("BagCtrl");
     // A picker the bag opened asks for the list again by an event when it closes.
     if (auto* runtime = engine::Runtime::instance())
@@ -120,7 +124,7 @@ void BagCtrl::freeCustomData()
     if (auto* runtime = engine::Runtime::instance(); runtime && m_refreshAsked)
         runtime->getEventDispatcher().removeEventListener(m_refreshAsked);
     m_refreshAsked.reset();
-    if (s_screen.lock().get() == this)
+    if (live().get() == this)
         resetValues();
     BaseCtrl::freeCustomData();
 }
@@ -141,10 +145,10 @@ void BagCtrl::closeCallbackRequset()
 
 void BagCtrl::loadList(bool keepOffset)
 {
-    sendRequest("baginfo", [weak = s_screen, keepOffset](const Json& payload) {
-        if (auto self = weak.lock(); self && !self->isFreed())
-            self->onList(payload, keepOffset);
-    });
+    sendRequest("baginfo", engine::weakly(this, [keepOffset](BagCtrl& self, const Json& payload) {
+        if (!self.isFreed())
+            self.onList(payload, keepOffset);
+    }));
 }
 
 void BagCtrl::onList(const Json& payload, bool keepOffset)
@@ -232,21 +236,24 @@ void BagCtrl::onActionButton(UIButton& button)
 void BagCtrl::rename(const Json& row)
 {
     auto dialog = ResetNameCtrl::create(nullptr);
-    dialog->resetNameCallBack = [weak = s_screen, dialog = std::weak_ptr<ResetNameCtrl>(dialog),
-                                 row](const std::string& name) {
-        auto self = weak.lock();
-        if (!self || self->isFreed())
+    dialog->resetNameCallBack = engine::weakly(this, [dialog = std::weak_ptr<ResetNameCtrl>(dialog),
+                                                      row](BagCtrl& self, const std::string& name) {
+        if (self.isFreed())
             return;
         Json body = actionBody(row);
         body["btn_type"] = kRename;
         body["name"] = name;
-        self->sendRequest("optbag", [weak, dialog](const Json& payload) {
-            if (auto bag = weak.lock(); bag && !bag->isFreed())
-                bag->segmentClickDataUpdate(readArray(payload, "list"));
+        // The list is the bag's, while it lives; the dialog closes on the reply either way.
+        auto update = engine::weakly(&self, [](BagCtrl& bag, const Json& payload) {
+            if (!bag.isFreed())
+                bag.segmentClickDataUpdate(readArray(payload, "list"));
+        });
+        self.sendRequest("optbag", [update, dialog](const Json& payload) {
+            update(payload);
             if (auto open = dialog.lock())
                 open->closeButtonCallback();
         }, body);
-    };
+    });
     AppContext::get().frame().presenModelViewCtrl(dialog);
 }
 
@@ -258,10 +265,10 @@ void BagCtrl::defaultAction(UIButton& button, const Json& row)
     const std::weak_ptr<UIButton> tapped = std::static_pointer_cast<UIButton>(button.shared_from_this());
     sendRequest(
         "optbag",
-        [weak = s_screen, tapped](const Json& payload) {
-            if (auto self = weak.lock(); self && !self->isFreed())
-                self->onAction(tapped, payload);
-        },
+        engine::weakly(this, [tapped](BagCtrl& self, const Json& payload) {
+            if (!self.isFreed())
+                self.onAction(tapped, payload);
+        }),
         actionBody(row), {}, [] { s_busy = false; });   // also when the road handles the status itself
 }
 

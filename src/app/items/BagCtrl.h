@@ -48,7 +48,7 @@ public:
     engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
     std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, size_t idx) override;
 
-    [[nodiscard]] static std::shared_ptr<BagCtrl> live() { return s_screen.lock(); }
+    [[nodiscard]] static std::shared_ptr<BagCtrl> live();
     [[nodiscard]] static const Json& rows() { return s_rows; }
     [[nodiscard]] static bool busy() { return s_busy; }
     [[nodiscard]] engine::TableView* tableView() const { return m_table.get(); }
@@ -64,7 +64,6 @@ private:
     void onAction(const std::weak_ptr<UIButton>& tapped, const Json& payload);
     void removeRow(const Json& bid);
 
-    static std::weak_ptr<BagCtrl> s_screen;
     static Json s_rows;
     static bool s_busy;
 

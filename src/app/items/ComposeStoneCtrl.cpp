@@ -57,7 +57,6 @@ int ownedUnder(const Json& myStone, const Json& key)
 
 }  // namespace
 
-std::weak_ptr<ComposeStoneCtrl> ComposeStoneCtrl::s_screen;
 Json ComposeStoneCtrl::s_levels = Json::array();
 Json ComposeStoneCtrl::s_myStone = Json::object();
 int ComposeStoneCtrl::s_limit = ComposeStoneCtrl::kDefaultLimit;
@@ -68,9 +67,14 @@ bool ComposeStoneCtrl::s_changed = false;
 
 ComposeStoneCtrl::ComposeStoneCtrl(engine::Size size) : m_size(size) {}
 
+std::shared_ptr<ComposeStoneCtrl> ComposeStoneCtrl::live()
+{
+    return AppContext::get().live().get<ComposeStoneCtrl>();
+}
+
 void ComposeStoneCtrl::resetValues()
 {
-    s_screen.reset();
+    AppContext::get().live().forget<ComposeStoneCtrl>();
     s_levels = Json::array();
     s_myStone = Json::object();
     s_limit = kDefaultLimit;
@@ -110,7 +114,7 @@ void ComposeStoneCtrl::init()
 {
     BaseCtrl::init();
     resetValues();
-    s_screen = std::static_pointer_cast<ComposeStoneCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<ComposeStoneCtrl>(shared_from_this()));
     setName("ComposeStoneCtrl");
     setContentSize(m_size);
     setBackgroundView();
@@ -161,13 +165,14 @@ void ComposeStoneCtrl::init()
 void ComposeStoneCtrl::onEnter()
 {
     BaseCtrl::onEnter();
-    s_screen = std::static_pointer_cast<ComposeStoneCtrl>(shared_from_this());   // the one shown is the live one
+    // The one shown is the live one.
+    AppContext::get().live().hold(std::static_pointer_cast<ComposeStoneCtrl>(shared_from_this()));
     cacheRequest();
 }
 
 void ComposeStoneCtrl::freeCustomData()
 {
-    if (s_screen.lock().get() == this)
+    if (live().get() == this)
         resetValues();
     BaseCtrl::freeCustomData();
 }

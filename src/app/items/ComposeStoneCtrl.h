@@ -54,7 +54,7 @@ public:
     engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
     std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, size_t idx) override;
 
-    [[nodiscard]] static std::shared_ptr<ComposeStoneCtrl> live() { return s_screen.lock(); }
+    [[nodiscard]] static std::shared_ptr<ComposeStoneCtrl> live();
     [[nodiscard]] static const Json& levels() { return s_levels; }
     [[nodiscard]] static const Json& myStone() { return s_myStone; }
     [[nodiscard]] static size_t selected() { return s_selected; }
@@ -74,7 +74,6 @@ private:
     [[nodiscard]] std::shared_ptr<engine::TableViewCell> gridCell(engine::TableView& table, size_t idx);
     void showTip(const engine::Node& face, const Json& entry);
 
-    static std::weak_ptr<ComposeStoneCtrl> s_screen;
     static Json s_levels;
     static Json s_myStone;
     static int s_limit;

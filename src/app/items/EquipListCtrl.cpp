@@ -81,7 +81,6 @@ void pushHidingBars(std::shared_ptr<engine::Node> screen, bool tabBar, bool head
 
 }  // namespace
 
-std::weak_ptr<EquipListCtrl> EquipListCtrl::s_live;
 int EquipListCtrl::s_showType = 1;
 int EquipListCtrl::s_segment = 1;
 Json EquipListCtrl::s_body;
@@ -90,6 +89,11 @@ Json EquipListCtrl::s_rows = Json::array();
 std::string EquipListCtrl::s_updateType = "1";
 
 EquipListCtrl::EquipListCtrl(engine::Size size, Json options) : m_size(size), m_options(std::move(options)) {}
+
+std::shared_ptr<EquipListCtrl> EquipListCtrl::live()
+{
+    return AppContext::get().live().get<EquipListCtrl>();
+}
 
 void EquipListCtrl::resetValues()
 {
@@ -121,7 +125,7 @@ void EquipListCtrl::init()
 {
     BaseCtrl::init();
     resetValues();
-    s_live = std::static_pointer_cast<EquipListCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<EquipListCtrl>(shared_from_this()));
     s_showType = readInt(m_options, "showType", 1);
     setContentSize(m_size);
     setName("EquipListCtrl");
@@ -318,10 +322,10 @@ void EquipListCtrl::buyBagRoom()
 {
     sendRequest(
         "/shop/buy_bag_number",
-        [weak = s_live](const Json& payload) {
-            if (auto self = weak.lock(); self && !self->isFreed() && has(payload, "bag_num"))
-                self->showBagNumber(payload);
-        },
+        engine::weakly(this, [](EquipListCtrl& self, const Json& payload) {
+            if (!self.isFreed() && has(payload, "bag_num"))
+                self.showBagNumber(payload);
+        }),
         Json{{"type", field(s_body, "type")}});
 }
 
@@ -389,10 +393,10 @@ void EquipListCtrl::combine(size_t row)
     s_body = body;                                // later reloads and the bag bar send it
     sendRequest(
         "do_combin_part",
-        [weak = s_live, row](const Json& payload) {
-            if (auto self = weak.lock(); self && !self->isFreed())
-                self->onCombined(row, payload);
-        },
+        engine::weakly(this, [row](EquipListCtrl& self, const Json& payload) {
+            if (!self.isFreed())
+                self.onCombined(row, payload);
+        }),
         body);
 }
 

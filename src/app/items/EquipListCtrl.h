@@ -60,7 +60,7 @@ public:
     engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
     std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, size_t idx) override;
 
-    [[nodiscard]] static std::shared_ptr<EquipListCtrl> live() { return s_live.lock(); }
+    [[nodiscard]] static std::shared_ptr<EquipListCtrl> live();
     [[nodiscard]] static int showType() { return s_showType; }
     [[nodiscard]] static int segment() { return s_segment; }
     [[nodiscard]] static const Json& requestBody() { return s_body; }
@@ -86,7 +86,6 @@ private:
     void applyBottomMargin();
     void buildBagBar();
 
-    static std::weak_ptr<EquipListCtrl> s_live;
     static int s_showType;
     static int s_segment;
     static Json s_body;                           // the current request body

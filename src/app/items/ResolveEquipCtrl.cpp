@@ -27,7 +27,6 @@
 #include <algorithm>
 #include <array>
 
-std::weak_ptr<ResolveEquipCtrl> ResolveEquipCtrl::s_live;
 std::map<int, Json> ResolveEquipCtrl::s_currentSelectedTab;
 
 namespace {
@@ -83,9 +82,14 @@ ResolveEquipCtrl::ResolveEquipCtrl(engine::Size size, Json args) : m_size(size),
     isHeadVisible = false;
 }
 
+std::shared_ptr<ResolveEquipCtrl> ResolveEquipCtrl::live()
+{
+    return AppContext::get().live().get<ResolveEquipCtrl>();
+}
+
 void ResolveEquipCtrl::resetValues()
 {
-    s_live.reset();
+    AppContext::get().live().forget<ResolveEquipCtrl>();
     s_currentSelectedTab.clear();
 }
 
@@ -150,7 +154,7 @@ void ResolveEquipCtrl::init()
         m_below = below;
     }
     resetValues();
-    s_live = std::static_pointer_cast<ResolveEquipCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<ResolveEquipCtrl>(shared_from_this()));
     setName("ResolveEquipCtrl");
     setContentSize(m_size);
     const GameSys& sys = gameSys();
@@ -224,7 +228,7 @@ void ResolveEquipCtrl::freeCustomData()
     if (live().get() == this) {
         resetValues();
         if (auto below = m_below.lock(); below && !below->isFreed()) {
-            s_live = below;
+            AppContext::get().live().hold(below);
             s_currentSelectedTab = std::move(below->m_keptPicks);
             below->m_keptPicks.clear();
         }

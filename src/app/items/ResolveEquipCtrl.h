@@ -32,7 +32,7 @@ public:
     [[nodiscard]] const char* className() const override { return "ResolveEquipCtrl"; }
     void freeCustomData() override;
     static void resetValues();
-    [[nodiscard]] static std::shared_ptr<ResolveEquipCtrl> live() { return s_live.lock(); }
+    [[nodiscard]] static std::shared_ptr<ResolveEquipCtrl> live();
 
     // The starting tab of an argument: its `index` within 1 to 4, 1 without one.
     [[nodiscard]] static int startTab(const Json& args);
@@ -82,7 +82,6 @@ private:
     void dropPicks(int kind);
     void closeDialog();
 
-    static std::weak_ptr<ResolveEquipCtrl> s_live;
     static std::map<int, Json> s_currentSelectedTab;
 
     engine::Size m_size;

@@ -21,7 +21,6 @@ constexpr int kToastStyle = 1;
 
 }  // namespace
 
-std::weak_ptr<SaleCtrl> SaleCtrl::s_screen;
 Json SaleCtrl::s_rows = Json::array();
 std::vector<size_t> SaleCtrl::s_selection;
 bool SaleCtrl::s_sold = false;
@@ -30,9 +29,14 @@ SaleCtrl::SaleCtrl(engine::Size size, int listType) : m_size(size), m_listType(l
 
 SaleCtrl::~SaleCtrl() = default;
 
+std::shared_ptr<SaleCtrl> SaleCtrl::live()
+{
+    return AppContext::get().live().get<SaleCtrl>();
+}
+
 void SaleCtrl::resetValues()
 {
-    s_screen.reset();
+    AppContext::get().live().forget<SaleCtrl>();
     s_rows = Json::array();
     s_selection.clear();
     s_sold = false;
@@ -42,7 +46,7 @@ void SaleCtrl::init()
 {
     BaseCtrl::init();
     resetValues();
-    s_screen = std::static_pointer_cast<SaleCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<SaleCtrl>(shared_from_this()));
     setName("SaleCtrl");
     setContentSize(m_size);
     SaleLayout::Actions actions;
@@ -60,7 +64,7 @@ void SaleCtrl::init()
 
 void SaleCtrl::freeCustomData()
 {
-    if (s_screen.lock().get() == this)
+    if (live().get() == this)
         resetValues();
     BaseCtrl::freeCustomData();
 }

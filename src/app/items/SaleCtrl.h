@@ -41,7 +41,7 @@ public:
     engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
     std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, size_t idx) override;
 
-    [[nodiscard]] static std::shared_ptr<SaleCtrl> live() { return s_screen.lock(); }
+    [[nodiscard]] static std::shared_ptr<SaleCtrl> live();
     [[nodiscard]] static const Json& rows() { return s_rows; }
     [[nodiscard]] static const std::vector<size_t>& selection() { return s_selection; }
     [[nodiscard]] static bool sold() { return s_sold; }
@@ -51,7 +51,6 @@ private:
     void onList(const Json& payload);
     void onSold(const Json& payload);
 
-    static std::weak_ptr<SaleCtrl> s_screen;
     static Json s_rows;
     static std::vector<size_t> s_selection;       // row indexes, in pick order
     static bool s_sold;

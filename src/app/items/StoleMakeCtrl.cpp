@@ -44,7 +44,6 @@
 #include <array>
 #include <string>
 
-std::weak_ptr<StoleMakeCtrl> StoleMakeCtrl::s_live;
 std::map<int, StoleMakeCtrl::TierChoice> StoleMakeCtrl::s_tiers;
 int StoleMakeCtrl::s_tier = 2;
 
@@ -81,9 +80,14 @@ StoleMakeCtrl::StoleMakeCtrl(engine::Size size, Json draft) : m_size(size), m_dr
     isHeadVisible = false;
 }
 
+std::shared_ptr<StoleMakeCtrl> StoleMakeCtrl::live()
+{
+    return AppContext::get().live().get<StoleMakeCtrl>();
+}
+
 void StoleMakeCtrl::resetValues()
 {
-    s_live.reset();
+    AppContext::get().live().forget<StoleMakeCtrl>();
     s_tiers.clear();
     s_tier = 2;
 }
@@ -114,7 +118,7 @@ void StoleMakeCtrl::init()
 {
     BaseCtrl::init();
     resetValues();
-    s_live = std::static_pointer_cast<StoleMakeCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<StoleMakeCtrl>(shared_from_this()));
     setName("StoleMakeCtrl");
     setContentSize(m_size);
     const GameSys& sys = gameSys();

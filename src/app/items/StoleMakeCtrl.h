@@ -41,7 +41,7 @@ public:
     [[nodiscard]] const char* className() const override { return "StoleMakeCtrl"; }
     void freeCustomData() override;
     static void resetValues();
-    [[nodiscard]] static std::shared_ptr<StoleMakeCtrl> live() { return s_live.lock(); }
+    [[nodiscard]] static std::shared_ptr<StoleMakeCtrl> live();
 
     // Where the materials stand from the wheel's centre, by their count (all at the
     // centre for a count without a layout).
@@ -76,7 +76,6 @@ private:
     void layout();
     [[nodiscard]] float visibleTop() const;
 
-    static std::weak_ptr<StoleMakeCtrl> s_live;
     static std::map<int, TierChoice> s_tiers;
     static int s_tier;
 

@@ -8,6 +8,7 @@
 #include "engine/actions/Call.h"
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/Sequence.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
 #include "quillkit/display/DisplayAnimation.h"
@@ -106,17 +107,15 @@ void StolePaperView::addUnlockBurst(UIButton& face)
     auto burst = engine::Sprite::create();
     burst->setName("unlockBurst");
     burst->setPosition(faceSize.width / 2, faceSize.height / 2);
-    std::weak_ptr<engine::Node> weakFace = face.shared_from_this();
-    burst->runAction(engine::Sequence::create({display::newAnimation(kEffect, 0.1f), engine::Call::create([weakFace] {
-        const auto target = weakFace.lock();
-        if (!target)
-            return;
+    auto showCaption = engine::weakly(&face, [](UIButton& target) {
         auto caption = display::newOutlinedLabel(langCN("langCN1001267"), 24, gameSys().redColor2, 2);
         caption->setName("unlockCaption");
         caption->setLetterSpacing(-2);
-        caption->setPosition(target->getContentSize().width / 2, target->getContentSize().height);
-        target->addChild(caption, 6);
-    }), engine::RemoveSelf::create()}));
+        caption->setPosition(target.getContentSize().width / 2, target.getContentSize().height);
+        target.addChild(caption, 6);
+    });
+    burst->runAction(engine::Sequence::create(
+        {display::newAnimation(kEffect, 0.1f), engine::Call::create(showCaption), engine::RemoveSelf::create()}));
     face.addChild(burst, 6);
     display::Sound(display::SOUND_PATH_LIANHUA);
 }
