@@ -38,7 +38,6 @@ constexpr const char* kPanelModules[]{"TanXianRankCtrl", "CrossServerRankCtrl", 
 
 }  // namespace
 
-std::weak_ptr<RankingCtrl> RankingCtrl::s_live;
 int RankingCtrl::s_tab = 0;
 std::weak_ptr<UIButton> RankingCtrl::s_selected;
 
@@ -49,9 +48,14 @@ int RankingCtrl::clampTab(int tab)
     return std::clamp(tab, 1, kTabs);
 }
 
+std::shared_ptr<RankingCtrl> RankingCtrl::live()
+{
+    return AppContext::get().live().get<RankingCtrl>();
+}
+
 void RankingCtrl::resetValues()
 {
-    s_live.reset();
+    AppContext::get().live().forget<RankingCtrl>();
     s_tab = 0;
     s_selected.reset();
     for (const char* module : kPanelModules)
@@ -64,7 +68,7 @@ void RankingCtrl::init()
     BaseCtrl::init();
     s_tab = 0;                                    // so that the first selection always runs
     s_selected.reset();
-    s_live = std::static_pointer_cast<RankingCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<RankingCtrl>(shared_from_this()));
     setName("RankingCtrl");
     setContentSize(m_size);
 
@@ -105,7 +109,7 @@ void RankingCtrl::init()
 
 void RankingCtrl::freeCustomData()
 {
-    if (s_live.lock().get() == this)
+    if (live().get() == this)
         resetValues();
     BaseCtrl::freeCustomData();
 }

@@ -44,8 +44,8 @@ public:
 
 private:
     void iconTapped(UIButton& icon);
+    [[nodiscard]] static std::shared_ptr<RankingCtrl> live();
 
-    static std::weak_ptr<RankingCtrl> s_live;
     static int s_tab;
     static std::weak_ptr<UIButton> s_selected;
 

@@ -30,8 +30,6 @@ constexpr int kToastStyle = 1;
 constexpr const char* kClaimedPicture = "chImage/yili.png";
 }  // namespace
 
-std::weak_ptr<CopyAwardCtrl> CopyAwardCtrl::s_live;
-
 CopyAwardCtrl::CopyAwardCtrl(Json params, OnClaimed onClaimed, int boxState)
     : requestParmter(std::move(params)), currentCallback(std::move(onClaimed)), m_boxState(boxState)
 {
@@ -42,16 +40,21 @@ std::shared_ptr<CopyAwardCtrl> CopyAwardCtrl::create(const Json& params, OnClaim
     return BaseCtrl::create<CopyAwardCtrl>(params, std::move(onClaimed), boxState);
 }
 
+std::shared_ptr<CopyAwardCtrl> CopyAwardCtrl::live()
+{
+    return AppContext::get().live().get<CopyAwardCtrl>();
+}
+
 void CopyAwardCtrl::resetValues()
 {
-    s_live.reset();
+    AppContext::get().live().forget<CopyAwardCtrl>();
     PropsDetialView::resetValues();
 }
 
 void CopyAwardCtrl::init()
 {
     BaseCtrl::init();
-    s_live = std::static_pointer_cast<CopyAwardCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<CopyAwardCtrl>(shared_from_this()));
     setName("CopyAwardCtrl");
     const engine::Size screen = display::size();
     const engine::Size area{screen.width, kAreaHeight};
@@ -146,10 +149,10 @@ void CopyAwardCtrl::claim()
         if (self)
             self->close();
     };
-    auto onFailure = [weak](const Json&) {
-        if (auto self = weak.lock(); self && !self->isFreed())
-            self->m_button->setTouchEnabled(true);
-    };
+    auto onFailure = engine::weakly(this, [](CopyAwardCtrl& self, const Json&) {
+        if (!self.isFreed())
+            self.m_button->setTouchEnabled(true);
+    });
     sendThroughMainScene("getcopyaward", onSuccess, requestParmter, onFailure);
 }
 
@@ -165,7 +168,7 @@ void CopyAwardCtrl::close()
 
 void CopyAwardCtrl::freeCustomData()
 {
-    if (s_live.lock().get() == this)
+    if (live().get() == this)
         resetValues();
     BaseCtrl::freeCustomData();
 }

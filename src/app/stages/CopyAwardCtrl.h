@@ -35,7 +35,7 @@ public:
 
     void buttonTapped();
 
-    [[nodiscard]] static std::shared_ptr<CopyAwardCtrl> live() { return s_live.lock(); }
+    [[nodiscard]] static std::shared_ptr<CopyAwardCtrl> live();
     [[nodiscard]] UIButton* claimButton() const { return m_button.get(); }
     [[nodiscard]] engine::Label* headline() const { return m_headline.get(); }
     [[nodiscard]] engine::TableView* rewardList() const { return m_table.get(); }
@@ -48,8 +48,6 @@ private:
     void claim();
     void close();
     void showClaimedPicture();
-
-    static std::weak_ptr<CopyAwardCtrl> s_live;
 
     OnClaimed currentCallback;
     int m_boxState;

@@ -32,8 +32,6 @@ std::shared_ptr<engine::Label> leftLabel(const std::string& text, engine::Vec2 a
 }
 }  // namespace
 
-std::weak_ptr<CopyDetailCtrl> CopyDetailCtrl::s_live;
-
 CopyDetailCtrl::CopyDetailCtrl(Json stage, bool actFlag, OnSwept onSwept)
     : StageModalBase(std::move(stage)), m_actFlag(actFlag), m_onSwept(std::move(onSwept))
 {
@@ -45,9 +43,14 @@ std::shared_ptr<CopyDetailCtrl> CopyDetailCtrl::create(const Json& stage, bool a
     return BaseCtrl::create<CopyDetailCtrl>(stage.is_object() ? stage : Json::object(), actFlag, std::move(onSwept));
 }
 
+std::shared_ptr<CopyDetailCtrl> CopyDetailCtrl::live()
+{
+    return AppContext::get().live().get<CopyDetailCtrl>();
+}
+
 void CopyDetailCtrl::resetValues()
 {
-    s_live.reset();
+    AppContext::get().live().forget<CopyDetailCtrl>();
     FightSweepView::resetValues();
     PropsDetialView::resetValues();
 }
@@ -63,7 +66,7 @@ std::pair<int, int> CopyDetailCtrl::fightCounters(bool act, const std::string& s
 void CopyDetailCtrl::init()
 {
     BaseCtrl::init();
-    s_live = std::static_pointer_cast<CopyDetailCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<CopyDetailCtrl>(shared_from_this()));
     setName("CopyDetailCtrl");
     buildFrame(kAreaHeight, kAreaHeight, kBoardDrop);
     const float width = getContentSize().width;
@@ -158,7 +161,7 @@ bool CopyDetailCtrl::restoresSweep() const
 
 void CopyDetailCtrl::freeCustomData()
 {
-    if (s_live.lock().get() == this)
+    if (live().get() == this)
         resetValues();
     StageModalBase::freeCustomData();
 }

@@ -39,7 +39,7 @@ public:
     // Fights (allowed, used) of a stage from STAGEDATA: copies 5 allowed when absent, activity stages 2.
     [[nodiscard]] static std::pair<int, int> fightCounters(bool act, const std::string& stageId);
 
-    [[nodiscard]] static std::shared_ptr<CopyDetailCtrl> live() { return s_live.lock(); }
+    [[nodiscard]] static std::shared_ptr<CopyDetailCtrl> live();
     [[nodiscard]] engine::Label* timesLabel() const { return m_times.get(); }
     [[nodiscard]] engine::Label* costLabel() const { return m_cost.get(); }
     [[nodiscard]] engine::Label* costCaption() const { return m_costCaption.get(); }
@@ -55,7 +55,6 @@ protected:
     [[nodiscard]] bool restoresSweep() const override;
 
 private:
-    static std::weak_ptr<CopyDetailCtrl> s_live;
 
     bool m_actFlag;
     OnSwept m_onSwept;

@@ -32,7 +32,6 @@ constexpr int kToastStyle = 1;
 }  // namespace
 
 Json FBAwardCtrl::s_awardList = Json::array();
-std::weak_ptr<FBAwardCtrl> FBAwardCtrl::s_live;
 
 FBAwardCtrl::FBAwardCtrl(Json params, OnClaimed onClaimed, int status)
     : requestParmter(std::move(params)), currentCallback(std::move(onClaimed)), m_status(status)
@@ -44,17 +43,22 @@ std::shared_ptr<FBAwardCtrl> FBAwardCtrl::create(const Json& params, OnClaimed o
     return BaseCtrl::create<FBAwardCtrl>(params, std::move(onClaimed), status);
 }
 
+std::shared_ptr<FBAwardCtrl> FBAwardCtrl::live()
+{
+    return AppContext::get().live().get<FBAwardCtrl>();
+}
+
 void FBAwardCtrl::resetValues()
 {
     s_awardList = Json::array();
-    s_live.reset();
+    AppContext::get().live().forget<FBAwardCtrl>();
 }
 
 void FBAwardCtrl::init()
 {
     BaseCtrl::init();
     s_awardList = Json::array();
-    s_live = std::static_pointer_cast<FBAwardCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<FBAwardCtrl>(shared_from_this()));
     const engine::Size screen = display::size();
     const engine::Size board{screen.width, kBoardHeight};
     setContentSize(board);
@@ -147,7 +151,7 @@ void FBAwardCtrl::claim()
     if (!m_button->isTouchEnabled())
         return;                                   // a claim is on its way
     m_button->setTouchEnabled(false);
-    std::weak_ptr<FBAwardCtrl> weak = s_live;
+    std::weak_ptr<FBAwardCtrl> weak = std::static_pointer_cast<FBAwardCtrl>(shared_from_this());
     auto onSuccess = [weak, onClaimed = currentCallback](const Json& reply) {
         // The map's row is rebuilt while the map lives (on-claimed holds it weakly).
         if (onClaimed)
@@ -157,10 +161,10 @@ void FBAwardCtrl::claim()
             self->close();
         }
     };
-    auto onFailure = [weak](const Json&) {
-        if (auto self = weak.lock(); self && !self->isFreed())
-            self->m_button->setTouchEnabled(true);
-    };
+    auto onFailure = engine::weakly(this, [](FBAwardCtrl& self, const Json&) {
+        if (!self.isFreed())
+            self.m_button->setTouchEnabled(true);
+    });
     sendThroughMainScene("getstaraward", onSuccess, requestParmter, onFailure);
 }
 
@@ -174,7 +178,7 @@ void FBAwardCtrl::close()
 
 void FBAwardCtrl::freeCustomData()
 {
-    if (s_live.lock().get() == this)
+    if (live().get() == this)
         resetValues();
     BaseCtrl::freeCustomData();
 }

@@ -41,7 +41,7 @@ public:
     void close();                                 // frees the dialog and takes it off the map
     void buttonTapped();
 
-    [[nodiscard]] static std::shared_ptr<FBAwardCtrl> live() { return s_live.lock(); }
+    [[nodiscard]] static std::shared_ptr<FBAwardCtrl> live();
     [[nodiscard]] UIButton* sdConbt() const { return m_button.get(); }
     [[nodiscard]] engine::Label* starCountLabel() const { return m_starCount.get(); }
     [[nodiscard]] std::optional<int> currentbuttonSatate() const { return m_buttonState; }
@@ -57,7 +57,6 @@ private:
     void claim();
 
     static Json s_awardList;
-    static std::weak_ptr<FBAwardCtrl> s_live;
 
     OnClaimed currentCallback;
     int m_status;

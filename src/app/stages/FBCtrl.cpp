@@ -47,18 +47,22 @@ constexpr int kCellType = 1;
 int FBCtrl::s_mode = 1;
 std::vector<ChapterRecord> FBCtrl::s_rows;
 Json FBCtrl::s_tips = Json::object();
-std::weak_ptr<FBCtrl> FBCtrl::s_tab;
 std::optional<size_t> FBCtrl::s_lastCount;
 bool FBCtrl::s_firstEntry = false;
 
 FBCtrl::FBCtrl(engine::Size size, Json opts) : m_size(size), m_opts(std::move(opts)) {}
+
+std::shared_ptr<FBCtrl> FBCtrl::live()
+{
+    return AppContext::get().live().get<FBCtrl>();
+}
 
 void FBCtrl::resetValues()
 {
     s_mode = 1;
     s_rows.clear();
     s_tips = Json::object();
-    s_tab.reset();
+    AppContext::get().live().forget<FBCtrl>();
     s_lastCount.reset();
     s_firstEntry = false;
     display::resetValues({&FBListCell::resetValues, &StageCtrl::resetValues, &UserInfoView::resetValues,
@@ -113,7 +117,7 @@ void FBCtrl::init()
     m_topBar = BaseCtrl::create<HeadView1>(weak_from_this());
     m_topBar->setPosition(m_size.width / 2, m_size.height - HeadView1::kSize.height / 2);   // placed by its centre
     addChild(m_topBar, 3);
-    s_tab = std::static_pointer_cast<FBCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<FBCtrl>(shared_from_this()));
 
     reloadList(kFirstListLess);
 

@@ -60,7 +60,7 @@ public:
     [[nodiscard]] static std::function<void(const Json&)> copyClaimCallback(FBListCell& cell);
 
     [[nodiscard]] static int mode() { return s_mode; }
-    [[nodiscard]] static std::shared_ptr<FBCtrl> live() { return s_tab.lock(); }
+    [[nodiscard]] static std::shared_ptr<FBCtrl> live();
     [[nodiscard]] engine::TableView* tableView() const { return m_table.get(); }
     [[nodiscard]] engine::Label* infoLabel() const { return m_infoLabel.get(); }
     [[nodiscard]] engine::Node* segmentBar() const { return m_segmentBar.get(); }
@@ -82,7 +82,6 @@ private:
     static int s_mode;
     static std::vector<ChapterRecord> s_rows;
     static Json s_tips;
-    static std::weak_ptr<FBCtrl> s_tab;
     static std::optional<size_t> s_lastCount;
     static bool s_firstEntry;
 

@@ -24,7 +24,6 @@ constexpr float kInfoDrop = 110;
 }  // namespace
 
 Json FBactivitiesCtrl::s_rows = Json::array();
-std::weak_ptr<FBactivitiesCtrl> FBactivitiesCtrl::s_live;
 bool FBactivitiesCtrl::s_connecting = false;
 
 FBactivitiesCtrl::FBactivitiesCtrl(engine::Size size, std::optional<Json> params)
@@ -32,10 +31,15 @@ FBactivitiesCtrl::FBactivitiesCtrl(engine::Size size, std::optional<Json> params
 {
 }
 
+std::shared_ptr<FBactivitiesCtrl> FBactivitiesCtrl::live()
+{
+    return AppContext::get().live().get<FBactivitiesCtrl>();
+}
+
 void FBactivitiesCtrl::resetValues()
 {
     s_rows = Json::array();
-    s_live.reset();
+    AppContext::get().live().forget<FBactivitiesCtrl>();
     s_connecting = false;
     CopyDetailCtrl::resetValues();
     FBactivitiesCell::resetValues();
@@ -47,7 +51,7 @@ void FBactivitiesCtrl::init()
     BaseCtrl::init();
     s_rows = Json::array();
     s_connecting = false;
-    s_live = std::static_pointer_cast<FBactivitiesCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<FBactivitiesCtrl>(shared_from_this()));
     setName("FBactivitiesCtrl");
     setContentSize(m_size);
     setTouchOneByOne();
@@ -118,7 +122,7 @@ std::shared_ptr<engine::TableViewCell> FBactivitiesCtrl::tableCellAtIndex(engine
 {
     auto cell = std::dynamic_pointer_cast<FBactivitiesCell>(table.dequeueCell());
     if (!cell)
-        cell = engine::Node::create<FBactivitiesCell>(engine::Size{table.getViewSize().width, kRowHeight}, s_live);
+        cell = engine::Node::create<FBactivitiesCell>(engine::Size{table.getViewSize().width, kRowHeight}, live());
     if (idx < s_rows.size())
         cell->setData(s_rows[idx]);
     return cell;
@@ -145,7 +149,7 @@ void FBactivitiesCtrl::tableCellTouched(engine::TableView& /*table*/, engine::Ta
 
 void FBactivitiesCtrl::freeCustomData()
 {
-    if (s_live.lock().get() == this)
+    if (live().get() == this)
         resetValues();
     BaseCtrl::freeCustomData();
 }

@@ -42,9 +42,9 @@ public:
 
 private:
     void reload();
+    [[nodiscard]] static std::shared_ptr<FBactivitiesCtrl> live();
 
     static Json s_rows;
-    static std::weak_ptr<FBactivitiesCtrl> s_live;
     static bool s_connecting;
 
     engine::Size m_size;

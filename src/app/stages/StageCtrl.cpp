@@ -466,11 +466,10 @@ void StageCtrl::closeStageModal()
         return;                                   // already on its way out
     view->setVisible(false);
     m_closingModal = view;
-    NextFrame::run(*this, [weak = std::weak_ptr<engine::Node>(view)] {
+    NextFrame::run(*this, engine::weakly(view.get(), [](engine::Node& modal) {
         // By identity: a view shown above it (a fight's reward) stays.
-        if (auto modal = weak.lock())
-            AppContext::get().frame().dismissModelViewCtrl(modal);
-    });
+        AppContext::get().frame().dismissModelViewCtrl(modal.shared_from_this());
+    }));
 }
 
 void StageCtrl::onEnterEvent()

@@ -27,8 +27,6 @@ constexpr float kArrowAbove = 80;
 constexpr float kPanelTop = 300;                 // the reward panel's top, below the board's
 }  // namespace
 
-std::weak_ptr<StageDetailCtrl> StageDetailCtrl::s_live;
-
 StageDetailCtrl::StageDetailCtrl(Json stage, OnFightOrClose onFightOrClose)
     : StageModalBase(Json::object()), m_tapped(std::move(stage)), m_onFightOrClose(std::move(onFightOrClose))
 {
@@ -39,9 +37,14 @@ std::shared_ptr<StageDetailCtrl> StageDetailCtrl::create(const Json& stage, OnFi
     return BaseCtrl::create<StageDetailCtrl>(stage.is_object() ? stage : Json::object(), std::move(onFightOrClose));
 }
 
+std::shared_ptr<StageDetailCtrl> StageDetailCtrl::live()
+{
+    return AppContext::get().live().get<StageDetailCtrl>();
+}
+
 void StageDetailCtrl::resetValues()
 {
-    s_live.reset();
+    AppContext::get().live().forget<StageDetailCtrl>();
     FightSweepView::resetValues();
     PropsDetialView::resetValues();
 }
@@ -49,7 +52,7 @@ void StageDetailCtrl::resetValues()
 void StageDetailCtrl::init()
 {
     BaseCtrl::init();
-    s_live = std::static_pointer_cast<StageDetailCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<StageDetailCtrl>(shared_from_this()));
     setName("StageDetailCtrl");
     buildFrame(kBoardHeight, kBoardHeight, 0);
     const float width = getContentSize().width;
@@ -183,7 +186,7 @@ bool StageDetailCtrl::restoresSweep() const
 
 void StageDetailCtrl::freeCustomData()
 {
-    if (s_live.lock().get() == this)
+    if (live().get() == this)
         resetValues();
     StageModalBase::freeCustomData();
 }

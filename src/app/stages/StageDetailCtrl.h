@@ -34,7 +34,7 @@ public:
     void reloadData();
     void updateData();                            // the ticket label, from USER_DATA
 
-    [[nodiscard]] static std::shared_ptr<StageDetailCtrl> live() { return s_live.lock(); }
+    [[nodiscard]] static std::shared_ptr<StageDetailCtrl> live();
     [[nodiscard]] engine::Label* titleLabel() const { return m_title.get(); }
     [[nodiscard]] engine::Label* costLabel() const { return m_cost.get(); }
     [[nodiscard]] engine::Node* arrow() const;
@@ -51,8 +51,6 @@ protected:
 
 private:
     void showFace(const Json& record);
-
-    static std::weak_ptr<StageDetailCtrl> s_live;
 
     Json m_tapped;
     OnFightOrClose m_onFightOrClose;

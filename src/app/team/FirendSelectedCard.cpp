@@ -20,7 +20,6 @@
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 
-std::weak_ptr<FirendSelectedCard> FirendSelectedCard::s_current;
 Json FirendSelectedCard::s_parmter;
 
 FirendSelectedCard::FirendSelectedCard(engine::Size size, const Json& args, Picked onPicked)
@@ -32,7 +31,7 @@ FirendSelectedCard::FirendSelectedCard(engine::Size size, const Json& args, Pick
 void FirendSelectedCard::init()
 {
     BaseCtrl::init();
-    s_current = std::static_pointer_cast<FirendSelectedCard>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<FirendSelectedCard>(shared_from_this()));
     setContentSize(m_size);
     setBackgroundView(engine::Vec2{m_size.width / 2, m_size.height / 2}, 1);
     const display::CommonHead head = display::addCommonHead(this, langCN("langCN1001076"),
@@ -56,9 +55,14 @@ void FirendSelectedCard::init()
     sendRequest("chooseCardList", &FirendSelectedCard::onList, s_parmter);
 }
 
+std::shared_ptr<FirendSelectedCard> FirendSelectedCard::current()
+{
+    return AppContext::get().live().get<FirendSelectedCard>();
+}
+
 void FirendSelectedCard::resetValues()
 {
-    s_current.reset();
+    AppContext::get().live().forget<FirendSelectedCard>();
     s_parmter = Json();
     // The rows' own module (the equipment list's cell) has no state of its own yet.
 }

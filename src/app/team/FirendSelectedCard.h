@@ -28,7 +28,7 @@ public:
     void freeCustomData() override;
 
     static void resetValues();
-    [[nodiscard]] static std::shared_ptr<FirendSelectedCard> current() { return s_current.lock(); }
+    [[nodiscard]] static std::shared_ptr<FirendSelectedCard> current();
     [[nodiscard]] static const Json& parmter() { return s_parmter; }
     void setCellShowData(const Json& payload);
 
@@ -48,7 +48,6 @@ private:
     void onPick(const Json& payload);
     void close();
 
-    static std::weak_ptr<FirendSelectedCard> s_current;
     static Json s_parmter;
 
     engine::Size m_size;

@@ -28,8 +28,6 @@
 
 #include <array>
 
-std::weak_ptr<TeamBar> TeamBar::s_last;
-
 namespace {
 
 constexpr std::array<const char*, 6> kPictures{"chImage/btn_qq_cz.png", "chImage/btn_qq_jj.png",
@@ -55,12 +53,17 @@ void openForge(const Json& row)
 void TeamBar::init()
 {
     TeamActionBar::init();
-    s_last = std::static_pointer_cast<TeamBar>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<TeamBar>(shared_from_this()));
+}
+
+std::shared_ptr<TeamBar> TeamBar::last()
+{
+    return AppContext::get().live().get<TeamBar>();
 }
 
 void TeamBar::resetValues()
 {
-    s_last.reset();
+    AppContext::get().live().forget<TeamBar>();
 }
 
 void TeamBar::addTopBar()

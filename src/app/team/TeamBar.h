@@ -16,7 +16,7 @@ public:
 
     static void resetValues();
     static void addTopBar();                      // on the bar last built
-    [[nodiscard]] static std::shared_ptr<TeamBar> last() { return s_last.lock(); }
+    [[nodiscard]] static std::shared_ptr<TeamBar> last();
     [[nodiscard]] std::shared_ptr<engine::Node> createUnderNode(engine::Size size, const std::string& bid);
 
 protected:
@@ -26,5 +26,4 @@ protected:
     [[nodiscard]] float slideSign() const override { return 1; }
 
 private:
-    static std::weak_ptr<TeamBar> s_last;
 };

@@ -37,7 +37,6 @@
 #include "quillkit/ui/PageView.h"
 #include "quillkit/ui/UIButton.h"
 
-std::weak_ptr<TeamCtrl> TeamCtrl::s_live;
 int TeamCtrl::s_pageToShow = 0;
 
 namespace {
@@ -76,7 +75,7 @@ void TeamCtrl::init()
     BaseCtrl::init();
     setContentSize(m_size);
     setBackgroundView(engine::Vec2{m_size.width / 2, m_size.height / 2}, 4);
-    s_live = std::static_pointer_cast<TeamCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<TeamCtrl>(shared_from_this()));
     // Short and tall are the window's, as the tutorial measures them and the panel scales its bars.
     auto* runtime = engine::Runtime::instance();
     m_short = TeamLayout::isShort(runtime ? runtime->getVisibleSize() : m_size);
@@ -118,10 +117,15 @@ void TeamCtrl::freeCustomData()
     BaseCtrl::freeCustomData();
 }
 
+std::shared_ptr<TeamCtrl> TeamCtrl::live()
+{
+    return AppContext::get().live().get<TeamCtrl>();
+}
+
 void TeamCtrl::resetValues()
 {
     s_pageToShow = 0;
-    s_live.reset();
+    AppContext::get().live().forget<TeamCtrl>();
     TeamListView::resetValues();
     TeamEquipView::resetValues();
     // The screens opened from here are reset through the reset table by name.
@@ -531,10 +535,9 @@ void TeamCtrl::controllerButtonSelectedIndex(int index)
     if (TeamSlot::status(slot) != TeamSlot::kFilled && index != 3)
         return;                                   // level-up and advance need a card
     self->runAction(engine::Sequence::create(
-        {engine::Delay::create(0.1f), engine::Call::create([index, weak = std::weak_ptr<TeamCtrl>(self)] {
-             if (const auto screen = weak.lock())
-                 screen->openCentreScreen(index);
-         })}));
+        {engine::Delay::create(0.1f), engine::Call::create(engine::weakly(self.get(), [index](TeamCtrl& screen) {
+             screen.openCentreScreen(index);
+         }))}));
 }
 
 void TeamCtrl::openCentreScreen(int index)

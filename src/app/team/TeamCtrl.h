@@ -47,7 +47,7 @@ public:
     static void resetValues();
     static void controllerButtonSelectedIndex(int index);
     static void controllerButtonClick(UIButton& button);
-    [[nodiscard]] static std::shared_ptr<TeamCtrl> live() { return s_live.lock(); }
+    [[nodiscard]] static std::shared_ptr<TeamCtrl> live();
 
     [[nodiscard]] std::shared_ptr<engine::Node> createLevelNode(const std::string& text);
     void updatesjButtonLevel(const std::string& text, const std::string& bid);
@@ -111,7 +111,6 @@ protected:
     [[nodiscard]] static ScreenRegistry::Request requestOf(std::optional<engine::Size> size, Json args);
     static void pushScreen(std::shared_ptr<engine::Node> screen, bool hideBars = false);
 
-    static std::weak_ptr<TeamCtrl> s_live;
     static int s_pageToShow;
 
     engine::Size m_size;

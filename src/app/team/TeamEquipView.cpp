@@ -23,6 +23,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/NineSliceSprite.h"
 #include "engine/sprites/Sprite.h"
@@ -36,7 +37,6 @@
 std::map<int, engine::Vec2> TeamEquipView::s_positions;
 std::map<int, std::weak_ptr<TeamSlotButton>> TeamEquipView::s_slots;
 std::map<int, std::weak_ptr<FaceCard>> TeamEquipView::s_tileFaces;
-std::weak_ptr<TeamActionBar> TeamEquipView::s_openBar;
 bool TeamEquipView::s_expanded = false;
 
 namespace {
@@ -99,7 +99,7 @@ TeamEquipView::TeamEquipView(engine::Size size, Json slot, SlotHandler emptySlot
 void TeamEquipView::init()
 {
     setContentSize(m_size);
-    s_openBar.reset();
+    AppContext::get().live().forget<TeamActionBar>();
     initItemPosiiton(m_size);
 
     leftDesNode = createDesView(teamData);
@@ -119,17 +119,22 @@ void TeamEquipView::init()
     updateEquipTableState();
 }
 
+std::shared_ptr<TeamActionBar> TeamEquipView::openBar()
+{
+    return AppContext::get().live().get<TeamActionBar>();
+}
+
 void TeamEquipView::resetValues()
 {
     s_positions.clear();
     s_slots.clear();
     s_tileFaces.clear();
-    s_openBar.reset();
+    AppContext::get().live().forget<TeamActionBar>();
 }
 
 void TeamEquipView::freeCustomData()
 {
-    if (const auto bar = s_openBar.lock()) {
+    if (const auto bar = openBar()) {
         bar->freeCustomData();
         bar->removeFromParent();
     }
@@ -461,13 +466,10 @@ void TeamEquipView::openBarOn(TeamSlotButton& slot, bool stone)
     const int z = homeZ(slot.equipIndex);
     slot.setLocalZOrder(kRaisedZ);
     std::weak_ptr<engine::Node> weakSlot = slot.shared_from_this();
-    if (const auto open = s_openBar.lock()) {
-        s_openBar.reset();
+    if (const auto open = openBar()) {
+        AppContext::get().live().forget<TeamActionBar>();
         if (open->selectedIndex == slot.equipIndex) {
-            open->slideOut(m_size.width, [weakSlot, z] {
-                if (const auto held = weakSlot.lock())
-                    held->setLocalZOrder(z);
-            });
+            open->slideOut(m_size.width, engine::weakly(&slot, [z](TeamSlotButton& held) { held.setLocalZOrder(z); }));
             return;
         }
         if (auto* other = open->getParent())
@@ -481,7 +483,7 @@ void TeamEquipView::openBarOn(TeamSlotButton& slot, bool stone)
             m_barAction(tag, held->curEquip, *held);
     };
     const auto close = [weakSlot, z] {
-        s_openBar.reset();
+        AppContext::get().live().forget<TeamActionBar>();
         if (const auto held = weakSlot.lock())
             held->setLocalZOrder(z);
     };
@@ -493,7 +495,7 @@ void TeamEquipView::openBarOn(TeamSlotButton& slot, bool stone)
     else
         bar = engine::Node::create<TeamBar>(engine::Size{m_size.width, TeamBar::kHeight}, button, slot.curEquip, close,
                                             hint);
-    s_openBar = bar;
+    AppContext::get().live().hold(bar);
     if (shortScreen())
         bar->setScale(1 / TeamLayout::kShortScale);
     bar->setAnchorPoint({0.5f, 1});

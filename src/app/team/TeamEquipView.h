@@ -46,7 +46,7 @@ public:
     // The top-left corner of slot `key` in the panel, as the last initItemPosiiton computed it.
     [[nodiscard]] static engine::Vec2 slotTopLeft(int key);
     [[nodiscard]] static bool stonesExpanded() { return s_expanded; }
-    [[nodiscard]] static std::shared_ptr<TeamActionBar> openBar() { return s_openBar.lock(); }
+    [[nodiscard]] static std::shared_ptr<TeamActionBar> openBar();
     [[nodiscard]] static FaceCard* tileFace(int key);   // the tile's small face of stone key 5-8
     [[nodiscard]] engine::Node* tileBetter() const { return m_tileBetter.get(); }
     void unfold();
@@ -70,7 +70,6 @@ private:
     static std::map<int, engine::Vec2> s_positions;
     static std::map<int, std::weak_ptr<TeamSlotButton>> s_slots;
     static std::map<int, std::weak_ptr<FaceCard>> s_tileFaces;
-    static std::weak_ptr<TeamActionBar> s_openBar;
     static bool s_expanded;
 
     engine::Size m_size;

@@ -1,5 +1,6 @@
 #include "app/team/TeamListView.h"
 
+#include "app/core/AppContext.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/team/SupportSlot.h"
 #include "app/team/TeamSlot.h"
@@ -17,7 +18,6 @@
 #include <algorithm>
 
 std::vector<int> TeamListView::s_pageSlots;
-std::weak_ptr<TeamListView> TeamListView::s_current;
 
 namespace {
 
@@ -33,7 +33,7 @@ TeamListView::TeamListView(engine::Size size, PageHandler handler, float extraHe
 void TeamListView::init()
 {
     setContentSize(m_size);
-    s_current = std::static_pointer_cast<TeamListView>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<TeamListView>(shared_from_this()));
     pageView = PageView::create(
         m_size, [] { return pageNumber(); },
         [this](engine::TableView& table, int page) { return pageViewIndex(table, page); },
@@ -42,10 +42,15 @@ void TeamListView::init()
     pageView->reloadData();
 }
 
+std::shared_ptr<TeamListView> TeamListView::current()
+{
+    return AppContext::get().live().get<TeamListView>();
+}
+
 void TeamListView::resetValues()
 {
     s_pageSlots.clear();
-    s_current.reset();
+    AppContext::get().live().forget<TeamListView>();
     PageView::resetValues();
 }
 
@@ -69,7 +74,7 @@ int TeamListView::pageNumber()
 void TeamListView::buttonSenderClick(UIButton& button)
 {
     // The button's tag is the cell's content tag; the page it shows rides in its data.
-    if (const auto list = s_current.lock())
+    if (const auto list = current())
         list->pageEvent(toInt(button.data), kPageTapped, nullptr);
 }
 

@@ -53,8 +53,9 @@ public:
     std::shared_ptr<PageView> pageView;
 
 private:
+    [[nodiscard]] static std::shared_ptr<TeamListView> current();   // the list on screen
+
     static std::vector<int> s_pageSlots;
-    static std::weak_ptr<TeamListView> s_current;
 
     engine::Size m_size;
     PageHandler m_handler;

@@ -1,12 +1,11 @@
 #include "app/team/TeamStoneBar.h"
 
+#include "app/core/AppContext.h"
 #include "app/team/TeamHints.h"
 #include "engine/menu/PictureButton.h"
 #include "engine/sprites/Sprite.h"
 
 #include <array>
-
-std::weak_ptr<TeamStoneBar> TeamStoneBar::s_last;
 
 namespace {
 
@@ -18,12 +17,17 @@ constexpr std::array<const char*, 3> kPictures{"chImage/btn_qq_hc.png", "chImage
 void TeamStoneBar::init()
 {
     TeamActionBar::init();
-    s_last = std::static_pointer_cast<TeamStoneBar>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<TeamStoneBar>(shared_from_this()));
+}
+
+std::shared_ptr<TeamStoneBar> TeamStoneBar::last()
+{
+    return AppContext::get().live().get<TeamStoneBar>();
 }
 
 void TeamStoneBar::resetValues()
 {
-    s_last.reset();
+    AppContext::get().live().forget<TeamStoneBar>();
 }
 
 void TeamStoneBar::addTopBar()

@@ -15,7 +15,7 @@ public:
 
     static void resetValues();
     static void addTopBar();                      // on the bar last built
-    [[nodiscard]] static std::shared_ptr<TeamStoneBar> last() { return s_last.lock(); }
+    [[nodiscard]] static std::shared_ptr<TeamStoneBar> last();
 
 protected:
     void addAllButton(engine::Size size, const HintInfo& hint) override;
@@ -24,5 +24,4 @@ protected:
     [[nodiscard]] float slideSign() const override { return -1; }
 
 private:
-    static std::weak_ptr<TeamStoneBar> s_last;
 };

@@ -78,7 +78,6 @@ std::map<std::string, std::weak_ptr<engine::Node>> SanctuaryTreasureCtrl::s_tile
 std::weak_ptr<engine::Node> SanctuaryTreasureCtrl::s_token;
 int SanctuaryTreasureCtrl::s_currentStage = 0;
 Json SanctuaryTreasureCtrl::s_stageFace = Json::object();
-std::weak_ptr<engine::Node> SanctuaryTreasureCtrl::s_self;
 Json SanctuaryTreasureCtrl::s_entry;
 
 SanctuaryTreasureCtrl::SanctuaryTreasureCtrl(engine::Size size) : m_size(size) {}
@@ -90,7 +89,7 @@ void SanctuaryTreasureCtrl::resetValues()
     s_token.reset();
     s_currentStage = 0;
     s_stageFace = Json::object();
-    s_self.reset();
+    AppContext::get().live().forget<SanctuaryTreasureCtrl>();
     s_entry = Json();
 }
 
@@ -110,7 +109,7 @@ void SanctuaryTreasureCtrl::init()
 {
     BaseCtrl::init();
     resetValues();
-    s_self = weak_from_this();
+    AppContext::get().live().hold(std::static_pointer_cast<SanctuaryTreasureCtrl>(shared_from_this()));
     setContentSize(m_size);
     crateMap();
     addChild(engine::Node::create<engine::ColorLayer>(engine::Color4B{0, 0, 0, kDimAlpha}, m_size), -2);

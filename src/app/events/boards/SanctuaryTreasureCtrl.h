@@ -122,7 +122,6 @@ private:
     static std::weak_ptr<engine::Node> s_token;
     static int s_currentStage;
     static Json s_stageFace;
-    static std::weak_ptr<engine::Node> s_self;
     static Json s_entry;
 
     engine::Size m_size;

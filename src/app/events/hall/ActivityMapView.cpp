@@ -15,6 +15,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/events/TouchListener.h"
@@ -362,15 +363,13 @@ std::shared_ptr<LobbyFigure> ActivityMapView::createRole(const Json& record, flo
     dressFigure(*role, record, field(record, "level"), 85);
 
     if (animate) {
-        std::weak_ptr<engine::Node> weakArt = art;
-        art->runAction(engine::Sequence::create({engine::Delay::create(delay), engine::Call::create([weakArt] {
-                                                     if (auto breathing = weakArt.lock())
-                                                         breathing->runAction(engine::RepeatForever::create(
-                                                             engine::Sequence::create({
-                                                                 engine::ScaleTo::create(kBreathTime, 1, kBreathHeight),
-                                                                 engine::ScaleTo::create(kBreathTime, 1, 1),
-                                                             })));
-                                                 })}));
+        const auto breathe = engine::weakly(art.get(), [](engine::Node& breathing) {
+            breathing.runAction(engine::RepeatForever::create(engine::Sequence::create({
+                engine::ScaleTo::create(kBreathTime, 1, kBreathHeight),
+                engine::ScaleTo::create(kBreathTime, 1, 1),
+            })));
+        });
+        art->runAction(engine::Sequence::create({engine::Delay::create(delay), engine::Call::create(breathe)}));
     }
     return role;
 }

@@ -62,7 +62,6 @@ constexpr float kFigureScale = 0.8f;
 constexpr int kTooltipZ = 10;
 
 // Module state: one daily list is open at a time.
-std::weak_ptr<ActivityOneDay> s_dayList;
 Json s_reply;
 Json s_rows = Json::array();
 bool s_loaded = false;
@@ -80,7 +79,7 @@ void ActivityOneDay::init()
     BaseCtrl::init();
     setName("ActivityOneDay");
     setContentSize(m_size);
-    s_dayList = std::static_pointer_cast<ActivityOneDay>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<ActivityOneDay>(shared_from_this()));
     const float w = m_size.width;
     const float h = m_size.height;
     addChild(engine::Node::create<engine::ColorLayer>(engine::Color4B{0, 0, 0, static_cast<uint8_t>(kDimAlpha)}, m_size),
@@ -156,7 +155,7 @@ void ActivityOneDay::freeCustomData()
 
 void ActivityOneDay::resetValues()
 {
-    s_dayList.reset();
+    AppContext::get().live().forget<ActivityOneDay>();
     s_reply = Json();
     s_rows = Json::array();
     s_loaded = false;
@@ -226,14 +225,13 @@ void ActivityOneDay::buttonClick(int code)
     const Entry* entry = entryFor(code);
     if (!entry || (entry->guarded && isConnecting))
         return;
-    auto weak = std::weak_ptr<ActivityOneDay>(std::static_pointer_cast<ActivityOneDay>(shared_from_this()));
     switch (entry->opens) {
     case Opens::Festival: {
         isConnecting = true;
-        const auto clear = [weak](const Json&) {
-            if (auto self = weak.lock(); self && !self->isFreed())
-                self->clearConnectingAfter(kFestivalGuardClear);
-        };
+        const auto clear = engine::weakly(this, [](ActivityOneDay& self, const Json&) {
+            if (!self.isFreed())
+                self.clearConnectingAfter(kFestivalGuardClear);
+        });
         sendRequest("festival_girl", clear, Json::object(), clear);
         return;
     }
@@ -243,17 +241,17 @@ void ActivityOneDay::buttonClick(int code)
     case Opens::Exploration:
         sendRequest(
             "act_tanxian",
-            [weak, entry](const Json& reply) {
-                if (auto self = weak.lock(); self && !self->isFreed())
-                    self->openScreen(*entry, reply);
-            },
+            engine::weakly(this, [entry](ActivityOneDay& self, const Json& reply) {
+                if (!self.isFreed())
+                    self.openScreen(*entry, reply);
+            }),
             std::nullopt, [](const Json&) { platform::cclog("data error"); });
         return;
     case Opens::Quiz:
-        sendRequest("act_exam", [weak](const Json& reply) {
-            if (auto self = weak.lock(); self && !self->isFreed())
-                self->openQuiz(field(reply, "msg"));
-        });
+        sendRequest("act_exam", engine::weakly(this, [](ActivityOneDay& self, const Json& reply) {
+            if (!self.isFreed())
+                self.openQuiz(field(reply, "msg"));
+        }));
         return;
     case Opens::SubList:
         requestActivitySubListById(code - entry->first + 1);
@@ -264,21 +262,19 @@ void ActivityOneDay::buttonClick(int code)
 void ActivityOneDay::requestActivitySubListById(int parentId)
 {
     isConnecting = true;
-    auto weak = std::weak_ptr<ActivityOneDay>(std::static_pointer_cast<ActivityOneDay>(shared_from_this()));
     sendRequest(
         "stage_act_sublist",
-        [weak](const Json& reply) {
-            auto self = weak.lock();
-            if (!self || self->isFreed())
+        engine::weakly(this, [](ActivityOneDay& self, const Json& reply) {
+            if (self.isFreed())
                 return;
-            self->isConnecting = false;
+            self.isConnecting = false;
             auto list = AppContext::get().screens().create(
                 screen::FBactivitiesCtrl,
                 {gameSys().contentSize3.value_or(display::size()), Json{{"contentData", reply}}});
             if (auto* screen = dynamic_cast<BaseCtrl*>(list.get()))
-                screen->closeCtrlCallback = self->refreshOnClose();
+                screen->closeCtrlCallback = self.refreshOnClose();
             AppContext::get().frame().presenModelViewCtrl(list);
-        },
+        }),
         Json{{"parent_id", parentId}},
         engine::weakly(this, [](ActivityOneDay& self, const Json&) { self.isConnecting = false; }));
 }

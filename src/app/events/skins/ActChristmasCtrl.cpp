@@ -19,7 +19,6 @@
 Json ActChristmasCtrl::s_item;
 ActChristmasCtrl::CloseCallback ActChristmasCtrl::s_closeCallback;
 Json ActChristmasCtrl::s_list = Json::array();
-std::weak_ptr<ActChristmasCtrl> ActChristmasCtrl::s_dialog;
 
 namespace {
 
@@ -53,12 +52,17 @@ ActChristmasCtrl::ActChristmasCtrl(Json item, CloseCallback closeCallback)
 {
 }
 
+std::shared_ptr<ActChristmasCtrl> ActChristmasCtrl::live()
+{
+    return AppContext::get().live().get<ActChristmasCtrl>();
+}
+
 void ActChristmasCtrl::resetValues()
 {
     s_item = Json();
     s_closeCallback = nullptr;
     s_list = Json::array();
-    s_dialog.reset();
+    AppContext::get().live().forget<ActChristmasCtrl>();
 }
 
 void ActChristmasCtrl::init()
@@ -68,7 +72,7 @@ void ActChristmasCtrl::init()
     s_item = m_item;
     s_closeCallback = m_closeCallback;
     s_list = Json::array();
-    s_dialog = std::static_pointer_cast<ActChristmasCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<ActChristmasCtrl>(shared_from_this()));
 
     engine::Node& board = *contentNode;
     const engine::Size size = board.getContentSize();
@@ -123,22 +127,20 @@ void ActChristmasCtrl::rightButtonClick(size_t row, int /*kind*/)
     if (row >= s_list.size())
         return;
     const Json card = element(s_list, row);
-    auto weak = std::weak_ptr<ActChristmasCtrl>(std::static_pointer_cast<ActChristmasCtrl>(shared_from_this()));
     sendRequest(
         "card_role_skin_info",
-        [weak, card](const Json& answer) {
-            const auto self = weak.lock();
-            if (!self || self->isFreed())
+        engine::weakly(this, [card](ActChristmasCtrl& self, const Json& answer) {
+            if (self.isFreed())
                 return;
             Json payload = answer.is_object() ? answer : Json::object();
             payload["equip"] = card;
-            payload["targetParam"] = self->m_item;
-            const CloseCallback callback = self->m_closeCallback;
+            payload["targetParam"] = self.m_item;
+            const CloseCallback callback = self.m_closeCallback;
             FrameServices& frame = AppContext::get().frame();
-            frame.dismissModelViewCtrl(self);
+            frame.dismissModelViewCtrl(self.shared_from_this());
             frame.presenModelViewCtrl(BaseCtrl::create<ActChristmasUseCtrl>(
                 engine::Size{visibleWidth(), kSkinScreenHeight}, RoleSkinInfo::from(payload), callback));
-        },
+        }),
         Json{{"bid", field(card, "bid")}, {"skin_bid", field(m_item, "bid")}});
 }
 

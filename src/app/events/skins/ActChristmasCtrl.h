@@ -38,7 +38,7 @@ public:
     engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
     std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, size_t idx) override;
 
-    [[nodiscard]] static std::shared_ptr<ActChristmasCtrl> live() { return s_dialog.lock(); }
+    [[nodiscard]] static std::shared_ptr<ActChristmasCtrl> live();
     [[nodiscard]] static const Json& list() { return s_list; }
     [[nodiscard]] engine::TableView* tableView() const { return m_table.get(); }
     [[nodiscard]] engine::Label* infoLabel() const { return m_info.get(); }
@@ -47,7 +47,6 @@ private:
     static Json s_item;
     static CloseCallback s_closeCallback;
     static Json s_list;
-    static std::weak_ptr<ActChristmasCtrl> s_dialog;
 
     Json m_item;
     CloseCallback m_closeCallback;

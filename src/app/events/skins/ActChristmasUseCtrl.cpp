@@ -38,7 +38,6 @@
 
 ActChristmasUseCtrl::CloseCallback ActChristmasUseCtrl::s_closeCallback;
 std::string ActChristmasUseCtrl::s_btnUrl;
-std::weak_ptr<ActChristmasUseCtrl> ActChristmasUseCtrl::s_screen;
 
 namespace {
 
@@ -77,11 +76,16 @@ ActChristmasUseCtrl::ActChristmasUseCtrl(engine::Size size, RoleSkinInfo skin, C
     m_bagBid = field(m_first.targetParam, "bid");
 }
 
+std::shared_ptr<ActChristmasUseCtrl> ActChristmasUseCtrl::live()
+{
+    return AppContext::get().live().get<ActChristmasUseCtrl>();
+}
+
 void ActChristmasUseCtrl::resetValues()
 {
     s_closeCallback = nullptr;
     s_btnUrl.clear();
-    s_screen.reset();
+    AppContext::get().live().forget<ActChristmasUseCtrl>();
 }
 
 void ActChristmasUseCtrl::init()
@@ -90,7 +94,7 @@ void ActChristmasUseCtrl::init()
     BaseCtrl::init();
     resetValues();
     s_closeCallback = std::move(m_closeCallback);
-    s_screen = std::static_pointer_cast<ActChristmasUseCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<ActChristmasUseCtrl>(shared_from_this()));
     setName("ActChristmasUseCtrl");
     setContentSize(pageSize);
 

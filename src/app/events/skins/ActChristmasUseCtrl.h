@@ -46,7 +46,7 @@ public:
     void sendAction();
     void showHelp();
 
-    [[nodiscard]] static std::shared_ptr<ActChristmasUseCtrl> live() { return s_screen.lock(); }
+    [[nodiscard]] static std::shared_ptr<ActChristmasUseCtrl> live();
     [[nodiscard]] static const std::string& btnUrl() { return s_btnUrl; }
     [[nodiscard]] const Json& selectedBid() const { return m_selectedBid; }
     [[nodiscard]] const Json& bagBid() const { return m_bagBid; }
@@ -57,7 +57,6 @@ public:
 private:
     static CloseCallback s_closeCallback;
     static std::string s_btnUrl;
-    static std::weak_ptr<ActChristmasUseCtrl> s_screen;
 
     void drawInfoPanel(engine::Node& area, engine::Vec2 topRight, const Json& card);
     void drawHelpLink();

@@ -213,19 +213,18 @@ void GuiInfoCtrl::editText(const char* title, const std::shared_ptr<engine::Labe
                            const std::shared_ptr<engine::Label>& placeholder)
 {
     // The editor is a modal of its own: it may outlive this sheet.
-    std::weak_ptr<GuiInfoCtrl> weak = std::static_pointer_cast<GuiInfoCtrl>(shared_from_this());
     std::weak_ptr<engine::Label> text = label;
     std::weak_ptr<engine::Label> hint = placeholder;
-    AppContext::get().frame().presenModelViewCtrl(
-        GuiInfoEdit::create(langCN(title), label->getString(), [weak, text, hint](const std::string& edited) {
-            auto self = weak.lock();
+    AppContext::get().frame().presenModelViewCtrl(GuiInfoEdit::create(
+        langCN(title), label->getString(),
+        engine::weakly(this, [text, hint](GuiInfoCtrl& self, const std::string& edited) {
             auto shown = text.lock();
             auto empty = hint.lock();
-            if (!self || self->isFreed() || !shown || !empty)
+            if (self.isFreed() || !shown || !empty)
                 return;
-            self->setBoxText(*shown, *empty, edited);
-            self->m_changed = true;
-        }));
+            self.setBoxText(*shown, *empty, edited);
+            self.m_changed = true;
+        })));
 }
 
 void GuiInfoCtrl::tapEmblem()

@@ -50,7 +50,6 @@ std::shared_ptr<engine::Label> valueLabel(const std::string& name)
 
 }  // namespace
 
-std::weak_ptr<GuiUpgradeCtrl> GuiUpgradeCtrl::s_instance;
 engine::Size GuiUpgradeCtrl::s_size;
 
 GuiUpgradeCtrl::GuiUpgradeCtrl(Json payload)
@@ -60,16 +59,21 @@ GuiUpgradeCtrl::GuiUpgradeCtrl(Json payload)
     s_size = boardSize();
 }
 
+std::shared_ptr<GuiUpgradeCtrl> GuiUpgradeCtrl::instance()
+{
+    return AppContext::get().live().get<GuiUpgradeCtrl>();
+}
+
 void GuiUpgradeCtrl::resetValues()
 {
-    s_instance.reset();
+    AppContext::get().live().forget<GuiUpgradeCtrl>();
     s_size = {};
 }
 
 void GuiUpgradeCtrl::init()
 {
     HeadBoardCtrl::init();
-    s_instance = std::static_pointer_cast<GuiUpgradeCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<GuiUpgradeCtrl>(shared_from_this()));
     engine::Node& board = *contentNode;
     const engine::Size size = board.getContentSize();
     const GameSys& sys = gameSys();
@@ -193,7 +197,7 @@ void GuiUpgradeCtrl::requestFinishAlertCallback(const Json& reply, const std::st
 
 void GuiUpgradeCtrl::freeCustomData()
 {
-    if (s_instance.lock().get() == this)
+    if (instance().get() == this)
         resetValues();
     HeadBoardCtrl::freeCustomData();
 }

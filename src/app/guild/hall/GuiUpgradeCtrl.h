@@ -47,12 +47,12 @@ public:
 private:
     LevelPanel createInfo(engine::Vec2 corner);
     static void fill(LevelPanel& panel, const Json& row);
+    [[nodiscard]] static std::shared_ptr<GuiUpgradeCtrl> instance();
 
     Json m_payload;
     std::array<LevelPanel, 2> m_panels;
     std::shared_ptr<engine::Label> m_owned;
     std::shared_ptr<engine::Label> m_needed;
 
-    static std::weak_ptr<GuiUpgradeCtrl> s_instance;
     static engine::Size s_size;
 };

@@ -140,7 +140,6 @@ std::string buttonKey(int index)
 
 }  // namespace
 
-std::weak_ptr<GuildHallCtrl> GuildHallCtrl::s_hall;
 Json GuildHallCtrl::s_record;
 engine::Size GuildHallCtrl::s_size;
 std::map<std::string, std::weak_ptr<UIButton>> GuildHallCtrl::s_buttons;
@@ -151,7 +150,7 @@ std::vector<std::weak_ptr<HallFigure>> GuildHallCtrl::s_bosses;
 
 GuildHallCtrl::GuildHallCtrl(Json record)
 {
-    if (auto below = s_hall.lock(); below && !below->isFreed()) {
+    if (auto below = live(); below && !below->isFreed()) {
         below->m_kept = {s_record, s_size, s_buttons, s_slots, s_lastSlot, s_leftTaken, s_bosses};
         m_below = below;
     }
@@ -161,11 +160,16 @@ GuildHallCtrl::GuildHallCtrl(Json record)
     s_record = record.is_object() ? std::move(record) : Json::object();
 }
 
+std::shared_ptr<GuildHallCtrl> GuildHallCtrl::live()
+{
+    return AppContext::get().live().get<GuildHallCtrl>();
+}
+
 void GuildHallCtrl::resetValues()
 {
     static constexpr const char* kUsedModules[]{"EnemyFormationCtrl"};
     AppContext::get().resets().run(kUsedModules);
-    s_hall.reset();
+    AppContext::get().live().forget<GuildHallCtrl>();
     s_record = Json();
     s_size = {};
     s_buttons.clear();
@@ -178,7 +182,7 @@ void GuildHallCtrl::resetValues()
 void GuildHallCtrl::init()
 {
     BaseCtrl::init();
-    s_hall = std::static_pointer_cast<GuildHallCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<GuildHallCtrl>(shared_from_this()));
     setContentSize(s_size);
     // The boss list asks the live hall for itself again by an event.
     if (auto* runtime = engine::Runtime::instance())
@@ -573,17 +577,13 @@ std::shared_ptr<HallFigure> GuildHallCtrl::createRole(const Json& record, std::o
     }
 
     if (animate) {
-        std::weak_ptr<engine::Node> weakArt = art;
-        art->runAction(engine::Sequence::create({engine::Delay::create(wait), engine::Call::create([weakArt] {
-                                                     auto breathing = weakArt.lock();
-                                                     if (!breathing)
-                                                         return;
-                                                     breathing->runAction(engine::RepeatForever::create(
-                                                         engine::Sequence::create({
-                                                             engine::ScaleTo::create(kBreathTime, 1, kBreathHeight),
-                                                             engine::ScaleTo::create(kBreathTime, 1, 1),
-                                                         })));
-                                                 })}));
+        const auto breathe = engine::weakly(art.get(), [](engine::Node& breathing) {
+            breathing.runAction(engine::RepeatForever::create(engine::Sequence::create({
+                engine::ScaleTo::create(kBreathTime, 1, kBreathHeight),
+                engine::ScaleTo::create(kBreathTime, 1, 1),
+            })));
+        });
+        art->runAction(engine::Sequence::create({engine::Delay::create(wait), engine::Call::create(breathe)}));
     }
     return figure;
 }
@@ -956,18 +956,16 @@ void GuildHallCtrl::closeInfoSendRequestCallBack(const Json& values)
     for (const char* key : {"notice", "kouhao", "ico"})
         params[key] = field(values, key);
     const Json ico = field(values, "ico");
-    std::weak_ptr<GuildHallCtrl> weak = hall;
-    hall->sendRequest("guild_update_guild", [weak, ico](const Json&) {
-        auto self = weak.lock();
+    hall->sendRequest("guild_update_guild", engine::weakly(hall.get(), [ico](GuildHallCtrl& self, const Json&) {
         // `ico` is the emblem's id; the hall's emblem record keeps it as its own `ico`.
-        if (!self || self->isFreed() || isAbsent(ico) || sameIdAsText(ico, field(field(s_record, "ico"), "ico")))
+        if (self.isFreed() || isAbsent(ico) || sameIdAsText(ico, field(field(s_record, "ico"), "ico")))
             return;
-        self->m_content->removeChildByTag(kEmblemUid);
+        self.m_content->removeChildByTag(kEmblemUid);
         if (!field(s_record, "ico").is_object())
             s_record["ico"] = Json::object();
         s_record["ico"]["ico"] = ico;
-        self->addEmblem();
-    }, params);
+        self.addEmblem();
+    }), params);
 }
 
 void GuildHallCtrl::leaveHall()
@@ -981,12 +979,12 @@ void GuildHallCtrl::leaveHall()
 
 void GuildHallCtrl::freeCustomData()
 {
-    if (s_hall.lock().get() == this) {
+    if (live().get() == this) {
         resetValues();
         if (auto below = m_below.lock(); below && !below->isFreed()) {
             KeptState kept = std::move(below->m_kept);
             below->m_kept = {};
-            s_hall = below;
+            AppContext::get().live().hold(below);
             s_record = std::move(kept.record);
             s_size = kept.size;
             s_buttons = std::move(kept.buttons);

@@ -44,7 +44,7 @@ public:
     {
         return BaseCtrl::create<GuildHallCtrl>(record);
     }
-    [[nodiscard]] static std::shared_ptr<GuildHallCtrl> live() { return s_hall.lock(); }
+    [[nodiscard]] static std::shared_ptr<GuildHallCtrl> live();
 
     void init() override;
     [[nodiscard]] const char* className() const override { return "GuildHallCtrl"; }
@@ -116,7 +116,6 @@ private:
     [[nodiscard]] engine::Vec2 fixedSpot(int type, bool& left) const;
     void fitUnderTitle(HallFigure& figure) const;
 
-    static std::weak_ptr<GuildHallCtrl> s_hall;
     static Json s_record;
     static engine::Size s_size;
     static std::map<std::string, std::weak_ptr<UIButton>> s_buttons;

@@ -467,14 +467,12 @@ void GuiTeamPosCtrl::inspirePost(int post)
 
 void GuiTeamPosCtrl::save()
 {
-    std::weak_ptr<GuiTeamPosCtrl> weak = std::static_pointer_cast<GuiTeamPosCtrl>(shared_from_this());
-    sendRequest(kSavePath, [weak](const Json&) {
-        auto self = weak.lock();
-        if (!self || self->isFreed())
+    sendRequest(kSavePath, engine::weakly(this, [](GuiTeamPosCtrl& self, const Json&) {
+        if (self.isFreed())
             return;
-        self->runAction(engine::Sequence::create({engine::Delay::create(kDismissDelay), engine::Call::create([weak] {
-            if (auto alive = weak.lock())
-                AppContext::get().frame().dismissModelViewCtrl(alive);
-        })}));
-    }, Json{{"sort", savedLineUp(m_teams)}});
+        const auto dismiss = engine::weakly(&self, [](GuiTeamPosCtrl& alive) {
+            AppContext::get().frame().dismissModelViewCtrl(alive.shared_from_this());
+        });
+        self.runAction(engine::Sequence::create({engine::Delay::create(kDismissDelay), engine::Call::create(dismiss)}));
+    }), Json{{"sort", savedLineUp(m_teams)}});
 }
