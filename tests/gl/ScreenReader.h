@@ -56,8 +56,6 @@ inline const std::vector<Known>& exceptions()
 inline const std::vector<Known>& openFaults()
 {
     static const std::vector<Known> table{
-        {"war inspiration", "GuiFightInspireCtrl/Node/priceLabel", "hard to read",
-         "the magenta price on the message board's mid ground"},
         {"skin screen", "ActChristmasUseCtrl/bodyRoot/skinBody/", "hard to read",
          "the dark counts on the light board, whose stand-in is dark"},
         {"fight", "FightCtrl/animationLayer/Node/CharMapLabel", "lies on the caption of chImage/ef_crit_",
