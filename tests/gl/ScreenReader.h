@@ -56,8 +56,6 @@ inline const std::vector<Known>& exceptions()
 inline const std::vector<Known>& openFaults()
 {
     static const std::vector<Known> table{
-        {"skin screen", "ActChristmasUseCtrl/bodyRoot/skinBody/", "hard to read",
-         "the dark counts on the light board, whose stand-in is dark"},
         {"fight", "FightCtrl/animationLayer/Node/CharMapLabel", "lies on the caption of chImage/ef_crit_",
          "a critical hit's number over the crit word picture"},
     };
