@@ -56,12 +56,6 @@ inline const std::vector<Known>& exceptions()
 inline const std::vector<Known>& openFaults()
 {
     static const std::vector<Known> table{
-        {"war inspiration", "GuiFightInspireCtrl/Node/priceLabel", "hard to read",
-         "the magenta price on the message board's mid ground"},
-        {"skin screen", "ActChristmasUseCtrl/bodyRoot/skinBody/", "hard to read",
-         "the dark counts on the light board, whose stand-in is dark"},
-        {"fight", "FightCtrl/animationLayer/Node/CharMapLabel", "lies on the caption of chImage/ef_crit_",
-         "a critical hit's number over the crit word picture"},
     };
     return table;
 }
@@ -189,9 +183,11 @@ public:
     }
 
     // No label a player sees has its centre on the caption of a stand-in picture drawn
-    // under it.
+    // under it. A picture or label of no size draws nothing: a hit's number and word are
+    // built at scale 0 before the hit lands, both collapsed on one point.
     void expectNoTextOverCaptions(const std::string& screen)
     {
+        const auto drawn = [](const engine::Rect& box) { return box.size.width > 0 && box.size.height > 0; };
         auto& textures = engine::ResourceContext::current().textures();
         std::map<const engine::Texture*, const Caption*> captioned;
         for (const Caption& caption : captionedPictures())
@@ -201,7 +197,7 @@ public:
         const std::vector<layouttest::ShownPicture> pictures = m_check.shownPictures();
         for (const layouttest::ShownPicture& picture : pictures) {
             const auto found = captioned.find(picture.sprite->getTexture().get());
-            if (found == captioned.end())
+            if (found == captioned.end() || !drawn(picture.shown))
                 continue;
             const engine::Rect& text = found->second->text;
             const engine::Rect& box = picture.box;
@@ -213,7 +209,8 @@ public:
         }
         for (const layouttest::ShownLabel& label : m_check.shownLabels())
             for (const auto& [picture, text] : captions)
-                if (picture->order < label.order && text.containsPoint({label.box.midX(), label.box.midY()})) {
+                if (drawn(label.box) && picture->order < label.order &&
+                    text.containsPoint({label.box.midX(), label.box.midY()})) {
                     const std::string what = "lies on the caption of " + captioned[picture->sprite->getTexture().get()]->path;
                     if (!known(screen, label.path, what))
                         ADD_FAILURE() << screen << ": \"" << label.text << "\" " << label.path << " " << what;

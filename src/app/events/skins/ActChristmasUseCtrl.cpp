@@ -66,6 +66,10 @@ constexpr float kTipRise = 60;
 constexpr float kEffectLeft = 200;
 constexpr float kEffectBelowTop = 300;
 constexpr const char* kCountIcon = "uiHome/ico_xls_1.png";
+// The count lines stand on the body's board, which other screens give white and yellow
+// texts: a white rim keeps the black label and the brown-red count readable on it.
+constexpr int kCountRimWidth = 2;
+constexpr engine::Color4B kCountRim{255, 255, 255, 255};
 
 }  // namespace
 
@@ -298,6 +302,7 @@ std::shared_ptr<engine::Node> ActChristmasUseCtrl::createMoneyNode(const std::st
     auto node = engine::Node::create<engine::Node>();
     auto text = display::newLabel(Json(label), 24);
     text->setColor(sys.blackColor);
+    text->enableOutline(kCountRimWidth, kCountRim);
     text->setAnchorPoint({0, 0});
     text->setPosition(0, 5);
     node->addChild(text);
@@ -308,6 +313,7 @@ std::shared_ptr<engine::Node> ActChristmasUseCtrl::createMoneyNode(const std::st
     options.color = sys.red1Color;
     auto amount = display::iconText(icon, Json(count), options);
     amount->setName("countText");
+    amount->textLabel->enableOutline(kCountRimWidth, kCountRim);
     amount->setAnchorPoint({0, 0});
     amount->setPosition(text->getContentSize().width + 5, 0);
     node->addChild(amount);

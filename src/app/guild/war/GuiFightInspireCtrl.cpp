@@ -118,7 +118,7 @@ void GuiFightInspireCtrl::init()
     m_priceHead->setPosition(right, kPriceY);
     board.addChild(m_priceHead, 2);
     m_price = smallLabel(std::string(kDefaultPrice) + langCN("langCN10036"), "priceLabel");
-    m_price->setColor(sys.redColor);
+    m_price->setColor(sys.redColor2);   // red, not the magenta redColor
     board.addChild(m_price, 2);
     m_priceTail = smallLabel(langCN("langCN10035"), "priceTail");
     board.addChild(m_priceTail, 2);
