@@ -23,7 +23,9 @@
 #include "engine/core/WeakBinding.h"
 #include "platform/log/Log.h"
 #include "quillkit/display/DisplayAnimation.h"
+#include "quillkit/display/DisplayScreen.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -52,6 +54,7 @@ constexpr NumberFont kDamageFont{"fight/num_fight_1.png", 47, 48};
 constexpr NumberFont kHealFont{"fight/num_fight_2.png", 47, 48};
 constexpr NumberFont kCritDamageFont{"fight/crit_num_1.png", 57, 58};
 constexpr NumberFont kCritHealFont{"fight/crit_num_2.png", 57, 58};
+constexpr float kElasticPeak = 1.4f;   // how far a crit's elastic growth overshoots its size
 
 // A number from the record: a finite number, or text that is one; nothing otherwise.
 std::optional<double> numberOf(const Json& value)
@@ -99,6 +102,16 @@ std::shared_ptr<engine::CharMapLabel> numberLabel(const std::string& text, const
     return label;
 }
 
+// The x at which a number `width` wide, drawn up to `peak` times its size, stays on the
+// field (the layer's x runs over the design width): a long number on an outer fighter
+// moves in from the edge instead of being cut off.
+float insideField(float x, float width, float peak = 1)
+{
+    const float half = width * peak / 2;
+    const float fieldWidth = display::screenSize().width;
+    return half * 2 >= fieldWidth ? fieldWidth / 2 : std::clamp(x, half, fieldWidth - half);
+}
+
 // Puts a floating node on the layer above the combatants, marked with the combatant's id.
 void floatOn(engine::Node& layer, const std::shared_ptr<engine::Node>& node, const HeroShadowView& view,
              int z = EFAction::kFloatZ)
@@ -128,7 +141,7 @@ ActionPtr plainNumber(HeroShadowView& view, engine::Node& layer, const Json& val
         return nullptr;
     const std::string text = signedText(wholeOf(*v));
     auto label = numberLabel(text, font);
-    label->setPosition(view.getPosition());
+    label->setPosition(insideField(view.getPositionX(), label->getContentSize().width), view.getPositionY());
     label->setVisible(false);
     floatOn(layer, label, view);
     auto log = engine::weakly(&view, [text, font = font.path](HeroShadowView& who) { logNumber(who, text, font); });
@@ -146,7 +159,6 @@ ActionPtr critNumber(HeroShadowView& view, engine::Node& layer, const Json& valu
     auto node = engine::Node::create<engine::Node>();
     node->setContentSize(size);
     node->setAnchorPoint({0.5f, 0.5f});
-    node->setPosition(view.getPosition());
     node->setScale(0);
     auto picture = engine::Sprite::create(image);
     picture->setPosition(size.width / 2, size.height / 2 + picture->getContentSize().height / 2);
@@ -156,6 +168,8 @@ ActionPtr critNumber(HeroShadowView& view, engine::Node& layer, const Json& valu
     label->setAnchorPoint({0.5f, 1});
     label->setPosition(size.width / 2, size.height / 2);
     node->addChild(label);
+    const float width = std::max(label->getContentSize().width, picture->getContentSize().width);
+    node->setPosition(insideField(view.getPositionX(), width, kElasticPeak), view.getPositionY());
     floatOn(layer, node, view);
     return ActOn::create(
         node, Sequence::create({Call::create(engine::weakly(&view, [text, font = font.path](HeroShadowView& who) {

@@ -24,6 +24,7 @@
 #include "app/widgets/face/BigCard.h"
 #include "app/widgets/face/BigFace.h"
 #include "app/widgets/reward/AwardShowCtrl.h"
+#include "engine/label/CharMapLabel.h"
 #include "engine/menu/PictureButton.h"
 #include "engine/views/TableView.h"
 #include "platform/http/HttpClient.h"
@@ -158,6 +159,18 @@ protected:
         const engine::Rect plate = banner()->getChildren().front()->getWorldBoundingBox();
         EXPECT_GE(plate.minX(), 0);
         EXPECT_LE(plate.maxX(), app.runtime().getVisibleSize().width);
+
+        // A critical hit's number, grown to its full size, on a fighter of the outer left column.
+        const auto grownCrit = [&]() -> engine::Node* {
+            for (const auto& node : fight()->animationLayer()->getChildren())
+                if (node->getScale() >= 1 && node->getChildrenCount() == 2 &&
+                    dynamic_cast<engine::CharMapLabel*>(node->getChildren().back().get()) &&
+                    node->getWorldBoundingBox().midX() < 375)
+                    return node.get();
+            return nullptr;
+        };
+        ASSERT_TRUE(app.runUntil([&] { return grownCrit() != nullptr; }, kBound)) << "a crit on the left";
+        atScreen("fight critical hit");
 
         tapWhenShown([&] { return fight()->skipButton(); });
         ASSERT_TRUE(app.runUntil([&] { return fight()->getChildByName(FightCtrl::kResultName) != nullptr; }, kBound));

@@ -41,6 +41,10 @@ const std::vector<Exception>& exceptions()
         // The chat layer's floating button lies over every screen at the place the player
         // dragged it to (at first the left edge); a drag moves it aside.
         {"", "", "MainScene/BarrageCtrl/barrageSprite", "the floating chat button, dragged to either side edge"},
+        // As its skill begins, a fighter grows by 1.2 over T(0.2) and shrinks back at its end
+        // (the begin action): one of the outer column reaches past the edge for that while.
+        {"fight critical hit", "FightCtrl/Node/field/HeroShadowView/HeroButton", "off the screen",
+         "an outer fighter's growth as its skill begins"},
         // The lineup popup's dim is of screen size with its lower left corner at the popup's, and
         // the popup swallows every touch: the hall and the tab bar beneath are not the player's.
         {"lineup popup", "MainScene/TabBarController/", "", "the popup's dim and touch swallowing cover the tab"},
