@@ -13,6 +13,7 @@
 #include "engine/actions/ScaleBy.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/core/WeakBinding.h"
 #include "quillkit/display/DisplayAnimation.h"
 #include "quillkit/display/DisplayScreen.h"
 
@@ -154,18 +155,16 @@ std::shared_ptr<engine::FiniteTimeAction> HeroShadowView::bloodProgressAction(fl
 
 std::shared_ptr<engine::FiniteTimeAction> HeroShadowView::fadeOut(float t)
 {
-    return engine::Spawn::create({engine::FadeOut::create(t), engine::Call::create([weak = spriteRef(), t] {
-                                      if (const auto sprite = weak.lock())
-                                          sprite->fadeOutBlood(t);
-                                  })});
+    return engine::Spawn::create(
+        {engine::FadeOut::create(t),
+         engine::Call::create(engine::weakly(m_sprite.get(), [t](HeroSprite& sprite) { sprite.fadeOutBlood(t); }))});
 }
 
 std::shared_ptr<engine::FiniteTimeAction> HeroShadowView::fadeIn(float t)
 {
-    return engine::Spawn::create({engine::FadeIn::create(t), engine::Call::create([weak = spriteRef(), t] {
-                                      if (const auto sprite = weak.lock())
-                                          sprite->fadeInBlood(t);
-                                  })});
+    return engine::Spawn::create(
+        {engine::FadeIn::create(t),
+         engine::Call::create(engine::weakly(m_sprite.get(), [t](HeroSprite& sprite) { sprite.fadeInBlood(t); }))});
 }
 
 std::shared_ptr<engine::FiniteTimeAction> HeroShadowView::injuredAction()
@@ -173,12 +172,7 @@ std::shared_ptr<engine::FiniteTimeAction> HeroShadowView::injuredAction()
     const float side = m_hero->isEnemy() ? 1.0f : -1.0f;   // the right team recoils right and clockwise
     auto recoil = std::make_shared<Recoil>();
     // The recoil may run inside another node's action tree, which can outlive this node.
-    const std::weak_ptr<Node> weak = weak_from_this();
-    auto start = engine::Call::create([weak, recoil] {
-        const auto node = weak.lock();
-        if (!node)
-            return;
-        auto& self = static_cast<HeroShadowView&>(*node);
+    auto start = engine::Call::create(engine::weakly(this, [recoil](HeroShadowView& self) {
         // A recoil that begins while another is under way gives back what that one found.
         const Recoil* underWay = nullptr;
         std::erase_if(self.m_recoils, [](const std::weak_ptr<Recoil>& r) { return r.expired(); });
@@ -189,7 +183,9 @@ std::shared_ptr<engine::FiniteTimeAction> HeroShadowView::injuredAction()
         recoil->running = true;
         self.m_recoils.push_back(recoil);
         self.setLocalZOrder(kRecoilZ);
-    });
+    }));
+    // The end runs even when this node is gone: the recoil is over either way.
+    const std::weak_ptr<Node> weak = weak_from_this();
     auto finish = engine::Call::create([weak, recoil] {
         recoil->running = false;
         if (const auto node = weak.lock())

@@ -77,7 +77,6 @@ private:
     struct Recoil;
 
     void tapped(UIButton& button);
-    [[nodiscard]] std::weak_ptr<HeroSprite> spriteRef() const { return m_sprite; }
     void addRageBar();
 
     std::shared_ptr<Hero> m_hero;

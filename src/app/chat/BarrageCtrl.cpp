@@ -85,33 +85,17 @@ std::shared_ptr<engine::Node> closeButton(std::function<void()> onTap)
 
 }  // namespace
 
-std::vector<std::weak_ptr<BarrageCtrl>> BarrageCtrl::s_live;
-
 BarrageCtrl::BarrageCtrl(SendCallback sendCallback, int type)
     : sendDMCallback(std::move(sendCallback)), barrageType(type)
 {
 }
 
-BarrageCtrl::~BarrageCtrl()
-{
-    leaveLiveList();
-}
+// A freed layer drops out of the live list by itself.
+BarrageCtrl::~BarrageCtrl() = default;
 
 std::vector<std::shared_ptr<BarrageCtrl>> BarrageCtrl::liveLayers()
 {
-    std::vector<std::shared_ptr<BarrageCtrl>> layers;
-    for (const auto& weak : s_live)
-        if (auto layer = weak.lock())
-            layers.push_back(std::move(layer));
-    return layers;
-}
-
-void BarrageCtrl::leaveLiveList()
-{
-    std::erase_if(s_live, [this](const std::weak_ptr<BarrageCtrl>& weak) {
-        const auto layer = weak.lock();
-        return !layer || layer.get() == this;
-    });
+    return AppContext::get().live().all<BarrageCtrl>();
 }
 
 void BarrageCtrl::init()
@@ -120,7 +104,7 @@ void BarrageCtrl::init()
     auto* runtime = engine::Runtime::instance();
     const engine::Size size = runtime ? runtime->getVisibleSize() : engine::Size{750, 1334};
     setContentSize(size);
-    s_live.push_back(std::static_pointer_cast<BarrageCtrl>(shared_from_this()));
+    AppContext::get().live().add(std::static_pointer_cast<BarrageCtrl>(shared_from_this()));
     curColorIndex = defaultIndex(ChatChannel::kWorld);
 
     m_barrageSprite = engine::Sprite::create(kButtonImage);
@@ -739,7 +723,7 @@ void BarrageCtrl::socketReceiveCallback(int packetType, const Json& body)
 void BarrageCtrl::freeCustomData()
 {
     fightInfo = Json();
-    leaveLiveList();
+    AppContext::get().live().remove(this);
     // The modules a chat layer's teardown forgets, in this order.
     static constexpr const char* kTeardownResets[]{"ChatCell", "EnemyFormationCtrl", "ActivityHallCtrl"};
     AppContext::get().resets().run(kTeardownResets);

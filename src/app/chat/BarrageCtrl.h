@@ -108,11 +108,8 @@ private:
     void refreshColorBar();
     void onHistory(const Json& payload);
     [[nodiscard]] bool isFightLayer() const { return fightInfo.is_object(); }
-    void leaveLiveList();
     [[nodiscard]] std::shared_ptr<engine::Node> makeModalPanel(engine::Size size, const std::string& name);
     [[nodiscard]] std::shared_ptr<engine::Node> makeSubPanel(const std::string& name, std::function<void()> onClose);
-
-    static std::vector<std::weak_ptr<BarrageCtrl>> s_live;
 
     std::shared_ptr<Json> m_leftListData;
     std::shared_ptr<Json> m_panelList;            // the list the open panel's tabs came from

@@ -2,6 +2,7 @@
 
 #include "app/chat/ChatCell.h"
 #include "app/chat/ChatMessage.h"
+#include "app/core/AppContext.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "data/JsonRead.h"
@@ -32,21 +33,20 @@ constexpr engine::Color3B kHintGrey{160, 160, 160};
 }  // namespace
 
 Json ChatCtrl::s_messages = Json::array();
-std::weak_ptr<ChatCtrl> ChatCtrl::s_live;
 
 ChatCtrl::ChatCtrl(engine::Size size, SentCallback onSent) : m_size(size), m_onSent(std::move(onSent)) {}
 
 void ChatCtrl::resetValues()
 {
     s_messages = Json::array();
-    s_live.reset();
+    AppContext::get().live().forget<ChatCtrl>();
 }
 
 void ChatCtrl::init()
 {
     BaseCtrl::init();
     setContentSize(m_size);
-    s_live = std::static_pointer_cast<ChatCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<ChatCtrl>(shared_from_this()));
     const float centreY = kBarLift + kBarHeight / 2;
 
     auto background = display::scale9Sprite("uiHome/tip_fight_bg.png", {0, 0, 40, 40}, {10, 10, 20, 20},
@@ -172,8 +172,7 @@ void ChatCtrl::closeTableNode()
 void ChatCtrl::freeCustomData()
 {
     s_messages = Json::array();
-    if (s_live.lock().get() == this)
-        s_live.reset();
+    AppContext::get().live().forget(this);
     BaseCtrl::freeCustomData();
 }
 

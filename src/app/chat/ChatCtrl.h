@@ -52,7 +52,6 @@ private:
     void onSent(const Json& line);
 
     static Json s_messages;
-    static std::weak_ptr<ChatCtrl> s_live;
 
     engine::Size m_size;
     SentCallback m_onSent;

@@ -30,8 +30,6 @@ engine::Node* runningScene()
 
 }  // namespace
 
-std::weak_ptr<BaseCtrl> BaseCtrl::s_current;
-
 BaseCtrl::BaseCtrl() = default;
 
 BaseCtrl::~BaseCtrl() = default;
@@ -43,9 +41,19 @@ std::weak_ptr<BaseCtrl> BaseCtrl::weakSelf()
     return {};
 }
 
+std::shared_ptr<BaseCtrl> BaseCtrl::currentCtrl()
+{
+    return AppContext::get().live().get<BaseCtrl>();
+}
+
 void BaseCtrl::ctor()
 {
-    s_current = weakSelf();
+    // The latest constructed controller is the current one; one not owned by a shared
+    // pointer leaves no controller current.
+    if (auto self = weakSelf().lock())
+        AppContext::get().live().hold(self);
+    else
+        AppContext::get().live().forget<BaseCtrl>();
     addSocket();
 }
 
@@ -62,7 +70,7 @@ void BaseCtrl::freeCustomData()
         callback(*this);
     }
     stopIndicator();
-    s_current.reset();
+    AppContext::get().live().forget<BaseCtrl>();
     // Drop what no node uses any more; the home atlas stays loaded for the screens that follow.
     auto& resources = engine::ResourceContext::current();
     resources.removeUnused();

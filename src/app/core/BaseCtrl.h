@@ -126,7 +126,7 @@ public:
 
     static void updateCommondData(const Json& reply);
     static void socketMultiLogin();
-    [[nodiscard]] static std::shared_ptr<BaseCtrl> currentCtrl() { return s_current.lock(); }
+    [[nodiscard]] static std::shared_ptr<BaseCtrl> currentCtrl();
 
     // True from freeCustomData on: replies for it only merge.
     [[nodiscard]] bool isFreed() const { return m_freed; }
@@ -155,8 +155,6 @@ private:
         return engine::weakly(self, [handler](T& screen, const Json& value) { (screen.*handler)(value); });
     }
     [[nodiscard]] std::weak_ptr<BaseCtrl> weakSelf();
-
-    static std::weak_ptr<BaseCtrl> s_current;
 
     bool m_freed = false;
     InFlightRequests m_inFlight;

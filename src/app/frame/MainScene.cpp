@@ -39,7 +39,6 @@
 
 #include <algorithm>
 
-std::weak_ptr<MainScene> MainScene::s_live;
 
 namespace {
 constexpr int kRoleReport = 3;
@@ -90,7 +89,7 @@ MainScene::~MainScene()
 void MainScene::init()
 {
     BaseCtrl::init();
-    s_live = std::static_pointer_cast<MainScene>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<MainScene>(shared_from_this()));
     m_modelViewCtrls.clear();
     m_exitDialog.reset();
     if (m_services)
@@ -163,6 +162,11 @@ void MainScene::initTabController()
     m_tabBarController = engine::Node::create<TabBarController>(std::move(options));
     m_tabBarController->setPosition(0, 0);
     addChild(m_tabBarController, 0);
+}
+
+std::shared_ptr<MainScene> MainScene::getInstance()
+{
+    return AppContext::get().live().get<MainScene>();
 }
 
 std::vector<ScreenName> MainScene::tabRootScreens()
@@ -541,8 +545,7 @@ void MainScene::freeCustomData()
         m_tabBarController.reset();
     }
     dismissAllModelViewCtrl();
-    if (s_live.lock().get() == this)
-        s_live.reset();
+    AppContext::get().live().forget(this);
     HomeHeadView::resetValues();
     HomeHeadView::setRedDotSink({});
     if (m_services && &AppContext::get().frame() == m_services.get())

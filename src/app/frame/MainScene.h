@@ -32,7 +32,7 @@ public:
     [[nodiscard]] const char* className() const override { return "MainScene"; }
     void init() override;
 
-    [[nodiscard]] static std::shared_ptr<MainScene> getInstance() { return s_live.lock(); }
+    [[nodiscard]] static std::shared_ptr<MainScene> getInstance();
     // The screen names that the tabs' roots are opened under.
     [[nodiscard]] static std::vector<ScreenName> tabRootScreens();
     static void removeMainSceneData();
@@ -86,8 +86,6 @@ private:
     [[nodiscard]] int modalDepthFor(const engine::Node& view) const;
     static void closeModelView(engine::Node& view);
     [[nodiscard]] std::shared_ptr<engine::Node> buildRoot(int tab, const Json& args);
-
-    static std::weak_ptr<MainScene> s_live;
 
     bool m_newRole = false;
     std::shared_ptr<FrameServices> m_services;

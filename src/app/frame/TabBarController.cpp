@@ -13,13 +13,12 @@
 #include "engine/actions/Sequence.h"
 #include "engine/clip/ScissorClip.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NamedEventListener.h"
 #include "platform/log/Log.h"
 
 #include <string>
-
-std::weak_ptr<TabBarController> TabBarController::s_live;
 
 namespace {
 constexpr float kBandCut = 60;     // the bar image's top part, under the screens' bottom edge
@@ -35,7 +34,7 @@ TabBarController::TabBarController(Options options) : m_options(std::move(option
 void TabBarController::init()
 {
     Layer::init();
-    s_live = std::static_pointer_cast<TabBarController>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<TabBarController>(shared_from_this()));
     setContentSize(m_options.size);
     m_contentView = engine::Node::create<engine::Node>();
     addChild(m_contentView, 1);
@@ -108,6 +107,16 @@ TabBarController::Placement TabBarController::placementFor(engine::Size screenSi
 
 // ---- the statics, on the live controller ----
 
+std::shared_ptr<TabBarController> TabBarController::live()
+{
+    return AppContext::get().live().get<TabBarController>();
+}
+
+void TabBarController::resetValues()
+{
+    AppContext::get().live().forget<TabBarController>();
+}
+
 void TabBarController::pushCtrl(std::shared_ptr<engine::Node> screen)
 {
     if (auto tabs = live())
@@ -119,11 +128,9 @@ void TabBarController::popCtrl()
     auto tabs = live();
     if (!tabs)
         return;
-    std::weak_ptr<TabBarController> weak = tabs;
-    tabs->runAction(engine::Sequence::create({engine::Delay::create(kPopDelay), engine::Call::create([weak] {
-                                                  if (auto self = weak.lock())
-                                                      self->popController();
-                                              })}));
+    tabs->runAction(engine::Sequence::create(
+        {engine::Delay::create(kPopDelay),
+         engine::Call::create(engine::weakly(tabs.get(), [](TabBarController& self) { self.popController(); }))}));
 }
 
 void TabBarController::popRootCtrl()
@@ -292,8 +299,7 @@ void TabBarController::freeCustomData()
     removeGuideListener();
     stopAllActions();
     dropStack();
-    if (s_live.lock().get() == this)
-        s_live.reset();
+    AppContext::get().live().forget(this);
 }
 
 std::shared_ptr<engine::Node> TabBarController::topCtrl() const

@@ -52,7 +52,7 @@ public:
     };
     [[nodiscard]] Placement placementFor(engine::Size screenSize) const;
 
-    [[nodiscard]] static std::shared_ptr<TabBarController> live() { return s_live.lock(); }
+    [[nodiscard]] static std::shared_ptr<TabBarController> live();
     static void pushCtrl(std::shared_ptr<engine::Node> screen);
     static void popCtrl();                    // pops after 0.1 s; the root never pops
     static void popRootCtrl();
@@ -66,7 +66,7 @@ public:
     // The team screen's centre buttons; the team subsystem installs its handler on
     // the live controller, and it goes with that controller.
     static void setTeamCentreButtonHandler(std::function<void(int button)> handler);
-    static void resetValues() { s_live.reset(); }
+    static void resetValues();
 
     std::shared_ptr<engine::Node> setTabBarIndex(int tab, const Json& args = Json());
     void pushController(std::shared_ptr<engine::Node> screen);
@@ -96,8 +96,6 @@ private:
     void dropStack();
     void removeGuideListener();
     static void freeScreen(engine::Node& screen);
-
-    static std::weak_ptr<TabBarController> s_live;
 
     Options m_options;
     std::vector<Entry> m_stack;

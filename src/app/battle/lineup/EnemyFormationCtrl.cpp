@@ -36,20 +36,23 @@ constexpr int kTipDepth = 10;
 
 }  // namespace
 
-std::weak_ptr<EnemyFormationCtrl> EnemyFormationCtrl::s_popup;
-
 EnemyFormationCtrl::EnemyFormationCtrl(engine::Size size, Json target) : m_size(size), m_target(std::move(target)) {}
 
 void EnemyFormationCtrl::resetValues()
 {
-    s_popup.reset();
+    AppContext::get().live().forget<EnemyFormationCtrl>();
+}
+
+std::shared_ptr<EnemyFormationCtrl> EnemyFormationCtrl::current()
+{
+    return AppContext::get().live().get<EnemyFormationCtrl>();
 }
 
 void EnemyFormationCtrl::init()
 {
     BaseCtrl::init();
     g = 0;
-    s_popup = std::static_pointer_cast<EnemyFormationCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<EnemyFormationCtrl>(shared_from_this()));
     setContentSize(m_size);
     setTouchOneByOne();
     const float w = m_size.width;
@@ -238,8 +241,7 @@ void EnemyFormationCtrl::closeButtonCallback()
 
 void EnemyFormationCtrl::freeCustomData()
 {
-    if (s_popup.lock().get() == this)
-        s_popup.reset();
+    AppContext::get().live().forget(this);
     m_userInfo = Json::object();
     m_teamList = Json::array();
     BaseCtrl::freeCustomData();

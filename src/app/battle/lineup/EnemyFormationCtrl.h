@@ -42,7 +42,7 @@ public:
     void showItemTip(const engine::Node& slot, const Json& entry);
 
     // The popup opened last, while it is open.
-    [[nodiscard]] static std::shared_ptr<EnemyFormationCtrl> current() { return s_popup.lock(); }
+    [[nodiscard]] static std::shared_ptr<EnemyFormationCtrl> current();
 
     [[nodiscard]] float guildOffset() const { return g; }
     [[nodiscard]] const Json& userInfo() const { return m_userInfo; }
@@ -60,8 +60,6 @@ private:
     void layOut();                                // the panels and the table for the offset g
     void buildProfile();
     std::shared_ptr<PropsDetialView> tipBeside(const engine::Node& item);   // over the whole popup
-
-    static std::weak_ptr<EnemyFormationCtrl> s_popup;
 
     engine::Size m_size;
     Json m_target;

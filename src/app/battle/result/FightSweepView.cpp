@@ -22,6 +22,7 @@
 #include "engine/actions/Show.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/events/TouchListener.h"
@@ -50,7 +51,6 @@ constexpr float kStripHeight = 160;
 }  // namespace
 
 Json FightSweepView::s_awardList = Json::array();
-std::weak_ptr<FightSweepView> FightSweepView::s_board;
 engine::Vec2 FightSweepView::s_touchStart;
 
 FightSweepView::FightSweepView(const Json& reply, engine::Size size) : m_reply(SweepReply::fromJson(reply)), m_size(size)
@@ -63,7 +63,7 @@ void FightSweepView::init()
     lelveUp = LEVEL_UP();
     LEVEL_UP() = Json();
     s_awardList = m_reply.award;
-    s_board = std::static_pointer_cast<FightSweepView>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<FightSweepView>(shared_from_this()));
     setContentSize(m_size);
     const float vw = m_size.width;
     const float vh = m_size.height;
@@ -239,13 +239,9 @@ std::shared_ptr<engine::TableViewCell> FightSweepView::tableCellAtIndex(engine::
     const Json entry = idx < numberOfCellsInTableView(table) ? s_awardList[idx] : Json::object();
     NameFaceItemOptions options;
     options.fontSize = 21;
-    std::weak_ptr<FightSweepView> weak = std::static_pointer_cast<FightSweepView>(shared_from_this());
     auto item = display::createNameFaceItem(
         entry, options,
-        [weak, entry](UIButton& face) {
-            if (auto self = weak.lock())
-                self->showTip(face, entry);
-        },
+        engine::weakly(this, [entry](FightSweepView& self, UIButton& face) { self.showTip(face, entry); }),
         UIButtonOptions{.scaleAble = 0, .swallowTouches = false, .ableBox = {}, .selectdSprite = {}}, 25);
     item->setTag(kItemTag);
     item->setAnchorPoint({0.5f, 0.5f});
@@ -283,12 +279,12 @@ void FightSweepView::close()
 void FightSweepView::freeCustomData()
 {
     s_awardList = Json::array();
-    s_board.reset();
+    AppContext::get().live().forget<FightSweepView>();
     s_touchStart = {};
 }
 
 void FightSweepView::resetValues()
 {
     s_awardList = Json::array();
-    s_board.reset();
+    AppContext::get().live().forget<FightSweepView>();
 }

@@ -52,7 +52,6 @@ private:
     void showTip(engine::Node& face, const Json& entry);
 
     static Json s_awardList;                         // one sweep board at a time
-    static std::weak_ptr<FightSweepView> s_board;
     static engine::Vec2 s_touchStart;
 
     SweepReply m_reply;

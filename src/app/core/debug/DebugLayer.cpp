@@ -1,5 +1,6 @@
 #include "app/core/debug/DebugLayer.h"
 
+#include "app/core/AppContext.h"
 #include "app/core/state/AppGlobals.h"
 #include "data/JsonRead.h"
 #include "engine/core/Runtime.h"
@@ -34,8 +35,6 @@ std::shared_ptr<engine::Label> messageLabel(const DebugLayer::Message& message, 
 }
 
 }  // namespace
-
-std::weak_ptr<DebugLayer> DebugLayer::s_current;
 
 engine::Color3B DebugLayer::levelColor(int level)
 {
@@ -87,9 +86,14 @@ void DebugLayer::setMsg(const std::string& text, int level)
     if (!layer) {
         layer = engine::Node::create<DebugLayer>();
         scene->addChild(layer, kDepth);
-        s_current = layer;
+        AppContext::get().live().hold(layer);
     }
     layer->addMessage(text, level);
+}
+
+std::shared_ptr<DebugLayer> DebugLayer::current()
+{
+    return AppContext::get().live().get<DebugLayer>();
 }
 
 void DebugLayer::addMessage(const std::string& text, int level)

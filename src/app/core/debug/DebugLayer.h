@@ -36,7 +36,7 @@ public:
     // The whole error log, "" when there is none.
     [[nodiscard]] static std::string readErrorLog();
     // The band created last, while it lives.
-    [[nodiscard]] static std::shared_ptr<DebugLayer> current() { return s_current.lock(); }
+    [[nodiscard]] static std::shared_ptr<DebugLayer> current();
 
     void addMessage(const std::string& text, int level);
     [[nodiscard]] const std::vector<Message>& messages() const { return m_messages; }
@@ -48,8 +48,6 @@ public:
 
 private:
     [[nodiscard]] float wrapWidth() const;
-
-    static std::weak_ptr<DebugLayer> s_current;
 
     std::vector<Message> m_messages;
     std::shared_ptr<engine::TableView> m_table;

@@ -31,7 +31,6 @@
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 
-std::weak_ptr<WelcomeCtrl> WelcomeCtrl::s_current;
 std::weak_ptr<engine::Node> WelcomeCtrl::s_exitDialog;
 
 namespace {
@@ -67,7 +66,7 @@ void WelcomeCtrl::init()
     BaseCtrl::init();
     setContentSize(visibleSize());
     updateClientVersion();
-    s_current = std::static_pointer_cast<WelcomeCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<WelcomeCtrl>(shared_from_this()));
     onQuit();
     showStartUi();
     PushManager::getInstance().init();
@@ -240,10 +239,8 @@ std::shared_ptr<engine::TableViewCell> WelcomeCtrl::tableCellAtIndex(engine::Tab
     std::shared_ptr<ServerCell> cell = std::dynamic_pointer_cast<ServerCell>(table.dequeueCell());
     if (!cell)
         cell = ServerCell::create();
-    auto onTap = [weak = s_current](size_t row, int tag) {
-        if (auto self = weak.lock())
-            self->cellItemButtonClick(row, tag);
-    };
+    auto onTap =
+        engine::weakly(this, [](WelcomeCtrl& self, size_t row, int tag) { self.cellItemButtonClick(row, tag); });
     const auto& white = gameSys().WhiteColor;
     for (const bool left : {true, false}) {
         const size_t entry = 2 * idx + (left ? 0 : 1);   // from 0; the tag counts from 1
@@ -347,6 +344,11 @@ void WelcomeCtrl::onQuit()
             askToQuit();
     };
     runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(updateUserLister, this);
+}
+
+std::shared_ptr<WelcomeCtrl> WelcomeCtrl::current()
+{
+    return AppContext::get().live().get<WelcomeCtrl>();
 }
 
 void WelcomeCtrl::askToQuit()

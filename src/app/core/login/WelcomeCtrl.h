@@ -40,7 +40,7 @@ public:
     engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
     std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, size_t idx) override;
 
-    [[nodiscard]] static std::shared_ptr<WelcomeCtrl> current() { return s_current.lock(); }
+    [[nodiscard]] static std::shared_ptr<WelcomeCtrl> current();
     [[nodiscard]] const Json& responseData() const { return m_responseData; }
     [[nodiscard]] const Json& serverList() const { return server_list; }
     [[nodiscard]] const std::string& announcementAddress() const { return affiche_url; }
@@ -62,7 +62,6 @@ private:
     void onLoginReply(const Json& payload);
     void askToQuit();
 
-    static std::weak_ptr<WelcomeCtrl> s_current;
     static std::weak_ptr<engine::Node> s_exitDialog;
 
     Json m_responseData;

@@ -10,6 +10,7 @@
 #include "app/frame/settings/ErrorLogView.h"
 #include "app/widgets/board/TextField.h"
 #include "data/JsonRead.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/input/EditBox.h"
 #include "engine/label/Label.h"
 #include "engine/menu/PictureButton.h"
@@ -65,14 +66,18 @@ std::shared_ptr<engine::NineSliceSprite> inputBox()
 
 }  // namespace
 
-std::weak_ptr<setupCtrl> setupCtrl::s_live;
 std::weak_ptr<TextField> setupCtrl::s_giftField;
 
 setupCtrl::setupCtrl(engine::Size size) : m_size(size) {}
 
+std::shared_ptr<setupCtrl> setupCtrl::live()
+{
+    return AppContext::get().live().get<setupCtrl>();
+}
+
 void setupCtrl::resetValues()
 {
-    s_live.reset();
+    AppContext::get().live().forget<setupCtrl>();
     s_giftField.reset();
     TextField::reset();
     AppContext::get().resets().run("FriendSharedCtrl");
@@ -81,7 +86,7 @@ void setupCtrl::resetValues()
 void setupCtrl::init()
 {
     BaseCtrl::init();
-    s_live = std::static_pointer_cast<setupCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<setupCtrl>(shared_from_this()));
     setContentSize(m_size);
     setBackgroundView();
     const display::CommonHead head =
@@ -218,11 +223,8 @@ void setupCtrl::onGiftButton()
     field->setTextFieldTouchEnabled(false);
     field->closeKeyBoard();
     const std::string text = field->getTextString();
-    const std::weak_ptr<TextField> weakField = field;
-    const auto enableField = [weakField] {
-        if (auto alive = weakField.lock())
-            alive->setTextFieldTouchEnabled(true);
-    };
+    const auto enableField =
+        engine::weakly(field.get(), [](TextField& alive) { alive.setTextFieldTouchEnabled(true); });
     // The viewer's word is never a gift code: it stays on this machine.
     if (displayErrorLog(text, m_size, enableField))
         return;

@@ -47,7 +47,7 @@ public:
     engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
     std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, size_t idx) override;
 
-    [[nodiscard]] static std::shared_ptr<setupCtrl> live() { return s_live.lock(); }
+    [[nodiscard]] static std::shared_ptr<setupCtrl> live();
     [[nodiscard]] static TextField* giftField() { return s_giftField.lock().get(); }
     [[nodiscard]] engine::TableView* getTable() const { return m_table.get(); }
     [[nodiscard]] engine::EditBox* bindBox() const { return m_bindBox.get(); }
@@ -68,7 +68,6 @@ private:
     void onGiftReply(const Json& reply);          // success or failure alike
     void onBack();
 
-    static std::weak_ptr<setupCtrl> s_live;
     static std::weak_ptr<TextField> s_giftField;
 
     engine::Size m_size;

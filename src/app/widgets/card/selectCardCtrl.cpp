@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <array>
 
-std::weak_ptr<selectCardCtrl> selectCardCtrl::s_live;
 Json selectCardCtrl::s_rows = Json::array();
 std::vector<size_t> selectCardCtrl::s_picks;
 Json selectCardCtrl::s_preselection = Json::array();
@@ -61,9 +60,14 @@ std::shared_ptr<selectCardCtrl> selectCardCtrl::create(Callback callback, int mo
     return BaseCtrl::create<selectCardCtrl>(std::move(callback), mode, preselection);
 }
 
+std::shared_ptr<selectCardCtrl> selectCardCtrl::live()
+{
+    return AppContext::get().live().get<selectCardCtrl>();
+}
+
 void selectCardCtrl::resetValues()
 {
-    s_live.reset();
+    AppContext::get().live().forget<selectCardCtrl>();
     s_rows = Json::array();
     s_picks.clear();
     s_preselection = Json::array();
@@ -98,7 +102,7 @@ void selectCardCtrl::init()
     BaseCtrl::init();
     s_rows = Json::array();
     s_picks.clear();
-    s_live = std::static_pointer_cast<selectCardCtrl>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<selectCardCtrl>(shared_from_this()));
     setName("selectCardCtrl");
     auto* runtime = engine::Runtime::instance();
     m_size = runtime ? runtime->getVisibleSize() : engine::Size{750, 1334};
@@ -152,7 +156,7 @@ void selectCardCtrl::freeCustomData()
         if (auto below = m_below.lock(); below && !below->isFreed()) {
             KeptState kept = std::move(below->m_kept);
             below->m_kept = {};
-            s_live = below;
+            AppContext::get().live().hold(below);
             s_rows = std::move(kept.rows);
             s_picks = std::move(kept.picks);
             s_preselection = std::move(kept.preselection);

@@ -37,7 +37,7 @@ public:
     [[nodiscard]] const char* className() const override { return "selectCardCtrl"; }
     void freeCustomData() override;
     static void resetValues();
-    [[nodiscard]] static std::shared_ptr<selectCardCtrl> live() { return s_live.lock(); }
+    [[nodiscard]] static std::shared_ptr<selectCardCtrl> live();
 
     void setSelctedData(const Json& reply);
 
@@ -68,7 +68,6 @@ private:
     void close();
     void toast(const std::string& text);
 
-    static std::weak_ptr<selectCardCtrl> s_live;
     static Json s_rows;                           // the shown rows
     static std::vector<size_t> s_picks;           // indices into s_rows, in pick order
     static Json s_preselection;

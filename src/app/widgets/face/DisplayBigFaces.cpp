@@ -12,6 +12,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/clip/StencilClip.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/shapes/ShapeNode.h"
 #include "engine/sprites/Sprite.h"
@@ -229,10 +230,8 @@ std::shared_ptr<engine::Node> stageFace(const Json& stage, std::optional<float> 
         }));
         outer->runAction(engine::Sequence::create(
             {engine::Delay::create(*delay),
-             engine::Call::create([weak = std::weak_ptr<engine::Node>(outer), floating] {
-                 if (auto node = weak.lock())
-                     node->runAction(floating);
-             })}));
+             engine::Call::create(
+                 engine::weakly(outer.get(), [floating](engine::Node& node) { node.runAction(floating); }))}));
     }
     return outer;
 }

@@ -23,23 +23,27 @@ constexpr float kPanelDrop = 80;                  // the panel's top below the t
 }  // namespace
 
 Json AwardPopView::s_award;
-std::weak_ptr<AwardPopView> AwardPopView::s_view;
 
 AwardPopView::AwardPopView(const Json& award) : m_award(award.is_object() ? award : Json::object()) {}
 
 void AwardPopView::resetValues()
 {
     s_award = Json();
-    s_view.reset();
+    AppContext::get().live().forget<AwardPopView>();
+}
+
+std::shared_ptr<AwardPopView> AwardPopView::moduleView()
+{
+    return AppContext::get().live().get<AwardPopView>();
 }
 
 void AwardPopView::init()
 {
     BaseCtrl::init();
-    if (auto older = s_view.lock(); older && older.get() != this)
+    if (auto older = moduleView(); older && older.get() != this)
         rewardBoard::closeDialog(*older);
     s_award = m_award;
-    s_view = std::static_pointer_cast<AwardPopView>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<AwardPopView>(shared_from_this()));
 
     const float width = display::width();
     setContentSize({width, display::height()});

@@ -32,7 +32,7 @@ public:
                                                                           size_t idx) override;
 
     [[nodiscard]] static const Json& moduleAward() { return s_award; }
-    [[nodiscard]] static std::shared_ptr<AwardPopView> moduleView() { return s_view.lock(); }
+    [[nodiscard]] static std::shared_ptr<AwardPopView> moduleView();
     [[nodiscard]] const std::shared_ptr<engine::TableView>& tableView() const { return m_tableView; }
     [[nodiscard]] const std::shared_ptr<engine::Node>& panel() const { return m_panel; }
 
@@ -40,7 +40,6 @@ public:
 
 private:
     static Json s_award;
-    static std::weak_ptr<AwardPopView> s_view;
 
     Json m_award;
     std::shared_ptr<engine::Node> m_panel;

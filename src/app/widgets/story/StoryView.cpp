@@ -1,5 +1,6 @@
 #include "app/widgets/story/StoryView.h"
 
+#include "app/core/AppContext.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/widgets/face/DisplayBigFaces.h"
 #include "data/JsonRead.h"
@@ -40,8 +41,6 @@ engine::Size windowSize()
 
 }  // namespace
 
-std::weak_ptr<StoryView> StoryView::s_live;
-
 StoryView::StoryView(Json script, Callback callback)
     : m_script(StoryLine::readScript(script, gameSys().WhiteColor)), m_storyCallback(std::move(callback))
 {
@@ -61,7 +60,7 @@ bool StoryView::hasLines(const Json& script)
 void StoryView::init()
 {
     BaseCtrl::init();
-    s_live = std::static_pointer_cast<StoryView>(shared_from_this());
+    AppContext::get().live().hold(std::static_pointer_cast<StoryView>(shared_from_this()));
     setContentSize(windowSize());
     buildLayout();
     setTouchOneByOne();
@@ -290,7 +289,7 @@ void StoryView::freeCustomData()
 
 void StoryView::resetValues()
 {
-    if (auto live = s_live.lock())
+    if (auto live = AppContext::get().live().get<StoryView>())
         live->freeCustomData();
-    s_live.reset();
+    AppContext::get().live().forget<StoryView>();
 }

@@ -97,5 +97,4 @@ private:
     std::shared_ptr<engine::RichText> m_textLabel;
     std::shared_ptr<engine::Sprite> m_nextSprite;
 
-    static std::weak_ptr<StoryView> s_live;
 };
