@@ -110,6 +110,8 @@ TEST_F(RaidCtrlTest, UpdateDataRedrawsTheNodesOfTheState)
     ASSERT_GE(kinds.size(), 2u);
     EXPECT_EQ((std::vector<int>{kinds[kinds.size() - 2], kinds.back()}), (std::vector<int>{1, 0}));
     EXPECT_EQ(readInt(raid->lastMyAtk(), "t_atk"), 5);
+    gameState().modules().replace("WordBossCtrl");
+    EXPECT_EQ(readInt(raid->lastMyAtk(), "t_atk"), 5) << "the raid's reset keeps it";
     EXPECT_FALSE(raid->isBossFighting());
 }
 
