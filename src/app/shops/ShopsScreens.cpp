@@ -1,6 +1,5 @@
 #include "app/shops/ShopsScreens.h"
 
-#include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
@@ -15,25 +14,24 @@
 #include "app/shops/offers/LimitTimePayCtrl.h"
 #include "app/shops/market/MarketCtrl.h"
 #include "app/shops/recharge/VIPAwardCtrl.h"
-#include "app/shops/offers/YueKaNodeCtrl.h"
 #include "app/shops/offers/YuekaCtrl.h"
 #include "data/JsonRead.h"
 
-void ShopsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
+void ShopsScreens::registerScreens(ScreenRegistry& registry, ResetTable& /*resets*/)
 {
     registry.registerScreen<MallCtrl>(screen::MallCtrl, [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(engine::Size{750, 1334}));
         return BaseCtrl::create<MallCtrl>(size, request.args);
-    }, &MallCtrl::resetValues);
+    });
     // The frame hands the popup its button requests (ViewRequestTaker).
     registry.registerScreen<BuyPropTips>(screen::BuyPropTips, [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<BuyPropTips>(request.args);
-    }, &BuyPropTips::resetValues);
+    });
     // The presented flag is the argument: true as a modal view, false pushed on the mall tab.
     registry.registerScreen<PayCtrl>(screen::PayCtrl, [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(engine::Size{750, 1334}));
         return BaseCtrl::create<PayCtrl>(size, isTruthy(request.args));
-    }, &PayCtrl::resetValues);
+    });
     registry.registerScreen<PayWebView>(screen::PayWebView, [](const ScreenRegistry::Request& request) {
         return 
             engine::Node::create<PayWebView>(readString(request.args, "url"), std::function<void()>{});
@@ -42,32 +40,32 @@ void ShopsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
     registry.registerScreen<YuekaCtrl>(screen::YuekaCtrl, [](const ScreenRegistry::Request& request) {
         return 
             BaseCtrl::create<YuekaCtrl>(request.size.value_or(engine::Size{750, 1334}));
-    }, &YuekaCtrl::resetValues);
+    });
     registry.registerScreen<LimitTimePayCtrl>(screen::LimitTimePayCtrl, [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<LimitTimePayCtrl>(request.args);
-    }, &LimitTimePayCtrl::resetValues);
+    });
     // The fund page, a child node that the fund frame of the events builds inside its board.
     registry.registerScreen<FoundationCtrl>(screen::FoundationCtrl, [](const ScreenRegistry::Request& request) {
         return 
             BaseCtrl::create<FoundationCtrl>(request.size.value_or(engine::Size{750, 1100}));
-    }, &FoundationCtrl::resetValues);
+    });
     // The markets modal: {index, args}; every opener presents it itself.
     registry.registerScreen<MarketCtrl>(screen::MarketCtrl, [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<MarketCtrl>(request.args);
-    }, &MarketCtrl::resetValues);
+    });
     // The home's VIP icon and the recharge screen's banner: over the whole screen.
     registry.registerScreen<VIPAwardCtrl>(screen::VIPAwardCtrl, [](const ScreenRegistry::Request&) {
         return BaseCtrl::create<VIPAwardCtrl>();
-    }, &VIPAwardCtrl::resetValues);
+    });
     // The home's code 109 with the event's payload, no size.
     registry.registerScreen<PayActivityCtrl>(screen::PayActivityCtrl, [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<PayActivityCtrl>(request.size, request.args);
-    }, &PayActivityCtrl::resetValues);
+    });
     // The home's feature 9 (and the bag's button type 5), at contentSize3.
     registry.registerScreen<PurpleGoldCtrl>(screen::PurpleGoldCtrl, [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize3.value_or(engine::Size{750, 1334}));
         return BaseCtrl::create<PurpleGoldCtrl>(size);
-    }, &PurpleGoldCtrl::resetValues);
+    });
     // The navigation codes 68 and 69: {subTitles, page, refresh}; with `refresh` the
     // exchange shop beneath asks its page again when the collections close.
     registry.registerScreen<GetCollectCtrl>(screen::GetCollectCtrl, [](const ScreenRegistry::Request& request) {
@@ -77,6 +75,5 @@ void ShopsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
             onClose = [](bool) { PurpleGoldCtrl::requestPageData(); };
         return BaseCtrl::create<GetCollectCtrl>(
             size, Json{{"subTitles", field(request.args, "subTitles")}}, readInt(request.args, "page", 1), onClose);
-    }, &GetCollectCtrl::resetValues);
-    resets.add("YueKaNodeCtrl", &YueKaNodeCtrl::resetValues);
+    });
 }

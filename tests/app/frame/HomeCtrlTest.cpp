@@ -271,7 +271,9 @@ TEST_F(HomeIcons, TheGridIconHangsFromTheIconAndItsCodesOpenTheirScreens)
     ASSERT_TRUE(waitForRequests("/activity/shenjiang", 2));
     ASSERT_EQ(main->modalCount(), 1u);
     EXPECT_STREQ(main->getViewCtrlByIndex(1)->className(), "PayActivityCtrl");
-    EXPECT_EQ(readInt(PayActivityCtrl::record().data(), "my_luckly_nums"), 3);
+    const auto ranking = std::dynamic_pointer_cast<PayActivityCtrl>(main->getViewCtrlByIndex(1));
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_EQ(readInt(ranking->record().data(), "my_luckly_nums"), 3);
     clearStacks();
 
     // Without a live home the grid's codes do nothing.

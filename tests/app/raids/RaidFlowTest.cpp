@@ -175,10 +175,10 @@ TEST_F(RaidFlow, TheRoomListFollowsItsPushesAndARoomIsEnteredAndLeftWithTheListR
     ASSERT_TRUE(app.runUntil([&] { return main->modalCount() == 1; }, kBound));
     auto list = std::dynamic_pointer_cast<GuiBossCtrl>(main->getViewCtrlByIndex(1));
     ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(app.runUntil([] { return GuiBossCtrl::rooms().size() == 2; }, kPushBound)) << "room 3 goes";
+    ASSERT_TRUE(app.runUntil([&] { return list->rooms().size() == 2; }, kPushBound)) << "room 3 goes";
     app.advance(1);
-    EXPECT_EQ(readInt(GuiBossCtrl::rooms()[0], "online_num"), 12);
-    EXPECT_EQ(readInt(GuiBossCtrl::rooms()[1], "online_num"), 5) << "the text-named push matched nothing";
+    EXPECT_EQ(readInt(list->rooms()[0], "online_num"), 12);
+    EXPECT_EQ(readInt(list->rooms()[1], "online_num"), 5) << "the text-named push matched nothing";
     EXPECT_EQ(list->countLabel()->getString(), "2/5");
 
     auto* row = dynamic_cast<GuiBossCell*>(list->table()->cellAtIndex(0));

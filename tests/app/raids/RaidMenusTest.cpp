@@ -244,7 +244,7 @@ TEST_F(RaidMenus, TheOwnAttackFollowsItsReply)
         ASSERT_TRUE(finishAttack(*raid, struck));
         EXPECT_FALSE(struck) << guild;
         EXPECT_NE(killer->role(), nullptr) << "drawn at the end";
-        EXPECT_TRUE(raid->moduleState().deferredBossData.is_null());
+        EXPECT_TRUE(raid->deferredBossData().is_null());
         EXPECT_TRUE(bothOn(menu));
 
         // Replies outside the fight, and a status the road handles itself, end at once with both buttons on.

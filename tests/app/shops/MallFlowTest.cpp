@@ -133,7 +133,7 @@ TEST_F(MallFlow, DrawsPurchaseRechargeAndTheBuyOrUsePopup)
     // Code 1 opens the product segment; a purchase shows the row's new limit.
     main->dismissAllModelViewCtrl();
     main->executeAction(Json{{"action", 2}, {"url", "1"}});
-    ASSERT_TRUE(app.runUntil([&] { return mall() && MallCtrl::segment() == 2 && MallCtrl::products(); }, kBound));
+    ASSERT_TRUE(app.runUntil([&] { return mall() && mall()->segment() == 2 && mall()->products(); }, kBound));
     app.advance(0.2);
     auto* row = dynamic_cast<MallTypeCell*>(showCell(0));
     ASSERT_NE(row, nullptr);
@@ -181,7 +181,7 @@ TEST_F(MallFlow, EachControlThatSpendsSendsOneRequestForADoubleTap)
          [&]() -> UIButton* {
              main->dismissAllModelViewCtrl();
              main->executeAction(Json{{"action", 2}, {"url", "1"}});
-             if (!app.runUntil([&] { return mall() && MallCtrl::segment() == 2 && MallCtrl::products(); }, kBound))
+             if (!app.runUntil([&] { return mall() && mall()->segment() == 2 && mall()->products(); }, kBound))
                  return nullptr;
              app.advance(0.2);
              auto* cell = dynamic_cast<MallTypeCell*>(showCell(0));

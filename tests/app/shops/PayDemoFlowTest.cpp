@@ -127,7 +127,7 @@ TEST_F(PayDemoFlow, AMonthlyCardItsPopupAndAnOfferFromTheHomeMenu)
     HomeCtrl::openPanel(*icon, Json());
     auto* frame = modal<YuekaCtrl>();
     ASSERT_NE(frame, nullptr);
-    ASSERT_TRUE(app.runUntil([&] { return YueKaNodeCtrl::loads() > 0; }, kBound));
+    ASSERT_TRUE(app.runUntil([&] { return frame->yuekaNode()->loads() > 0; }, kBound));
     app.advance(0.2);
     YueKaNodeCtrl& page = *frame->yuekaNode();
     auto card = [&](size_t i) { return dynamic_cast<FoundationCell*>(page.getTable()->cellAtIndex(i)); };
@@ -176,14 +176,14 @@ TEST_F(PayDemoFlow, TheVipScreenFromTheHomeTopBarClaimsAndShowsTheSummary)
     ASSERT_TRUE(waitFor("/vip/award_list", 1));
     auto* vip = modal<VIPAwardCtrl>();
     ASSERT_NE(vip, nullptr);
-    EXPECT_EQ(VIPAwardCtrl::shownLevel(), 5);
-    EXPECT_EQ(VIPAwardCtrl::selectedIndex(), 4);
+    EXPECT_EQ(vip->shownLevel(), 5);
+    EXPECT_EQ(vip->selectedIndex(), 4);
     auto* row = dynamic_cast<VipAwardCell*>(vip->rightTable()->cellAtIndex(0));
     ASSERT_NE(row, nullptr);
     ASSERT_NE(row->stateNode(), nullptr);
     press(*row->stateNode());
     ASSERT_TRUE(waitFor("/vip/get_award", 1));
-    EXPECT_EQ(VIPAwardCtrl::rows()[0]["status"], 3);
+    EXPECT_EQ(vip->rows()[0]["status"], 3);
 
     press(*vip->leftTable()->cellAtIndex(10)->getChildByName("button"));
     ASSERT_TRUE(waitFor("/vip/award_list", 2));

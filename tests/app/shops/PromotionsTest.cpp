@@ -111,7 +111,7 @@ TEST_F(FundWorld, TheClaimableRowIsClaimedAndARefusalChangesNothing)
     ASSERT_TRUE(waitForRequests("/activity/licai_award", 1));
     EXPECT_EQ(lastParams("/activity/licai_award").front(), (std::pair<std::string, std::string>{"level", "40"}));
     EXPECT_NE(dynamic_cast<engine::Sprite*>(claimable->stateNode()), nullptr) << "the claimed mark";
-    EXPECT_EQ((*FoundationCtrl::rows())[3]["button"], 3);
+    EXPECT_EQ((*page.rows())[3]["button"], 3);
     EXPECT_EQ(requestsTo("/activity/licai"), reloads) << "the list is not asked again";
 
     page.getTable()->setContentOffset(page.getTable()->minContainerOffset());
@@ -122,7 +122,7 @@ TEST_F(FundWorld, TheClaimableRowIsClaimedAndARefusalChangesNothing)
     ASSERT_TRUE(waitForRequests("/activity/licai_award", 2));
     app.advance(0.3);
     EXPECT_NE(dynamic_cast<UIButton*>(fundRow(0)->stateNode()), nullptr);
-    EXPECT_EQ((*FoundationCtrl::rows())[0]["button"], 1);
+    EXPECT_EQ((*page.rows())[0]["button"], 1);
 
     press(*page.buyButton());
     ASSERT_TRUE(waitForRequests("/activity/licai_buy", 1));
@@ -142,7 +142,7 @@ protected:
         HomeCtrl::openPanel(*icon, Json());
         auto* frame = topModal<YuekaCtrl>();
         EXPECT_NE(frame, nullptr);
-        EXPECT_TRUE(app.runUntil([&] { return YueKaNodeCtrl::loads() > 0; }, hometest::kBound));
+        EXPECT_TRUE(app.runUntil([&] { return frame->yuekaNode()->loads() > 0; }, hometest::kBound));
         app.advance(0.1);
         return *frame->yuekaNode();
     }

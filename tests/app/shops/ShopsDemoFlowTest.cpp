@@ -110,14 +110,14 @@ TEST_F(ShopsDemoFlow, CodeOneHundredNineRanksTheDrawsAndCodeSixtyNineOpensTheSec
         ASSERT_TRUE(app.runUntil([&] { return modal<PayActivityCtrl>() != nullptr; }, kBound));
     }
     auto* page = modal<PayActivityCtrl>();
-    EXPECT_EQ(readInt(PayActivityCtrl::record().data(), "my_luckly_nums"), 3);
+    EXPECT_EQ(readInt(modal<PayActivityCtrl>()->record().data(), "my_luckly_nums"), 3);
     tapAndWait(*page->drawButton(), "/shop/luckly_card");
-    ASSERT_TRUE(app.runUntil([&] { return readInt(PayActivityCtrl::record().data(), "my_luckly_nums") == 13; },
+    ASSERT_TRUE(app.runUntil([&] { return readInt(modal<PayActivityCtrl>()->record().data(), "my_luckly_nums") == 13; },
                              kBound));
     page = modal<PayActivityCtrl>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->drawCountLabel()->getString().find("13") != std::string::npos, true);
-    EXPECT_EQ(PayActivityCtrl::record().top()[0]["nickname"], "Demo Player");
+    EXPECT_EQ(modal<PayActivityCtrl>()->record().top()[0]["nickname"], "Demo Player");
     main->dismissAllModelViewCtrl();
     app.advance(0.3);
 
@@ -125,7 +125,7 @@ TEST_F(ShopsDemoFlow, CodeOneHundredNineRanksTheDrawsAndCodeSixtyNineOpensTheSec
     ASSERT_TRUE(app.runUntil([&] { return count("/shop/topcard_part") == 1; }, kBound));
     app.advance(0.3);
     EXPECT_NE(modal<GetCollectCtrl>(), nullptr);
-    EXPECT_EQ(GetCollectCtrl::segment(), 2);
+    EXPECT_EQ(modal<GetCollectCtrl>()->segment(), 2);
     EXPECT_EQ(last("/shop/topcard_part", "type"), "3");
     EXPECT_TRUE(app.errors().empty());
 }

@@ -18,7 +18,6 @@ public:
 
     using SkillModel::SkillModel;
     [[nodiscard]] const char* className() const override { return "FireBallSkillOnWb"; }
-    static void resetValues() {}
     // Loads the pictures and atlases of the fireballs, their hits and their numbers, so that an
     // attack does not stall a frame reading them; the caches keep them while the result is held.
     [[nodiscard]] static std::vector<std::shared_ptr<void>> preloadAssets();

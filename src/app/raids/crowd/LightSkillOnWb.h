@@ -16,7 +16,6 @@ public:
 
     using SkillModel::SkillModel;
     [[nodiscard]] const char* className() const override { return "LightSkillOnWb"; }
-    static void resetValues() {}
     // Loads the lightning's atlas ahead of the strikes; the caches keep it while the result is held.
     [[nodiscard]] static std::shared_ptr<void> preloadAssets();
 

@@ -179,7 +179,7 @@ void TeamRolesGroup::createRoleSkillNode(const std::shared_ptr<engine::Node>& bo
     auto finish = Call::create([weakLayer, weakSelf, this, done] {
         const auto l = weakLayer.lock();          // held until the end: this call runs on it
         if (weakSelf.lock() && m_raid.topMenuNode)
-            m_raid.topMenuNode->setAtkData(m_raid.moduleState().lastMyAtk);
+            m_raid.topMenuNode->setAtkData(m_raid.lastMyAtk());
         if (done)
             done();
         if (l)

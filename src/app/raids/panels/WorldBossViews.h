@@ -31,7 +31,6 @@ public:
 
     static std::shared_ptr<WorldBossViews> create(engine::Size size);
     [[nodiscard]] const char* className() const override { return "WorldBossViews"; }
-    static void resetValues() {}
     void onExit() override;
 
     // The point is the panel's bottom-right corner.

@@ -40,7 +40,6 @@ public:
 
     void init() override;
     [[nodiscard]] const char* className() const override { return "GuiBossCell"; }
-    static void resetValues() {}
 
     // Fills the row for `room`; the challenge builds the room's raid, closes the
     // list and pushes the raid.

@@ -2,7 +2,6 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
-#include "app/core/screens/ResetTable.h"
 #include "app/core/socket/SocketService.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
@@ -52,22 +51,12 @@ engine::Size boardSize()
 
 }  // namespace
 
-Json GuiBossCtrl::s_reply;
-Json GuiBossCtrl::s_rooms = Json::array();
-
 GuiBossCtrl::GuiBossCtrl(Json reply, Reopen reopen)
     : HeadBoardCtrl(boardSize(), Json(langCN("langCN10051")),
                     [] { AppContext::get().frame().dismissModelViewCtrl(); }),
       callBack(std::move(reopen))
 {
-    s_reply = std::move(reply);
-}
-
-void GuiBossCtrl::resetValues()
-{
-    s_reply = Json();
-    s_rooms = Json::array();
-    AppContext::get().resets().run(kUsedModules);
+    m_reply = std::move(reply);
 }
 
 void GuiBossCtrl::init()
@@ -115,16 +104,16 @@ void GuiBossCtrl::init()
     m_info->setVisible(false);
     contentNode->addChild(m_info, 2);
 
-    const Json& list = field(s_reply, "list");
-    s_rooms = list.is_array() ? list : Json::array();
-    updateBossNum(s_reply);
+    const Json& list = field(m_reply, "list");
+    m_rooms = list.is_array() ? list : Json::array();
+    updateBossNum(m_reply);
     m_table->reloadData();
     setInfo();
 }
 
 void GuiBossCtrl::freeCustomData()
 {
-    resetValues();
+    gameState().modules().replace(kUsedModules);
     callBack = nullptr;
     HeadBoardCtrl::freeCustomData();
 }
@@ -156,15 +145,15 @@ void GuiBossCtrl::setInfo()
 {
     if (!m_info)
         return;
-    const bool empty = s_rooms.empty();
+    const bool empty = m_rooms.empty();
     m_info->setString(empty ? langCN("langCN10053") : std::string());
     m_info->setVisible(empty);
 }
 
-std::optional<size_t> GuiBossCtrl::getRoomByNo(const Json& no)
+std::optional<size_t> GuiBossCtrl::getRoomByNo(const Json& no) const
 {
-    for (size_t i = 0; i < s_rooms.size(); ++i)
-        if (field(s_rooms[i], "no") == no)
+    for (size_t i = 0; i < m_rooms.size(); ++i)
+        if (field(m_rooms[i], "no") == no)
             return i;
     return std::nullopt;
 }
@@ -177,12 +166,12 @@ void GuiBossCtrl::updateListData(const Json& body)
         return;
     const int type = readInt(data, "type");
     if (type == kCountChanged) {
-        s_rooms[*index]["online_num"] = field(data, "online_num");
+        m_rooms[*index]["online_num"] = field(data, "online_num");
     } else if (type == kRoomGone) {
-        s_rooms.erase(s_rooms.begin() + static_cast<std::ptrdiff_t>(*index));
-        if (s_reply.is_object())
-            s_reply["boss_num"] = std::max(0, readInt(s_reply, "boss_num") - 1);   // never below none
-        updateBossNum(s_reply);
+        m_rooms.erase(m_rooms.begin() + static_cast<std::ptrdiff_t>(*index));
+        if (m_reply.is_object())
+            m_reply["boss_num"] = std::max(0, readInt(m_reply, "boss_num") - 1);   // never below none
+        updateBossNum(m_reply);
         setInfo();
     }
     if (m_table)
@@ -191,7 +180,7 @@ void GuiBossCtrl::updateListData(const Json& body)
 
 size_t GuiBossCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return s_rooms.size();
+    return m_rooms.size();
 }
 
 engine::Size GuiBossCtrl::cellSizeForTable(engine::TableView& table, size_t /*idx*/)
@@ -204,6 +193,6 @@ std::shared_ptr<engine::TableViewCell> GuiBossCtrl::tableCellAtIndex(engine::Tab
     auto cell = std::dynamic_pointer_cast<GuiBossCell>(table.dequeueCell());
     if (!cell)
         cell = GuiBossCell::create(cellSizeForTable(table, idx), m_table);
-    cell->setData(element(s_rooms, idx), [] { AppContext::get().frame().dismissModelViewCtrl(); }, callBack);
+    cell->setData(element(m_rooms, idx), [] { AppContext::get().frame().dismissModelViewCtrl(); }, callBack);
     return cell;
 }

@@ -15,8 +15,8 @@ class TableView;
 
 // The guild boss room list, a modal board: how many bosses are still alive out
 // of how many, and one row per room with its challenge button. It follows the
-// room pushes (161) while it is open. One list is open at a time; the reply
-// and its rooms are module state.
+// room pushes (161) while it is open. The reply and its rooms are the list's
+// own.
 class GuiBossCtrl : public HeadBoardCtrl, public engine::TableViewDataSource {
 public:
     using Reopen = std::function<void(int operateType)>;
@@ -35,7 +35,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "GuiBossCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
 
     void addSocket() override;
     void removeSocket() override;
@@ -44,14 +43,14 @@ public:
     void updateBossNum(const Json& reply);
     void setInfo();
     // The first room whose `no` equals `no` as it comes (5 never matches "5"), and its index.
-    [[nodiscard]] static std::optional<size_t> getRoomByNo(const Json& no);
+    [[nodiscard]] std::optional<size_t> getRoomByNo(const Json& no) const;
     void updateListData(const Json& body);
 
     size_t numberOfCellsInTableView(engine::TableView& table) override;
     engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
     std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, size_t idx) override;
 
-    [[nodiscard]] static const Json& rooms() { return s_rooms; }
+    [[nodiscard]] const Json& rooms() const { return m_rooms; }
     [[nodiscard]] engine::TableView* table() const { return m_table.get(); }
     [[nodiscard]] engine::Label* countLabel() const { return m_count.get(); }
     [[nodiscard]] engine::Label* infoLabel() const { return m_info.get(); }
@@ -59,8 +58,8 @@ public:
     Reopen callBack;
 
 private:
-    static Json s_reply;
-    static Json s_rooms;
+    Json m_reply;
+    Json m_rooms = Json::array();
 
     std::shared_ptr<engine::TableView> m_table;
     std::shared_ptr<engine::Label> m_count;

@@ -2,7 +2,6 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
-#include "app/core/screens/ResetTable.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/raids/rooms/GuildBossRoomRecord.h"
@@ -17,10 +16,8 @@ constexpr const char* kUsedModules[]{
 
 }  // namespace
 
-RaidModuleState GuiBossViewCtrl::s_module;
-
 GuiBossViewCtrl::GuiBossViewCtrl(Json room, Reopen reopen)
-    : RaidCtrl(RaidVariant::guild(), s_module),
+    : RaidCtrl(RaidVariant::guild(), &RaidsState::guildLastMyAtk),
       m_room(std::move(room)),
       m_roomId(GuildBossRoomRecord::roomId(m_room)),
       m_guildId(field(USER_DATA(), "guild_id")),
@@ -28,11 +25,9 @@ GuiBossViewCtrl::GuiBossViewCtrl(Json room, Reopen reopen)
 {
 }
 
-void GuiBossViewCtrl::resetValues()
+void GuiBossViewCtrl::resetModule()
 {
-    s_module.currentBossData = Json();
-    s_module.deferredBossData = Json();
-    AppContext::get().resets().run(kUsedModules);
+    gameState().modules().replace(kUsedModules);
 }
 
 std::optional<Json> GuiBossViewCtrl::stateParams() const

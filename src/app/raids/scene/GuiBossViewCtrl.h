@@ -24,19 +24,16 @@ public:
 
     // The bullet-comment channels: world and guild.
     void setDanmuData() override;
-    static void resetValues();
 
     [[nodiscard]] const Json& roomId() const { return m_roomId; }
 
 protected:
     [[nodiscard]] std::optional<Json> stateParams() const override;
     [[nodiscard]] Json roomBody() const override;
-    void resetModule() override { resetValues(); }
+    void resetModule() override;
     void onLeftRoom() override;
 
 private:
-    static RaidModuleState s_module;
-
     Json m_room;
     Json m_roomId;
     Json m_guildId;   // kept from the start: a logout clears the player's record before the room is left

@@ -75,13 +75,19 @@ float flushInterval()
 
 }  // namespace
 
-RaidCtrl::RaidCtrl(const RaidVariant& variant, RaidModuleState& module) : m_variant(variant), m_module(module) {}
+RaidCtrl::RaidCtrl(const RaidVariant& variant, Json RaidsState::*lastMyAtk)
+    : m_variant(variant), m_lastMyAtk(lastMyAtk)
+{
+}
+
+const Json& RaidCtrl::lastMyAtk() const
+{
+    return moduleState<RaidsState>().*m_lastMyAtk;
+}
 
 void RaidCtrl::init()
 {
     BaseCtrl::init();
-    m_module.currentBossData = Json();
-    m_module.deferredBossData = Json();
     if (auto* runtime = engine::Runtime::instance())
         visibleSize = runtime->getVisibleSize();
     setContentSize(visibleSize);
@@ -400,12 +406,12 @@ void RaidCtrl::applyAttackPush(const Json& data)
         return;                                   // the numbering has moved on all the same
     if (BossStateRecord::hasKiller(data) && isConnecting) {
         // The own attack ends first; its end draws the held record.
-        m_module.deferredBossData = data;
+        m_deferredBossData = data;
         if (m_variant.drawsKillAtOnce)
             updateData(data);
         return;
     }
-    m_module.deferredBossData = Json();
+    m_deferredBossData = Json();
     updateData(data);
 }
 
@@ -413,9 +419,9 @@ void RaidCtrl::updateData(const Json& record)
 {
     if (!record.is_object())
         return;                                   // missing, or not a record at all
-    m_module.currentBossData = record;
+    m_currentBossData = record;
     if (has(record, "my_atk"))
-        m_module.lastMyAtk = field(record, "my_atk");
+        moduleState<RaidsState>().*m_lastMyAtk = field(record, "my_atk");
     if (auto state = BossStateRecord::stateText(record))
         wbb_state_value = std::move(state);
     bossNode->setData(record);
@@ -459,13 +465,13 @@ bool RaidCtrl::isBossFighting() const
 
 bool RaidCtrl::isBossDead() const
 {
-    const Json& record = isAbsent(m_module.deferredBossData) ? m_module.currentBossData : m_module.deferredBossData;
+    const Json& record = isAbsent(m_deferredBossData) ? m_currentBossData : m_deferredBossData;
     return BossStateRecord::hasKiller(record);
 }
 
 Json RaidCtrl::getMyTeamAtkRecordArray() const
 {
-    const Json& rows = field(field(m_module.currentBossData, "my_atk"), "atk_record");
+    const Json& rows = field(field(m_currentBossData, "my_atk"), "atk_record");
     if (!rows.is_array())
         return Json();
     Json damage = Json::array();
@@ -477,7 +483,7 @@ Json RaidCtrl::getMyTeamAtkRecordArray() const
 
 Json RaidCtrl::getOthersAtkRecordArray() const
 {
-    const Json& damage = field(field(m_module.currentBossData, "atk_user"), "t_atk");
+    const Json& damage = field(field(m_currentBossData, "atk_user"), "t_atk");
     return isAbsent(damage) ? Json() : damage;
 }
 
@@ -490,10 +496,10 @@ Json RaidCtrl::attackParams(int type) const
 
 void RaidCtrl::drawDeferredBossData()
 {
-    if (isAbsent(m_module.deferredBossData))
+    if (isAbsent(m_deferredBossData))
         return;
-    const Json held = std::move(m_module.deferredBossData);
-    m_module.deferredBossData = Json();
+    const Json held = std::move(m_deferredBossData);
+    m_deferredBossData = Json();
     updateData(held);
 }
 

@@ -4,7 +4,7 @@
 #include "app/raids/crowd/RaidRole.h"
 #include "app/raids/crowd/RoleTouchEntry.h"
 #include "app/raids/scene/AttackPushOrder.h"
-#include "app/raids/scene/RaidModuleState.h"
+#include "app/raids/RaidsState.h"
 #include "app/raids/scene/RaidVariant.h"
 #include "data/Json.h"
 #include "engine/core/Scheduler.h"
@@ -54,7 +54,8 @@ public:
     static constexpr const char* kGroundImage = "uiStage/ac_zw_bg.png";
     static constexpr const char* kBackImage = "uiStage/button_ico_back_0.png";
 
-    RaidCtrl(const RaidVariant& variant, RaidModuleState& module);
+    // `lastMyAtk` names the variant's record in the raids' state.
+    RaidCtrl(const RaidVariant& variant, Json RaidsState::*lastMyAtk);
 
     void init() override;
     void freeCustomData() override;
@@ -96,7 +97,10 @@ public:
 
     void backButtonCallback();
     [[nodiscard]] const RaidVariant& variant() const { return m_variant; }
-    [[nodiscard]] const RaidModuleState& moduleState() const { return m_module; }
+    // A kill push held back during the player's own attack; null is none.
+    [[nodiscard]] const Json& deferredBossData() const { return m_deferredBossData; }
+    // The last `my_atk` this variant saw, this screen or an earlier one.
+    [[nodiscard]] const Json& lastMyAtk() const;
     [[nodiscard]] const AttackPushOrder& pushOrder() const { return m_pushOrder; }
     [[nodiscard]] float backgroundScale() const { return m_backgroundScale; }
 
@@ -148,10 +152,10 @@ protected:
     virtual std::shared_ptr<KillerNode> createKillerNode();
     virtual std::shared_ptr<RemoteNode> createRemoteNode();
 
-    // What the requests and the room packets carry, and the module reset.
+    // What the requests and the room packets carry, and what the release resets beside the screen.
     [[nodiscard]] virtual std::optional<Json> stateParams() const { return std::nullopt; }
     [[nodiscard]] virtual Json roomBody() const { return Json::object(); }
-    virtual void resetModule() = 0;
+    virtual void resetModule() {}
     // After the room has been left on release (the guild raid reopens its room list).
     virtual void onLeftRoom() {}
 
@@ -170,7 +174,9 @@ private:
     void stopTimers();
 
     const RaidVariant& m_variant;
-    RaidModuleState& m_module;
+    Json RaidsState::*m_lastMyAtk;
+    Json m_currentBossData;    // the last record drawn
+    Json m_deferredBossData;
     AttackPushOrder m_pushOrder;
     std::vector<std::shared_ptr<void>> m_attackAssets;   // the attacks' pictures, loaded with the scene
     float m_backgroundScale = 1;

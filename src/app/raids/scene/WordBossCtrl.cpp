@@ -4,15 +4,7 @@
 #include "app/core/FrameServices.h"
 #include "app/core/state/LangCN.h"
 
-RaidModuleState WordBossCtrl::s_module;
-
-WordBossCtrl::WordBossCtrl() : RaidCtrl(RaidVariant::world(), s_module) {}
-
-void WordBossCtrl::resetValues()
-{
-    s_module.currentBossData = Json();
-    s_module.deferredBossData = Json();
-}
+WordBossCtrl::WordBossCtrl() : RaidCtrl(RaidVariant::world(), &RaidsState::worldLastMyAtk) {}
 
 void WordBossCtrl::setDanmuData()
 {

@@ -15,11 +15,4 @@ public:
 
     // The bullet-comment channels: the raid's own, preselected, and the world.
     void setDanmuData() override;
-    static void resetValues();
-
-protected:
-    void resetModule() override { resetValues(); }
-
-private:
-    static RaidModuleState s_module;
 };

@@ -46,31 +46,14 @@ std::shared_ptr<engine::Label> descriptionLabel(const std::string& text, float l
 
 }  // namespace
 
-int GetCollectCtrl::s_segment = 1;
-bool GetCollectCtrl::s_loaded = false;
-Json GetCollectCtrl::s_listData = Json::array();
-std::string GetCollectCtrl::s_titleDes;
-Json GetCollectCtrl::s_params = Json::object();
-
 GetCollectCtrl::GetCollectCtrl(engine::Size size, Json options, int firstSegment, CloseCallback onClose)
     : m_size(size), m_options(std::move(options)), m_firstSegment(firstSegment == 2 ? 2 : 1),
       m_onClose(std::move(onClose))
 {
 }
 
-void GetCollectCtrl::resetValues()
-{
-    s_segment = 1;
-    s_loaded = false;
-    s_listData = Json::array();
-    s_titleDes.clear();
-    s_params = Json::object();
-    GetPurpleCell::resetValues();
-}
-
 void GetCollectCtrl::freeCustomData()
 {
-    resetValues();
     m_onClose = nullptr;
     BaseCtrl::freeCustomData();
 }
@@ -78,7 +61,6 @@ void GetCollectCtrl::freeCustomData()
 void GetCollectCtrl::init()
 {
     BaseCtrl::init();
-    resetValues();
     const float width = m_size.width;
     const float height = m_size.height;
     m_content = DimmedContent::add(*this, m_size, kDimAlpha);
@@ -119,13 +101,13 @@ void GetCollectCtrl::init()
 
 void GetCollectCtrl::selectSegment(int segment)
 {
-    s_segment = segment == 2 ? 2 : 1;
-    startRequestData(Json{{"type", s_segment == 2 ? 3 : 1}});
+    m_segment = segment == 2 ? 2 : 1;
+    startRequestData(Json{{"type", m_segment == 2 ? 3 : 1}});
 }
 
 void GetCollectCtrl::startRequestData(const Json& params)
 {
-    s_params = params;
+    m_params = params;
     sendRequest("shoptopcard_part", &GetCollectCtrl::onList, params);
 }
 
@@ -133,9 +115,9 @@ void GetCollectCtrl::onList(const Json& payload)
 {
     if (isFreed())
         return;
-    s_loaded = true;
-    s_listData = readArray(payload, "list");
-    s_titleDes = readString(payload, "title");
+    m_loaded = true;
+    m_listData = readArray(payload, "list");
+    m_titleDes = readString(payload, "title");
     m_table->reloadData();
 }
 
@@ -144,17 +126,17 @@ void GetCollectCtrl::faceButtonClick(UIButton& /*button*/, const Json& record, i
     if (kind != 2 || !has(record, "group_id"))
         return;   // a member's face claims nothing
     sendRequest("shopexchange_card_part", &GetCollectCtrl::onClaim,
-                Json{{"group_id", field(record, "group_id")}, {"gtype", s_segment == 2 ? 3 : 1}});
+                Json{{"group_id", field(record, "group_id")}, {"gtype", m_segment == 2 ? 3 : 1}});
 }
 
 void GetCollectCtrl::onClaim(const Json& payload)
 {
     if (isFreed())
         return;
-    s_loaded = true;
-    s_listData = readArray(payload, "list");
+    m_loaded = true;
+    m_listData = readArray(payload, "list");
     if (has(payload, "title"))
-        s_titleDes = readString(payload, "title");
+        m_titleDes = readString(payload, "title");
     m_table->reloadData(true);
 }
 
@@ -175,12 +157,12 @@ float GetCollectCtrl::setRowHeight(const Json& set, int segment)
 
 float GetCollectCtrl::descriptionHeight()
 {
-    return descriptionLabel(s_titleDes, m_table->getViewSize().width)->getContentSize().height + kDescriptionPadding;
+    return descriptionLabel(m_titleDes, m_table->getViewSize().width)->getContentSize().height + kDescriptionPadding;
 }
 
 size_t GetCollectCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return s_loaded ? s_listData.size() + 1 : 0;
+    return m_loaded ? m_listData.size() + 1 : 0;
 }
 
 engine::Size GetCollectCtrl::cellSizeForTable(engine::TableView& table, size_t idx)
@@ -188,7 +170,7 @@ engine::Size GetCollectCtrl::cellSizeForTable(engine::TableView& table, size_t i
     const float width = table.getViewSize().width;
     if (idx == 0)
         return {width, descriptionHeight()};
-    return {width, setRowHeight(element(s_listData, idx - 1), s_segment)};
+    return {width, setRowHeight(element(m_listData, idx - 1), m_segment)};
 }
 
 std::shared_ptr<engine::TableViewCell> GetCollectCtrl::tableCellAtIndex(engine::TableView& table, size_t idx)
@@ -205,7 +187,7 @@ std::shared_ptr<engine::TableViewCell> GetCollectCtrl::tableCellAtIndex(engine::
         auto panel = display::scale9DarkBg({size.width - kPanelNarrower, size.height});
         panel->setPosition(kPanelNarrower / 2, 0);
         cell->addChild(panel, 0);
-        auto label = descriptionLabel(s_titleDes, size.width);
+        auto label = descriptionLabel(m_titleDes, size.width);
         label->setName("description");
         label->setAnchorPoint({0, 0.5f});
         label->setPosition(kTextNarrower / 2, size.height / 2);
@@ -218,6 +200,6 @@ std::shared_ptr<engine::TableViewCell> GetCollectCtrl::tableCellAtIndex(engine::
         cell->setIdentifier(kSetRow);
     }
     cell->setContentSize(size);
-    cell->setMemberList(element(s_listData, idx - 1), engine::weakly(this, [](GetCollectCtrl& self, UIButton& button, const Json& record, int kind) { self.faceButtonClick(button, record, kind); }), s_segment);
+    cell->setMemberList(element(m_listData, idx - 1), engine::weakly(this, [](GetCollectCtrl& self, UIButton& button, const Json& record, int kind) { self.faceButtonClick(button, record, kind); }), m_segment);
     return cell;
 }

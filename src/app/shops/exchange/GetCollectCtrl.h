@@ -31,7 +31,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "GetCollectCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
 
     void startRequestData(const Json& params);
     void faceButtonClick(UIButton& button, const Json& record, int kind);
@@ -44,9 +43,9 @@ public:
     engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
     std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, size_t idx) override;
 
-    [[nodiscard]] static int segment() { return s_segment; }
-    [[nodiscard]] static const Json& listData() { return s_listData; }
-    [[nodiscard]] static const std::string& titleDes() { return s_titleDes; }
+    [[nodiscard]] int segment() const { return m_segment; }
+    [[nodiscard]] const Json& listData() const { return m_listData; }
+    [[nodiscard]] const std::string& titleDes() const { return m_titleDes; }
     [[nodiscard]] engine::TableView* table() const { return m_table.get(); }
     [[nodiscard]] UIButton* closeButton() const { return m_closeButton.get(); }
     [[nodiscard]] engine::Node* segmentBar() const { return m_segmentBar.get(); }
@@ -57,11 +56,11 @@ private:
     void onClaim(const Json& payload);
     [[nodiscard]] float descriptionHeight();
 
-    static int s_segment;
-    static bool s_loaded;
-    static Json s_listData;
-    static std::string s_titleDes;
-    static Json s_params;
+    int m_segment = 1;
+    bool m_loaded = false;
+    Json m_listData = Json::array();
+    std::string m_titleDes;
+    Json m_params = Json::object();
 
     engine::Size m_size;
     Json m_options;

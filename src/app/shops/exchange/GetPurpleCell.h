@@ -21,7 +21,6 @@ public:
     }
     static std::shared_ptr<GetPurpleCell> create(engine::Size size, std::weak_ptr<engine::Node> listView);
     [[nodiscard]] const char* className() const override { return "GetPurpleCell"; }
-    static void resetValues() {}
 
     void setMemberList(const Json& set, Tapped onTap, int segment);
 

@@ -19,7 +19,6 @@ public:
     explicit PurpleGoldCell(engine::Size size) : m_size(size) {}
     static std::shared_ptr<PurpleGoldCell> create(const Json& page, engine::Size size);
     [[nodiscard]] const char* className() const override { return "PurpleGoldCell"; }
-    static void resetValues() {}
 
     // Draws the cards of row `index` (from 0) of the page.
     void setCellData(size_t index, const Json& page, Exchange onExchange, const UIButtonOptions& options);

@@ -56,32 +56,17 @@ int moneyKind(int tab)
 
 }  // namespace
 
-int PurpleGoldCtrl::s_tab = 1;
-Json PurpleGoldCtrl::s_page = Json::object();
-bool PurpleGoldCtrl::s_isConnecting = false;
-
 PurpleGoldCtrl::PurpleGoldCtrl(engine::Size size) : m_size(size) {}
-
-void PurpleGoldCtrl::resetValues()
-{
-    s_tab = 1;
-    s_page = Json::object();
-    s_isConnecting = false;
-    AppContext::get().live().forget<PurpleGoldCtrl>();
-    PurpleGoldCell::resetValues();
-    PurpleGoldSCell::resetValues();
-}
 
 void PurpleGoldCtrl::freeCustomData()
 {
-    resetValues();
+    AppContext::get().live().forget(this);
     BaseCtrl::freeCustomData();
 }
 
 void PurpleGoldCtrl::init()
 {
     BaseCtrl::init();
-    resetValues();
     AppContext::get().live().hold(std::static_pointer_cast<PurpleGoldCtrl>(shared_from_this()));
     const float width = m_size.width;
     m_content = DimmedContent::add(*this, m_size, kDimAlpha);
@@ -152,7 +137,7 @@ void PurpleGoldCtrl::placeTabMark()
     for (int i = 0; i < 2; ++i) {
         auto& mark = m_tabMarks[i];
         mark->stopActionByTag(kMarkTurning);
-        const bool shown = i + 1 == s_tab;
+        const bool shown = i + 1 == m_tab;
         mark->setVisible(shown);
         if (shown) {
             auto turning = engine::RepeatForever::create(engine::RotateBy::create(kMarkPeriod, kMarkTurn));
@@ -164,9 +149,9 @@ void PurpleGoldCtrl::placeTabMark()
 
 void PurpleGoldCtrl::selectTab(int tab)
 {
-    s_page = Json::object();
+    m_page = Json::object();
     m_table->reloadData();
-    s_tab = tab == 2 ? 2 : 1;
+    m_tab = tab == 2 ? 2 : 1;
     placeTabMark();
     requestPageData();
 }
@@ -176,17 +161,17 @@ void PurpleGoldCtrl::requestPageData()
     auto self = AppContext::get().live().get<PurpleGoldCtrl>();
     if (!self || self->isFreed())
         return;
-    self->sendRequest("shop_topcard", &PurpleGoldCtrl::onPage, Json{{"type", s_tab == 2 ? kItemsType : kCardsType}});
+    self->sendRequest("shop_topcard", &PurpleGoldCtrl::onPage, Json{{"type", self->m_tab == 2 ? kItemsType : kCardsType}});
 }
 
 void PurpleGoldCtrl::onPage(const Json& payload)
 {
     if (isFreed())
         return;
-    s_page = payload.is_object() ? payload : Json::object();
-    m_titleWord->setString(langCN(s_tab == 2 ? "langCN1001124" : "langCN1001123"));
-    if (has(s_page, "item_num"))
-        updateMoneyIcon(moneyKind(s_tab), field(s_page, "item_num"));
+    m_page = payload.is_object() ? payload : Json::object();
+    m_titleWord->setString(langCN(m_tab == 2 ? "langCN1001124" : "langCN1001123"));
+    if (has(m_page, "item_num"))
+        updateMoneyIcon(moneyKind(m_tab), field(m_page, "item_num"));
     m_table->reloadData();
 }
 
@@ -211,12 +196,12 @@ size_t PurpleGoldCtrl::rowCount(const Json& page, int tab)
 
 size_t PurpleGoldCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return rowCount(s_page, s_tab);
+    return rowCount(m_page, m_tab);
 }
 
 engine::Size PurpleGoldCtrl::cellSizeForTable(engine::TableView& table, size_t /*idx*/)
 {
-    return {table.getViewSize().width, s_tab == 2 ? kGroupRowHeight : kCardRowHeight};
+    return {table.getViewSize().width, m_tab == 2 ? kGroupRowHeight : kCardRowHeight};
 }
 
 std::shared_ptr<engine::TableViewCell> PurpleGoldCtrl::tableCellAtIndex(engine::TableView& table, size_t idx)
@@ -225,22 +210,22 @@ std::shared_ptr<engine::TableViewCell> PurpleGoldCtrl::tableCellAtIndex(engine::
     UIButtonOptions options;
     options.ableBox = m_table;
     // A row is reused only for a row of the same tab.
-    auto reused = table.dequeueCell(s_tab == 2 ? "group" : "cards");
-    if (s_tab == 2) {
+    auto reused = table.dequeueCell(m_tab == 2 ? "group" : "cards");
+    if (m_tab == 2) {
         auto cell = std::dynamic_pointer_cast<PurpleGoldSCell>(reused);
         if (!cell) {
             cell = PurpleGoldSCell::create(size, m_table);
             cell->setIdentifier("group");
         }
-        cell->setMemberList(element(field(s_page, "product"), idx), engine::weakly(this, [](PurpleGoldCtrl& self, const Json& item, int kind) { self.processIndex2CellSelected(item, kind); }), idx);
+        cell->setMemberList(element(field(m_page, "product"), idx), engine::weakly(this, [](PurpleGoldCtrl& self, const Json& item, int kind) { self.processIndex2CellSelected(item, kind); }), idx);
         return cell;
     }
     auto cell = std::dynamic_pointer_cast<PurpleGoldCell>(reused);
     if (!cell) {
-        cell = PurpleGoldCell::create(s_page, size);
+        cell = PurpleGoldCell::create(m_page, size);
         cell->setIdentifier("cards");
     }
-    cell->setCellData(idx, s_page, engine::weakly(this, [](PurpleGoldCtrl& self, const Json& card) { self.processIndex1CellSelected(card); }), options);
+    cell->setCellData(idx, m_page, engine::weakly(this, [](PurpleGoldCtrl& self, const Json& card) { self.processIndex1CellSelected(card); }), options);
     return cell;
 }
 
@@ -257,33 +242,37 @@ void PurpleGoldCtrl::processIndex2CellSelected(const Json& item, int kind)
 
 void PurpleGoldCtrl::exchange(const Json& record, int type)
 {
-    if (!has(record, "cid") || s_isConnecting)
+    if (!has(record, "cid") || m_isConnecting)
         return;
-    s_isConnecting = true;
+    m_isConnecting = true;
     const int kind = type == 3 ? 3 : 1;
     auto succeeded = std::make_shared<bool>(false);
     const auto weak = std::weak_ptr<PurpleGoldCtrl>(std::static_pointer_cast<PurpleGoldCtrl>(shared_from_this()));
-    const int tab = s_tab;   // the count belongs to the tab that exchanged
+    const auto unlock = [weak] {
+        if (auto self = weak.lock())
+            self->m_isConnecting = false;
+    };
+    const int tab = m_tab;   // the count belongs to the tab that exchanged
     sendRequest(
         kExchangePath,
-        [weak, kind, succeeded, tab](const Json& payload) {
+        [weak, kind, succeeded, tab, unlock](const Json& payload) {
             *succeeded = true;
             auto self = weak.lock();
             if (!self || self->isFreed())
                 return;
-            if (has(payload, "item_num") && s_tab == tab) {
+            if (has(payload, "item_num") && self->m_tab == tab) {
                 self->updateMoneyIcon(kind, field(payload, "item_num"));
-                s_page["item_num"] = field(payload, "item_num");
+                self->m_page["item_num"] = field(payload, "item_num");
             }
             // The lock lasts a moment past the answer, on the shop's own clock.
-            self->runAction(engine::Sequence::create(
-                {engine::Delay::create(kUnlockDelay), engine::Call::create([] { s_isConnecting = false; })}));
+            self->runAction(
+                engine::Sequence::create({engine::Delay::create(kUnlockDelay), engine::Call::create(unlock)}));
         },
         Json{{"type", type}, {"cid", field(record, "cid")}},
-        [](const Json&) { s_isConnecting = false; },
-        [succeeded] {
+        [unlock](const Json&) { unlock(); },
+        [succeeded, unlock] {
             if (!*succeeded)
-                s_isConnecting = false;   // a status the road handled itself ends the request too
+                unlock();   // a status the road handled itself ends the request too
         });
 }
 
@@ -325,5 +314,5 @@ void PurpleGoldCtrl::openCollections()
     const engine::Size size = gameSys().contentSize1.value_or(display::size());
     const Json options{{"subTitles", Json::array({langCN("langCN1001035"), langCN("langCN1001036")})}};
     AppContext::get().frame().presenModelViewCtrl(
-        BaseCtrl::create<GetCollectCtrl>(size, options, s_tab, [](bool) { requestPageData(); }));
+        BaseCtrl::create<GetCollectCtrl>(size, options, m_tab, [](bool) { requestPageData(); }));
 }

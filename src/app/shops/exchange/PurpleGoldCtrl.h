@@ -15,8 +15,8 @@ class UIButton;
 
 // The exchange shop: tab 1 trades soul tokens for cards, tab 2 shards for
 // items. The server sends each tab's goods, the grid's column count and the
-// player's currency count; one exchange request runs at a time. There is one
-// shop at a time, so its state is the class's own.
+// player's currency count; one exchange request runs at a time. The tab, the
+// page and the request lock are the shop's own.
 class PurpleGoldCtrl : public BaseCtrl, public engine::TableViewDataSource {
 public:
     static constexpr float kCardRowHeight = 480;
@@ -29,7 +29,6 @@ public:
     [[nodiscard]] const char* className() const override { return "PurpleGoldCtrl"; }
     [[nodiscard]] std::function<void()> pageRequest() override { return &PurpleGoldCtrl::requestPageData; }
     void freeCustomData() override;
-    static void resetValues();
 
     // Asks the open shop's current tab again; nothing without an open shop.
     static void requestPageData();
@@ -48,9 +47,9 @@ public:
     engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
     std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, size_t idx) override;
 
-    [[nodiscard]] static int tab() { return s_tab; }
-    [[nodiscard]] static const Json& page() { return s_page; }
-    [[nodiscard]] static bool isConnecting() { return s_isConnecting; }
+    [[nodiscard]] int tab() const { return m_tab; }
+    [[nodiscard]] const Json& page() const { return m_page; }
+    [[nodiscard]] bool isConnecting() const { return m_isConnecting; }
     [[nodiscard]] engine::TableView* table() const { return m_table.get(); }
     [[nodiscard]] engine::Node* money1Text() const { return m_money1Text.get(); }
     [[nodiscard]] engine::Label* moneyLabel() const;
@@ -63,9 +62,9 @@ private:
     void exchange(const Json& record, int type);
     void placeTabMark();
 
-    static int s_tab;
-    static Json s_page;
-    static bool s_isConnecting;
+    int m_tab = 1;
+    Json m_page = Json::object();
+    bool m_isConnecting = false;
 
     engine::Size m_size;
     std::shared_ptr<engine::Node> m_content;

@@ -22,7 +22,6 @@ public:
     }
     static std::shared_ptr<PurpleGoldSCell> create(engine::Size size, std::weak_ptr<engine::Node> listView);
     [[nodiscard]] const char* className() const override { return "PurpleGoldSCell"; }
-    static void resetValues() {}
 
     void setMemberList(const Json& group, Select onSelect, size_t index);
 

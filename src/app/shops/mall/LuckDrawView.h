@@ -30,7 +30,6 @@ public:
     [[nodiscard]] const char* className() const override { return "LuckDrawView"; }
     [[nodiscard]] bool usesBaseCtor() const override { return false; }
     void setDanmuData() override {}
-    static void resetValues() {}
 
     // The refresh the popup hands the draw: the tier's badge from `remind`, then the counts.
     void udpateData(const Json& record);

@@ -10,7 +10,6 @@ public:
     MallCardCell(engine::Size size, std::weak_ptr<engine::Node> list) : MallDrawCell(size, std::move(list)) {}
 
     [[nodiscard]] const char* className() const override { return "MallCardCell"; }
-    static void resetValues() {}
 
 protected:
     void build(const Json& record) override;

@@ -2,7 +2,6 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
-#include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
@@ -36,26 +35,16 @@ constexpr float kPayInset = 70;
 constexpr float kPayDrop = 70;
 constexpr int kDrawSegment = 1;
 constexpr int kProductSegment = 2;
+// The modules that forget their state with the mall.
+constexpr const char* kFreedModules[] = {"PayCtrl", "MallTypeCell"};
 
 }  // namespace
 
-std::optional<Json> MallCtrl::s_record;
-std::optional<Json> MallCtrl::s_products;
-int MallCtrl::s_segment = 0;
-
 MallCtrl::MallCtrl(engine::Size size, Json args) : m_size(size), m_args(std::move(args)) {}
-
-void MallCtrl::resetValues()
-{
-    s_record.reset();
-    s_products.reset();
-    s_segment = 0;
-}
 
 void MallCtrl::init()
 {
     BaseCtrl::init();
-    resetValues();
     setContentSize(m_size);
     setBackgroundView({}, 2);
 
@@ -101,21 +90,17 @@ void MallCtrl::freeCustomData()
 {
     if (m_head)
         m_head->freeCustomData();
-    resetValues();
-    const auto& resets = AppContext::get().resets();
-    if (resets.has("PayCtrl"))
-        resets.run("PayCtrl");
-    display::resetValues<MallLucklyCell, MallCardCell, MallSuiPCell, MallMingDSCell, MallTypeCell, LuckDrawView>();
+    gameState().modules().replace(kFreedModules);
     BaseCtrl::freeCustomData();
 }
 
 void MallCtrl::selectSegment(int segment)
 {
-    s_segment = segment;
+    m_segment = segment;
     if (segment == kDrawSegment)
-        s_record.reset();
+        m_record.reset();
     else
-        s_products.reset();
+        m_products.reset();
     if (m_table)
         m_table->reloadData();
     if (segment == kDrawSegment)
@@ -136,8 +121,8 @@ void MallCtrl::onDrawRecord(const Json& payload)
 {
     if (isFreed())
         return;
-    s_record = payload.is_object() ? payload : Json::object();
-    if (s_segment != kDrawSegment || !m_table)
+    m_record = payload.is_object() ? payload : Json::object();
+    if (m_segment != kDrawSegment || !m_table)
         return;                                   // kept for when the draws are shown again
     setListWidth(m_size.width);
     m_table->reloadData();
@@ -149,8 +134,8 @@ void MallCtrl::onProducts(const Json& payload)
     if (isFreed())
         return;
     const Json& list = field(payload, "list");
-    s_products = list.is_array() ? list : Json::array();
-    if (s_segment != kProductSegment || !m_table)
+    m_products = list.is_array() ? list : Json::array();
+    if (m_segment != kProductSegment || !m_table)
         return;
     setListWidth(m_size.width - 2 * kProductInset);
     m_table->reloadData();
@@ -182,11 +167,11 @@ std::optional<float> MallCtrl::placementOffset(int shop, int level, const std::a
 
 void MallCtrl::placeList()
 {
-    if (!s_record || !m_table)
+    if (!m_record || !m_table)
         return;
     const int shop = readInt(field(USER_DATA(), "remind"), "shop");
     const auto offset = placementOffset(shop, readInt(USER_DATA(), "v_level"),
-                                        drawHeights(*s_record, m_table->getViewSize().width),
+                                        drawHeights(*m_record, m_table->getViewSize().width),
                                         m_table->getViewSize().height);
     if (offset)
         m_table->setContentOffset({0, *offset});
@@ -194,18 +179,18 @@ void MallCtrl::placeList()
 
 size_t MallCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    if (s_segment == kDrawSegment)
-        return s_record ? (MallDrawRecord::showsSpecial(*s_record) ? 4 : 3) : 0;
-    if (s_segment == kProductSegment)
-        return s_products ? s_products->size() : 0;
+    if (m_segment == kDrawSegment)
+        return m_record ? (MallDrawRecord::showsSpecial(*m_record) ? 4 : 3) : 0;
+    if (m_segment == kProductSegment)
+        return m_products ? m_products->size() : 0;
     return 0;
 }
 
 engine::Size MallCtrl::cellSizeForTable(engine::TableView& table, size_t idx)
 {
     const float width = table.getViewSize().width;
-    if (s_segment == kDrawSegment && s_record && idx < 4)
-        return {width, drawHeights(*s_record, width)[idx]};
+    if (m_segment == kDrawSegment && m_record && idx < 4)
+        return {width, drawHeights(*m_record, width)[idx]};
     return {width, kProductRowHeight};
 }
 
@@ -213,13 +198,13 @@ std::shared_ptr<engine::TableViewCell> MallCtrl::tableCellAtIndex(engine::TableV
 {
     const engine::Size size = cellSizeForTable(table, idx);
     // A cell is handed out again only for the same segment and index.
-    const std::string identifier = std::to_string(s_segment) + ":" + std::to_string(idx);
+    const std::string identifier = std::to_string(m_segment) + ":" + std::to_string(idx);
     auto reused = table.dequeueCell(identifier);
-    if (s_segment == kProductSegment && s_products && idx < s_products->size()) {
+    if (m_segment == kProductSegment && m_products && idx < m_products->size()) {
         auto row = std::dynamic_pointer_cast<MallTypeCell>(reused);
         if (!row)
             row = MallTypeCell::create(size, m_table, identifier);
-        const Json& record = (*s_products)[idx];
+        const Json& record = (*m_products)[idx];
         row->setRightButton(static_cast<int>(idx) + 1, [this](UIButton& button) { buttonClickAtIndex1(button); },
                             readInt(record, "disable"), field(record, "btn_bg"));
         row->setCellData(record);
@@ -235,13 +220,13 @@ std::shared_ptr<engine::TableViewCell> MallCtrl::tableCellAtIndex(engine::TableV
         }
     }
     cell->callback = [this](UIButton& button, bool fromFragmentBox) { buttonClickAtIndex(button, fromFragmentBox); };
-    cell->setCellData(s_record.value_or(Json()));
+    cell->setCellData(m_record.value_or(Json()));
     return cell;
 }
 
 void MallCtrl::buttonClickAtIndex(UIButton& button, bool fromFragmentBox)
 {
-    if (s_segment != kDrawSegment || !s_record)
+    if (m_segment != kDrawSegment || !m_record)
         return;
     if (!fromFragmentBox) {
         sendDraw(field(button.data, "parmter"), {});
@@ -250,7 +235,7 @@ void MallCtrl::buttonClickAtIndex(UIButton& button, bool fromFragmentBox)
     const engine::Size size = button.getContentSize();
     const engine::Vec2 centre = button.convertToWorldSpace({size.width / 2, size.height / 2});
     auto draw = engine::weakly(this, [](MallCtrl& self, int kind, int tier, LuckDrawView::Refresh refresh) { self.sendDraw(MallDrawRecord::fragmentParams(kind, tier), std::move(refresh)); });
-    auto popup = BaseCtrl::create<LuckDrawView>(button.tagIndex, draw, *s_record, centre);
+    auto popup = BaseCtrl::create<LuckDrawView>(button.tagIndex, draw, *m_record, centre);
     m_popup = popup;
     AppContext::get().frame().presenModelViewCtrl(popup);
 }
@@ -265,30 +250,30 @@ void MallCtrl::sendDraw(const Json& params, std::function<void(const Json&)> ref
 
 void MallCtrl::onDraw(const Json& payload, const std::function<void(const Json&)>& refresh)
 {
-    if (isFreed() || !s_record)
+    if (isFreed() || !m_record)
         return;
-    MallDrawRecord::takeDraw(*s_record, payload);
+    MallDrawRecord::takeDraw(*m_record, payload);
     if (refresh)
-        refresh(*s_record);
-    if (m_table && s_segment == kDrawSegment)
+        refresh(*m_record);
+    if (m_table && m_segment == kDrawSegment)
         m_table->reloadData(true);
 }
 
 void MallCtrl::buttonClickAtIndex1(UIButton& button)
 {
     const int tag = button.tagIndex;
-    if (!s_products || tag < 1 || static_cast<size_t>(tag) > s_products->size())
+    if (!m_products || tag < 1 || static_cast<size_t>(tag) > m_products->size())
         return;
     auto onBought = engine::weakly(this, [tag](MallCtrl& self, const Json& payload) {
-        if (self.isFreed() || !payload.is_object() || !s_products)
+        if (self.isFreed() || !payload.is_object() || !self.m_products)
             return;                                   // a payload that is no row changes nothing
-        if (static_cast<size_t>(tag) > s_products->size())
+        if (static_cast<size_t>(tag) > self.m_products->size())
             return;
-        (*s_products)[static_cast<size_t>(tag - 1)] = payload;
-        if (self.m_table && s_segment == kProductSegment)
+        (*self.m_products)[static_cast<size_t>(tag - 1)] = payload;
+        if (self.m_table && self.m_segment == kProductSegment)
             self.m_table->reloadData(true);
     });
-    ShopBuy::send(*this, ShopBuyFrom::Mall, (*s_products)[static_cast<size_t>(tag - 1)], onBought, [](const Json&) {});
+    ShopBuy::send(*this, ShopBuyFrom::Mall, (*m_products)[static_cast<size_t>(tag - 1)], onBought, [](const Json&) {});
 }
 
 void MallCtrl::scaleButtonClick()

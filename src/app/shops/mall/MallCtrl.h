@@ -18,7 +18,7 @@ class UIButton;
 // The root of bottom tab 6: the lucky draws (diamond, soul, fragment and, when
 // the server enables them, special draws) and the product shop, with a
 // recharge button. The draw record, the product list and the chosen segment
-// are module state of the one mall, cleared when it closes. Every draw and
+// are the mall's own, gone when it closes. Every draw and
 // purchase tap sends its own request; the common reply handling reveals what
 // a draw yields.
 class MallCtrl : public BaseCtrl, public engine::TableViewDataSource {
@@ -37,7 +37,6 @@ public:
     // Never the current controller: the socket's multi-login notice falls back to the main scene.
     [[nodiscard]] bool usesBaseCtor() const override { return false; }
     void freeCustomData() override;
-    static void resetValues();
 
     void selectSegment(int segment);
     // A draw cell's button; fragment boxes open the fragment draw popup.
@@ -57,9 +56,9 @@ public:
     [[nodiscard]] static std::optional<float> placementOffset(int shop, int level, const std::array<float, 4>& heights,
                                                               float viewHeight);
 
-    [[nodiscard]] static int segment() { return s_segment; }
-    [[nodiscard]] static const std::optional<Json>& drawRecord() { return s_record; }
-    [[nodiscard]] static const std::optional<Json>& products() { return s_products; }
+    [[nodiscard]] int segment() const { return m_segment; }
+    [[nodiscard]] const std::optional<Json>& drawRecord() const { return m_record; }
+    [[nodiscard]] const std::optional<Json>& products() const { return m_products; }
     [[nodiscard]] engine::TableView* getTable() const { return m_table.get(); }
     [[nodiscard]] UIButton* payButton() const { return m_payButton.get(); }
     [[nodiscard]] engine::Node* segmentBar() const { return m_segmentBar.get(); }
@@ -73,9 +72,9 @@ private:
     void placeList();
     void setListWidth(float width);
 
-    static std::optional<Json> s_record;
-    static std::optional<Json> s_products;
-    static int s_segment;
+    std::optional<Json> m_record;
+    std::optional<Json> m_products;
+    int m_segment = 0;
 
     engine::Size m_size;
     Json m_args;

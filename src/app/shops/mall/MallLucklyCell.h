@@ -12,7 +12,6 @@ public:
     MallLucklyCell(engine::Size size, std::weak_ptr<engine::Node> list) : MallDrawCell(size, std::move(list)) {}
 
     [[nodiscard]] const char* className() const override { return "MallLucklyCell"; }
-    static void resetValues() {}
 
     // The cell's height for a list width: the advert and the description add theirs.
     [[nodiscard]] static float cellHeight(const Json& record, float listWidth);

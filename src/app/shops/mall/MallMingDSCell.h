@@ -11,7 +11,6 @@ public:
     MallMingDSCell(engine::Size size, std::weak_ptr<engine::Node> list) : MallDrawCell(size, std::move(list)) {}
 
     [[nodiscard]] const char* className() const override { return "MallMingDSCell"; }
-    static void resetValues() {}
 
     // The cell's height for a list width: the description adds its own.
     [[nodiscard]] static float cellHeight(const Json& record, float listWidth);

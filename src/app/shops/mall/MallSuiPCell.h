@@ -11,7 +11,6 @@ public:
     MallSuiPCell(engine::Size size, std::weak_ptr<engine::Node> list) : MallDrawCell(size, std::move(list)) {}
 
     [[nodiscard]] const char* className() const override { return "MallSuiPCell"; }
-    static void resetValues() {}
 
 protected:
     void build(const Json& record) override;

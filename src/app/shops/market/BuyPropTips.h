@@ -33,7 +33,6 @@ public:
     [[nodiscard]] bool usesBaseCtor() const override { return false; }
     void setDanmuData() override {}
     void freeCustomData() override;               // drops updateData: a late reply changes nothing
-    static void resetValues() {}
     void setViewRequest(FrameServices::ViewRequest request) override { m_handler = std::move(request); }
 
     // Writes `money_value`, `buy_limit` and `possess_num`, each only when present.

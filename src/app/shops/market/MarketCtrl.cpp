@@ -39,8 +39,6 @@ constexpr int kGoldMarket = 1;
 
 MarketCtrl::MarketCtrl(Json args) : m_args(std::move(args)) {}
 
-void MarketCtrl::resetValues() {}
-
 void MarketCtrl::init()
 {
     BaseCtrl::init();
@@ -138,6 +136,5 @@ void MarketCtrl::freeCustomData()
     m_view.reset();
     if (m_head)
         m_head->freeCustomData();
-    resetValues();
     BaseCtrl::freeCustomData();
 }

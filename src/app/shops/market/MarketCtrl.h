@@ -23,7 +23,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "MarketCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
 
     // Frees the current market view and builds the one of `index` anew.
     void setSegmentpage(int index);

@@ -47,22 +47,11 @@ RichTextItem lineBreak()
 
 }  // namespace
 
-std::optional<Json> FoundationCtrl::s_payload;
-std::optional<Json> FoundationCtrl::s_list;
-
 FoundationCtrl::FoundationCtrl(engine::Size size) : m_size(size) {}
-
-void FoundationCtrl::resetValues()
-{
-    s_payload.reset();
-    s_list.reset();
-    FoundationCell::resetValues();
-}
 
 void FoundationCtrl::init()
 {
     BaseCtrl::init();
-    resetValues();
     setContentSize(m_size);
     m_background = OfferPageHeader::build(*this, m_size, "chImage/word_czjj.png", 330);
     m_tableView = engine::TableView::create(std::static_pointer_cast<FoundationCtrl>(shared_from_this()),
@@ -78,7 +67,7 @@ void FoundationCtrl::init()
 
 void FoundationCtrl::freeCustomData()
 {
-    resetValues();
+    gameState().modules().replace("FoundationCell");
     BaseCtrl::freeCustomData();
 }
 
@@ -86,8 +75,8 @@ void FoundationCtrl::onFund(const Json& payload)
 {
     if (isFreed())
         return;
-    s_payload = payload;
-    s_list = readArray(payload, "list");
+    m_payload = payload;
+    m_list = readArray(payload, "list");
     if (!m_info)
         buildInfo(payload);   // once, from the first answer
     applyBuyState(field(payload, "button"));
@@ -163,13 +152,13 @@ void FoundationCtrl::applyBuyState(const Json& button)
 
 void FoundationCtrl::scrollToClaimable()
 {
-    if (readInt(readObject(USER_DATA(), "remind"), "award_licai") != 1 || !s_list)
+    if (readInt(readObject(USER_DATA(), "remind"), "award_licai") != 1 || !m_list)
         return;
-    const auto found = std::find_if(s_list->begin(), s_list->end(),
+    const auto found = std::find_if(m_list->begin(), m_list->end(),
                                     [](const Json& row) { return readInt(row, "button") == RewardState::kClaimable; });
-    if (found == s_list->end())
+    if (found == m_list->end())
         return;   // the list stays at its top
-    const float above = static_cast<float>(found - s_list->begin()) * OfferPageHeader::kRowHeight;
+    const float above = static_cast<float>(found - m_list->begin()) * OfferPageHeader::kRowHeight;
     const float view = m_tableView->getViewSize().height;
     const float total = m_tableView->getContainer()->getContentSize().height;
     const float top = std::min(0.0f, view - total + above);
@@ -185,7 +174,7 @@ void FoundationCtrl::onBuy(const Json& payload)
 {
     if (isFreed())
         return;
-    s_list = readArray(payload, "list");
+    m_list = readArray(payload, "list");
     applyBuyState(field(payload, "button"));
     m_tableView->reloadData();
 }
@@ -196,9 +185,9 @@ void FoundationCtrl::claim(FoundationCell& row)
     const size_t index = row.getIdx();
     const auto weakRow = std::weak_ptr<FoundationCell>(std::static_pointer_cast<FoundationCell>(row.shared_from_this()));
     sendRequest("licai_award", engine::weakly(this, [weakRow, index](FoundationCtrl& self, const Json&) {
-        if (self.isFreed() || !s_list || index >= s_list->size())
+        if (self.isFreed() || !self.m_list || index >= self.m_list->size())
             return;
-        (*s_list)[index]["button"] = RewardState::kClaimed;
+        (*self.m_list)[index]["button"] = RewardState::kClaimed;
         if (auto cell = weakRow.lock(); cell && cell->getIdx() == index)   // only that row's state node
             cell->createStateNode(RewardState::kClaimed, {});
     }), Json{{"level", field(record, "level")}});
@@ -206,7 +195,7 @@ void FoundationCtrl::claim(FoundationCell& row)
 
 size_t FoundationCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return s_list ? s_list->size() : 0;
+    return m_list ? m_list->size() : 0;
 }
 
 engine::Size FoundationCtrl::cellSizeForTable(engine::TableView& table, size_t /*idx*/)
@@ -220,6 +209,6 @@ std::shared_ptr<engine::TableViewCell> FoundationCtrl::tableCellAtIndex(engine::
     if (!cell)
         cell = FoundationCell::create(cellSizeForTable(table, idx), m_tableView);
     cell->setIdx(idx);
-    cell->setData(s_list ? element(*s_list, idx) : Json(), engine::weakly(this, [](FoundationCtrl& self, FoundationCell& row) { self.claim(row); }));
+    cell->setData(m_list ? element(*m_list, idx) : Json(), engine::weakly(this, [](FoundationCtrl& self, FoundationCell& row) { self.claim(row); }));
     return cell;
 }

@@ -30,7 +30,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "FoundationCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
 
     void buyFoundation();
     void claim(FoundationCell& row);
@@ -43,7 +42,7 @@ public:
     [[nodiscard]] UIButton* buyButton() const { return m_buttonItem_phb.get(); }
     [[nodiscard]] engine::Label* boughtLabel() const { return m_buyFoundationLabel.get(); }
     [[nodiscard]] engine::Node* infoNode() const { return m_info.get(); }
-    [[nodiscard]] static const std::optional<Json>& rows() { return s_list; }
+    [[nodiscard]] const std::optional<Json>& rows() const { return m_list; }
 
 private:
     void onFund(const Json& payload);
@@ -52,8 +51,8 @@ private:
     void applyBuyState(const Json& button);
     void scrollToClaimable();
 
-    static std::optional<Json> s_payload;
-    static std::optional<Json> s_list;
+    std::optional<Json> m_payload;
+    std::optional<Json> m_list;
 
     engine::Size m_size;
     std::shared_ptr<engine::Node> m_background;

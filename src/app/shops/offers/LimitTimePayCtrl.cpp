@@ -7,19 +7,10 @@
 #include "data/JsonRead.h"
 #include "engine/views/TableView.h"
 
-Json LimitTimePayCtrl::s_payload = Json::object();
-Json LimitTimePayCtrl::s_rows = Json::array();
-
 LimitTimePayCtrl::LimitTimePayCtrl(Json payload)
 {
-    s_payload = payload.is_object() ? std::move(payload) : Json::object();
-    s_rows = readArray(s_payload, "pay_list");
-}
-
-void LimitTimePayCtrl::resetValues()
-{
-    s_payload = Json::object();
-    s_rows = Json::array();
+    m_payload = payload.is_object() ? std::move(payload) : Json::object();
+    m_rows = readArray(m_payload, "pay_list");
 }
 
 void LimitTimePayCtrl::init()
@@ -33,7 +24,7 @@ void LimitTimePayCtrl::init()
     m_contentNode->setPosition(0, (screen.height - boardSize.height) / 2);
     addChild(m_contentNode, 1);
     m_background = OfferPageHeader::build(*m_contentNode, boardSize, "chImage/t_xsczhd.png", 303);
-    OfferPageHeader::fillInfo(*m_background, field(s_payload, "title"), kTitleSize);
+    OfferPageHeader::fillInfo(*m_background, field(m_payload, "title"), kTitleSize);
 
     m_tableView = engine::TableView::create(std::static_pointer_cast<LimitTimePayCtrl>(shared_from_this()),
                                             OfferPageHeader::listSize(boardSize));
@@ -45,12 +36,6 @@ void LimitTimePayCtrl::init()
     m_tableView->reloadData();
 }
 
-void LimitTimePayCtrl::freeCustomData()
-{
-    resetValues();
-    BaseCtrl::freeCustomData();
-}
-
 void LimitTimePayCtrl::offerTapped()
 {
     auto& frame = AppContext::get().frame();
@@ -60,7 +45,7 @@ void LimitTimePayCtrl::offerTapped()
 
 size_t LimitTimePayCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return s_rows.size();
+    return m_rows.size();
 }
 
 engine::Size LimitTimePayCtrl::cellSizeForTable(engine::TableView& table, size_t /*idx*/)
@@ -73,7 +58,7 @@ std::shared_ptr<engine::TableViewCell> LimitTimePayCtrl::tableCellAtIndex(engine
     auto cell = std::dynamic_pointer_cast<FoundationCell>(table.dequeueCell());
     if (!cell)
         cell = FoundationCell::create(cellSizeForTable(table, idx), m_tableView);
-    cell->limitPayData(element(s_rows, idx), [](const Json&) { offerTapped(); },
+    cell->limitPayData(element(m_rows, idx), [](const Json&) { offerTapped(); },
                        std::weak_ptr<engine::Node>(shared_from_this()));
     return cell;
 }

@@ -21,8 +21,6 @@ public:
     explicit LimitTimePayCtrl(Json payload);
     void init() override;
     [[nodiscard]] const char* className() const override { return "LimitTimePayCtrl"; }
-    void freeCustomData() override;
-    static void resetValues();
 
     size_t numberOfCellsInTableView(engine::TableView& table) override;
     engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
@@ -33,8 +31,8 @@ public:
     static void offerTapped();
 
 private:
-    static Json s_payload;
-    static Json s_rows;
+    Json m_payload = Json::object();
+    Json m_rows = Json::array();
 
     std::shared_ptr<engine::Node> m_contentNode;
     std::shared_ptr<engine::Node> m_background;

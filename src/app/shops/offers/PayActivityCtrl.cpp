@@ -2,7 +2,6 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
-#include "app/core/screens/ResetTable.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/shops/exchange/DimmedContent.h"
@@ -67,25 +66,16 @@ std::shared_ptr<engine::Label> nameStyleLabel(const Json& text)
 
 }  // namespace
 
-DrawRankingRecord PayActivityCtrl::s_record;
-
 PayActivityCtrl::PayActivityCtrl(std::optional<engine::Size> size, Json record)
 {
     const engine::Size screen = display::size();
     m_size = size.value_or(engine::Size{screen.width, screen.height - kShorter});
-    s_record = DrawRankingRecord(std::move(record));
-}
-
-void PayActivityCtrl::resetValues()
-{
-    s_record = DrawRankingRecord();
+    m_record = DrawRankingRecord(std::move(record));
 }
 
 void PayActivityCtrl::freeCustomData()
 {
-    resetValues();
-    if (AppContext::get().resets().has("CopyDetailCtrl"))
-        AppContext::get().resets().run("CopyDetailCtrl");
+    gameState().modules().replace("CopyDetailCtrl");
     BaseCtrl::freeCustomData();
 }
 
@@ -122,7 +112,7 @@ void PayActivityCtrl::initCtor()
     frame->setName("listFrame");
     m_content->addChild(frame, 2);
 
-    refreshData(s_record.data());
+    refreshData(m_record.data());
 }
 
 std::shared_ptr<engine::Node> PayActivityCtrl::getActivityIntroductiontNode(const Json& text) const
@@ -263,7 +253,7 @@ void PayActivityCtrl::showList(int item)
         return;
     m_shownList = item;
     m_rows->removeAllChildren();
-    const Json& list = item == 2 ? s_record.allTop() : s_record.top();
+    const Json& list = item == 2 ? m_record.allTop() : m_record.top();
     if (!list.is_array())
         return;
     const float width = m_size.width - kRowsNarrower;
@@ -306,7 +296,7 @@ void PayActivityCtrl::drawTen()
 
 void PayActivityCtrl::onDraw(const Json& payload)
 {
-    if (isFreed() || !s_record.takeDraw(payload))
+    if (isFreed() || !m_record.takeDraw(payload))
         return;
     initCtor();
 }

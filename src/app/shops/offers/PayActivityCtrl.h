@@ -29,7 +29,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "PayActivityCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
 
     void initCtor();
     void refreshData(const Json& record);
@@ -38,7 +37,7 @@ public:
     void updateInfo(const Json& freeDraws, const Json& myDraws, const Json& price);
     void drawTen();
 
-    [[nodiscard]] static const DrawRankingRecord& record() { return s_record; }
+    [[nodiscard]] const DrawRankingRecord& record() const { return m_record; }
     [[nodiscard]] engine::Node* contentNode() const { return m_content.get(); }
     [[nodiscard]] engine::ScrollView* scrollView() const { return m_scroll.get(); }
     [[nodiscard]] engine::Node* rowsNode() const { return m_rows.get(); }
@@ -54,7 +53,7 @@ private:
     void showList(int item);
     void onDraw(const Json& payload);
 
-    static DrawRankingRecord s_record;
+    DrawRankingRecord m_record;
 
     engine::Size m_size;
     std::shared_ptr<engine::Node> m_content;

@@ -9,16 +9,7 @@
 #include "engine/views/TableView.h"
 #include "quillkit/display/RichTextHolder.h"
 
-std::optional<Json> YueKaNodeCtrl::s_cards;
-int YueKaNodeCtrl::s_loads = 0;
-
 YueKaNodeCtrl::YueKaNodeCtrl(engine::Size size) : m_size(size) {}
-
-void YueKaNodeCtrl::resetValues()
-{
-    s_cards.reset();
-    s_loads = 0;
-}
 
 void YueKaNodeCtrl::init()
 {
@@ -33,14 +24,8 @@ void YueKaNodeCtrl::init()
     m_tableView->setPosition(OfferPageHeader::listOrigin(m_size));
     addChild(m_tableView, 3);
     m_tableView->reloadData();
-    s_loads = 0;
+    m_loads = 0;
     requestData();
-}
-
-void YueKaNodeCtrl::freeCustomData()
-{
-    resetValues();
-    BaseCtrl::freeCustomData();
 }
 
 void YueKaNodeCtrl::requestData()
@@ -57,15 +42,15 @@ void YueKaNodeCtrl::onCards(const Json& payload)
 {
     if (isFreed())
         return;
-    s_cards = readArray(payload, "pay_list");
+    m_cards = readArray(payload, "pay_list");
     if (m_infoText)
         m_infoText->removeFromParent();
     m_infoText = OfferPageHeader::fillInfo(*m_background, field(payload, "title"));
     const engine::Vec2 offset = m_tableView->getContentOffset();
     m_tableView->reloadData();
-    if (s_loads > 0)
+    if (m_loads > 0)
         m_tableView->setContentOffset(offset);   // later answers keep the player's place
-    ++s_loads;
+    ++m_loads;
 }
 
 void YueKaNodeCtrl::buyCard(const Json& card)
@@ -96,7 +81,7 @@ void YueKaNodeCtrl::onCheck(const Json& card, const Json& payload)
 
 size_t YueKaNodeCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return s_cards ? s_cards->size() : 0;
+    return m_cards ? m_cards->size() : 0;
 }
 
 engine::Size YueKaNodeCtrl::cellSizeForTable(engine::TableView& table, size_t /*idx*/)
@@ -109,6 +94,6 @@ std::shared_ptr<engine::TableViewCell> YueKaNodeCtrl::tableCellAtIndex(engine::T
     auto cell = std::dynamic_pointer_cast<FoundationCell>(table.dequeueCell());
     if (!cell)
         cell = FoundationCell::create(cellSizeForTable(table, idx), m_tableView);
-    cell->setYuekaData(s_cards ? element(*s_cards, idx) : Json(), engine::weakly(this, [](YueKaNodeCtrl& self, const Json& card) { self.buyCard(card); }));
+    cell->setYuekaData(m_cards ? element(*m_cards, idx) : Json(), engine::weakly(this, [](YueKaNodeCtrl& self, const Json& card) { self.buyCard(card); }));
     return cell;
 }

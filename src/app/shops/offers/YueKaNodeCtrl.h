@@ -23,8 +23,6 @@ public:
     [[nodiscard]] bool usesBaseCtor() const override { return false; }
     void init() override;
     [[nodiscard]] const char* className() const override { return "YueKaNodeCtrl"; }
-    void freeCustomData() override;
-    static void resetValues();
 
     void requestData();
     void payResultFinish(const Json& result) override;
@@ -37,14 +35,14 @@ public:
 
     [[nodiscard]] engine::TableView* getTable() const { return m_tableView.get(); }
     [[nodiscard]] engine::Node* background() const { return m_background.get(); }
-    [[nodiscard]] static int loads() { return s_loads; }
+    [[nodiscard]] int loads() const { return m_loads; }
 
 private:
     void onCards(const Json& payload);
     void onCheck(const Json& card, const Json& payload);
 
-    static std::optional<Json> s_cards;
-    static int s_loads;
+    std::optional<Json> m_cards;
+    int m_loads = 0;
 
     engine::Size m_size;
     std::shared_ptr<engine::Node> m_background;

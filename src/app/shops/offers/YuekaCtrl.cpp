@@ -5,11 +5,6 @@
 
 YuekaCtrl::YuekaCtrl(engine::Size /*size*/) {}
 
-void YuekaCtrl::resetValues()
-{
-    YueKaNodeCtrl::resetValues();
-}
-
 void YuekaCtrl::init()
 {
     BaseCtrl::init();
@@ -31,6 +26,5 @@ void YuekaCtrl::freeCustomData()
     if (m_monthlyCardNode)
         m_monthlyCardNode->freeCustomData();
     m_monthlyCardNode.reset();
-    resetValues();
     BaseCtrl::freeCustomData();
 }

@@ -18,7 +18,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "YuekaCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
 
     [[nodiscard]] YueKaNodeCtrl* yuekaNode() const { return m_monthlyCardNode.get(); }
 

@@ -3,7 +3,6 @@
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/channel/SDKManager.h"
-#include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
@@ -44,14 +43,6 @@ constexpr float kListShorter = 77;
 }  // namespace
 
 PayCtrl::PayCtrl(engine::Size size, bool isPresent) : m_size(size), m_isPersent(isPresent) {}
-
-void PayCtrl::resetValues()
-{
-    AppContext::get().live().forget<PayCtrl>();
-    const auto& resets = AppContext::get().resets();
-    if (resets.has("VIPAwardCtrl"))
-        resets.run("VIPAwardCtrl");
-}
 
 std::shared_ptr<PayCtrl> PayCtrl::current()
 {
@@ -95,8 +86,10 @@ void PayCtrl::goBack()
 
 void PayCtrl::freeCustomData()
 {
-    if (current().get() == this)
-        resetValues();
+    if (current().get() == this) {
+        AppContext::get().live().forget(this);
+        gameState().modules().replace("VIPAwardCtrl");
+    }
     m_products = Json::array();
     BaseCtrl::freeCustomData();
 }

@@ -17,7 +17,7 @@ class UIButton;
 // recharge product, whose price button pays for it through the payment
 // service. Presented (a dimmed modal view) or pushed on the mall tab. Each
 // screen keeps its own product list, so a second recharge screen never takes
-// the first one's rows; the module state is only the current screen.
+// the first one's rows; the current screen is held by the app context.
 class PayCtrl : public BaseCtrl, public engine::TableViewDataSource {
 public:
     static constexpr float kRowHeight = 181;
@@ -28,7 +28,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "PayCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
     [[nodiscard]] static std::shared_ptr<PayCtrl> current();
 
     size_t numberOfCellsInTableView(engine::TableView& table) override;

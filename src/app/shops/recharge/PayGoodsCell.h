@@ -28,7 +28,6 @@ public:
 
     void init() override;
     [[nodiscard]] const char* className() const override { return "PayGoodsCell"; }
-    static void resetValues() {}
 
     // No row: nothing changes.
     void setData(const Json& row);

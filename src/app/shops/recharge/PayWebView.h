@@ -23,7 +23,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "PayWebView"; }
     void freeCustomData() {}
-    static void resetValues() {}
 
     [[nodiscard]] engine::Node* webView() const { return m_webView.get(); }
     void closeCallback();

@@ -62,29 +62,11 @@ constexpr const char* kBadge = "badge";
 
 }  // namespace
 
-std::optional<Json> VIPAwardCtrl::s_menu;
-Json VIPAwardCtrl::s_badges = Json::object();
-Json VIPAwardCtrl::s_rows = Json::array();
-int VIPAwardCtrl::s_selected = 0;
-int VIPAwardCtrl::s_shownLevel = 0;
-int VIPAwardCtrl::s_claimLevel = 1;
-
 VIPAwardCtrl::VIPAwardCtrl() : m_size(display::size()) {}
-
-void VIPAwardCtrl::resetValues()
-{
-    s_menu.reset();
-    s_badges = Json::object();
-    s_rows = Json::array();
-    s_selected = 0;
-    s_shownLevel = 0;
-    s_claimLevel = 1;
-}
 
 void VIPAwardCtrl::init()
 {
     BaseCtrl::init();
-    resetValues();
     const float width = m_size.width;
     const float height = m_size.height;
     setContentSize(m_size);
@@ -140,12 +122,6 @@ void VIPAwardCtrl::init()
     getAwardVipListStart();
 }
 
-void VIPAwardCtrl::freeCustomData()
-{
-    resetValues();
-    BaseCtrl::freeCustomData();
-}
-
 void VIPAwardCtrl::getAwardVipListStart(const std::optional<Json>& params)
 {
     sendRequest("vip_award_list", &VIPAwardCtrl::onAwardList, params);
@@ -155,10 +131,10 @@ void VIPAwardCtrl::onAwardList(const Json& payload)
 {
     if (isFreed())
         return;
-    s_shownLevel = readInt(payload, "vip");
+    m_shownLevel = readInt(payload, "vip");
     if (has(payload, "menu_new"))
-        s_badges = readObject(payload, "menu_new");
-    s_rows = readArray(payload, "list");
+        m_badges = readObject(payload, "menu_new");
+    m_rows = readArray(payload, "list");
 
     if (has(payload, "info")) {
         if (m_richText)
@@ -173,11 +149,11 @@ void VIPAwardCtrl::onAwardList(const Json& payload)
     }
 
     if (has(payload, "menu")) {
-        s_menu = readArray(payload, "menu");
-        const int last = static_cast<int>(s_menu->size()) - 1;
-        const int index = s_shownLevel == kSummaryLevel ? last : s_shownLevel - 1;
-        s_selected = std::max(0, index);
-        s_claimLevel = s_shownLevel;
+        m_menu = readArray(payload, "menu");
+        const int last = static_cast<int>(m_menu->size()) - 1;
+        const int index = m_shownLevel == kSummaryLevel ? last : m_shownLevel - 1;
+        m_selected = std::max(0, index);
+        m_claimLevel = m_shownLevel;
         m_leftTable->reloadData();
     }
 
@@ -187,7 +163,7 @@ void VIPAwardCtrl::onAwardList(const Json& payload)
     if (summary) {
         createRightTable1();
     } else {
-        m_rightTitle->setString(getVipLabel(s_shownLevel));
+        m_rightTitle->setString(getVipLabel(m_shownLevel));
         createRightTable();
     }
     shownTable()->reloadData();
@@ -242,15 +218,15 @@ std::string VIPAwardCtrl::getVipLabel(int level)
 size_t VIPAwardCtrl::numberOfCellsInTableView(engine::TableView& table)
 {
     if (&table == m_leftTable.get())
-        return s_menu ? s_menu->size() : 0;
-    return s_rows.size();
+        return m_menu ? m_menu->size() : 0;
+    return m_rows.size();
 }
 
 engine::Size VIPAwardCtrl::cellSizeForTable(engine::TableView& table, size_t idx)
 {
     if (&table == m_leftTable.get())
         return {kLeftWidth, kLeftRowHeight};
-    const bool header = &table == m_rightTable1.get() && has(element(s_rows, idx), "vip_desc");
+    const bool header = &table == m_rightTable1.get() && has(element(m_rows, idx), "vip_desc");
     return {table.getViewSize().width, header ? kHeaderRowHeight : kRowHeight};
 }
 
@@ -307,7 +283,7 @@ std::shared_ptr<engine::TableViewCell> VIPAwardCtrl::tableCellAtIndex(engine::Ta
     faceOptions.scaleAble = 0;
     faceOptions.ableBox = summary ? m_rightTable1 : m_rightTable;
     const auto weakCell = std::weak_ptr<VipAwardCell>(cell);
-    cell->setData(element(s_rows, idx),
+    cell->setData(element(m_rows, idx),
                   engine::weakly(this, [](VIPAwardCtrl& self, VipAwardCell& row, engine::Node& button) { self.rightCellButtonClick(row, button); }),
                   engine::weakly(this, [weakCell](VIPAwardCtrl& self, UIButton& face) {
                       if (auto row = weakCell.lock())
@@ -319,14 +295,14 @@ std::shared_ptr<engine::TableViewCell> VIPAwardCtrl::tableCellAtIndex(engine::Ta
 
 void VIPAwardCtrl::fillLeftRow(engine::TableViewCell& cell, size_t index)
 {
-    const int level = s_menu ? toInt(element(*s_menu, index)) : 0;
-    const bool selected = static_cast<int>(index) == s_selected;
+    const int level = m_menu ? toInt(element(*m_menu, index)) : 0;
+    const bool selected = static_cast<int>(index) == m_selected;
     cell.getChildByName(kSelectedBg)->setVisible(selected);
     cell.getChildByName(kPlainBg)->setVisible(!selected);
     auto* caption = static_cast<engine::Label*>(cell.getChildByName(kCaption));
     caption->setString(getVipLabel(level));
     caption->setColor(selected ? gameSys().yellowColor : gameSys().WhiteColor);
-    cell.getChildByName(kBadge)->setVisible(isTruthy(field(s_badges, std::to_string(level))));
+    cell.getChildByName(kBadge)->setVisible(isTruthy(field(m_badges, std::to_string(level))));
 }
 
 void VIPAwardCtrl::reloadLeft()
@@ -336,13 +312,13 @@ void VIPAwardCtrl::reloadLeft()
 
 void VIPAwardCtrl::leftcellClickButton(size_t index)
 {
-    if (!s_menu || index >= s_menu->size())
+    if (!m_menu || index >= m_menu->size())
         return;
-    s_selected = static_cast<int>(index);
+    m_selected = static_cast<int>(index);
     if (auto* cell = m_leftTable->cellAtIndex(index))
         fillLeftRow(*cell, index);   // highlighted before the answer
-    const int level = toInt(element(*s_menu, index));
-    s_shownLevel = level;
+    const int level = toInt(element(*m_menu, index));
+    m_shownLevel = level;
     getAwardVipListStart(Json{{"vip", level}});
     reloadLeft();
 }
@@ -352,23 +328,23 @@ void VIPAwardCtrl::rightCellButtonClick(VipAwardCell& row, engine::Node& /*claim
     const Json record = row.row();
     // The reply marks the row that asked, found by its id on its own page; a page switched
     // away from meanwhile keeps its rows.
-    const int level = s_shownLevel;
+    const int level = m_shownLevel;
     const Json id = field(record, "id");
     if (level == kSummaryLevel)
         m_pendingClaim.reset();
     else
         m_pendingClaim = PendingClaim{level, id};
     const Json params{{"id", id},
-                      {"vip", s_claimLevel},
+                      {"vip", m_claimLevel},
                       {"type", field(record, "type")},
                       {"btn_status", readInt(record, "status")}};
     sendRequest(kClaimPath, engine::weakly(this, [level, id](VIPAwardCtrl& self, const Json& payload) {
         if (self.isFreed())
             return;
-        if (s_shownLevel == level) {
+        if (self.m_shownLevel == level) {
             if (level == kSummaryLevel) {
-                s_menu = readArray(payload, "menu");
-                s_rows = readArray(payload, "list");
+                self.m_menu = readArray(payload, "menu");
+                self.m_rows = readArray(payload, "list");
                 if (self.m_rightTable1)
                     self.m_rightTable1->reloadData();
             } else {
@@ -376,17 +352,17 @@ void VIPAwardCtrl::rightCellButtonClick(VipAwardCell& row, engine::Node& /*claim
             }
         }
         if (level != kSummaryLevel && has(payload, "menu_new"))
-            s_badges = readObject(payload, "menu_new");
+            self.m_badges = readObject(payload, "menu_new");
         self.reloadLeft();
     }), params);
 }
 
 void VIPAwardCtrl::markClaimed(const Json& id)
 {
-    for (size_t index = 0; index < s_rows.size(); ++index) {
-        if (!s_rows[index].is_object() || !sameIdAsText(field(s_rows[index], "id"), id))
+    for (size_t index = 0; index < m_rows.size(); ++index) {
+        if (!m_rows[index].is_object() || !sameIdAsText(field(m_rows[index], "id"), id))
             continue;
-        s_rows[index]["status"] = 3;
+        m_rows[index]["status"] = 3;
         if (m_rightTable && m_rightTable->cellAtIndex(index))
             m_rightTable->updateCellAtIndex(index);   // the row drawn again with its claimed mark
         return;
@@ -398,14 +374,14 @@ void VIPAwardCtrl::requestFinishAlertCallback(const Json& reply, const std::stri
     if (isFreed() || path != AppContext::get().serverApi()[kClaimPath])
         return;
     if (onSummary()) {
-        s_badges = readObject(reply, "menu_new");
-        s_rows = readArray(reply, "list");
+        m_badges = readObject(reply, "menu_new");
+        m_rows = readArray(reply, "list");
         if (m_rightTable1)
             m_rightTable1->reloadData();
     } else {
         if (has(reply, "menu_new"))
-            s_badges = readObject(reply, "menu_new");
-        if (m_pendingClaim && m_pendingClaim->level == s_shownLevel)
+            m_badges = readObject(reply, "menu_new");
+        if (m_pendingClaim && m_pendingClaim->level == m_shownLevel)
             markClaimed(m_pendingClaim->id);
     }
     reloadLeft();

@@ -19,8 +19,8 @@ class VipAwardCell;
 
 // The VIP rewards screen: the VIP levels on the left, the chosen level's
 // rewards with their claim states on the right. Level 99 is the summary page,
-// a list of headed sections. There is one VIP screen at a time, so its state
-// is the class's own.
+// a list of headed sections. The levels, rows, badges and choice are the
+// screen's own.
 class VIPAwardCtrl : public BaseCtrl, public engine::TableViewDataSource {
 public:
     static constexpr int kSummaryLevel = 99;
@@ -33,8 +33,6 @@ public:
     [[nodiscard]] bool usesBaseCtor() const override { return false; }
     void init() override;
     [[nodiscard]] const char* className() const override { return "VIPAwardCtrl"; }
-    void freeCustomData() override;
-    static void resetValues();
 
     void getAwardVipListStart(const std::optional<Json>& params = std::nullopt);
     void createRightTable();
@@ -54,14 +52,14 @@ public:
     [[nodiscard]] engine::Label* rightTitle() const { return m_rightTitle.get(); }
     [[nodiscard]] engine::Sprite* headerArt() const { return m_headerArt.get(); }
     [[nodiscard]] RichTextHolder* richText() const { return m_richText.get(); }
-    [[nodiscard]] static int selectedIndex() { return s_selected; }
-    [[nodiscard]] static int shownLevel() { return s_shownLevel; }
-    [[nodiscard]] static int claimLevel() { return s_claimLevel; }
-    [[nodiscard]] static const Json& rows() { return s_rows; }
+    [[nodiscard]] int selectedIndex() const { return m_selected; }
+    [[nodiscard]] int shownLevel() const { return m_shownLevel; }
+    [[nodiscard]] int claimLevel() const { return m_claimLevel; }
+    [[nodiscard]] const Json& rows() const { return m_rows; }
 
 private:
     void onAwardList(const Json& payload);
-    [[nodiscard]] bool onSummary() const { return s_shownLevel == kSummaryLevel; }
+    [[nodiscard]] bool onSummary() const { return m_shownLevel == kSummaryLevel; }
     [[nodiscard]] engine::TableView* shownTable() const;
     [[nodiscard]] std::shared_ptr<engine::TableView> makeRightTable(float shorter, const char* name);
     void fillLeftRow(engine::TableViewCell& cell, size_t index);
@@ -69,12 +67,12 @@ private:
     void reloadLeft();
     void showFaceTip(VipAwardCell& row, UIButton& face);
 
-    static std::optional<Json> s_menu;
-    static Json s_badges;
-    static Json s_rows;
-    static int s_selected;
-    static int s_shownLevel;
-    static int s_claimLevel;
+    std::optional<Json> m_menu;
+    Json m_badges = Json::object();
+    Json m_rows = Json::array();
+    int m_selected = 0;
+    int m_shownLevel = 0;
+    int m_claimLevel = 1;
 
     engine::Size m_size;
     engine::Size m_rightCSize;

@@ -46,7 +46,7 @@ protected:
     [[nodiscard]] std::vector<std::string> onlineCounts() const
     {
         std::vector<std::string> counts;
-        for (const Json& room : GuiBossCtrl::rooms())
+        for (const Json& room : list->rooms())
             counts.push_back(toText(field(room, "online_num")));
         return counts;
     }
@@ -115,7 +115,7 @@ TEST_F(GuiBossList, FollowsTheRoomPushes)
     socket->deliver(PacketType::PK_PushGuildActList, roomPush(1, 2));
     socket->deliver(PacketType::PK_PushGuildActList, roomPush(3, 2));
     app.advance(0.1);
-    EXPECT_TRUE(GuiBossCtrl::rooms().empty());
+    EXPECT_TRUE(list->rooms().empty());
     EXPECT_EQ(dialog.countLabel()->getString(), "0/5");
     EXPECT_TRUE(dialog.infoLabel()->isVisible());
     EXPECT_EQ(dialog.infoLabel()->getString(), "BOSS已被全部击杀");
@@ -135,7 +135,7 @@ TEST_F(GuiBossList, AChallengeBuildsTheRaidClosesTheListAndPushesTheRaid)
     auto raid = std::dynamic_pointer_cast<GuiBossViewCtrl>(TabBarController::getTopCtrl());
     ASSERT_NE(raid, nullptr) << "the raid is pushed on the tab's stack";
     EXPECT_EQ(raid->roomId(), 33) << "roomId before no";
-    EXPECT_TRUE(GuiBossCtrl::rooms().empty()) << "the list's state goes with it";
+    EXPECT_TRUE(list->isFreed()) << "the list and its rooms go with it";
     ASSERT_TRUE(waitForRequests("/guild/boss_index", before + 1));
     ASSERT_TRUE(app.runUntil([&] { return !socket->types().empty(); }, hometest::kBound));
     EXPECT_EQ(socket->sent.back().body, (Json{{"no", 33}, {"gid", 5}, {"room_no", 103}}));

@@ -109,7 +109,9 @@ TEST_F(RaidCtrlTest, UpdateDataRedrawsTheNodesOfTheState)
             kinds.push_back(readInt(call.argument, "kind"));
     ASSERT_GE(kinds.size(), 2u);
     EXPECT_EQ((std::vector<int>{kinds[kinds.size() - 2], kinds.back()}), (std::vector<int>{1, 0}));
-    EXPECT_EQ(readInt(raid->moduleState().lastMyAtk, "t_atk"), 5);
+    EXPECT_EQ(readInt(raid->lastMyAtk(), "t_atk"), 5);
+    gameState().modules().replace("WordBossCtrl");
+    EXPECT_EQ(readInt(raid->lastMyAtk(), "t_atk"), 5) << "the raid's reset keeps it";
     EXPECT_FALSE(raid->isBossFighting());
 }
 
@@ -158,12 +160,12 @@ TEST_F(RaidCtrlTest, AKillPushDuringTheOwnAttackIsHeldAndOnlyTheGuildRaidDrawsIt
         RaidNodeStandIn::log().clear();
         raid->isConnecting = true;
         socket->deliver(push, kill);
-        EXPECT_EQ(raid->moduleState().deferredBossData, kill["data"]) << guild;
+        EXPECT_EQ(raid->deferredBossData(), kill["data"]) << guild;
         EXPECT_TRUE(raid->isBossDead()) << guild;
         EXPECT_EQ(raidtest::drawnNumbers(), guild ? std::vector<std::string>{"2"} : std::vector<std::string>{}) << guild;
         raid->isConnecting = false;
         socket->deliver(push, attackPush(3, 1));
-        EXPECT_TRUE(raid->moduleState().deferredBossData.is_null()) << "a later push clears the held record";
+        EXPECT_TRUE(raid->deferredBossData().is_null()) << "a later push clears the held record";
         clearStacks();
     }
 }

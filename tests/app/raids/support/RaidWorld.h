@@ -59,8 +59,6 @@ protected:
     {
         MainScene::removeMainSceneData();   // the raids go while what they call back still lives
         RaidNodeStandIn::log().clear();
-        WordBossCtrl::resetValues();
-        GuiBossViewCtrl::resetValues();
     }
 
     // Pushes the raid and waits for its first state reply to be handled.

@@ -68,12 +68,12 @@ TEST_F(Collections, TheDescriptionHeadsTheSetsOfTheSelectedSegment)
     PurpleGoldCtrl& shop = openShop();
     GetCollectCtrl& collect = openCollections(shop);
     EXPECT_EQ(lastParam("/shop/topcard_part", "type"), "1");
-    EXPECT_EQ(GetCollectCtrl::segment(), 1);
+    EXPECT_EQ(collect.segment(), 1);
     engine::TableView& list = *collect.table();
     ASSERT_EQ(list.numberOfCells(), 3u) << "the description and two sets";
     auto* description = static_cast<engine::Label*>(list.cellAtIndex(0)->getChildByName("description"));
     ASSERT_NE(description, nullptr);
-    EXPECT_EQ(description->getString(), GetCollectCtrl::titleDes());
+    EXPECT_EQ(description->getString(), collect.titleDes());
     EXPECT_FLOAT_EQ(collect.cellSizeForTable(list, 0).height, description->getContentSize().height + 75);
     EXPECT_FLOAT_EQ(collect.cellSizeForTable(list, 1).height, 460) << "six members, five a line";
 
@@ -102,9 +102,9 @@ TEST_F(Collections, TheDescriptionHeadsTheSetsOfTheSelectedSegment)
 TEST_F(Collections, AClaimReplacesTheSetsAndKeepsTheDescriptionAndOffset)
 {
     GetCollectCtrl& collect = openByCode(68);
-    EXPECT_EQ(GetCollectCtrl::segment(), 1);
+    EXPECT_EQ(collect.segment(), 1);
     engine::TableView& list = *collect.table();
-    const std::string description = GetCollectCtrl::titleDes();
+    const std::string description = collect.titleDes();
     ASSERT_FALSE(description.empty());
     list.setContentOffset({0, list.getContentOffset().y + 100});
     const float offset = list.getContentOffset().y;
@@ -116,9 +116,9 @@ TEST_F(Collections, AClaimReplacesTheSetsAndKeepsTheDescriptionAndOffset)
     tapAndSettle(*set->getChildByName("claim"), "/shop/exchange_card_part");
     EXPECT_EQ(lastParam("/shop/exchange_card_part", "group_id"), "2");
     EXPECT_EQ(lastParam("/shop/exchange_card_part", "gtype"), "1");
-    ASSERT_TRUE(app.runUntil([] { return GetCollectCtrl::listData()[1]["title"] == "烈焰之心（已领取）"; },
+    ASSERT_TRUE(app.runUntil([&] { return collect.listData()[1]["title"] == "烈焰之心（已领取）"; },
                              hometest::kBound));
-    EXPECT_EQ(GetCollectCtrl::titleDes(), description) << "an answer without title keeps it";
+    EXPECT_EQ(collect.titleDes(), description) << "an answer without title keeps it";
     EXPECT_FLOAT_EQ(list.getContentOffset().y, offset);
 
     // No lock: a second tap sends again.
@@ -129,7 +129,7 @@ TEST_F(Collections, AClaimReplacesTheSetsAndKeepsTheDescriptionAndOffset)
 TEST_F(Collections, CodeSixtyNineStartsOnTheSecondSegment)
 {
     GetCollectCtrl& collect = openByCode(69);
-    EXPECT_EQ(GetCollectCtrl::segment(), 2);
+    EXPECT_EQ(collect.segment(), 2);
     EXPECT_EQ(lastParam("/shop/topcard_part", "type"), "3");
     EXPECT_EQ(requestsTo("/shop/topcard_part"), 1u);
     auto* first = engine::NodeQuery::findByText(*collect.segmentBar(), langCN("langCN1001036"));

@@ -107,7 +107,7 @@ TEST_F(ExchangeWorld, EachTabTapEmptiesThePageAndAsksAgain)
 
     tapAndSettle(*shop.tabButton(2), "/shop/topcard");
     EXPECT_EQ(lastParam("/shop/topcard", "type"), "13");
-    EXPECT_EQ(PurpleGoldCtrl::tab(), 2);
+    EXPECT_EQ(shop.tab(), 2);
     EXPECT_EQ(shop.titleWord()->getString(), langCN("langCN1001124"));
     EXPECT_EQ(money(shop), "x40");
     ASSERT_EQ(shop.table()->numberOfCells(), 2u);
@@ -132,14 +132,14 @@ TEST_F(ExchangeWorld, EachTabTapEmptiesThePageAndAsksAgain)
 TEST_F(ExchangeWorld, OneExchangeAtATimeUntilHalfASecondAfterItsSuccess)
 {
     PurpleGoldCtrl& shop = openShop();
-    const Json card = PurpleGoldCtrl::page()["product"][0];
+    const Json card = shop.page()["product"][0];
     shop.processIndex1CellSelected(card);
     shop.processIndex1CellSelected(card);   // while the first is pending
     ASSERT_TRUE(app.runUntil([&] { return money(shop) == "x90"; }, hometest::kBound));
     EXPECT_EQ(requestsTo("/shop/exchange_card"), 1u);
     EXPECT_EQ(lastParam("/shop/exchange_card", "type"), "1");
     EXPECT_EQ(lastParam("/shop/exchange_card", "cid"), "101");
-    EXPECT_EQ(PurpleGoldCtrl::page()["item_num"], 90) << "the count is stored in the page";
+    EXPECT_EQ(shop.page()["item_num"], 90) << "the count is stored in the page";
     EXPECT_EQ(shop.table()->numberOfCells(), 3u);
 
     app.advance(0.4);
@@ -147,7 +147,7 @@ TEST_F(ExchangeWorld, OneExchangeAtATimeUntilHalfASecondAfterItsSuccess)
     app.advance(0.05);
     EXPECT_EQ(requestsTo("/shop/exchange_card"), 1u) << "0.4 s after the success";
     app.advance(0.2);
-    EXPECT_FALSE(PurpleGoldCtrl::isConnecting());
+    EXPECT_FALSE(shop.isConnecting());
     shop.processIndex1CellSelected(card);
     ASSERT_TRUE(waitForRequests("/shop/exchange_card", 2)) << "0.6 s after the success";
 
@@ -174,20 +174,20 @@ protected:
 TEST_F(ExchangeRefused, AFailureOrAStatusOfTheRoadReleasesTheLockAtOnce)
 {
     PurpleGoldCtrl& shop = openShop();
-    const Json& product = PurpleGoldCtrl::page()["product"];
+    const Json& product = shop.page()["product"];
     shop.processIndex1CellSelected(product[0]);
-    ASSERT_TRUE(app.runUntil([&] { return !PurpleGoldCtrl::isConnecting(); }, hometest::kBound));
+    ASSERT_TRUE(app.runUntil([&] { return !shop.isConnecting(); }, hometest::kBound));
     EXPECT_EQ(money(shop), "x120");
     shop.processIndex1CellSelected(product[1]);
     ASSERT_TRUE(waitForRequests("/shop/exchange_card", 2)) << "right after the failure";
     app.advance(0.7);
     EXPECT_EQ(money(shop), "x120") << "an answer without item_num leaves the count";
-    EXPECT_FALSE(PurpleGoldCtrl::isConnecting());
+    EXPECT_FALSE(shop.isConnecting());
 
     // A status the road handles itself runs neither handler; the request's end releases the lock.
     shop.processIndex1CellSelected(product[2]);
     ASSERT_TRUE(waitForRequests("/shop/exchange_card", 3));
-    EXPECT_TRUE(app.runUntil([] { return !PurpleGoldCtrl::isConnecting(); }, hometest::kBound));
+    EXPECT_TRUE(app.runUntil([&] { return !shop.isConnecting(); }, hometest::kBound));
 }
 
 // The card tab, the item tab and the card collections, each with a text far longer than its slot:
@@ -277,13 +277,13 @@ TEST_F(ExchangeWorld, AnExchangeAnsweredAfterATabSwitchLeavesTheOtherTabsCount)
     app.tap(*group->getChildByName("exchange0"));
     ASSERT_TRUE(waitForRequests("/shop/exchange_card", exchanges + 1));
     tapAndSettle(*shop.tabButton(1), "/shop/topcard");
-    ASSERT_EQ(PurpleGoldCtrl::tab(), 1);
+    ASSERT_EQ(shop.tab(), 1);
     const std::string tabOne = money(shop);
-    const Json tabOneCount = PurpleGoldCtrl::page()["item_num"];
+    const Json tabOneCount = shop.page()["item_num"];
     app.releaseReplies("/shop/exchange_card");
     app.advance(0.1);
     EXPECT_EQ(money(shop), tabOne) << "not tab 2's count";
-    EXPECT_EQ(PurpleGoldCtrl::page()["item_num"], tabOneCount);
+    EXPECT_EQ(shop.page()["item_num"], tabOneCount);
     EXPECT_EQ(requestsTo("/shop/exchange_card"), exchanges + 1);
 }
 

@@ -39,12 +39,12 @@ TEST_F(MallWorld, TheDrawsLoadWithFourCellsAndStartWhereTheShopBadgeSays)
     MallCtrl& mall = openMall();
     EXPECT_EQ(requestsTo("/shop/luckly"), 1u);
     EXPECT_EQ(requestsTo("/shop/product"), 0u);
-    EXPECT_EQ(MallCtrl::segment(), 1);
+    EXPECT_EQ(mall.segment(), 1);
     ASSERT_EQ(table().numberOfCells(), 4u);   // mw_status 1
     EXPECT_FLOAT_EQ(table().getViewSize().width, 750);
 
     // `shop` 1 of the demo player's remind: the soul cell at the top, its first 10 hidden.
-    const auto heights = MallCtrl::drawHeights(*MallCtrl::drawRecord(), 750);
+    const auto heights = MallCtrl::drawHeights(*mall.drawRecord(), 750);
     EXPECT_FLOAT_EQ(table().getContentOffset().y,
                     table().getViewSize().height - (heights[1] + heights[2] + heights[3]) + 10);
 
@@ -93,7 +93,7 @@ TEST_F(MallWorld, AReplyForTheOtherSegmentIsKeptButNotShown)
     // Back to the draws and at once to the products: the record arrives while the products show.
     mall().selectSegment(1);
     mall().selectSegment(2);
-    ASSERT_TRUE(app.runUntil([] { return MallCtrl::drawRecord() && MallCtrl::products(); }, kBound));
+    ASSERT_TRUE(app.runUntil([&] { return mall().drawRecord() && mall().products(); }, kBound));
     app.advance(0.1);
     EXPECT_EQ(table().numberOfCells(), 3u);
     EXPECT_NE(dynamic_cast<MallTypeCell*>(table().cellAtIndex(0)), nullptr);
@@ -110,8 +110,8 @@ TEST_F(MallWorld, ADiamondTenDrawRevealsTheAwardAndTakesTheNewBadges)
     tapAndWait(diamond->drawButton(2), "/shop/luckly_card");
     EXPECT_EQ(lastParam("/shop/luckly_card", "type"), "2");
     ASSERT_TRUE(app.runUntil([this] { return modalOf<AwardShowCtrl>() != nullptr; }, kBound));
-    EXPECT_EQ(MallDrawRecord::badge(*MallCtrl::drawRecord(), "v_money3_10"), 0);
-    EXPECT_EQ(readInt(*MallCtrl::drawRecord(), "gold_luckled_nums"), 6);
+    EXPECT_EQ(MallDrawRecord::badge(*mall().drawRecord(), "v_money3_10"), 0);
+    EXPECT_EQ(readInt(*mall().drawRecord(), "gold_luckled_nums"), 6);
     EXPECT_FLOAT_EQ(table().getContentOffset().y, offset);   // reloaded where it was
     auto* reloaded = dynamic_cast<MallDrawCell*>(table().cellAtIndex(0));
     ASSERT_NE(reloaded, nullptr);
@@ -120,10 +120,10 @@ TEST_F(MallWorld, ADiamondTenDrawRevealsTheAwardAndTakesTheNewBadges)
     // An answer without remind keeps the badges.
     main->dismissAllModelViewCtrl();
     app.advance(0.1);
-    const Json before = (*MallCtrl::drawRecord())["remind"];
+    const Json before = (*mall().drawRecord())["remind"];
     tapAndWait(drawCell(1)->drawButton(1), "/shop/luckly_card");
     EXPECT_EQ(lastParam("/shop/luckly_card", "type"), "11");
-    EXPECT_EQ((*MallCtrl::drawRecord())["remind"], before);
+    EXPECT_EQ((*mall().drawRecord())["remind"], before);
 }
 
 TEST_F(MallWorld, TheFragmentPopupDrawsAndRefreshesWhileItIsOpen)
@@ -191,7 +191,7 @@ TEST_F(MallWorld, APopupClosedDuringADrawLeavesTheAnswerToTheMall)
     app.advance(0.3);
     EXPECT_TRUE(kept->isFreed());
     EXPECT_EQ(countText(kept->countLine(), "v_money_p2"), before);
-    EXPECT_EQ(MallDrawRecord::badge(*MallCtrl::drawRecord(), "v_money_p2"), 1);   // the mall took it
+    EXPECT_EQ(MallDrawRecord::badge(*mall().drawRecord(), "v_money_p2"), 1);   // the mall took it
 }
 
 TEST_F(MallWorld, AProductPurchaseReplacesItsRowInPlace)
@@ -207,14 +207,14 @@ TEST_F(MallWorld, AProductPurchaseReplacesItsRowInPlace)
     auto* redrawn = dynamic_cast<MallTypeCell*>(table().cellAtIndex(0));
     ASSERT_NE(redrawn, nullptr);
     EXPECT_EQ(redrawn->limitLabel()->getString(), "Today 2/3");
-    EXPECT_EQ((*MallCtrl::products())[0]["limit"], "Today 2/3");
+    EXPECT_EQ((*mall().products())[0]["limit"], "Today 2/3");
 
     // A refused purchase and a payload that is no row change nothing.
     main->dismissAllModelViewCtrl();
     app.advance(0.1);
-    const Json rows = *MallCtrl::products();
+    const Json rows = *mall().products();
     tapAndWait(dynamic_cast<MallTypeCell*>(showCell(1))->rightButton(), "/shop/buy");
-    EXPECT_EQ(*MallCtrl::products(), rows);
+    EXPECT_EQ(*mall().products(), rows);
 }
 
 TEST_F(MallWorld, TheRechargeButtonPushesThePaymentScreen)
@@ -230,11 +230,15 @@ TEST_F(MallWorld, TheRechargeButtonPushesThePaymentScreen)
 TEST_F(MallWorld, LeavingTheMallClearsItsState)
 {
     openMall();
-    ASSERT_TRUE(MallCtrl::drawRecord().has_value());
+    ASSERT_TRUE(mall().drawRecord().has_value());
     TabBarController::setSelectedIndex(1);
     app.advance(0.2);
-    EXPECT_FALSE(MallCtrl::drawRecord().has_value());
-    EXPECT_EQ(MallCtrl::segment(), 0);
+    // Back on the tab, the new mall keeps nothing of the old one: it waits for its own record.
+    TabBarController::setSelectedIndex(6);
+    EXPECT_FALSE(mall().drawRecord().has_value());
+    EXPECT_EQ(mall().segment(), 1);
+    EXPECT_TRUE(app.runUntil([&] { return mall().drawRecord().has_value(); }, kBound));
+    EXPECT_EQ(requestsTo("/shop/luckly"), 2u);
 }
 
 class BuyTips : public MallWorld {
@@ -381,20 +385,20 @@ TEST_F(MallMalformed, DrawCellsAndRowsReadWhatTheyCan)
     EXPECT_EQ(drawCell(3)->drawButton(2)->data["parmter"], Json::parse(R"({"combo10": 1})"));
     EXPECT_NE(engine::NodeQuery::findByText(*drawCell(3), "x100"), nullptr);   // no discount read: 1
 
-    const Json record = *MallCtrl::drawRecord();
+    const Json record = *mall().drawRecord();
     tapAndWait(drawCell(1)->drawButton(1), "/shop/luckly_card");
-    EXPECT_EQ(*MallCtrl::drawRecord(), record);   // a payload that is no object changes nothing
+    EXPECT_EQ(*mall().drawRecord(), record);   // a payload that is no object changes nothing
 
     mall().selectSegment(2);
-    ASSERT_TRUE(app.runUntil([] { return MallCtrl::products().has_value(); }, kBound));
+    ASSERT_TRUE(app.runUntil([&] { return mall().products().has_value(); }, kBound));
     app.advance(0.1);
     ASSERT_EQ(table().numberOfCells(), 3u);
     auto* named = dynamic_cast<MallTypeCell*>(showCell(2));
     ASSERT_NE(named, nullptr);
     EXPECT_EQ(named->nameLabel()->getString(), "Only name");
-    const Json rows = *MallCtrl::products();
+    const Json rows = *mall().products();
     tapAndWait(named->rightButton(), "/shop/buy");
-    EXPECT_EQ(*MallCtrl::products(), rows);   // a payload that is no row changes no row
+    EXPECT_EQ(*mall().products(), rows);   // a payload that is no row changes no row
 }
 
 TEST_F(MallMalformed, AnUndecodableBuyReplyStillOpensTheGateAfterItsHold)

@@ -157,7 +157,7 @@ TEST_F(DrawRanking, TheAllServerListRunsPastTheFrameFromTheSameTop)
 TEST_F(DrawRanking, AnAnswerWithoutTheEventChangesNothing)
 {
     auto ctrl = page(event(Json::object()));
-    DrawRankingRecord record(PayActivityCtrl::record().data());
+    DrawRankingRecord record(ctrl->record().data());
     EXPECT_FALSE(record.takeDraw(Json{{"remind", 1}}));
     EXPECT_TRUE(record.takeDraw(Json{{"act_shenjiang", {{"my_luckly_nums", 9}, {"top", Json::array()}}}}));
     EXPECT_EQ(record.data()["my_luckly_nums"], 9);
@@ -180,14 +180,14 @@ TEST_F(DrawRanking, CodeOneHundredNineOpensThePageAndATenDrawRebuildsIt)
     ASSERT_NE(ctrl, nullptr);
     EXPECT_EQ(rows(*ctrl).size(), 5u);
     EXPECT_TRUE(ctrl->freeLine()->isVisible()) << "one free draw today";
-    const std::string desc = PayActivityCtrl::record().data()["act_desc"];
+    const std::string desc = ctrl->record().data()["act_desc"];
 
     tapList(*ctrl, 1);
     ctrl->scrollView()->setContentOffset(ctrl->scrollView()->maxContainerOffset());
     EXPECT_EQ(app.tapTwiceWhileHeld(*ctrl->drawButton(), "/shop/luckly_card"), 1u) << "one ten-draw for a double tap";
     EXPECT_EQ(lastParam("/shop/luckly_card", "gold_from"), "2");
     EXPECT_EQ(lastParam("/shop/luckly_card", "type"), "2");
-    ASSERT_TRUE(app.runUntil([&] { return readInt(PayActivityCtrl::record().data(), "my_luckly_nums") == 13; },
+    ASSERT_TRUE(app.runUntil([&] { return readInt(ctrl->record().data(), "my_luckly_nums") == 13; },
                              hometest::kBound));
     app.advance(0.2);
     ctrl = modalOf<PayActivityCtrl>();
@@ -195,12 +195,12 @@ TEST_F(DrawRanking, CodeOneHundredNineOpensThePageAndATenDrawRebuildsIt)
     EXPECT_EQ(ctrl->drawCountLabel()->getString(), langCN("langCN1001116") + "13");
     EXPECT_FALSE(ctrl->freeLine()->isVisible());
     EXPECT_EQ(ctrl->priceText()->getString(), " x280");
-    EXPECT_EQ(PayActivityCtrl::record().data()["act_desc"], desc) << "the event text stays";
+    EXPECT_EQ(ctrl->record().data()["act_desc"], desc) << "the event text stays";
     EXPECT_EQ(ctrl->shownList(), 1) << "back on the server list";
     auto server = rows(*ctrl);
     ASSERT_EQ(server.size(), 5u);
     EXPECT_EQ(server[0]->row()["nickname"], "Demo Player");
-    EXPECT_EQ(PayActivityCtrl::record().allTop().size(), 7u);
+    EXPECT_EQ(ctrl->record().allTop().size(), 7u);
     EXPECT_EQ(ctrl->scrollView()->getContentOffset().y, ctrl->scrollView()->minContainerOffset().y);
     EXPECT_TRUE(app.errors().empty());
 }

@@ -98,9 +98,9 @@ TEST_F(VipFirstAnswers, TheFirstAnswerPicksTheLevelAndThePageKind)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         VIPAwardCtrl& vip = openVip();
-        EXPECT_EQ(VIPAwardCtrl::selectedIndex(), c.index);
+        EXPECT_EQ(vip.selectedIndex(), c.index);
         EXPECT_TRUE(selected(vip, static_cast<size_t>(c.index)));
-        EXPECT_EQ(VIPAwardCtrl::claimLevel(), c.claimLevel);
+        EXPECT_EQ(vip.claimLevel(), c.claimLevel);
         EXPECT_EQ(vip.rightTable1() != nullptr, c.summary);
         EXPECT_EQ(vip.rightTable() != nullptr, !c.summary);
         EXPECT_EQ(vip.rightTitle()->isVisible(), !c.summary);
@@ -146,7 +146,7 @@ TEST_F(VipWorld, ARowShowsItsStateNodeAndTextWidth)
 TEST_F(VipWorld, AClaimOnALevelPageMarksTheRowAndTheBadgesFollow)
 {
     VIPAwardCtrl& vip = openVip();
-    ASSERT_EQ(VIPAwardCtrl::shownLevel(), 5);
+    ASSERT_EQ(vip.shownLevel(), 5);
     EXPECT_EQ(vip.rightTitle()->getString(), "VIP5特权");
     EXPECT_TRUE(badge(vip, 4)) << "level 5 carries the badge";
     EXPECT_FALSE(badge(vip, 6)) << "a false value shows none";
@@ -155,8 +155,8 @@ TEST_F(VipWorld, AClaimOnALevelPageMarksTheRowAndTheBadgesFollow)
     EXPECT_EQ(lastParam("/vip/get_award", "type"), "9");
     EXPECT_EQ(lastParam("/vip/get_award", "vip"), "5");
     EXPECT_EQ(lastParam("/vip/get_award", "btn_status"), "2");
-    EXPECT_EQ(VIPAwardCtrl::rows()[0]["status"], 3);
-    EXPECT_EQ(VIPAwardCtrl::rows()[1]["status"], 1) << "only the claimed row changes";
+    EXPECT_EQ(vip.rows()[0]["status"], 3);
+    EXPECT_EQ(vip.rows()[1]["status"], 1) << "only the claimed row changes";
     EXPECT_FALSE(badge(vip, 4)) << "menu_new replaced the badges";
     EXPECT_TRUE(badge(vip, 2));
 
@@ -172,7 +172,7 @@ TEST_F(VipWorld, TheSummaryPageClaimsAndReloadsItsLists)
     vip.leftcellClickButton(10);   // what the row's tap runs; no frame passes before the checks
     EXPECT_TRUE(selected(vip, 10)) << "highlighted before the answer";
     EXPECT_FALSE(selected(vip, 4));
-    EXPECT_EQ(VIPAwardCtrl::rows().size(), 4u) << "the level page's rows until the answer";
+    EXPECT_EQ(vip.rows().size(), 4u) << "the level page's rows until the answer";
     ASSERT_TRUE(waitForRequests("/vip/award_list", 2));
     EXPECT_EQ(lastParam("/vip/award_list", "vip"), "99");
     ASSERT_NE(vip.rightTable1(), nullptr);
@@ -180,7 +180,7 @@ TEST_F(VipWorld, TheSummaryPageClaimsAndReloadsItsLists)
     EXPECT_FALSE(vip.rightTitle()->isVisible());
     EXPECT_FLOAT_EQ(vip.cellSizeForTable(*vip.rightTable1(), 0).height, VIPAwardCtrl::kHeaderRowHeight);
     EXPECT_FLOAT_EQ(vip.cellSizeForTable(*vip.rightTable1(), 1).height, VIPAwardCtrl::kRowHeight);
-    EXPECT_EQ(VIPAwardCtrl::claimLevel(), 5) << "an answer without menu keeps the claim level";
+    EXPECT_EQ(vip.claimLevel(), 5) << "an answer without menu keeps the claim level";
     size_t infos = 0;
     for (auto* node : engine::NodeQuery::findAll(vip, [](const engine::Node& n) { return n.getName() == "richText"; }))
         infos += node != nullptr;
@@ -189,7 +189,7 @@ TEST_F(VipWorld, TheSummaryPageClaimsAndReloadsItsLists)
     claim(vip, 1);
     EXPECT_EQ(lastParam("/vip/get_award", "id"), "901");
     EXPECT_EQ(lastParam("/vip/get_award", "vip"), "5");
-    EXPECT_EQ(VIPAwardCtrl::rows()[1]["status"], 3) << "the answer's list replaced the rows";
+    EXPECT_EQ(vip.rows()[1]["status"], 3) << "the answer's list replaced the rows";
     EXPECT_EQ(vip.leftTable()->numberOfCells(), 11u);
 
     // Back to a level page: the level list replaces the summary list.
@@ -216,13 +216,13 @@ TEST_F(VipRefusedClaim, AFollowUpActsOnlyForTheClaimPath)
 {
     VIPAwardCtrl& vip = openVip();
     claim(vip, 0);
-    EXPECT_EQ(VIPAwardCtrl::rows()[0]["status"], 2) << "a refused claim leaves the row";
+    EXPECT_EQ(vip.rows()[0]["status"], 2) << "a refused claim leaves the row";
     const std::string claimPath = AppContext::get().serverApi()["get_award_vip"];
     vip.requestFinishAlertCallback(Json{{"menu_new", {{"7", 1}}}}, "/vip/award_list");
-    EXPECT_EQ(VIPAwardCtrl::rows()[0]["status"], 2) << "another path does nothing";
+    EXPECT_EQ(vip.rows()[0]["status"], 2) << "another path does nothing";
     EXPECT_TRUE(badge(vip, 4));
     vip.requestFinishAlertCallback(Json{{"menu_new", {{"7", 1}}}}, claimPath);
-    EXPECT_EQ(VIPAwardCtrl::rows()[0]["status"], 3) << "the pending claim is marked";
+    EXPECT_EQ(vip.rows()[0]["status"], 3) << "the pending claim is marked";
     EXPECT_FALSE(badge(vip, 4));
     EXPECT_TRUE(badge(vip, 6));
     ASSERT_NE(rightRow(vip, 0), nullptr);
@@ -232,7 +232,7 @@ TEST_F(VipRefusedClaim, AFollowUpActsOnlyForTheClaimPath)
     tapLeft(vip, 10);
     ASSERT_TRUE(waitForRequests("/vip/award_list", 2));
     vip.requestFinishAlertCallback(Json{{"list", {{{"vip_desc", "X"}}}}}, claimPath);
-    EXPECT_EQ(VIPAwardCtrl::rows().size(), 1u);
+    EXPECT_EQ(vip.rows().size(), 1u);
     EXPECT_FALSE(badge(vip, 6)) << "an absent menu_new empties the badges";
 }
 
@@ -240,10 +240,16 @@ TEST_F(VipWorld, TheCloseButtonDismissesAndClearsTheState)
 {
     VIPAwardCtrl& vip = openVip();
     auto* close = dynamic_cast<UIButton*>(vip.getChildByName("closeButton"));
+    ASSERT_FALSE(vip.rows().empty());
     tapButton(close);
     EXPECT_EQ(topModal<VIPAwardCtrl>(), nullptr);
-    EXPECT_TRUE(VIPAwardCtrl::rows().empty());
-    EXPECT_EQ(VIPAwardCtrl::claimLevel(), 1);
+    // Opened again, the screen starts from nothing until its own first page comes.
+    app.holdReplies("/vip/award_list");
+    VIPAwardCtrl& again = openVip();
+    EXPECT_TRUE(again.rows().empty());
+    EXPECT_EQ(again.claimLevel(), 1);
+    app.releaseReplies("/vip/award_list");
+    EXPECT_TRUE(app.runUntil([&] { return !again.rows().empty(); }, hometest::kBound));
 }
 
 }  // namespace
@@ -254,7 +260,7 @@ namespace {
 TEST_F(VipWorld, AClaimAnsweredAfterAPageSwitchLeavesTheOtherPage)
 {
     VIPAwardCtrl& vip = openVip();
-    ASSERT_EQ(VIPAwardCtrl::shownLevel(), 5);
+    ASSERT_EQ(vip.shownLevel(), 5);
     app.holdReplies("/vip/get_award");
     claim(vip, 0);
     app.tap(*rightRow(vip, 0)->stateNode());   // a second tap inside the pending claim
@@ -262,11 +268,11 @@ TEST_F(VipWorld, AClaimAnsweredAfterAPageSwitchLeavesTheOtherPage)
     EXPECT_EQ(requestsTo("/vip/get_award"), 1u);
     tapLeft(vip, 2);
     ASSERT_TRUE(app.runUntil(
-        [&] { return VIPAwardCtrl::rows().size() > 0 && VIPAwardCtrl::rows()[0]["id"] == 31 && rightRow(vip, 0); }, 5));
+        [&] { return vip.rows().size() > 0 && vip.rows()[0]["id"] == 31 && rightRow(vip, 0); }, 5));
     app.advance(0.1);
     app.releaseReplies("/vip/get_award");
     app.advance(0.1);
-    EXPECT_EQ(VIPAwardCtrl::rows()[0]["status"], 2) << "VIP3's row is still claimable";
+    EXPECT_EQ(vip.rows()[0]["status"], 2) << "VIP3's row is still claimable";
     EXPECT_EQ(rightRow(vip, 0)->row()["status"], 2);
     EXPECT_TRUE(app.errors().empty());
 }
