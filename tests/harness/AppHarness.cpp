@@ -59,6 +59,13 @@ AppHarness::Options AppHarness::demoWorld()
     return options;
 }
 
+AppHarness::Options AppHarness::demoWorldAt(engine::Size window)
+{
+    Options options = demoWorld();
+    options.frameSize = window;
+    return options;
+}
+
 AppHarness::Options AppHarness::demoWorldWith(std::vector<fakeserver::Json> documents)
 {
     Options options = demoWorld();

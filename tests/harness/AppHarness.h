@@ -34,6 +34,7 @@ public:
     ~AppHarness();
 
     [[nodiscard]] static Options demoWorld();    // the bundled demo case set
+    [[nodiscard]] static Options demoWorldAt(engine::Size window);   // the same, in that window
     // The demo case set with `documents` loaded ahead of its files, so that their routes
     // win a tie (a later file's `socket` keys still win over theirs).
     [[nodiscard]] static Options demoWorldWith(std::vector<fakeserver::Json> documents);

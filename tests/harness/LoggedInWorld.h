@@ -38,6 +38,8 @@ protected:
         return apptest::requestsTo(app, path);
     }
     [[nodiscard]] size_t requestCount(const std::string& path) const { return requestsTo(path).size(); }
+    // The last request to the path; null when there is none.
+    [[nodiscard]] fakeserver::Json lastTo(const std::string& path) const { return apptest::lastTo(app, path); }
     // Waits until `count` requests to the path were sent, then lets their replies land.
     bool waitForRequests(const std::string& path, size_t count, double settle = 0.3)
     {

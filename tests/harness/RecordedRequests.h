@@ -32,10 +32,13 @@ inline fakeserver::Json lastTo(const AppHarness& app, const std::string& path)
     return fakeserver::Json();
 }
 
-// The decoded form fields of a recorded request, in the order sent.
+// The decoded form fields of a recorded request, in the order sent; none for a null
+// request (lastTo found nothing).
 inline std::vector<std::pair<std::string, std::string>> formFields(const fakeserver::Json& request)
 {
     std::vector<std::pair<std::string, std::string>> fields;
+    if (!request.is_object() || !request.contains("params"))
+        return fields;
     for (const auto& pair : request["params"])
         fields.emplace_back(pair[0], pair[1]);
     return fields;

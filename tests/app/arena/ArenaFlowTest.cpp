@@ -28,8 +28,6 @@
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
 #include "harness/LoggedInWorld.h"
-#include "harness/LoginDriver.h"
-#include "harness/RecordedRequests.h"
 #include "quillkit/display/ToolkitAudio.h"
 #include "quillkit/ui/UIButton.h"
 
@@ -45,17 +43,8 @@ protected:
     {
         ToolkitAudio::install(std::make_unique<engine::AudioEngine>(std::make_unique<engine::FakeAudioBackend>()));
     }
-    ~ArenaFlow() override
-    {
-        MainScene::removeMainSceneData();
-        ToolkitAudio::install(nullptr);
-    }
-    [[nodiscard]] size_t requests(const std::string& path) const { return apptest::requestsTo(app, path).size(); }
-    void waitFor(const std::string& path, size_t count)
-    {
-        ASSERT_TRUE(app.runUntil([&] { return requests(path) >= count; }, kBound)) << path;
-        app.advance(0.5);
-    }
+    ~ArenaFlow() override { ToolkitAudio::install(nullptr); }
+    void waitFor(const std::string& path, size_t count) { ASSERT_TRUE(waitForRequests(path, count, 0.5)) << path; }
     ArenaCtrl* openArena()
     {
         main->executeAction(Json{{"action", 2}, {"url", 47}});
@@ -111,7 +100,7 @@ TEST_F(ArenaFlow, AChallengeItsMessageTheBandAndItsOfferAndTheForeground)
         << "the board the fight reply gives";
     playFightToTheArena();
     EXPECT_EQ(TabBarController::getTopCtrl().get(), arena);
-    EXPECT_EQ(requests("/arena/fight"), 1u);
+    EXPECT_EQ(requestCount("/arena/fight"), 1u);
     ASSERT_TRUE(app.runUntil([&] { return app.findByText("You climbed to place 8 of the ladder.") != nullptr; }, 3))
         << "the post-fight message, back on the arena";
     EXPECT_TRUE(isAbsent(MSG_NEW_POSITION()));
@@ -141,7 +130,7 @@ TEST_F(ArenaFlow, AChallengeItsMessageTheBandAndItsOfferAndTheForeground)
     EXPECT_EQ(readInt(USER_DATA()["arena"], "lock_time"), 0);
 
     // The foreground asks again and redraws the band alone.
-    const size_t asked = requests("/arena/index");
+    const size_t asked = requestCount("/arena/index");
     engine::Runtime::instance()->applicationWillEnterForeground();
     waitFor("/arena/index", asked + 1);
     ASSERT_NE(arena->alphaLayer(), nullptr);
@@ -173,12 +162,12 @@ TEST_F(ArenaFlow, TheLeaderboardsAndTheRewardTiersFromTheArena)
     // A row's lineup: its profile request, and the rank in the row's tier digits.
     auto* row = dynamic_cast<ArenaRankCell*>(panel->tableView()->cellAtIndex(0));
     ASSERT_NE(row, nullptr);
-    const size_t profiles = requests("/user/info");
+    const size_t profiles = requestCount("/user/info");
     app.tap(*row);
     app.advance(0.3);
     ASSERT_TRUE(app.runUntil([] { return EnemyFormationCtrl::current() && EnemyFormationCtrl::current()->profile(); },
                              kBound));
-    EXPECT_EQ(requests("/user/info"), profiles + 1);
+    EXPECT_EQ(requestCount("/user/info"), profiles + 1);
     auto* digits = dynamic_cast<engine::CharMapLabel*>(
         engine::NodeQuery::findByClass(*EnemyFormationCtrl::current()->profile(), "CharMapLabel"));
     ASSERT_NE(digits, nullptr) << "the real tier digits, not the plain stand-in";

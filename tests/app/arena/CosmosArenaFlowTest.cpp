@@ -11,7 +11,7 @@
 #include "app/battle/FightCtrl.h"
 #include "app/battle/support/ShownBoard.h"
 #include "app/core/login/LoginWorld.h"
-#include "harness/LoginDriver.h"
+#include "harness/LoggedInWorld.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/MainScene.h"
@@ -24,7 +24,6 @@
 #include "engine/views/TableView.h"
 #include "quillkit/display/ToolkitAudio.h"
 #include "quillkit/ui/UIButton.h"
-#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -32,35 +31,19 @@ namespace {
 
 using logintest::kBound;
 
-class CosmosArenaFlow : public ::testing::Test {
+class CosmosArenaFlow : public apptest::LoggedInWorld<> {
 protected:
     CosmosArenaFlow()
     {
         ToolkitAudio::install(std::make_unique<engine::AudioEngine>(std::make_unique<engine::FakeAudioBackend>()));
     }
-    ~CosmosArenaFlow() override
-    {
-        MainScene::removeMainSceneData();
-        ToolkitAudio::install(nullptr);
-    }
-    [[nodiscard]] size_t requests(const std::string& path) const { return apptest::requestsTo(app, path).size(); }
-    void waitFor(const std::string& path, size_t count)
-    {
-        ASSERT_TRUE(app.runUntil([&] { return requests(path) >= count; }, kBound)) << path;
-        app.advance(0.5);
-    }
-
-    AppHarness app{AppHarness::demoWorld()};
-    logintest::LoginDriver driver{app};
-    MainScene* main = nullptr;
+    ~CosmosArenaFlow() override { ToolkitAudio::install(nullptr); }
+    void waitFor(const std::string& path, size_t count) { ASSERT_TRUE(waitForRequests(path, count, 0.5)) << path; }
 };
 
 TEST_F(CosmosArenaFlow, AMailOpensItTheBoxSpinsOpenAChallengeAndTheTierBoard)
 {
-    driver.pick(1, true);
-    main = driver.waitFor<MainScene>("MainScene");
-    ASSERT_NE(main, nullptr);
-    app.advance(0.5);
+    ASSERT_NE(logIn(), nullptr);
     app.tap(*HomeCtrl::live()->deskButton(5));
     ASSERT_TRUE(app.runUntil([] { return dynamic_cast<lettersCtrl*>(TabBarController::getTopCtrl().get()); }, kBound));
     auto* letters = dynamic_cast<lettersCtrl*>(TabBarController::getTopCtrl().get());
@@ -109,7 +92,7 @@ TEST_F(CosmosArenaFlow, AMailOpensItTheBoxSpinsOpenAChallengeAndTheTierBoard)
         app.runUntil([&] { return app.runtime().getSceneStackDepth() == 1; }, 1.0);
     }
     ASSERT_EQ(app.runtime().getSceneStackDepth(), 1u);
-    EXPECT_EQ(requests("/arenawar/fight"), 1u);
+    EXPECT_EQ(requestCount("/arenawar/fight"), 1u);
     EXPECT_EQ(readInt(CosmosArenaCtrl::boxes()[1], "status"), 2) << "the fight reply's boxes";
     EXPECT_EQ(readInt(USER_DATA()["war_arena"], "fight_times"), 4);
     app.advance(3);
@@ -129,7 +112,7 @@ TEST_F(CosmosArenaFlow, AMailOpensItTheBoxSpinsOpenAChallengeAndTheTierBoard)
     app.tap(*back);
     ASSERT_TRUE(app.runUntil([&] { return app.runtime().getSceneStackDepth() == 1; }, kBound));
     EXPECT_EQ(TabBarController::getTopCtrl().get(), arena) << "back on the cross-server arena";
-    EXPECT_EQ(requests("/arenawar/fight"), 2u);
+    EXPECT_EQ(requestCount("/arenawar/fight"), 2u);
     app.advance(3);
     main->dismissAllModelViewCtrl();
     app.advance(0.3);
@@ -146,7 +129,7 @@ TEST_F(CosmosArenaFlow, AMailOpensItTheBoxSpinsOpenAChallengeAndTheTierBoard)
     EXPECT_EQ(panel->tableView()->numberOfCells(), 3u);
     engine::Node* gold = engine::NodeQuery::findByText(*panel->segmentBar(), "黄金");
     ASSERT_NE(gold, nullptr);
-    const size_t asked = requests("/arenawar/rank_list");
+    const size_t asked = requestCount("/arenawar/rank_list");
     app.tap(*gold);
     waitFor("/arenawar/rank_list", asked + 1);
     EXPECT_EQ(CrossServerRankCtrl::currentSegment(), 1);

@@ -2,7 +2,7 @@
 // picture, atlas, frame, layout and sound a screen asks for is there.
 #include "app/core/login/LoginWorld.h"
 #include "app/core/screens/ScreenNames.h"
-#include "harness/LoginDriver.h"
+#include "harness/LoggedInWorld.h"
 #include "app/widgets/login/RegisterRoleCtrl.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/MainScene.h"
@@ -24,7 +24,6 @@
 #include "app/core/support/TextIds.h"
 #include "app/widgets/item/EquipCell.h"
 #include "data/JsonRead.h"
-#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -55,10 +54,18 @@ bool isAtlas(const std::filesystem::path& plist)
     return text.find("<key>frames</key>") != std::string::npos;
 }
 
+// The demo world, with nothing counted missing yet: cleared before the harness boots,
+// since the title screen loads its pictures while it starts.
+AppHarness::Options demoWorldCleared()
+{
+    engine::MissingResources::instance().clear();
+    return AppHarness::demoWorld();
+}
+
 // The real screens of the client over the demo world.
-class StandinArtCompleteness : public ::testing::Test {
+class StandinArtCompleteness : public apptest::LoggedInWorld<> {
 protected:
-    ~StandinArtCompleteness() override { MainScene::removeMainSceneData(); }
+    StandinArtCompleteness() : LoggedInWorld(demoWorldCleared()) {}
 
     void expectNothingMissing()
     {
@@ -66,10 +73,6 @@ protected:
         EXPECT_TRUE(missing.empty()) << missing.size() << " missing from the stand-in set:" << joined(missing);
     }
 
-    // Cleared before the harness boots: the title screen loads its pictures while it starts.
-    struct Cleared {
-        Cleared() { engine::MissingResources::instance().clear(); }
-    } cleared;
     // Every screen a flow passes through shows its captions as texts, never as their ids.
     void TearDown() override
     {
@@ -77,8 +80,6 @@ protected:
         EXPECT_TRUE(shown.empty()) << "shown as text ids:" << joined(shown);
     }
 
-    AppHarness app{AppHarness::demoWorld()};
-    logintest::LoginDriver driver{app};
     apptest::TextIdWatch watch{app.runtime()};
 };
 
@@ -91,10 +92,7 @@ TEST_F(StandinArtCompleteness, TheBuildHasAStandinFolder)
 
 TEST_F(StandinArtCompleteness, TitleDownloadServerListMainFrameTabsAndModals)
 {
-    driver.pick(1, true);   // through the download, the server list and the login
-    auto* main = driver.waitFor<MainScene>("MainScene");
-    ASSERT_NE(main, nullptr);
-    app.advance(1);
+    ASSERT_NE(logIn(1, true, 1), nullptr);   // through the download, the server list and the login
 
     TabBar& bar = main->tabBarController()->tabbar();
     for (const int tab : {2, 3, 4, 5, 6, 1}) {
@@ -231,15 +229,12 @@ TEST(StandinArtMissing, APictureOutsideTheSetIsCountedOnceByName)
 
 TEST_F(StandinArtCompleteness, RechargeMonthlyCardsOffersAndTheFund)
 {
-    driver.pick(1, true);
-    auto* main = driver.waitFor<MainScene>("MainScene");
-    ASSERT_NE(main, nullptr);
-    app.advance(1);
+    ASSERT_NE(logIn(1, true, 1), nullptr);
     const auto openAndClose = [&](ScreenName name, ScreenRegistry::Request request, const std::string& path) {
         SCOPED_TRACE(name.str());
-        const size_t before = apptest::requestsTo(app, path).size();
+        const size_t before = requestCount(path);
         main->presenModelViewCtrl(app.context().screens().create(name, std::move(request)));
-        EXPECT_TRUE(app.runUntil([&] { return apptest::requestsTo(app, path).size() > before; }, kBound));
+        EXPECT_TRUE(app.runUntil([&] { return requestCount(path) > before; }, kBound));
         app.advance(1);
         main->dismissAllModelViewCtrl();
         app.advance(0.3);
@@ -257,10 +252,7 @@ TEST_F(StandinArtCompleteness, RechargeMonthlyCardsOffersAndTheFund)
 
 TEST_F(StandinArtCompleteness, TheOwnedListsTheStrengtheningPanelAndThePicker)
 {
-    driver.pick(1, true);
-    auto* main = driver.waitFor<MainScene>("MainScene");
-    ASSERT_NE(main, nullptr);
-    app.advance(1);
+    ASSERT_NE(logIn(1, true, 1), nullptr);
     // The card, equipment and stone lists from the home's desk, each with its rows drawn.
     for (const int code : {1, 3, 2}) {
         SCOPED_TRACE(code);
@@ -302,12 +294,9 @@ TEST_F(StandinArtCompleteness, TheOwnedListsTheStrengtheningPanelAndThePicker)
 
 TEST_F(StandinArtCompleteness, TheDrawRankingTheExchangeShopAndTheCollections)
 {
-    driver.pick(1, true);
-    auto* main = driver.waitFor<MainScene>("MainScene");
-    ASSERT_NE(main, nullptr);
-    app.advance(1);
+    ASSERT_NE(logIn(1, true, 1), nullptr);
     const auto shown = [&](const std::string& path, size_t before) {
-        EXPECT_TRUE(app.runUntil([&] { return apptest::requestsTo(app, path).size() > before; }, kBound)) << path;
+        EXPECT_TRUE(app.runUntil([&] { return requestCount(path) > before; }, kBound)) << path;
         app.advance(1);
     };
     // The draw ranking page from the home menu (the demo's second answer opens it).
@@ -347,17 +336,14 @@ namespace {
 
 TEST_F(StandinArtCompleteness, TheOperatingMenuTheFundFrameAndTheRewardLists)
 {
-    driver.pick(1, true);
-    auto* main = driver.waitFor<MainScene>("MainScene");
-    ASSERT_NE(main, nullptr);
-    app.advance(1);
+    ASSERT_NE(logIn(1, true, 1), nullptr);
     ASSERT_NE(HomeCtrl::live(), nullptr);
     for (const auto& [icon, path] : {std::pair{110, "/activity/index"}, std::pair{2, "/award/login_award_list"},
                                      std::pair{3, "/award/level_award_list"}}) {
         SCOPED_TRACE(path);
-        const size_t before = apptest::requestsTo(app, path).size();
+        const size_t before = requestCount(path);
         app.tap(*HomeCtrl::live()->topIcon(icon));
-        EXPECT_TRUE(app.runUntil([&] { return apptest::requestsTo(app, path).size() > before; }, kBound));
+        EXPECT_TRUE(app.runUntil([&] { return requestCount(path) > before; }, kBound));
         app.advance(1);
         if (icon == 110) {
             // The fund frame opens on the menu.

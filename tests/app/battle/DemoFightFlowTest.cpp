@@ -120,7 +120,7 @@ TEST_F(DemoFightFlow, AStageFightSkippedMidWayAndTheFirstCopysFightEndOnTheirWin
     app.tap(*shown->skipButton());   // the board is up: the second tap is its go-on, and the fight closes
     ASSERT_TRUE(app.runUntil([&] { return app.runtime().getSceneStackDepth() == 1; }, 2));
     app.advance(0.5);
-    EXPECT_EQ(requests("/fight/use_skip"), 1u);
+    EXPECT_EQ(requestCount("/fight/use_skip"), 1u);
     EXPECT_NE(map(), nullptr);
 
     // Back on the stage tab, the first copy fought to its board.
@@ -149,7 +149,7 @@ TEST_F(DemoFightFlow, AStageFightSkippedMidWayAndTheFirstCopysFightEndOnTheirWin
     ASSERT_EQ(app.runtime().getSceneStackDepth(), 1u) << "the go-on closes the fight";
     EXPECT_EQ(TabBarController::getTopCtrl().get(), tab) << "back on the copies";
     EXPECT_EQ(FBCtrl::mode(), 2);
-    EXPECT_EQ(requests("/fight/stage_copy"), 1u);
+    EXPECT_EQ(requestCount("/fight/stage_copy"), 1u);
     EXPECT_TRUE(app.errors().empty());
 }
 

@@ -3,14 +3,13 @@
 // a tall and a short window; the training ends the guide and the modal stays.
 #include "app/cards/SkillDetailCell.h"
 #include "app/cards/SkillDetailCtrl.h"
-#include "harness/LoginDriver.h"
+#include "harness/LoggedInWorld.h"
 #include "app/core/login/LoginWorld.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/GuideView.h"
 #include "app/frame/MainScene.h"
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
-#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -20,26 +19,14 @@ namespace {
 
 using logintest::kBound;
 
-class SkillGuideWalk : public ::testing::TestWithParam<engine::Size> {
+class SkillGuideWalk : public apptest::LoggedInWorld<::testing::TestWithParam<engine::Size>> {
 protected:
-    static AppHarness::Options options()
-    {
-        AppHarness::Options o = AppHarness::demoWorld();
-        o.frameSize = GetParam();
-        return o;
-    }
-    ~SkillGuideWalk() override { MainScene::removeMainSceneData(); }
-
-    AppHarness app{options()};
-    logintest::LoginDriver driver{app};
+    SkillGuideWalk() : LoggedInWorld(AppHarness::demoWorldAt(GetParam())) {}
 };
 
 TEST_P(SkillGuideWalk, Guide22TrainsOnTheRealModalAndLeavesItOpen)
 {
-    driver.pick(1, true);
-    auto* main = driver.waitFor<MainScene>("MainScene");
-    ASSERT_NE(main, nullptr);
-    app.advance(0.5);
+    ASSERT_NE(logIn(), nullptr);
     GuideView::showGuide(22);
     GuideView* guide = GuideView::live();
     ASSERT_NE(guide, nullptr);
@@ -79,7 +66,7 @@ TEST_P(SkillGuideWalk, Guide22TrainsOnTheRealModalAndLeavesItOpen)
             ASSERT_TRUE(app.runUntil([&] { return SkillDetailCtrl::page().has_value(); }, kBound));
         }
     }
-    EXPECT_EQ(apptest::requestsTo(app, "/card/do_role_skill_train").size(), 1u);
+    EXPECT_EQ(requestCount("/card/do_role_skill_train"), 1u);
     app.advance(0.3);
     ASSERT_EQ(main->modalCount(), 1u);
     EXPECT_EQ(main->getViewCtrlByIndex(1), SkillDetailCtrl::live());

@@ -205,7 +205,7 @@ TEST_F(BarrageCtrlTest, EachChannelSendsToItsPathAndTheTextCannotAddAUid)
         BarrageCtrl::setLeftListData(Json::array({{{"chat_type", route.chatType}, {"title", "t"}, {"priority", 1}}}));
         openPanel();
         sent.clear();
-        const size_t before = requestsTo(route.path);
+        const size_t before = requestCount(route.path);
         layer.sendMsgWithText("hi&uid=9", 4);
         EXPECT_EQ(layer.lastChatType, route.chatType) << "set as the request goes out";
         EXPECT_EQ(waitForRequest(route.path, before), route.params);
@@ -223,7 +223,7 @@ TEST_F(BarrageCtrlTest, AFightsHistoryRequestWritesTheStageIntoTheSharedEntry)
     BarrageCtrl& layer = openLayer({{"stage_id", 1203}, {"stage", 3}});
     BarrageCtrl::setLeftListData(Json::array({kWorld}));
     openPanel();
-    const Params params = waitForRequest("/room/log", requestsTo("/room/log") - 1);
+    const Params params = waitForRequest("/room/log", requestCount("/room/log") - 1);
     EXPECT_EQ(params, (Params{{"chat_type", "1"}, {"subtype", "1203"}, {"title", "World"}}));
     EXPECT_EQ(readInt((*layer.leftListData())[0], "subtype"), 1203) << "the list itself carries it";
 }
@@ -232,10 +232,10 @@ TEST_F(BarrageCtrlTest, AnEmptyInputSendsNothingAndSpacesGoAsTheyAre)
 {
     BarrageCtrl& layer = openLayer();
     openPanel();
-    const size_t before = requestsTo("/room/worldchat");
+    const size_t before = requestCount("/room/worldchat");
     layer.sendMsgWithText("", 11);
     app.advance(0.5);
-    EXPECT_EQ(requestsTo("/room/worldchat"), before);
+    EXPECT_EQ(requestCount("/room/worldchat"), before);
     layer.textEdit()->setText("   ");
     press(*layer.panel()->getChildByName("chatSend"));
     const Params params = waitForRequest("/room/worldchat", before);
@@ -247,7 +247,7 @@ TEST_F(BarrageCtrlTest, ARefusedSendKeepsThePanelAndTheText)
     BarrageCtrl& layer = openLayer();
     openPanel();
     layer.textEdit()->setText("too loud");
-    const size_t before = requestsTo("/room/worldchat");
+    const size_t before = requestCount("/room/worldchat");
     press(*layer.panel()->getChildByName("chatSend"));
     waitForRequest("/room/worldchat", before);
     ASSERT_NE(layer.panel(), nullptr);
@@ -308,7 +308,7 @@ TEST_F(BarrageCtrlTest, WithWorldLinesOffTheOwnSendStillFlies)
     BulletCommentSwitches::setDanmuCloseState(1, true);
     BarrageCtrl& layer = openLayer();
     openPanel();
-    const size_t before = requestsTo("/room/worldchat");
+    const size_t before = requestCount("/room/worldchat");
     layer.sendMsgWithText("still mine", 11);
     waitForRequest("/room/worldchat", before);
     ASSERT_NE(newestLabel(layer), nullptr);
@@ -331,7 +331,7 @@ TEST_F(BarrageCtrlTest, TheColourPickerOffersTheChannelsTenAndRemembersThePick)
     EXPECT_EQ(layer.curColorIndex, 15);
     EXPECT_EQ(BarrageCtrl::defaultIndex(1), 15);
 
-    const size_t before = requestsTo("/room/log");
+    const size_t before = requestCount("/room/log");
     press(*layer.panel()->getChildByName("chatTab2"));
     waitForRequest("/room/log", before);
     EXPECT_EQ(layer.curColorIndex, 1) << "the guild tab has its own colour";
@@ -395,7 +395,7 @@ TEST_F(BarrageCtrlTest, ThePlayerCardOffersProfileBlockAndChallenge)
     press(*button("cardBlock"));
     EXPECT_FALSE(ChatBlockList::isFiltered(200001));
 
-    const size_t before = requestsTo("/fight/combat");
+    const size_t before = requestCount("/fight/combat");
     press(*button("cardChallenge"));
     EXPECT_EQ(waitForRequest("/fight/combat", before), (Params{{"ruid", "200001"}}));
     // The demo world answers with its recorded fight; leave it at once.

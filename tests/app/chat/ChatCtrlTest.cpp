@@ -42,7 +42,7 @@ protected:
 
 TEST_F(ChatCtrlTest, ASendWhileTheListIsOpenAppendsTheLineAndScrollsToIt)
 {
-    size_t before = requestsTo("/room/log");
+    size_t before = requestCount("/room/log");
     press("chatBarList");
     EXPECT_EQ(waitForRequest("/room/log", before), Params{}) << "the history is asked with no fields";
     ASSERT_NE(bar->table(), nullptr);
@@ -69,7 +69,7 @@ TEST_F(ChatCtrlTest, ASendWhileTheListIsOpenAppendsTheLineAndScrollsToIt)
     EXPECT_EQ(readString(taps[1].first, "nickname"), "Demo Player");
 
     for (int i = 0; i < 3; ++i) {
-        before = requestsTo("/room/chat");
+        before = requestCount("/room/chat");
         bar->textEdit()->setText("hello " + std::to_string(i));
         press("chatBarSend");
         EXPECT_EQ(waitForRequest("/room/chat", before), (Params{{"msg", "hello " + std::to_string(i)}}));
@@ -89,7 +89,7 @@ TEST_F(ChatCtrlTest, ASendWhileTheListIsOpenAppendsTheLineAndScrollsToIt)
     app.advance(0.2);
     EXPECT_EQ(bar->tablePanel(), nullptr);
     EXPECT_TRUE(ChatCtrl::messages().empty());
-    before = requestsTo("/room/log");
+    before = requestCount("/room/log");
     press("chatBarList");
     waitForRequest("/room/log", before);
     EXPECT_EQ(ChatCtrl::messages().size(), 3u);
@@ -97,10 +97,10 @@ TEST_F(ChatCtrlTest, ASendWhileTheListIsOpenAppendsTheLineAndScrollsToIt)
 
 TEST_F(ChatCtrlTest, AnEmptyInputSendsNothingAndLinesSentWhileClosedAreNotKept)
 {
-    const size_t before = requestsTo("/room/chat");
+    const size_t before = requestCount("/room/chat");
     press("chatBarSend");
     app.advance(0.5);
-    EXPECT_EQ(requestsTo("/room/chat"), before);
+    EXPECT_EQ(requestCount("/room/chat"), before);
     bar->textEdit()->setText("closed");
     press("chatBarSend");
     waitForRequest("/room/chat", before);

@@ -5,7 +5,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/AppScene.h"
 #include "app/core/login/LoginWorld.h"
-#include "harness/LoginDriver.h"
+#include "harness/LoggedInWorld.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/events/hall/ActivityHallCtrl.h"
 #include "app/frame/MainScene.h"
@@ -15,7 +15,6 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/views/TableView.h"
 #include "platform/store/KvStore.h"
-#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -29,35 +28,19 @@ using logintest::kBound;
 constexpr double kPushBound = 3000;   // game seconds: the pushes come on the server's clock
 
 // The demo world from the title screen to the main frame and its chat layer.
-class ChatFlow : public ::testing::Test {
+class ChatFlow : public apptest::LoggedInWorld<> {
 protected:
     ChatFlow()
     {
         BarrageOverlay::resetValues();
         ChatBlockList::saveFilterUser({{"uid", "200009"}});   // the demo's spammer, blocked on this device
     }
-    ~ChatFlow() override
-    {
-        MainScene::removeMainSceneData();
-        BarrageOverlay::resetValues();
-    }
+    ~ChatFlow() override { BarrageOverlay::resetValues(); }
 
     BarrageCtrl* login()
     {
-        driver.pick(1, true);
-        auto* main = driver.waitFor<MainScene>("MainScene");
-        EXPECT_NE(main, nullptr);
-        app.advance(0.2);
+        EXPECT_NE(logIn(1, true, 0.2), nullptr);
         return main ? dynamic_cast<BarrageCtrl*>(main->barrageCtrl()) : nullptr;
-    }
-    [[nodiscard]] size_t requestsTo(const std::string& path) const
-    {
-        return apptest::requestsTo(app, path).size();
-    }
-    [[nodiscard]] fakeserver::Json lastRequestTo(const std::string& path) const
-    {
-        const auto requests = apptest::requestsTo(app, path);
-        return requests.empty() ? fakeserver::Json() : requests.back();
     }
     [[nodiscard]] long pushesOut(int type) const
     {
@@ -73,7 +56,7 @@ protected:
     }
     void waitFor(const std::string& path, size_t before)
     {
-        EXPECT_TRUE(app.runUntil([&] { return requestsTo(path) > before; }, kBound)) << path;
+        EXPECT_TRUE(app.runUntil([&] { return requestCount(path) > before; }, kBound)) << path;
         app.advance(0.2);
     }
     // Every comment text seen on a layer's overlay while `done` does not hold yet.
@@ -87,9 +70,6 @@ protected:
             return done();
         }, kPushBound);
     }
-
-    AppHarness app{AppHarness::demoWorld()};
-    logintest::LoginDriver driver{app};
 };
 
 TEST_F(ChatFlow, ThePanelSendsOnWorldAndGuildAndThePushesAreFiltered)
@@ -99,36 +79,36 @@ TEST_F(ChatFlow, ThePanelSendsOnWorldAndGuildAndThePushesAreFiltered)
     ASSERT_NE(layer->leftListData(), nullptr);
     EXPECT_EQ(layer->leftListData()->size(), 2u) << "the home screen offers world and guild (guild id 5)";
 
-    size_t before = requestsTo("/room/log");
+    size_t before = requestCount("/room/log");
     press(*layer->barrageSprite());
     ASSERT_NE(layer->panel(), nullptr);
     waitFor("/room/log", before);
     EXPECT_EQ(layer->messgaeData().size(), 3u);
 
     layer->textEdit()->setText("hello world");
-    before = requestsTo("/room/worldchat");
+    before = requestCount("/room/worldchat");
     press(*layer->panel()->getChildByName("chatSend"));
     waitFor("/room/worldchat", before);
-    const auto world = lastRequestTo("/room/worldchat");
+    const auto world = lastTo("/room/worldchat");
     EXPECT_EQ(apptest::param(world, "msg"), "hello world");
     EXPECT_EQ(apptest::param(world, "color"), "11");
     EXPECT_EQ(apptest::param(world, "uid"), "100001");
     EXPECT_EQ(layer->panel(), nullptr) << "the panel closes after a send";
 
-    before = requestsTo("/room/log");
+    before = requestCount("/room/log");
     press(*layer->barrageSprite());
     waitFor("/room/log", before);
-    before = requestsTo("/room/log");
+    before = requestCount("/room/log");
     press(*layer->panel()->getChildByName("chatTab2"));
     waitFor("/room/log", before);
-    EXPECT_EQ(apptest::param(lastRequestTo("/room/log"), "subtype"), "5");
+    EXPECT_EQ(apptest::param(lastTo("/room/log"), "subtype"), "5");
     EXPECT_EQ(layer->messgaeData().size(), 2u) << "the guild history";
     layer->textEdit()->setText("hello guild");
-    before = requestsTo("/room/guildchat");
+    before = requestCount("/room/guildchat");
     press(*layer->panel()->getChildByName("chatSend"));
     waitFor("/room/guildchat", before);
-    EXPECT_EQ(apptest::param(lastRequestTo("/room/guildchat"), "msg"), "hello guild");
-    EXPECT_EQ(apptest::param(lastRequestTo("/room/guildchat"), "color"), "1");
+    EXPECT_EQ(apptest::param(lastTo("/room/guildchat"), "msg"), "hello guild");
+    EXPECT_EQ(apptest::param(lastTo("/room/guildchat"), "color"), "1");
 
     std::set<std::string> seen;
     ASSERT_TRUE(watch(*layer, seen, [&] { return pushesOut(105) >= 3; }));
@@ -171,15 +151,15 @@ TEST_F(ChatFlow, AFightsLayerSendsOnTheStageChannelPlaysTheBatchAndLeavesWithIts
     BarrageCtrl::setLeftListData(Json::array({{{"chat_type", 4}, {"title", "关卡"}, {"priority", 1}},
                                               {{"chat_type", 1}, {"title", "世界"}}}));
 
-    size_t before = requestsTo("/room/log");
+    size_t before = requestCount("/room/log");
     press(*fight->barrageSprite());
     waitFor("/room/log", before);
-    EXPECT_EQ(apptest::param(lastRequestTo("/room/log"), "subtype"), "1203");
+    EXPECT_EQ(apptest::param(lastTo("/room/log"), "subtype"), "1203");
     fight->textEdit()->setText("nice stage");
-    before = requestsTo("/room/fightdanmu");
+    before = requestCount("/room/fightdanmu");
     press(*fight->panel()->getChildByName("chatSend"));
     waitFor("/room/fightdanmu", before);
-    const auto sent = lastRequestTo("/room/fightdanmu");
+    const auto sent = lastTo("/room/fightdanmu");
     EXPECT_EQ(apptest::param(sent, "stage_id"), "1203");
     EXPECT_EQ(apptest::param(sent, "type"), "1");
     EXPECT_EQ(apptest::param(sent, "msg"), "nice stage");
@@ -187,7 +167,7 @@ TEST_F(ChatFlow, AFightsLayerSendsOnTheStageChannelPlaysTheBatchAndLeavesWithIts
     // The stored comments of the stage, fetched and played as the fight does.
     Json batch;
     fight->showIndicator = false;
-    before = requestsTo("/room/fightdanmu_list");
+    before = requestCount("/room/fightdanmu_list");
     fight->sendRequest("fightget_danmu", [&](const Json& data) { batch = field(data, "danmu"); },
                        Json{{"stage_id", 1203}, {"type", 1}});
     waitFor("/room/fightdanmu_list", before);

@@ -4,7 +4,7 @@
 // and a packet under the arena screen changes the map without an effect.
 #include "app/core/AppContext.h"
 #include "app/chat/ChatBlockList.h"
-#include "harness/LoginDriver.h"
+#include "harness/LoggedInWorld.h"
 #include "app/core/login/LoginWorld.h"
 #include "app/core/socket/PacketType.h"
 #include "app/core/state/AppGlobals.h"
@@ -17,7 +17,6 @@
 #include "data/JsonRead.h"
 #include "engine/core/NodeQuery.h"
 #include "engine/core/Runtime.h"
-#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -34,23 +33,18 @@ constexpr int kTipSlot = 10;
 constexpr int kChallenged = 210002;   // the demo answers his challenge with a fight that ends with a message
 const std::string kFightMessage = "You climbed to place 8 of the ladder.";
 
-class ActivityHallFlow : public ::testing::Test {
+class ActivityHallFlow : public apptest::LoggedInWorld<> {
 protected:
-    ~ActivityHallFlow() override { MainScene::removeMainSceneData(); }
-
     [[nodiscard]] size_t sentByClient(int type) const { return apptest::sentFrames(app, type).size(); }
 
     // Logs in, selects tab 4 and waits for the lobby's stream to end with the sixty.
     ActivityHallCtrl* openHallAndWaitForTheSixty()
     {
-        driver.pick(1, true);
-        main = driver.waitFor<MainScene>("MainScene");
-        EXPECT_NE(main, nullptr);
+        EXPECT_NE(logIn(1, true, 0.2), nullptr);
         if (!main)
             return nullptr;
-        app.advance(0.2);
         main->tabBarController()->setTabBarIndex(4);
-        EXPECT_TRUE(app.runUntil([&] { return !apptest::requestsTo(app, "/activity/room").empty(); }, kBound));
+        EXPECT_TRUE(app.runUntil([&] { return requestCount("/activity/room") > 0; }, kBound));
         auto* hall = dynamic_cast<ActivityHallCtrl*>(TabBarController::getTopCtrl().get());
         EXPECT_NE(hall, nullptr);
         if (!hall)
@@ -82,20 +76,13 @@ protected:
                    return std::string(n.className()) == "AlertView" && n.dumpText() == text;
                }).size();
     }
-
-    AppHarness app{AppHarness::demoWorld()};
-    logintest::LoginDriver driver{app};
-    MainScene* main = nullptr;
 };
 
 TEST_F(ActivityHallFlow, TabFourEntersTheLobbyFollowsItsPushesAndLeavesWithTheTab)
 {
-    driver.pick(1, true);
-    main = driver.waitFor<MainScene>("MainScene");
-    ASSERT_NE(main, nullptr);
-    app.advance(0.2);
+    ASSERT_NE(logIn(1, true, 0.2), nullptr);
     main->tabBarController()->setTabBarIndex(4);
-    ASSERT_TRUE(app.runUntil([&] { return !apptest::requestsTo(app, "/activity/room").empty(); }, kBound));
+    ASSERT_TRUE(app.runUntil([&] { return requestCount("/activity/room") > 0; }, kBound));
     auto* hall = dynamic_cast<ActivityHallCtrl*>(TabBarController::getTopCtrl().get());
     ASSERT_NE(hall, nullptr);
     ASSERT_TRUE(app.runUntil([&] { return sentByClient(PacketType::PK_ClientLobby) >= 1; }, kBound));

@@ -372,11 +372,9 @@ protected:
     [[nodiscard]] std::vector<std::string> resets() const
     {
         std::vector<std::string> out;
-        for (const auto& request : app.requests())
-            if (request["path"] == "/act/tanxian_reset_stage")
-                for (const auto& pair : request["params"])
-                    if (pair[0] == "reset")
-                        out.push_back(pair[1].get<std::string>());
+        for (const auto& request : apptest::requestsTo(app, "/act/tanxian_reset_stage"))
+            if (const std::string reset = apptest::param(request, "reset"); reset != apptest::kNotSent)
+                out.push_back(reset);
         return out;
     }
 };

@@ -6,7 +6,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/login/LoginWorld.h"
 #include "app/core/screens/ScreenNames.h"
-#include "harness/LoginDriver.h"
+#include "harness/LoggedInWorld.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/socket/PacketType.h"
 #include "app/core/state/AppGlobals.h"
@@ -23,7 +23,6 @@
 #include "engine/menu/PictureButton.h"
 #include "quillkit/alert/AlertView.h"
 #include "quillkit/ui/UIButton.h"
-#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -58,19 +57,23 @@ AppHarness::Options heldLobby(std::vector<fakeserver::Json> documents, fakeserve
     return options;
 }
 
-class ExplorationFlow : public ::testing::Test {
+// The held frames, filled while the harness's options are made: a base of its own, so
+// that it is there before the logged-in world boots.
+struct HeldFrames {
+    fakeserver::Json held;
+};
+
+class ExplorationFlow : protected HeldFrames, public apptest::LoggedInWorld<> {
 protected:
     explicit ExplorationFlow(std::vector<fakeserver::Json> documents = {eventtest::variant("exploration-first-six.json")})
-        : app(heldLobby(std::move(documents), held))
+        : LoggedInWorld(heldLobby(std::move(documents), held))
     {
     }
-    ~ExplorationFlow() override { MainScene::removeMainSceneData(); }
 
     // Signed in, the host on the tab stack asks for the stage and pushes the board.
     Ctrl* openFromHost()
     {
-        driver.pick(1, true);
-        main = driver.waitFor<MainScene>("MainScene");
+        logIn(1, true, 0);
         // The socket's login lines come on the server's clock: let them land first.
         app.runUntil([&] { return loginLines() > 0; }, kPushBound);
         app.advance(0.5);
@@ -111,16 +114,9 @@ protected:
     {
         return apptest::frameBody(sent(PacketType::s_PK_ClientTxLobby).back())["roomid"];
     }
-    [[nodiscard]] size_t requestsTo(const std::string& path) const { return apptest::requestsTo(app, path).size(); }
-    bool waitForRequests(const std::string& path, size_t count)
-    {
-        const bool reached = app.runUntil([&] { return requestsTo(path) >= count; }, kBound);
-        app.advance(0.2);
-        return reached;
-    }
     [[nodiscard]] std::string lastParam(const std::string& path, const std::string& key) const
     {
-        return apptest::param(apptest::requestsTo(app, path).back(), key);
+        return apptest::param(lastTo(path), key);
     }
     [[nodiscard]] engine::Node* topModal() const
     {
@@ -153,9 +149,9 @@ protected:
     // Presses the teleport and lets the own face land.
     void teleport()
     {
-        const size_t before = requestsTo("/act/tanxian_rand");
+        const size_t before = requestCount("/act/tanxian_rand");
         app.tap(*board->teleportButton());
-        ASSERT_TRUE(waitForRequests("/act/tanxian_rand", before + 1));
+        ASSERT_TRUE(waitForRequests("/act/tanxian_rand", before + 1, 0.2));
         app.advance(0.6);
     }
     void pressBack()
@@ -176,10 +172,6 @@ protected:
         app.advance(2);
     }
 
-    fakeserver::Json held;
-    AppHarness app;
-    logintest::LoginDriver driver{app};
-    MainScene* main = nullptr;
     std::shared_ptr<apptest::TestCtrl> host;
     std::shared_ptr<Ctrl> board;
     std::shared_ptr<int> closed = std::make_shared<int>(0);
@@ -204,7 +196,7 @@ TEST_F(ExplorationFlow, TheStageRoomTeleportBoxesDuelAndResetDialogsThroughTheRe
     tapAndSettle(*shown->getStone(3, 4)->getChildByName("otherFace")->getChildByName("tapButton"));
     ASSERT_NE(shown->card(), nullptr);
     tapAndSettle(*shown->card()->getChildByName("userCard")->getChildByName("cardDuel"));
-    ASSERT_TRUE(waitForRequests("/act/tanxian_player_fight", 1));
+    ASSERT_TRUE(waitForRequests("/act/tanxian_player_fight", 1, 0.2));
     EXPECT_EQ(lastParam("/act/tanxian_player_fight", "ruid"), "300001");
     EXPECT_EQ(shown->card(), nullptr);
     EXPECT_TRUE(shown->dekaronCountdown().isRunning());
@@ -223,7 +215,7 @@ TEST_F(ExplorationFlow, TheStageRoomTeleportBoxesDuelAndResetDialogsThroughTheRe
     ASSERT_NE(panel(), nullptr);
     EXPECT_TRUE(shown->locked());
     tapAndSettle(*panel()->actionButton());
-    ASSERT_TRUE(waitForRequests("/act/tanxian_rand_box", 1));
+    ASSERT_TRUE(waitForRequests("/act/tanxian_rand_box", 1, 0.2));
     app.advance(RewardPanel::kReelTime + 0.5);
     ASSERT_NE(panel()->nextButton(), nullptr);
     tapAndSettle(*panel()->nextButton());
@@ -246,7 +238,7 @@ TEST_F(ExplorationFlow, TheStageRoomTeleportBoxesDuelAndResetDialogsThroughTheRe
     teleport();
     ASSERT_NE(panel(), nullptr);
     tapAndSettle(*panel()->actionButton());
-    ASSERT_TRUE(waitForRequests("/act/tanxian_rand_box", 2));
+    ASSERT_TRUE(waitForRequests("/act/tanxian_rand_box", 2, 0.2));
     answerDialogs();
     EXPECT_TRUE(shown->locked());
     app.tap(kEmptySpot);
@@ -269,9 +261,9 @@ TEST_F(ExplorationFlow, TheStageRoomTeleportBoxesDuelAndResetDialogsThroughTheRe
         main->dismissAllModelViewCtrl();
         app.advance(0.2);
         if (type == 7)
-            EXPECT_EQ(requestsTo("/act/tanxian_reset_stage"), 0u);
+            EXPECT_EQ(requestCount("/act/tanxian_reset_stage"), 0u);
     }
-    ASSERT_TRUE(waitForRequests("/act/tanxian_reset_stage", 1));
+    ASSERT_TRUE(waitForRequests("/act/tanxian_reset_stage", 1, 0.2));
     EXPECT_EQ(lastParam("/act/tanxian_reset_stage", "reset"), "5");
     EXPECT_EQ(shown->roomId(), 13);
     ASSERT_TRUE(app.runUntil([&] { return sent(PacketType::s_PK_ClientTxLobby).size() > lobbies; }, kPushBound));
@@ -286,7 +278,7 @@ TEST_F(ExplorationFlow, ABossWinRollsOnToTheNextStageAndBackLeavesTheRoom)
 
     // The won boss fight plays its record; back on the board the dice roll 6.
     tapAndSettle(*shown->bossButton());
-    ASSERT_TRUE(waitForRequests("/act/tanxian_boss_fight", 1));
+    ASSERT_TRUE(waitForRequests("/act/tanxian_boss_fight", 1, 0.2));
     ASSERT_TRUE(app.runUntil([&] { return app.findByClass("FightCtrl") != nullptr; }, kBound)) << "the fight plays";
     EXPECT_TRUE(shown->holdsBossReply());
     app.advance(2);
@@ -298,7 +290,7 @@ TEST_F(ExplorationFlow, ABossWinRollsOnToTheNextStageAndBackLeavesTheRoom)
     EXPECT_EQ(panel()->panelType(), IeGetAwardCtrl::kDice);
     const size_t lobbies = sent(PacketType::s_PK_ClientTxLobby).size();
     tapAndSettle(*panel()->actionButton());
-    ASSERT_TRUE(waitForRequests("/act/tanxian_go", 1));
+    ASSERT_TRUE(waitForRequests("/act/tanxian_go", 1, 0.2));
     app.runUntil([] { return IeGetAwardCtrl::closable(); }, kBound);
     answerDialogs();
     app.tap(kEmptySpot);

@@ -70,17 +70,9 @@ void registerStandIns(ScreenRegistry& screens, const std::shared_ptr<int>& click
                                               {"chooseCardList", "cardDoActive"});
 }
 
-// The demo world in the window size of the test's parameter.
-AppHarness::Options sizedWorld()
-{
-    AppHarness::Options o = AppHarness::demoWorld();
-    o.frameSize = ::testing::TestWithParam<engine::Size>::GetParam();
-    return o;
-}
-
 class GuideWalk : public apptest::LoggedInWorld<::testing::TestWithParam<engine::Size>> {
 protected:
-    GuideWalk() : LoggedInWorld(sizedWorld()) {}
+    GuideWalk() : LoggedInWorld(AppHarness::demoWorldAt(GetParam())) {}
 
     void createRole(bool realPicker = false)
     {
@@ -234,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, GuideWalk, ::testing::Values(engine::Size{750,
 // home tab of the demo player, whose desk rows hold the holes' icons.
 class HomeGuideWalk : public apptest::LoggedInWorld<::testing::TestWithParam<engine::Size>> {
 protected:
-    HomeGuideWalk() : LoggedInWorld(sizedWorld()) {}
+    HomeGuideWalk() : LoggedInWorld(AppHarness::demoWorldAt(GetParam())) {}
     void logIn(bool realMarkets = false)
     {
         registerStandIns(app.context().screens(), clicks, false, realMarkets);
@@ -364,16 +356,21 @@ namespace {
 
 // The skill guide's train step, completed through the real road: by a reply
 // whose sender closed first, and by a reply with a failure status.
-TEST(GuideRoad, AFreedSendersReplyAndAFailureReplyCompleteTheirStep)
+AppHarness::Options refusedSkillTraining()
 {
     AppHarness::Options options = AppHarness::demoWorld();
     options.settings = {{"serverApi", {{"doroleskilltrain", "/t/refused"}}}};   // no route: HTTP 404, ok 0
-    AppHarness app{options};
-    logintest::LoginDriver driver{app};
-    driver.pick(1, true);
-    auto* main = driver.waitFor<MainScene>("MainScene");
-    ASSERT_NE(main, nullptr);
-    app.advance(0.5);
+    return options;
+}
+
+class GuideRoad : public apptest::LoggedInWorld<> {
+protected:
+    GuideRoad() : LoggedInWorld(refusedSkillTraining()) {}
+};
+
+TEST_F(GuideRoad, AFreedSendersReplyAndAFailureReplyCompleteTheirStep)
+{
+    ASSERT_NE(logIn(), nullptr);
 
     struct Case {
         const char* path;
@@ -405,7 +402,6 @@ TEST(GuideRoad, AFreedSendersReplyAndAFailureReplyCompleteTheirStep)
     }
     if (GuideView* old = GuideView::live())
         old->removeFromParent();
-    MainScene::removeMainSceneData();
 }
 
 }  // namespace

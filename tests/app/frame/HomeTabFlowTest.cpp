@@ -14,7 +14,6 @@
 #include "app/items/EquipListCtrl.h"
 #include "data/JsonRead.h"
 #include "quillkit/ui/UIButton.h"
-#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -41,10 +40,6 @@ protected:
         main->dismissAllModelViewCtrl();
         TabBarController::popRootCtrl();
         app.advance(0.2);
-    }
-    [[nodiscard]] size_t requestsTo(const std::string& path) const
-    {
-        return apptest::requestsTo(app, path).size();
     }
     // What a tap opened: the pushed screen above the home, else the top modal view.
     [[nodiscard]] std::pair<std::string, PlaceholderScreen*> opened() const
@@ -74,7 +69,7 @@ TEST_F(HomeTabFlow, EveryDeskAndTopIconReachesItsScreen)
     apptest::openAsPlaceholders(app.context().screens(), {screen::MarketCtrl});   // its argument shows
     HomeCtrl* home = openHome();
     ASSERT_NE(home, nullptr);
-    EXPECT_EQ(requestsTo("/main/index"), 0u);
+    EXPECT_EQ(requestCount("/main/index"), 0u);
 
     int figures = 0;
     for (int slot = 1; slot <= 8; ++slot)
@@ -133,7 +128,7 @@ TEST_F(HomeTabFlow, EveryDeskAndTopIconReachesItsScreen)
         clearStacks();
     }
     EXPECT_NE(app.findByText("等级达到30级后开启"), nullptr) << "the lock's toast";
-    EXPECT_EQ(requestsTo("/guild/index"), 2u);
+    EXPECT_EQ(requestCount("/guild/index"), 2u);
 
     const std::vector<Case> top{
         {18, "pushed", "ActivityOneDay", Json()},      {1, "presented", "VIPAwardCtrl", Json()},

@@ -7,9 +7,8 @@
 #include "quillkit/display/CellButton.h"
 #include "engine/label/Label.h"
 #include "app/core/login/LoginWorld.h"
-#include "harness/LoginDriver.h"
+#include "harness/LoggedInWorld.h"
 #include "support/MainSceneFixture.h"
-#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -23,15 +22,9 @@ using frametest::LogCtrl;
 using logintest::kBound;
 
 // The demo world from the title screen to the main frame, with logging tab roots.
-class MainFrameFlow : public ::testing::Test {
+class MainFrameFlow : public apptest::LoggedInWorld<> {
 protected:
     MainFrameFlow() { frametest::registerLoggingRoots(app.context().screens(), m_log); }
-    ~MainFrameFlow() override { MainScene::removeMainSceneData(); }
-
-    [[nodiscard]] size_t requestsTo(const std::string& path) const
-    {
-        return apptest::requestsTo(app, path).size();
-    }
     [[nodiscard]] long framesIn(int type) const
     {
         long count = 0;
@@ -40,19 +33,14 @@ protected:
         return count;
     }
 
-    AppHarness app{AppHarness::demoWorld()};
-    logintest::LoginDriver driver{app};
     std::shared_ptr<Log> m_log = std::make_shared<Log>();
 };
 
 TEST_F(MainFrameFlow, LogInSwitchThroughTheTabsOpenAModalAndPressBack)
 {
-    driver.pick(1, true);   // a server that holds the demo player's role
-    auto* main = driver.waitFor<MainScene>("MainScene");
-    ASSERT_NE(main, nullptr);
-    app.advance(0.2);
+    ASSERT_NE(logIn(1, true, 0.2), nullptr);   // a server that holds the demo player's role
     EXPECT_EQ(*m_log, (Log{"enter:HomeCtrl", "enter:HomeCtrl"}));
-    EXPECT_EQ(requestsTo("/main/index"), 0u) << "the first build of the home tab sends nothing";
+    EXPECT_EQ(requestCount("/main/index"), 0u) << "the first build of the home tab sends nothing";
     ASSERT_NE(HomeHeadView::live(), nullptr);
     EXPECT_EQ(HomeHeadView::live()->apLabel()->getString(), "80/100");
 
@@ -69,7 +57,7 @@ TEST_F(MainFrameFlow, LogInSwitchThroughTheTabsOpenAModalAndPressBack)
         EXPECT_EQ(main->tabBarController()->currentIndex(), tab);
         previous = root;
     }
-    EXPECT_TRUE(app.runUntil([&] { return requestsTo("/main/index") == 1; }, kBound));
+    EXPECT_TRUE(app.runUntil([&] { return requestCount("/main/index") == 1; }, kBound));
 
     m_log->clear();
     main->presenModelViewCtrl(BaseCtrl::create<LogCtrl>("modal", m_log));
@@ -88,8 +76,8 @@ TEST_F(MainFrameFlow, LogInSwitchThroughTheTabsOpenAModalAndPressBack)
     EXPECT_EQ(app.findByText(langCN("langCN1001033")), nullptr);
 
     app.runtime().applicationWillEnterForeground();   // back from the phone's home screen
-    ASSERT_TRUE(app.runUntil([&] { return requestsTo("/main/sync") == 1; }, kBound));
-    const auto sync = apptest::requestsTo(app, "/main/sync").front();
+    ASSERT_TRUE(app.runUntil([&] { return requestCount("/main/sync") == 1; }, kBound));
+    const auto sync = requestsTo("/main/sync").front();
     EXPECT_EQ(apptest::param(sync, "client_ver"), gameSys().ClientVersion);
     EXPECT_FALSE(apptest::param(sync, "res_ver").empty());
 
@@ -103,10 +91,7 @@ TEST_F(MainFrameFlow, LogInSwitchThroughTheTabsOpenAModalAndPressBack)
 // it while the pick dialog closes.
 TEST_F(MainFrameFlow, APickOnePopupOpensOnTheMainScenesModalStackAndSendsThePick)
 {
-    driver.pick(1, true);
-    auto* main = driver.waitFor<MainScene>("MainScene");
-    ASSERT_NE(main, nullptr);
-    app.advance(0.2);
+    ASSERT_NE(logIn(1, true, 0.2), nullptr);
 
     main->sendRequest("/demo/custom_pop", [](const Json&) {});
     ASSERT_TRUE(app.runUntil([&] { return app.findByClass("CustomPopView") != nullptr; }, kBound));
@@ -124,7 +109,7 @@ TEST_F(MainFrameFlow, APickOnePopupOpensOnTheMainScenesModalStackAndSendsThePick
     auto top = main->getViewCtrlByIndex(static_cast<int>(main->modalCount()));
     EXPECT_NE(dynamic_cast<AwardPopView*>(top.get()), nullptr);
     EXPECT_EQ(top->getParent(), main);
-    const auto picks = apptest::requestsTo(app, "/demo/custom_pick");
+    const auto picks = requestsTo("/demo/custom_pick");
     ASSERT_EQ(picks.size(), 1u);
     EXPECT_EQ(apptest::param(picks.front(), "item_id"), "1004");
     EXPECT_EQ(apptest::param(picks.front(), "box_id"), "9");

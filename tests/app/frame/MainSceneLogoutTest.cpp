@@ -7,7 +7,7 @@
 #include "app/frame/TabBar.h"
 #include "app/frame/headView/HomeHeadView.h"
 #include "app/core/login/LoginWorld.h"
-#include "harness/LoginDriver.h"
+#include "harness/LoggedInWorld.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/FakeAudioBackend.h"
 #include "engine/core/NodeQuery.h"
@@ -193,18 +193,31 @@ std::string demoWorldLoggingOutOnTheHomeRefresh()
     return copy.string();
 }
 
-TEST(MainFrameLogout, BackToTheHomeTabWhenTheServerLogsOutReturnsToTheTitleScreen)
+// The demo world from the title screen, with logging tab roots.
+class LoggedInWithLoggingRoots : public apptest::LoggedInWorld<> {
+protected:
+    explicit LoggedInWithLoggingRoots(AppHarness::Options options = AppHarness::demoWorld())
+        : LoggedInWorld(std::move(options))
+    {
+        frametest::registerLoggingRoots(app.context().screens(), std::make_shared<frametest::Log>());
+    }
+};
+
+AppHarness::Options loggingOutOnTheHomeRefresh()
 {
     AppHarness::Options options;
     options.casesDir = demoWorldLoggingOutOnTheHomeRefresh();
-    AppHarness app(options);
-    frametest::registerLoggingRoots(app.context().screens(), std::make_shared<frametest::Log>());
-    logintest::LoginDriver driver(app);
+    return options;
+}
 
-    driver.pick(1, true);
-    auto* main = driver.waitFor<MainScene>("MainScene");
-    ASSERT_NE(main, nullptr);
-    app.advance(0.2);
+class MainFrameLogout : public LoggedInWithLoggingRoots {
+protected:
+    MainFrameLogout() : LoggedInWithLoggingRoots(loggingOutOnTheHomeRefresh()) {}
+};
+
+TEST_F(MainFrameLogout, BackToTheHomeTabWhenTheServerLogsOutReturnsToTheTitleScreen)
+{
+    ASSERT_NE(logIn(1, true, 0.2), nullptr);
     TabBar& bar = main->tabBarController()->tabbar();
     app.tap(*bar.button(2));
     app.advance(0.2);
@@ -220,14 +233,11 @@ TEST(MainFrameLogout, BackToTheHomeTabWhenTheServerLogsOutReturnsToTheTitleScree
     EXPECT_TRUE(app.errors().empty());
 }
 
-TEST(MainFrameRewards, ARewardArrivingWithAReplyShowsCentredOnTheScreen)
+using MainFrameRewards = LoggedInWithLoggingRoots;
+
+TEST_F(MainFrameRewards, ARewardArrivingWithAReplyShowsCentredOnTheScreen)
 {
-    AppHarness app(AppHarness::demoWorld());
-    frametest::registerLoggingRoots(app.context().screens(), std::make_shared<frametest::Log>());
-    logintest::LoginDriver driver(app);
-    driver.pick(1, true);
-    auto* main = driver.waitFor<MainScene>("MainScene");
-    ASSERT_NE(main, nullptr);
+    ASSERT_NE(logIn(1, true, 0), nullptr);
     const engine::Size visible = app.runtime().getVisibleSize();
     for (const char* path : {"/demo/award_reveal", "/demo/award_list", "/demo/award_draft"}) {
         SCOPED_TRACE(path);
@@ -241,8 +251,6 @@ TEST(MainFrameRewards, ARewardArrivingWithAReplyShowsCentredOnTheScreen)
         main->dismissAllModelViewCtrl();
     }
     EXPECT_TRUE(app.errors().empty());
-
-    MainScene::removeMainSceneData();
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 // and the notice board of the login screen.
 #include "app/core/AppContext.h"
 #include "app/core/login/LoginWorld.h"
-#include "harness/LoginDriver.h"
 #include "app/core/screens/PlaceholderScreen.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/GameState.h"
@@ -31,7 +30,6 @@
 #include "quillkit/ui/UIButton.h"
 
 #include "app/frame/support/SignedClient.h"
-#include "harness/RecordedRequests.h"
 #include "harness/LoggedInWorld.h"
 
 #include <gtest/gtest.h>
@@ -52,21 +50,8 @@ protected:
         audio = backend.get();
         ToolkitAudio::install(std::make_unique<engine::AudioEngine>(std::move(backend)));
     }
-    ~MessagesFlow() override
-    {
-        MainScene::removeMainSceneData();
-        ToolkitAudio::install(nullptr);
-    }
+    ~MessagesFlow() override { ToolkitAudio::install(nullptr); }
 
-    [[nodiscard]] std::vector<fakeserver::Json> requestsTo(const std::string& path) const
-    {
-        return apptest::requestsTo(app, path);
-    }
-    void waitForRequests(const std::string& path, size_t count)
-    {
-        ASSERT_TRUE(app.runUntil([&] { return requestsTo(path).size() >= count; }, kBound)) << path;
-        app.advance(0.3);
-    }
     void tapNamed(const std::string& name)
     {
         engine::Node* node = app.findByName(name);
@@ -124,8 +109,8 @@ TEST_F(MessagesFlow, FromTheGearThroughEverySettingToLogout)
     // the gift code; its award arrives through the pipeline
     setupCtrl::giftField()->setString("GIFT 7&8");
     tapNamed("giftButton");
-    waitForRequests("/main/get_gift", 1);
-    EXPECT_EQ(apptest::param(requestsTo("/main/get_gift").back(), "cardno"), "GIFT 7&8");
+    ASSERT_TRUE(waitForRequests("/main/get_gift", 1));
+    EXPECT_EQ(apptest::param(lastTo("/main/get_gift"), "cardno"), "GIFT 7&8");
     app.advance(2);
     main->dismissAllModelViewCtrl();
     app.advance(0.3);
@@ -134,7 +119,7 @@ TEST_F(MessagesFlow, FromTheGearThroughEverySettingToLogout)
     table->setContentOffset({0, table->minContainerOffset().y + 500});
     app.advance(0.1);
     tapNamed("inviteButton");
-    waitForRequests("/main/promoterinvite", 1);
+    ASSERT_TRUE(waitForRequests("/main/promoterinvite", 1));
     auto* panel = dynamic_cast<FriendSharedCtrl*>(main->getViewCtrlByIndex(static_cast<int>(main->modalCount())).get());
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->numberOfCellsInTableView(*panel->getTable()), 2u);
@@ -152,8 +137,8 @@ TEST_F(MessagesFlow, FromTheGearThroughEverySettingToLogout)
     app.advance(0.1);
     setupCtrl::live()->bindBox()->setText("INV&42");
     tapNamed("bindButton");
-    waitForRequests("/main/bindpromoter", 1);
-    EXPECT_EQ(apptest::param(requestsTo("/main/bindpromoter").back(), "invite_code"), "INV&42");
+    ASSERT_TRUE(waitForRequests("/main/bindpromoter", 1));
+    EXPECT_EQ(apptest::param(lastTo("/main/bindpromoter"), "invite_code"), "INV&42");
     EXPECT_EQ(setupCtrl::live()->bindBox()->getText(), "INV&42") << "the box is kept";
     main->dismissAllModelViewCtrl();
     app.advance(0.3);
@@ -204,7 +189,7 @@ TEST_F(MessagesFlow, ThreePagesOfMailAClaimWithItsAwardAndTheArena)
     app.tap(*HomeCtrl::live()->deskButton(5));
     ASSERT_TRUE(app.runUntil([] { return dynamic_cast<lettersCtrl*>(TabBarController::getTopCtrl().get()); }, kBound));
     auto* letters = dynamic_cast<lettersCtrl*>(TabBarController::getTopCtrl().get());
-    waitForRequests("/message", 1);
+    ASSERT_TRUE(waitForRequests("/message", 1));
     auto* table = letters->getTable();
 
     for (size_t pages = 1; pages < 3; ++pages) {
@@ -215,7 +200,7 @@ TEST_F(MessagesFlow, ThreePagesOfMailAClaimWithItsAwardAndTheArena)
         auto* more = dynamic_cast<LoadingMoreCell*>(table->cellAtIndex(table->numberOfCells() - 1));
         ASSERT_NE(more, nullptr);
         app.tap(*more->getButton());
-        waitForRequests("/message", pages + 1);
+        ASSERT_TRUE(waitForRequests("/message", pages + 1));
     }
     EXPECT_EQ(lettersCtrl::paging().loadedPages(), 3);
     EXPECT_FALSE(lettersCtrl::showMorebutton());
@@ -227,7 +212,7 @@ TEST_F(MessagesFlow, ThreePagesOfMailAClaimWithItsAwardAndTheArena)
     engine::Node* claim = table->cellAtIndex(0)->getChildByName("mailControl");
     ASSERT_NE(claim, nullptr);
     app.tap(*claim);
-    waitForRequests("/message/get_award", 1);
+    ASSERT_TRUE(waitForRequests("/message/get_award", 1));
     EXPECT_EQ(readInt(lettersCtrl::mails()[0], "btn"), 2);
     EXPECT_TRUE(app.runUntil([&] { return app.findByText("Gold pouch") != nullptr; }, 3)) << "the award";
     main->dismissAllModelViewCtrl();
@@ -236,13 +221,13 @@ TEST_F(MessagesFlow, ThreePagesOfMailAClaimWithItsAwardAndTheArena)
     // the second mail (btn 3) opens the arena placeholder on the tab's stack
     engine::Node* arena = table->cellAtIndex(1)->getChildByName("mailControl");
     ASSERT_NE(arena, nullptr);
-    const size_t claims = requestsTo("/message/get_award").size();
+    const size_t claims = requestCount("/message/get_award");
     app.tap(*arena);
     app.advance(0.5);
     auto pushed = TabBarController::getTopCtrl();
     ASSERT_NE(pushed, nullptr);
     EXPECT_STREQ(pushed->className(), "ArenaCtrl") << "the real arena";
-    EXPECT_EQ(requestsTo("/message/get_award").size(), claims);
+    EXPECT_EQ(requestCount("/message/get_award"), claims);
 }
 
 TEST_F(MessagesFlow, TheLoginScreenShowsTheNoticeBoardAndOkRemovesIt)

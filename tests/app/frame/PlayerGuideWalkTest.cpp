@@ -21,8 +21,7 @@
 #include "app/team/TeamListView.h"
 #include "app/widgets/shop/MallTypeCell.h"
 #include "engine/views/TableView.h"
-#include "harness/LoginDriver.h"
-#include "harness/RecordedRequests.h"
+#include "harness/LoggedInWorld.h"
 #include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +90,7 @@ fakeserver::Json secondBoxReady()
 
 using Walk = std::tuple<int, engine::Size>;
 
-class PlayerGuideWalk : public ::testing::TestWithParam<Walk> {
+class PlayerGuideWalk : public apptest::LoggedInWorld<::testing::TestWithParam<Walk>> {
 protected:
     static AppHarness::Options options()
     {
@@ -103,15 +102,14 @@ protected:
         o.frameSize = std::get<1>(GetParam());
         return o;
     }
-    ~PlayerGuideWalk() override { MainScene::removeMainSceneData(); }
+    PlayerGuideWalk() : LoggedInWorld(options()) {}
 
     [[nodiscard]] static StageCtrl* map() { return dynamic_cast<StageCtrl*>(TabBarController::getTopCtrl().get()); }
 
     // Logs the demo player in, taps the stage tab and the topmost chapter row on screen: its map starts the guide.
     void openTheMap()
     {
-        driver.pick(1, true);
-        ASSERT_NE(driver.waitFor<MainScene>("MainScene"), nullptr);
+        ASSERT_NE(logIn(1, true, 0), nullptr);
         engine::Node* stageTab = nullptr;
         ASSERT_TRUE(app.runUntil(
             [&] { return TabBarController::live() && (stageTab = TabBarController::live()->tabbar().button(3)) != nullptr; },
@@ -130,8 +128,6 @@ protected:
         ASSERT_TRUE(app.runUntil([&] { return GuideView::live() != nullptr; }, kBound)) << "the map starts the guide";
     }
 
-    AppHarness app{options()};
-    logintest::LoginDriver driver{app};
     GuidePlayer player{app};
 };
 
@@ -145,7 +141,7 @@ TEST_P(PlayerGuideWalk, TheGuideRunsToItsEndByTapsAlone)
         auto dialog = FBAwardCtrl::live();
         return dialog && dialog->currentbuttonSatate() ? dialog->sdConbt() : nullptr;
     };
-    const size_t buys = apptest::requestsTo(app, "/shop/buy").size();
+    const size_t buys = requestCount("/shop/buy");
     switch (id) {
     case 2:
         player.play(2, {{1, box}, {2, claim}});
@@ -191,10 +187,10 @@ TEST_P(PlayerGuideWalk, TheGuideRunsToItsEndByTapsAlone)
             EXPECT_EQ(top, nullptr);
         }
         for (const char* path : end.requests)
-            EXPECT_FALSE(apptest::requestsTo(app, path).empty()) << path;
+            EXPECT_FALSE(requestsTo(path).empty()) << path;
     }
     if (id == 20 || id == 21) {
-        const auto sent = apptest::requestsTo(app, "/shop/buy");
+        const auto sent = requestsTo("/shop/buy");
         ASSERT_EQ(sent.size(), buys + 1);
         EXPECT_EQ(apptest::param(sent.back(), "from"), id == 20 ? "3" : "4");
     }

@@ -1,7 +1,7 @@
 // The demo world's post-fight dialogue: a fight reply carries script2, and a
 // test host plays it the way the chapter map will, tapping through to its end.
 #include "app/core/login/LoginWorld.h"
-#include "harness/LoginDriver.h"
+#include "harness/LoggedInWorld.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/MainScene.h"
 #include "app/widgets/story/StoryView.h"
@@ -40,14 +40,11 @@ private:
     }
 };
 
-TEST(StoryScriptFlow, TheDemoFightsDialoguePlaysToItsCallback)
+using StoryScriptFlow = apptest::LoggedInWorld<>;
+
+TEST_F(StoryScriptFlow, TheDemoFightsDialoguePlaysToItsCallback)
 {
-    AppHarness app{AppHarness::demoWorld()};
-    logintest::LoginDriver driver{app};
-    driver.pick(1, true);
-    auto* main = driver.waitFor<MainScene>("MainScene");
-    ASSERT_NE(main, nullptr);
-    app.advance(0.5);
+    ASSERT_NE(logIn(), nullptr);
     auto host = BaseCtrl::create<StoryHost>();
     main->addChild(host, 100);
     host->fight();
@@ -64,7 +61,6 @@ TEST(StoryScriptFlow, TheDemoFightsDialoguePlaysToItsCallback)
     EXPECT_EQ(host->ends, std::vector<bool>{true});
     EXPECT_EQ(taps, 3) << "the first line starts by itself; the tap after each finished line goes on";
     EXPECT_EQ(story.getParent(), nullptr);
-    MainScene::removeMainSceneData();
 }
 
 }  // namespace

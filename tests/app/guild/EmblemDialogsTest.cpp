@@ -57,7 +57,7 @@ protected:
         app.tap(*dialog.getChildByName("emblemConfirm"));
         app.advance(0.3);
     }
-    [[nodiscard]] fakeserver::Json lastCreate() const { return apptest::requestsTo(app, "/guild/create_guild").back(); }
+    [[nodiscard]] fakeserver::Json lastCreate() const { return apptest::lastTo(app, "/guild/create_guild"); }
 };
 
 TEST_F(EmblemDialogs, ThePickerScrollsItsEmblemIntoViewByItsPlace)

@@ -1,7 +1,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/login/LoginWorld.h"
 #include "app/core/screens/ScreenNames.h"
-#include "harness/LoginDriver.h"
+#include "harness/LoggedInWorld.h"
 #include "app/core/screens/PlaceholderScreen.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/frame/MainScene.h"
@@ -33,7 +33,6 @@
 #include "quillkit/ui/UIButton.h"
 
 #include "app/core/support/PlaceholderScreens.h"
-#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -48,19 +47,14 @@ constexpr double kPushBound = 3000;   // game seconds: the pushes come on the se
 
 // The demo world from the title screen into the guild hall, with the real
 // push socket against the fake server.
-class GuildFlow : public ::testing::Test {
+class GuildFlow : public apptest::LoggedInWorld<> {
 protected:
-    explicit GuildFlow(AppHarness::Options options = AppHarness::demoWorld()) : app(std::move(options)) {}
-    ~GuildFlow() override
-    {
-        MainScene::removeMainSceneData();
-        GuildHallCtrl::resetValues();
-    }
+    explicit GuildFlow(AppHarness::Options options = AppHarness::demoWorld()) : LoggedInWorld(std::move(options)) {}
+    ~GuildFlow() override { GuildHallCtrl::resetValues(); }
 
     MainScene* login()
     {
-        driver.pick(1, true);
-        main = driver.waitFor<MainScene>("MainScene");
+        logIn(1, true, 0);
         // The socket's login lines come on the server's clock: let them all land first.
         app.runUntil([&] { return !pushedAfterLogin().empty(); }, kPushBound);
         app.advance(0.5);
@@ -75,17 +69,6 @@ protected:
         return found;
     }
     [[nodiscard]] std::vector<fakeserver::Json> sent(int type) const { return apptest::sentFrames(app, type); }
-    [[nodiscard]] size_t requestsTo(const std::string& path) const { return apptest::requestsTo(app, path).size(); }
-    bool waitForRequests(const std::string& path, size_t count)
-    {
-        const bool reached = app.runUntil([&] { return requestsTo(path) >= count; }, kBound);
-        app.advance(0.2);
-        return reached;
-    }
-    [[nodiscard]] fakeserver::Json lastRequest(const std::string& path) const
-    {
-        return apptest::requestsTo(app, path).back();
-    }
     [[nodiscard]] engine::Node* topModal() const
     {
         return main->getViewCtrlByIndex(static_cast<int>(main->modalCount())).get();
@@ -141,7 +124,7 @@ protected:
             return nullptr;
         HomeCtrl* home = HomeCtrl::live().get();
         app.tap(*home->deskButton(10));
-        waitForRequests("/guild/index", 1);
+        waitForRequests("/guild/index", 1, 0.2);
         EXPECT_NE(dynamic_cast<GuiListCtrl*>(topModal()), nullptr);
         main->dismissAllModelViewCtrl();
         app.advance(0.2);
@@ -161,16 +144,16 @@ protected:
     [[nodiscard]] std::vector<fakeserver::Json> sheetSaves() const
     {
         std::vector<fakeserver::Json> saves;
-        for (const auto& request : apptest::requestsTo(app, "/guild/update_guild"))
+        for (const auto& request : requestsTo("/guild/update_guild"))
             if (apptest::param(request, "is_ico") == apptest::kNotSent)
                 saves.push_back(request);
         return saves;
     }
     GuiInfoCtrl* openSheet(GuildHallCtrl& hall)
     {
-        const size_t asked = requestsTo("/guild/info");
+        const size_t asked = requestCount("/guild/info");
         app.tap(*hall.button(113));
-        waitForRequests("/guild/info", asked + 1);
+        waitForRequests("/guild/info", asked + 1, 0.2);
         return dynamic_cast<GuiInfoCtrl*>(topModal());
     }
     void closeWithItsButton(engine::Node& board)
@@ -181,11 +164,8 @@ protected:
         app.advance(0.3);
     }
 
-    AppHarness app;
     std::vector<engine::Node*> m_hidden;
     std::vector<std::weak_ptr<UIButton>> m_untouchable;
-    logintest::LoginDriver driver{app};
-    MainScene* main = nullptr;
 };
 
 TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUpWork)
@@ -213,14 +193,14 @@ TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUp
 
     // Donating 2 with diamonds.
     app.tap(*hall->button(13));
-    ASSERT_TRUE(waitForRequests("/guild/contribution", 1));
+    ASSERT_TRUE(waitForRequests("/guild/contribution", 1, 0.2));
     auto* donate = dynamic_cast<GuiDonateCtrl*>(topModal());
     ASSERT_NE(donate, nullptr);
     app.tap(*donate->contentNode->getChildByName("donatePlus"));
     app.advance(0.2);
     EXPECT_EQ(app.tapTwiceWhileHeld(*donate->contentNode->getChildByName("donateDiamond"), "/guild/contribution"), 1u)
         << "one donation for a double tap";
-    const auto params = lastRequest("/guild/contribution");
+    const auto params = lastTo("/guild/contribution");
     EXPECT_EQ(apptest::param(params, "is_post"), "1");
     EXPECT_EQ(apptest::param(params, "num"), "2");
     EXPECT_EQ(apptest::param(params, "money_consume"), "1");
@@ -232,17 +212,17 @@ TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUp
 
     // A confirmed level-up redraws the panels, and the server then sends the boss.
     app.tap(*hall->button(116));
-    ASSERT_TRUE(waitForRequests("/guild/levelup", 1));
+    ASSERT_TRUE(waitForRequests("/guild/levelup", 1, 0.2));
     auto* upgrade = dynamic_cast<GuiUpgradeCtrl*>(topModal());
     ASSERT_NE(upgrade, nullptr);
     EXPECT_EQ(upgrade->panel(0).level->getString(), "3");
     app.tap(*upgrade->contentNode->getChildByName("upgradeButton"));
-    ASSERT_TRUE(waitForRequests("/guild/levelup", 2));
+    ASSERT_TRUE(waitForRequests("/guild/levelup", 2, 0.2));
     auto* confirm = app.findByText("确定");
     ASSERT_NE(confirm, nullptr) << "the server's confirm popup";
     app.tap(*confirm);
-    ASSERT_TRUE(waitForRequests("/guild/levelup", 3));
-    EXPECT_EQ(apptest::param(lastRequest("/guild/levelup"), "sure"), "1");
+    ASSERT_TRUE(waitForRequests("/guild/levelup", 3, 0.2));
+    EXPECT_EQ(apptest::param(lastTo("/guild/levelup"), "sure"), "1");
     EXPECT_EQ(upgrade->panel(0).level->getString(), "4");
     EXPECT_EQ(upgrade->ownedLabel()->getString(), "200");
     main->dismissAllModelViewCtrl();
@@ -258,7 +238,7 @@ TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUp
     for (int attempt = 0; attempt < 4 && !asked; ++attempt) {
         standAlone(*hall, *hall->boss());
         app.tap(*hall->boss()->tapTarget);
-        asked = waitForRequests("/guild/boss_list", 1);
+        asked = waitForRequests("/guild/boss_list", 1, 0.2);
         restore();
     }
     ASSERT_TRUE(asked);
@@ -273,17 +253,17 @@ TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUp
     ASSERT_NE(hall->userPanel(), nullptr);
     ASSERT_NE(app.findByName("panelLineup"), nullptr);
     app.tap(*app.findByName("panelLineup"));
-    ASSERT_TRUE(waitForRequests("/user/info", 1));
+    ASSERT_TRUE(waitForRequests("/user/info", 1, 0.2));
     app.advance(0.3);
-    EXPECT_EQ(apptest::param(lastRequest("/user/info"), "uid"), "200002");
+    EXPECT_EQ(apptest::param(lastTo("/user/info"), "uid"), "200002");
     ASSERT_NE(topModal(), nullptr);
     EXPECT_STREQ(topModal()->className(), "EnemyFormationCtrl");
     main->dismissAllModelViewCtrl();
     app.advance(0.2);
     ASSERT_NE(app.findByName("panelFight"), nullptr) << "the panel stays open after the lineup";
     app.tap(*app.findByName("panelFight"));
-    ASSERT_TRUE(waitForRequests("/fight/combat", 1));
-    EXPECT_EQ(apptest::param(lastRequest("/fight/combat"), "ruid"), "200002");
+    ASSERT_TRUE(waitForRequests("/fight/combat", 1, 0.2));
+    EXPECT_EQ(apptest::param(lastTo("/fight/combat"), "ruid"), "200002");
     ASSERT_TRUE(app.runUntil([&] { return app.findByClass("FightCtrl") != nullptr; }, kBound))
         << "the member's fight plays";
     app.runtime().popScene();
@@ -311,7 +291,7 @@ TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUp
 
     // A popup's navigation code 81 presents the donation.
     main->executeAction({{"action", 2}, {"url", 81}});
-    ASSERT_TRUE(waitForRequests("/guild/contribution", 3));
+    ASSERT_TRUE(waitForRequests("/guild/contribution", 3, 0.2));
     EXPECT_NE(dynamic_cast<GuiDonateCtrl*>(topModal()), nullptr);
 }
 
@@ -319,32 +299,32 @@ TEST_F(GuildFlow, APlayerWithoutAGuildPagesSearchesAppliesAndFoundsOneLandingInI
 {
     ASSERT_NE(login(), nullptr);
     app.tap(*HomeCtrl::live()->deskButton(10));
-    ASSERT_TRUE(waitForRequests("/guild/index", 1));
-    ASSERT_TRUE(waitForRequests("/guild/guild_list", 1));
+    ASSERT_TRUE(waitForRequests("/guild/index", 1, 0.2));
+    ASSERT_TRUE(waitForRequests("/guild/guild_list", 1, 0.2));
     auto* list = dynamic_cast<GuiListCtrl*>(topModal());
     ASSERT_NE(list, nullptr) << "no guild yet: the list";
 
     // Page 2 comes empty at first and is asked for again; then page 3.
     for (size_t asked = 2; asked <= 4; ++asked) {
         guildtest::tapLoadMore(app, *list);
-        ASSERT_TRUE(waitForRequests("/guild/guild_list", asked));
+        ASSERT_TRUE(waitForRequests("/guild/guild_list", asked, 0.2));
     }
     std::vector<std::string> pages;
-    for (const auto& request : apptest::requestsTo(app, "/guild/guild_list"))
+    for (const auto& request : requestsTo("/guild/guild_list"))
         pages.push_back(apptest::param(request, "p"));
     EXPECT_EQ(pages, (std::vector<std::string>{apptest::kNotSent, "2", "2", "3"}));
     EXPECT_EQ(list->rows().size(), 11u);
 
     list->searchBox()->setText("Azure");
     tapIn(*list, "guildSearch");
-    ASSERT_TRUE(waitForRequests("/guild/find_guild", 1));
-    EXPECT_EQ(apptest::param(lastRequest("/guild/find_guild"), "name"), "Azure");
+    ASSERT_TRUE(waitForRequests("/guild/find_guild", 1, 0.2));
+    EXPECT_EQ(apptest::param(lastTo("/guild/find_guild"), "name"), "Azure");
     ASSERT_EQ(list->rows().size(), 1u);
     auto* found = dynamic_cast<GuiListCell*>(list->table()->cellAtIndex(0));
     ASSERT_NE(found, nullptr);
     app.tap(*found->rightNode());
-    ASSERT_TRUE(waitForRequests("/guild/apply_guild", 1));
-    EXPECT_EQ(apptest::param(lastRequest("/guild/apply_guild"), "gid"), "31");
+    ASSERT_TRUE(waitForRequests("/guild/apply_guild", 1, 0.2));
+    EXPECT_EQ(apptest::param(lastTo("/guild/apply_guild"), "gid"), "31");
     found = dynamic_cast<GuiListCell*>(list->table()->cellAtIndex(0));
     ASSERT_NE(found, nullptr);
     ASSERT_NE(found->rightNode(), nullptr);
@@ -352,7 +332,7 @@ TEST_F(GuildFlow, APlayerWithoutAGuildPagesSearchesAppliesAndFoundsOneLandingInI
 
     // Founding with the third emblem lands in the new hall, which enters its lobby.
     tapIn(*list, "guildCreate");
-    ASSERT_TRUE(waitForRequests("/guild/create_guild", 1));
+    ASSERT_TRUE(waitForRequests("/guild/create_guild", 1, 0.2));
     auto* create = dynamic_cast<GuiCreateCtrl*>(topModal());
     ASSERT_NE(create, nullptr);
     app.tap(*create->nameBox());
@@ -360,12 +340,12 @@ TEST_F(GuildFlow, APlayerWithoutAGuildPagesSearchesAppliesAndFoundsOneLandingInI
     app.tap(*create->strip()->icons()[2]->tapArea());
     app.advance(0.1);
     tapIn(*create, "emblemConfirm");
-    ASSERT_TRUE(waitForRequests("/guild/create_guild", 2));
-    const auto founding = lastRequest("/guild/create_guild");
+    ASSERT_TRUE(waitForRequests("/guild/create_guild", 2, 0.2));
+    const auto founding = lastTo("/guild/create_guild");
     EXPECT_EQ(apptest::param(founding, "join"), "1");
     EXPECT_EQ(apptest::param(founding, "ico"), "3");
     EXPECT_EQ(apptest::param(founding, "name"), "Night Owls");
-    ASSERT_TRUE(waitForRequests("/guild/index", 2));
+    ASSERT_TRUE(waitForRequests("/guild/index", 2, 0.2));
     app.advance(0.3);
     auto hall = GuildHallCtrl::live();
     ASSERT_NE(hall, nullptr);
@@ -410,7 +390,7 @@ TEST_F(GuildFlow, TheSheetSavesItsEditsOnceRedrawsTheHallsEmblemAndLeavingReturn
     sheet = openSheet(*hall);
     ASSERT_NE(sheet, nullptr);
     tapIn(*sheet, "infoEmblem");
-    ASSERT_TRUE(waitForRequests("/guild/update_guild", 2));
+    ASSERT_TRUE(waitForRequests("/guild/update_guild", 2, 0.2));
     auto* picker = dynamic_cast<GuiResetHeadCtrl*>(topModal());
     ASSERT_NE(picker, nullptr);
     app.tap(*picker->strip()->icons()[5]->tapArea());
@@ -429,11 +409,11 @@ TEST_F(GuildFlow, TheSheetSavesItsEditsOnceRedrawsTheHallsEmblemAndLeavingReturn
     ASSERT_NE(dynamic_cast<GuiInfoEdit*>(topModal()), nullptr);
     tapIn(*topModal(), "infoEditDone");
     tapIn(*sheet, "infoLeave");
-    ASSERT_TRUE(waitForRequests("/guild/grade_guild", 1));
+    ASSERT_TRUE(waitForRequests("/guild/grade_guild", 1, 0.2));
     auto* confirm = app.findByText("确定");
     ASSERT_NE(confirm, nullptr) << "the server's confirm popup";
     app.tap(*confirm);
-    ASSERT_TRUE(waitForRequests("/guild/grade_guild", 2));
+    ASSERT_TRUE(waitForRequests("/guild/grade_guild", 2, 0.2));
     app.advance(0.5);
     EXPECT_EQ(GuildHallCtrl::live(), nullptr);
     EXPECT_EQ(main->modalCount(), 0u);
@@ -459,7 +439,7 @@ protected:
         if (!hall)
             return nullptr;
         app.tap(*hall->button(16));
-        waitForRequests("/guild/war_index", 1);
+        waitForRequests("/guild/war_index", 1, 0.2);
         app.advance(0.3);
         return dynamic_cast<GuiFightCtrl*>(TabBarController::getTopCtrl().get());
     }
@@ -505,7 +485,7 @@ TEST_F(GuildWarFlow, TheBiddingWarFollowsItsPushesRaisesReachesItsScreensAndLeav
 
     // A raise: the bid from the reply, the float of the index's raise over the guild.
     app.tap(*bar->phaseArea()->getChildByName("signButton"));
-    ASSERT_TRUE(waitForRequests("/guild/war_auction", 1));
+    ASSERT_TRUE(waitForRequests("/guild/war_auction", 1, 0.2));
     EXPECT_EQ(bar->signMoney()->getString(), "x250");
     EXPECT_EQ(textIn(own, "priceText"), "+50");
 
@@ -525,15 +505,15 @@ TEST_F(GuildWarFlow, TheBiddingWarFollowsItsPushesRaisesReachesItsScreensAndLeav
     closeModals();
 
     app.tap(*own->link());
-    ASSERT_TRUE(waitForRequests("/guild/war_guild_team", 1));
-    EXPECT_EQ(apptest::param(lastRequest("/guild/war_guild_team"), "gid"), "5");
+    ASSERT_TRUE(waitForRequests("/guild/war_guild_team", 1, 0.2));
+    EXPECT_EQ(apptest::param(lastTo("/guild/war_guild_team"), "gid"), "5");
     ASSERT_NE(placeholder(), nullptr);
     EXPECT_EQ(placeholder()->screenName(), "GuiTeamPosCtrl");
     EXPECT_EQ(placeholder()->args()["readOnly"], true);
     closeModals();
 
     app.tap(*bar->phaseArea()->getChildByName("bidLogLink"));
-    ASSERT_TRUE(waitForRequests("/guild/war_auction_log", 1));
+    ASSERT_TRUE(waitForRequests("/guild/war_auction_log", 1, 0.2));
     ASSERT_NE(placeholder(), nullptr);
     EXPECT_EQ(placeholder()->screenName(), "GuiBidHistoryCtrl");
     closeModals();
@@ -546,18 +526,18 @@ TEST_F(GuildWarFlow, TheBiddingWarFollowsItsPushesRaisesReachesItsScreensAndLeav
     closeModals();
 
     app.tap(*bar->phaseArea()->getChildByName("formationButton"));
-    ASSERT_TRUE(waitForRequests("/guild/war_guild_team", 2));
-    EXPECT_EQ(apptest::param(lastRequest("/guild/war_guild_team"), "gid"), apptest::kNotSent);
+    ASSERT_TRUE(waitForRequests("/guild/war_guild_team", 2, 0.2));
+    EXPECT_EQ(apptest::param(lastTo("/guild/war_guild_team"), "gid"), apptest::kNotSent);
     ASSERT_NE(placeholder(), nullptr);
     EXPECT_EQ(placeholder()->args()["readOnly"], false);
     closeModals();
 
     // A socket restart: after the accept the map asks for the index again.
-    const size_t indexes = requestsTo("/guild/war_index");
+    const size_t indexes = requestCount("/guild/war_index");
     const size_t logins = sent(1).size();
     app.server().pushServer().control({.closeAll = true});
     ASSERT_TRUE(app.runUntil([&] { return sent(1).size() > logins; }, kPushBound)) << "the socket logs in again";
-    ASSERT_TRUE(waitForRequests("/guild/war_index", indexes + 1));
+    ASSERT_TRUE(waitForRequests("/guild/war_index", indexes + 1, 0.2));
 
     // Back sends the war logout once and returns to the hall.
     EXPECT_TRUE(sent(53).empty());
@@ -585,10 +565,10 @@ TEST_F(GuildWarSignUp, SigningUpSwitchesTheBarToTheSignedUpLineWithoutANewIndex)
     GuiFightBottomCtrl* bar = map->bar();
     EXPECT_EQ(textIn(bar->phaseArea(), "signMoney"), "x100");
     app.tap(*bar->phaseArea()->getChildByName("signButton"));
-    ASSERT_TRUE(waitForRequests("/guild/war_report", 1));
+    ASSERT_TRUE(waitForRequests("/guild/war_report", 1, 0.2));
     EXPECT_EQ(textIn(bar->phaseArea(), "signedUpText"), "已报名");
     EXPECT_EQ(bar->phaseArea()->getChildByName("signButton"), nullptr);
-    EXPECT_EQ(requestsTo("/guild/war_index"), 1u);
+    EXPECT_EQ(requestCount("/guild/war_index"), 1u);
 }
 
 }  // namespace

@@ -25,8 +25,6 @@
 #include "engine/resources/MissingResources.h"
 #include "engine/views/TableView.h"
 #include "harness/LoggedInWorld.h"
-#include "harness/LoginDriver.h"
-#include "harness/RecordedRequests.h"
 #include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>
@@ -40,15 +38,6 @@ using logintest::kBound;
 
 class ForgeFlow : public apptest::LoggedInWorld<> {
 protected:
-    [[nodiscard]] size_t requestsTo(const std::string& path) const
-    {
-        return apptest::requestsTo(app, path).size();
-    }
-    [[nodiscard]] fakeserver::Json last(const std::string& path) const
-    {
-        const auto sent = apptest::requestsTo(app, path);
-        return sent.empty() ? fakeserver::Json() : sent.back();
-    }
     // Taps and waits for the request; with `twice`, taps again while the reply is held,
     // which sends nothing more.
     bool tapFor(const engine::Node& node, const std::string& path, bool twice = false)
@@ -59,9 +48,9 @@ protected:
             app.advance(0.1);
             return sent > 0;
         }
-        const size_t asked = requestsTo(path);
+        const size_t asked = requestCount(path);
         app.tap(node);
-        const bool sent = app.runUntil([&] { return requestsTo(path) > asked; }, kBound);
+        const bool sent = app.runUntil([&] { return requestCount(path) > asked; }, kBound);
         app.advance(0.4);
         return sent;
     }
@@ -111,14 +100,14 @@ TEST_F(ForgeFlow, ThreeRolesDismantledFromTheHomeTabAndTheMarketButton)
     EXPECT_EQ(filled, 3u);
 
     ASSERT_TRUE(tapFor(*screen->splitButton(), "/card/split_submit", true));
-    EXPECT_EQ(param(last("/card/split_submit"), "choose_list"), "6101,6103,6104");
+    EXPECT_EQ(param(lastTo("/card/split_submit"), "choose_list"), "6101,6103,6104");
     auto* dialog = dynamic_cast<ResolveAwardCtrl*>(topModal());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(main->modalCount(), 1u) << "one preview for a double tap";
     EXPECT_EQ(dialog->tableView()->numberOfCells(), 3u) << "eleven rewards";
     EXPECT_FLOAT_EQ(dialog->box()->getContentSize().height, 230);
     ASSERT_TRUE(tapFor(*dialog->confirmButton(), "/card/split_submit"));
-    EXPECT_EQ(param(last("/card/split_submit"), "preview"), "0");
+    EXPECT_EQ(param(lastTo("/card/split_submit"), "preview"), "0");
     ASSERT_EQ(main->modalCount(), 1u);
     EXPECT_NE(dynamic_cast<AwardShowCtrl*>(topModal()), nullptr);
     for (const auto& slot : screen->slots())
@@ -161,24 +150,24 @@ TEST_F(ForgeFlow, ADraftItsShortMaterialAndAMakeFromTheHomeTab)
     app.advance(0.3);
 
     ASSERT_TRUE(tapFor(*forge->centre()->button(), "/equip/draft"));
-    EXPECT_EQ(param(last("/equip/draft"), "sort"), "3");
+    EXPECT_EQ(param(lastTo("/equip/draft"), "sort"), "3");
     auto* picker = dynamic_cast<StolePaperCtrl*>(topModal());
     ASSERT_NE(picker, nullptr);
     auto* row = dynamic_cast<StolePaperView*>(picker->tableView()->cellAtIndex(0));
     ASSERT_NE(row, nullptr);
     ASSERT_TRUE(tapFor(*row->faces().at(0), "/equip/choose_draft"));
-    EXPECT_EQ(param(last("/equip/choose_draft"), "equip_draft_id"), "701");
+    EXPECT_EQ(param(lastTo("/equip/choose_draft"), "equip_draft_id"), "701");
     EXPECT_EQ(main->modalCount(), 0u) << "the picker closed";
     ASSERT_EQ(forge->faces().size(), 4u);
 
     ASSERT_TRUE(tapFor(*forge->faces().at(1)->button, "/equip/stuff_guide"));
-    EXPECT_EQ(param(last("/equip/stuff_guide"), "stuff_id"), "9002");
+    EXPECT_EQ(param(lastTo("/equip/stuff_guide"), "stuff_id"), "9002");
     app.advance(0.5);
     main->dismissAllModelViewCtrl();                  // the guide's message
     app.advance(0.3);
 
     ASSERT_TRUE(tapFor(*forge->makeButton(), "/equip/make", true));
-    EXPECT_EQ(param(last("/equip/make"), "equip_draft_id"), "701");
+    EXPECT_EQ(param(lastTo("/equip/make"), "equip_draft_id"), "701");
     ASSERT_TRUE(app.runUntil([&] { return dynamic_cast<AwardShowCtrl*>(topModal()) != nullptr; }, kBound));
     EXPECT_TRUE(forge->faces().empty());
     EXPECT_TRUE(app.errors().empty());
@@ -195,11 +184,11 @@ TEST_F(ForgeFlow, TheDrawingRewardsDraftOpensTheForgeOnIt)
     ASSERT_NE(drawing, nullptr);
     ASSERT_EQ(drawing->draftButtons().size(), 4u);
     EXPECT_NE(app.findByClass("StolePaperView"), nullptr) << "the forge's own row";
-    const size_t asked = requestsTo("/equip/choose_draft");
+    const size_t asked = requestCount("/equip/choose_draft");
     app.tap(*drawing->draftButtons().at(0));
-    ASSERT_TRUE(app.runUntil([&] { return requestsTo("/equip/choose_draft") > asked; }, kBound));
+    ASSERT_TRUE(app.runUntil([&] { return requestCount("/equip/choose_draft") > asked; }, kBound));
     app.advance(0.5);
-    EXPECT_EQ(param(last("/equip/choose_draft"), "equip_draft_id"), "701");
+    EXPECT_EQ(param(lastTo("/equip/choose_draft"), "equip_draft_id"), "701");
     auto forge = StoleMakeCtrl::live();
     ASSERT_NE(forge, nullptr);
     EXPECT_EQ(TabBarController::getTopCtrl(), forge);

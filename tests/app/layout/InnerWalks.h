@@ -30,7 +30,7 @@ template <typename World>
 class InnerWorld : public World, public ::testing::WithParamInterface<engine::Size> {
 protected:
     // The toolkit keeps the first window's geometry for the process: this run's is taken.
-    InnerWorld() : World(demoAt(GetParam())) { QuillKit::init(); }
+    InnerWorld() : World(AppHarness::demoWorldAt(GetParam())) { QuillKit::init(); }
 
     virtual void atScreen(const std::string& screen) = 0;
 

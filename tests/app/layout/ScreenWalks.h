@@ -146,20 +146,13 @@ inline std::string windowName(const ::testing::TestParamInfo<engine::Size>& info
     return "750x" + std::to_string(static_cast<int>(info.param.height));
 }
 
-inline AppHarness::Options demoAt(engine::Size window)
-{
-    AppHarness::Options options = AppHarness::demoWorld();
-    options.frameSize = window;
-    return options;
-}
-
 // The main scene over the demo player, at one window size, walked by a player; what is
 // checked on each screen reached is the family's own (`atScreen`): its layout, or how
 // its labels read on a GL shot.
 class WalkWorld : public hometest::HomeWorld, public ::testing::WithParamInterface<engine::Size> {
 protected:
     // The toolkit keeps the first window's geometry for the process: this run's is taken.
-    WalkWorld() : HomeWorld(demoAt(GetParam())) { QuillKit::init(); }
+    WalkWorld() : HomeWorld(AppHarness::demoWorldAt(GetParam())) { QuillKit::init(); }
 
     virtual void atScreen(const std::string& screen) = 0;
 

@@ -5,7 +5,7 @@
 #include "ScreenWalks.h"
 
 #include "app/core/screens/ScreenNames.h"
-#include "harness/LoginDriver.h"
+#include "harness/LoggedInWorld.h"
 #include "app/widgets/login/RegisterRoleCtrl.h"
 #include "app/core/login/ServerCell.h"
 #include "app/core/login/WelcomeCtrl.h"
@@ -61,8 +61,9 @@ inline bool readsTheSameMirrored(const std::string& file)
 
 // The demo world from the title screen on, at one window size; what is checked on each
 // screen reached is the family's own (`atScreen`).
-class TitleWorld : public ::testing::TestWithParam<engine::Size> {
+class TitleWorld : public apptest::LoggedInWorld<::testing::TestWithParam<engine::Size>> {
 protected:
+    TitleWorld() : LoggedInWorld(AppHarness::demoWorldAt(GetParam())) {}
     virtual void atScreen(const std::string& screen) = 0;
 
     template <class T = engine::Node>
@@ -81,8 +82,6 @@ protected:
         app.tap(node);
         settle();
     }
-
-    AppHarness app{demoAt(GetParam())};
 };
 
 // The login screens; the login ends where the main scene would begin.
@@ -133,18 +132,11 @@ protected:
 class RaidWalks : public TitleWorld {
 protected:
     RaidWalks() { platform::Random::shared().seed(11); }
-    ~RaidWalks() override
-    {
-        MainScene::removeMainSceneData();
-        GuildHallCtrl::resetValues();
-    }
+    ~RaidWalks() override { GuildHallCtrl::resetValues(); }
 
     void walkRaid()
     {
-        logintest::LoginDriver driver{app};
-        driver.pick(1, true);
-        auto* main = driver.waitFor<MainScene>("MainScene");
-        ASSERT_NE(main, nullptr);
+        ASSERT_NE(logIn(1, true, 0), nullptr);
         settle();
         HomeCtrl* home = HomeCtrl::live().get();
         ASSERT_NE(home, nullptr);

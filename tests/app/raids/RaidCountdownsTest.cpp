@@ -35,13 +35,7 @@ protected:
         return texts;
     }
     std::vector<fakeserver::Json> stateRequests(const char* path) const { return apptest::requestsTo(app, path); }
-    static bool asksEnd(const fakeserver::Json& request)
-    {
-        for (const auto& pair : request["params"])
-            if (pair[0] == "is_wbbend")
-                return pair[1] == "1";
-        return false;
-    }
+    static bool asksEnd(const fakeserver::Json& request) { return apptest::param(request, "is_wbbend") == "1"; }
 };
 
 TEST_F(RaidCountdowns, TheStartCountdownRunsDownRemovesTheBannerAndOnlyTheWorldRaidAsksAgain)

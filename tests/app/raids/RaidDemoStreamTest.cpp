@@ -1,4 +1,4 @@
-#include "harness/LoginDriver.h"
+#include "harness/LoggedInWorld.h"
 #include "app/core/login/LoginWorld.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
@@ -17,7 +17,6 @@
 #include "engine/label/Label.h"
 #include "engine/menu/MenuItemImage.h"
 #include "platform/random/Random.h"
-#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -99,18 +98,17 @@ std::set<std::string> uids(std::initializer_list<int> list)
 }
 
 // Logged in through the title screen, with both raids driven through their real scenes.
-class RaidDemoStream : public ::testing::Test {
-protected:
-    RaidDemoStream() { platform::Random::shared().seed(55); }
-    ~RaidDemoStream() override { MainScene::removeMainSceneData(); }
+// The held streams: a base of their own, so that they are there before the logged-in
+// world boots on their options.
+struct HeldRaidStreams {
+    HeldStreams held = holdStreams();
+};
 
-    MainScene* login()
-    {
-        driver.pick(1, true);
-        main = driver.waitFor<MainScene>("MainScene");
-        app.advance(0.2);
-        return main;
-    }
+class RaidDemoStream : protected HeldRaidStreams, public apptest::LoggedInWorld<> {
+protected:
+    RaidDemoStream() : LoggedInWorld(held.options) { platform::Random::shared().seed(55); }
+
+    MainScene* login() { return logIn(1, true, 0.2); }
     // Sends the stream's frames up to the attack push `last`, and waits until that push is applied.
     // A push that is not ok may never count, so `applied` can name the one before it.
     bool streamTo(RaidCtrl& raid, const fakeserver::Json& stream, int last, int applied = 0)
@@ -172,10 +170,6 @@ protected:
             30);
     }
 
-    HeldStreams held = holdStreams();
-    AppHarness app{held.options};
-    logintest::LoginDriver driver{app};
-    MainScene* main = nullptr;
     size_t m_next = 0;
 };
 
@@ -201,7 +195,7 @@ TEST_F(RaidDemoStream, TheWorldRaidCountsDownFillsItsCrowdPlaysTheStreamAndHolds
     EXPECT_NE(banner.box(), nullptr) << "still counting";
     ASSERT_TRUE(app.runUntil([&] { return raid->wbb_state_value == "2"; }, 8)) << "the count ends in the fight";
     EXPECT_EQ(banner.box(), nullptr);
-    EXPECT_EQ(apptest::requestsTo(app, "/worldboss/index").size(), 2u);
+    EXPECT_EQ(requestCount("/worldboss/index"), 2u);
     ASSERT_EQ(apptest::sentFrames(app, 31).size(), 1u);
     ASSERT_TRUE(app.runUntil([&] { return top10.getTop10Array().size() == 10; }, kBound));
     EXPECT_EQ(shown(crowd), uids({200011, 200012, 200013, 200014, 200015})) << "the top ten leave the crowd";

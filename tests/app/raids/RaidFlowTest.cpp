@@ -1,7 +1,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/login/LoginWorld.h"
-#include "harness/LoginDriver.h"
+#include "harness/LoggedInWorld.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
 #include "app/raids/rooms/GuiBossCell.h"
@@ -17,7 +17,6 @@
 #include "engine/label/Label.h"
 #include "engine/views/TableView.h"
 #include "quillkit/ui/UIButton.h"
-#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -37,22 +36,12 @@ const std::vector<std::string> kStreamOrder{"101", "102", "103", "104", "105", "
 
 // The demo world from the title screen to the main frame, then into the raids,
 // with the real push socket against the fake server.
-class RaidFlow : public ::testing::Test {
+class RaidFlow : public apptest::LoggedInWorld<> {
 protected:
     RaidFlow() { RaidNodeStandIn::log().clear(); }
-    ~RaidFlow() override
-    {
-        MainScene::removeMainSceneData();
-        RaidNodeStandIn::log().clear();
-    }
+    ~RaidFlow() override { RaidNodeStandIn::log().clear(); }
 
-    MainScene* login()
-    {
-        driver.pick(1, true);
-        auto* main = driver.waitFor<MainScene>("MainScene");
-        app.advance(0.2);
-        return main;
-    }
+    MainScene* login() { return logIn(1, true, 0.2); }
     // Frames the client sent of a type, as the server recorded them.
     [[nodiscard]] std::vector<fakeserver::Json> sent(int type) const { return apptest::sentFrames(app, type); }
     [[nodiscard]] static fakeserver::Json bodyOf(const fakeserver::Json& frame) { return apptest::frameBody(frame); }
@@ -75,22 +64,18 @@ protected:
     {
         raid.titleInfoNode = RaidNodeStandIn::create("titleInfoNode", raid.visibleSize);
     }
-
-    AppHarness app{AppHarness::demoWorld()};
-    logintest::LoginDriver driver{app};
 };
 
 TEST_F(RaidFlow, CodeSixteenOpensTheWorldRaidWhichDrawsTheFightAndTheStreamInOrderAndBackLeaves)
 {
-    MainScene* main = login();
-    ASSERT_NE(main, nullptr);
+    ASSERT_NE(login(), nullptr);
     auto raid = openWorldRaid(*main);
     ASSERT_NE(raid, nullptr) << "code 16 pushes the world raid";
     EXPECT_FALSE(raid->isTabBarVisible) << "a screen of no size class hides both bars";
     EXPECT_FALSE(raid->isHeadVisible);
 
     ASSERT_TRUE(waitForSent(31, 1)) << "the room is joined";
-    const auto state = apptest::requestsTo(app, "/worldboss/index");
+    const auto state = requestsTo("/worldboss/index");
     ASSERT_EQ(state.size(), 1u);
     EXPECT_LT(state.front()["seq"].get<long>(), sent(31).front()["seq"].get<long>()) << "31 follows the reply";
     const std::vector<std::string> fighting{"titleInfoNode.appearLabeltime", "titleInfoNode.setData"};
@@ -131,8 +116,7 @@ TEST_F(RaidFlow, CodeSixteenOpensTheWorldRaidWhichDrawsTheFightAndTheStreamInOrd
 
 TEST_F(RaidFlow, ATabSwitchLeavesTheWorldRoomOnceAndOnlyAnOpenRaidRejoinsOnReconnect)
 {
-    MainScene* main = login();
-    ASSERT_NE(main, nullptr);
+    ASSERT_NE(login(), nullptr);
     auto raid = openWorldRaid(*main);
     ASSERT_NE(raid, nullptr);
     ASSERT_TRUE(waitForSent(31, 1));
@@ -163,8 +147,7 @@ TEST_F(RaidFlow, ATabSwitchLeavesTheWorldRoomOnceAndOnlyAnOpenRaidRejoinsOnRecon
 
 TEST_F(RaidFlow, TheRoomListFollowsItsPushesAndARoomIsEnteredAndLeftWithTheListReopened)
 {
-    MainScene* main = login();
-    ASSERT_NE(main, nullptr);
+    ASSERT_NE(login(), nullptr);
     auto reopened = std::make_shared<std::vector<int>>();   // the raid may outlive the test body
     // The host: asks for the rooms and presents the list, as the guild hall does.
     main->sendRequest("guild_act_boss_list", [reopened](const Json& reply) {

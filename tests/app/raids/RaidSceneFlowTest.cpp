@@ -1,4 +1,4 @@
-#include "harness/LoginDriver.h"
+#include "harness/LoggedInWorld.h"
 #include "app/core/login/LoginWorld.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
@@ -20,7 +20,6 @@
 #include "engine/label/Label.h"
 #include "engine/menu/MenuItemImage.h"
 #include "engine/sprites/Sprite.h"
-#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -36,22 +35,15 @@ constexpr double kPushBound = 3000;   // game seconds: the pushes come on the se
 constexpr int kLastOfStream = 114;     // the room stream's last attack push
 
 // The demo world from the title screen into the world raid with its real scene.
-class RaidSceneFlow : public ::testing::Test {
+class RaidSceneFlow : public apptest::LoggedInWorld<> {
 protected:
     RaidSceneFlow() { RaidNodeStandIn::log().clear(); }
-    ~RaidSceneFlow() override
-    {
-        MainScene::removeMainSceneData();
-        RaidNodeStandIn::log().clear();
-    }
+    ~RaidSceneFlow() override { RaidNodeStandIn::log().clear(); }
 
     std::shared_ptr<WordBossCtrl> openWorldRaid()
     {
-        driver.pick(1, true);
-        main = driver.waitFor<MainScene>("MainScene");
-        if (!main)
+        if (!logIn(1, true, 0.2))
             return nullptr;
-        app.advance(0.2);
         main->executeAction({{"action", 2}, {"url", 16}});
         app.advance(0.2);
         return std::dynamic_pointer_cast<WordBossCtrl>(TabBarController::getTopCtrl());
@@ -63,10 +55,6 @@ protected:
             shown.push_back(record.slot(i).getString());
         return shown;
     }
-
-    AppHarness app{AppHarness::demoWorld()};
-    logintest::LoginDriver driver{app};
-    MainScene* main = nullptr;
 };
 
 TEST_F(RaidSceneFlow, TheWorldRaidDrawsItsSceneFollowsTheStreamPlaysTheOwnAttackAndEndsWithTheKill)
@@ -103,7 +91,7 @@ TEST_F(RaidSceneFlow, TheWorldRaidDrawsItsSceneFollowsTheStreamPlaysTheOwnAttack
     auto* bottom = dynamic_cast<RaidBottomMenu*>(raid->bottomMenuNode.get());
     auto* top = dynamic_cast<RaidTopMenu*>(raid->topMenuNode.get());
     ASSERT_TRUE(bottom && top) << "the real menus";
-    const size_t attacks = apptest::requestsTo(app, "/worldboss/fight").size();
+    const size_t attacks = requestCount("/worldboss/fight");
     const auto centreOf = [](const engine::Node& node) {
         return node.convertToWorldSpace({node.getContentSize().width / 2, node.getContentSize().height / 2});
     };
@@ -111,7 +99,7 @@ TEST_F(RaidSceneFlow, TheWorldRaidDrawsItsSceneFollowsTheStreamPlaysTheOwnAttack
     EXPECT_TRUE(raid->isConnecting);
     app.tap(centreOf(bottom->oneButton()));
     ASSERT_TRUE(app.runUntil([&] { return raid->isPlayerHiting; }, kBound)) << "the reply starts the attack";
-    const auto sentAttacks = apptest::requestsTo(app, "/worldboss/fight");
+    const auto sentAttacks = requestsTo("/worldboss/fight");
     ASSERT_EQ(sentAttacks.size(), attacks + 1) << "a tap while requesting does nothing";
     EXPECT_FALSE(bottom->threeButton().isEnabled()) << "off while the attack plays";
     EXPECT_TRUE(bottom->oneGrey().isVisible());
@@ -140,13 +128,13 @@ TEST_F(RaidSceneFlow, TheWorldRaidDrawsItsSceneFollowsTheStreamPlaysTheOwnAttack
     app.advance(0.3);
     auto* tips = raid->getChildByName("userInfoTips");
     ASSERT_NE(tips, nullptr) << "the bubble opens";
-    const size_t before = apptest::requestsTo(app, "/user/info").size();
+    const size_t before = requestCount("/user/info");
     auto* lineup = app.findByName("tipsLineup");
     ASSERT_NE(lineup, nullptr);
     app.tap(*lineup);
-    ASSERT_TRUE(app.runUntil([&] { return apptest::requestsTo(app, "/user/info").size() > before; }, kBound));
+    ASSERT_TRUE(app.runUntil([&] { return requestCount("/user/info") > before; }, kBound));
     std::string uid;
-    const auto asked = apptest::requestsTo(app, "/user/info").back();
+    const auto asked = requestsTo("/user/info").back();
     for (const auto& pair : asked["params"])
         if (pair[0] == "uid")
             uid = pair[1];
@@ -202,7 +190,7 @@ TEST_F(RaidSceneFlow, TheOwnXOneChangesOnlyTheCounterAndTheBackButtonLeavesDurin
     raid.reset();
     ASSERT_TRUE(app.runUntil([&] { return TabBarController::getTopCtrl() != shown.lock(); }, kBound)) << "it pops";
     app.advance(3);   // what the attack had scheduled would have run by now
-    EXPECT_EQ(apptest::requestsTo(app, "/worldboss/fight").size(), 2u);
+    EXPECT_EQ(requestCount("/worldboss/fight"), 2u);
     EXPECT_TRUE(app.errors().empty());
 }
 

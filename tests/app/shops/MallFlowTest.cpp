@@ -21,10 +21,9 @@
 #include "app/core/login/LoginWorld.h"
 #include "app/frame/support/SignedClient.h"
 #include "app/shops/support/MallWorld.h"
-#include "harness/LoginDriver.h"
+#include "harness/LoggedInWorld.h"
 
 #include "app/shops/recharge/PayCtrl.h"
-#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -36,20 +35,14 @@ namespace {
 
 using logintest::kBound;
 
-class MallFlow : public ::testing::Test {
+class MallFlow : public apptest::LoggedInWorld<> {
 protected:
-    ~MallFlow() override { MainScene::removeMainSceneData(); }
-
-    [[nodiscard]] std::vector<fakeserver::Json> requestsTo(const std::string& path) const
-    {
-        return apptest::requestsTo(app, path);
-    }
     void tapAndWait(UIButton* button, const std::string& path)
     {
         ASSERT_NE(button, nullptr) << path;
-        const size_t before = requestsTo(path).size();
+        const size_t before = requestCount(path);
         app.tap(*button);
-        ASSERT_TRUE(app.runUntil([&] { return requestsTo(path).size() > before; }, kBound)) << path;
+        ASSERT_TRUE(app.runUntil([&] { return requestCount(path) > before; }, kBound)) << path;
         app.advance(0.5);
     }
     [[nodiscard]] MallCtrl* mall() const { return dynamic_cast<MallCtrl*>(TabBarController::getTopCtrl().get()); }
@@ -63,20 +56,13 @@ protected:
     // Logs in and opens the mall's draws on tab 6.
     bool openMallTab()
     {
-        driver.pick(1, true);
-        main = driver.waitFor<MainScene>("MainScene");
-        if (!main)
+        if (!logIn())
             return false;
-        app.advance(0.5);
         app.tap(*main->tabBarController()->tabbar().button(6));
         const bool shown = app.runUntil([&] { return mall() && mall()->getTable()->numberOfCells() == 4; }, kBound);
         app.advance(0.2);
         return shown;
     }
-
-    AppHarness app{AppHarness::demoWorld()};
-    logintest::LoginDriver driver{app};
-    MainScene* main = nullptr;
 };
 
 TEST_F(MallFlow, DrawsPurchaseRechargeAndTheBuyOrUsePopup)

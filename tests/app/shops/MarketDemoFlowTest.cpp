@@ -19,8 +19,7 @@
 #include "engine/label/Label.h"
 #include "engine/menu/MenuItemImage.h"
 #include "engine/views/TableView.h"
-#include "harness/LoginDriver.h"
-#include "harness/RecordedRequests.h"
+#include "harness/LoggedInWorld.h"
 #include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>
@@ -33,18 +32,14 @@ namespace {
 
 using logintest::kBound;
 
-class MarketDemoFlow : public ::testing::Test {
+class MarketDemoFlow : public apptest::LoggedInWorld<> {
 protected:
-    explicit MarketDemoFlow(AppHarness::Options options = AppHarness::demoWorld()) : app(std::move(options))
+    explicit MarketDemoFlow(AppHarness::Options options = AppHarness::demoWorld()) : LoggedInWorld(std::move(options))
     {
         m_listener = app.runtime().getEventDispatcher().addCustomEventListener(
             MY_CUSTOM_EVENT::need_refresh_stuff, [this](const engine::NamedEvent&) { ++refreshEvents; });
     }
-    ~MarketDemoFlow() override
-    {
-        app.runtime().getEventDispatcher().removeEventListener(m_listener);
-        MainScene::removeMainSceneData();
-    }
+    ~MarketDemoFlow() override { app.runtime().getEventDispatcher().removeEventListener(m_listener); }
 
     MarketCtrl* market() const
     {
@@ -66,11 +61,8 @@ protected:
     // Logs in and opens the frame from the popup on the star market, its list drawn.
     StarMarketView* loginToStarMarket(MarketCtrl*& frame)
     {
-        driver.pick(1, true);
-        main = driver.waitFor<MainScene>("MainScene");
-        if (!main)
+        if (!logIn(1, true, 0.3))
             return nullptr;
-        app.advance(0.3);
         frame = openFromPopup();
         auto* star = frame ? dynamic_cast<StarMarketView*>(frame->currentView()) : nullptr;
         if (!star || !app.runUntil([&] { return star->goodsTable() != nullptr; }, kBound))
@@ -95,16 +87,12 @@ protected:
             collectItems(*child, items);
         }
     }
-    [[nodiscard]] size_t requestsTo(const std::string& path) const { return apptest::requestsTo(app, path).size(); }
     [[nodiscard]] std::string lastParam(const std::string& path, const std::string& name) const
     {
-        const auto sent = apptest::requestsTo(app, path);
-        return sent.empty() ? std::string() : apptest::param(sent.back(), name);
+        const auto last = lastTo(path);
+        return last.is_null() ? std::string() : apptest::param(last, name);
     }
 
-    AppHarness app;
-    logintest::LoginDriver driver{app};
-    MainScene* main = nullptr;
     int refreshEvents = 0;
 
 private:
@@ -123,7 +111,7 @@ TEST_F(MarketDemoFlow, ThePopupsCodeThreeActionBuysThroughTheThreeMarketsAndTheG
     EXPECT_EQ(crown->limitLabel()->getString(), "Today 0/1");
     EXPECT_TRUE(malltest::priceShows(*crown, "uiHome/ico_star.png")) << "star goods cost stars";
     app.tap(*crown->rightButton());
-    ASSERT_TRUE(app.runUntil([&] { return requestsTo("/shop/buy") == 1 && !star->waiting(); }, kBound));
+    ASSERT_TRUE(app.runUntil([&] { return requestCount("/shop/buy") == 1 && !star->waiting(); }, kBound));
     app.advance(0.2);
     EXPECT_EQ(lastParam("/shop/buy", "from"), "3");
     EXPECT_EQ(lastParam("/shop/buy", "shop_id"), "310");
@@ -143,7 +131,7 @@ TEST_F(MarketDemoFlow, ThePopupsCodeThreeActionBuysThroughTheThreeMarketsAndTheG
     auto* chest = dynamic_cast<BaoxiangCell*>(gold->goodsTable()->cellAtIndex(1));
     ASSERT_NE(chest, nullptr);
     app.tap(*chest->buyButton());
-    ASSERT_TRUE(app.runUntil([&] { return requestsTo("/shop/buy") == 2 && !gold->waiting(); }, kBound));
+    ASSERT_TRUE(app.runUntil([&] { return requestCount("/shop/buy") == 2 && !gold->waiting(); }, kBound));
     EXPECT_EQ(lastParam("/shop/buy", "from"), "2");
     EXPECT_EQ(lastParam("/shop/buy", "shop_id"), "310");
 
@@ -158,7 +146,7 @@ TEST_F(MarketDemoFlow, ThePopupsCodeThreeActionBuysThroughTheThreeMarketsAndTheG
     gold = dynamic_cast<GoldCoinView*>(frame->currentView());
     ASSERT_NE(gold, nullptr);
     ASSERT_TRUE(app.runUntil([&] { return !gold->categories().empty(); }, kBound));
-    EXPECT_EQ(requestsTo("/shop/market_gold"), 1u) << "no second fetch";
+    EXPECT_EQ(requestCount("/shop/market_gold"), 1u) << "no second fetch";
 
     // The mystery tab: the countdown runs, a refresh floats the diamonds spent, a purchase greys its row.
     tapTab(*frame, 3);
@@ -171,7 +159,7 @@ TEST_F(MarketDemoFlow, ThePopupsCodeThreeActionBuysThroughTheThreeMarketsAndTheG
     auto* offer = dynamic_cast<BaoxiangCell*>(mystery->goodsTable()->cellAtIndex(0));
     ASSERT_NE(offer, nullptr);
     app.tap(*offer->buyButton());
-    ASSERT_TRUE(app.runUntil([&] { return requestsTo("/shop/buy") == 3 && !mystery->waiting(); }, kBound));
+    ASSERT_TRUE(app.runUntil([&] { return requestCount("/shop/buy") == 3 && !mystery->waiting(); }, kBound));
     app.advance(0.2);
     EXPECT_EQ(lastParam("/shop/buy", "from"), "4");
     EXPECT_EQ(readInt(mystery->rows()[0], "disable"), 1) << "the bought row is greyed";
@@ -204,11 +192,11 @@ TEST_F(MarketDemoFlow, APurchaseAnsweredAfterATabSwitchStillRefreshesTheScreensB
 
     app.holdReplies("/shop/buy");
     app.tap(*crown->rightButton());
-    ASSERT_TRUE(app.runUntil([&] { return requestsTo("/shop/buy") == 1; }, kBound));
+    ASSERT_TRUE(app.runUntil([&] { return requestCount("/shop/buy") == 1; }, kBound));
     app.advance(0.3);
     app.tap(*crown->rightButton());
     app.advance(0.3);
-    EXPECT_EQ(requestsTo("/shop/buy"), 1u) << "one purchase for a double tap";
+    EXPECT_EQ(requestCount("/shop/buy"), 1u) << "one purchase for a double tap";
     tapTab(*frame, 1);   // the star view is freed with its purchase pending
     ASSERT_NE(dynamic_cast<GoldCoinView*>(frame->currentView()), nullptr);
     app.releaseReplies("/shop/buy");
@@ -270,7 +258,7 @@ TEST_F(TwelveStarRows, ATapOnTheHeaderBuysNoRowScrolledUnderIt)
     ASSERT_TRUE(rowUnderHeader) << "a row's buy button lies under the header line";
     app.tap(*header);
     app.advance(0.3);
-    EXPECT_EQ(requestsTo("/shop/buy"), 0u) << "the header is not a buy button";
+    EXPECT_EQ(requestCount("/shop/buy"), 0u) << "the header is not a buy button";
 
     // A row in sight still buys.
     MallTypeCell* inSight = nullptr;
@@ -282,7 +270,7 @@ TEST_F(TwelveStarRows, ATapOnTheHeaderBuysNoRowScrolledUnderIt)
         }
     ASSERT_NE(inSight, nullptr);
     app.tap(*inSight->rightButton());
-    ASSERT_TRUE(app.runUntil([&] { return requestsTo("/shop/buy") == 1; }, kBound));
+    ASSERT_TRUE(app.runUntil([&] { return requestCount("/shop/buy") == 1; }, kBound));
 }
 
 }  // namespace

@@ -28,8 +28,7 @@
 #include "app/core/login/LoginWorld.h"
 #include "app/frame/support/SignedClient.h"
 #include "app/shops/support/PayWorld.h"
-#include "harness/LoginDriver.h"
-#include "harness/RecordedRequests.h"
+#include "harness/LoggedInWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -37,29 +36,12 @@ namespace {
 
 using logintest::kBound;
 
-class PayDemoFlow : public ::testing::Test {
+class PayDemoFlow : public apptest::LoggedInWorld<> {
 protected:
     PayDemoFlow() { SDKManager::dealloc(); }
-    ~PayDemoFlow() override
-    {
-        MainScene::removeMainSceneData();
-        SDKManager::dealloc();
-    }
+    ~PayDemoFlow() override { SDKManager::dealloc(); }
 
-    void login()
-    {
-        driver.pick(1, true);
-        main = driver.waitFor<MainScene>("MainScene");
-        ASSERT_NE(main, nullptr);
-        app.advance(0.5);
-    }
-    [[nodiscard]] size_t count(const std::string& path) const { return apptest::requestsTo(app, path).size(); }
-    bool waitFor(const std::string& path, size_t n)
-    {
-        const bool reached = app.runUntil([&] { return count(path) >= n; }, kBound);
-        app.advance(0.5);
-        return reached;
-    }
+    void login() { ASSERT_NE(logIn(), nullptr); }
     void press(const engine::Node& node)
     {
         app.tap(node);
@@ -76,10 +58,6 @@ protected:
         return host && host->isIndicatorShown();
     }
     [[nodiscard]] AlertView* dialog() { return paytest::openDialog(*app.runtime().getRunningScene()); }
-
-    AppHarness app{AppHarness::demoWorld()};
-    logintest::LoginDriver driver{app};
-    MainScene* main = nullptr;
 };
 
 TEST_F(PayDemoFlow, RechargeFromTheMallThenCodeTenAndTheBanner)
@@ -95,17 +73,17 @@ TEST_F(PayDemoFlow, RechargeFromTheMallThenCodeTenAndTheBanner)
     ASSERT_TRUE(app.runUntil([&] { return pay->getTable() && pay->getTable()->numberOfCells() == 4; }, kBound));
     app.advance(0.2);
 
-    const size_t lists = count("/pay/product_list");
+    const size_t lists = requestCount("/pay/product_list");
     auto* row = dynamic_cast<PayGoodsCell*>(pay->getTable()->cellAtIndex(0));
     ASSERT_NE(row, nullptr);
     press(*row->rightButton());
-    ASSERT_TRUE(waitFor("/pay/createorderid", 1));
-    EXPECT_EQ(count("/pay/createorderid"), 1u);
-    EXPECT_EQ(apptest::param(apptest::requestsTo(app, "/pay/createorderid").back(), "goods_id"), "g6");
+    ASSERT_TRUE(waitForRequests("/pay/createorderid", 1, 0.5));
+    EXPECT_EQ(requestCount("/pay/createorderid"), 1u);
+    EXPECT_EQ(apptest::param(requestsTo("/pay/createorderid").back(), "goods_id"), "g6");
     EXPECT_FALSE(indicatorShown()) << "the \"\" result stopped it";
     EXPECT_FALSE(SDKManager::getInstance()->isPaying());
     app.advance(1);
-    EXPECT_EQ(count("/pay/product_list"), lists) << "\"\" reloads nothing";
+    EXPECT_EQ(requestCount("/pay/product_list"), lists) << "\"\" reloads nothing";
 
     // Code 10: every modal view closes and a second recharge screen is presented over the pushed one.
     pay->executeAction(Json{{"action", 2}, {"url", 10}});
@@ -134,16 +112,16 @@ TEST_F(PayDemoFlow, AMonthlyCardItsPopupAndAnOfferFromTheHomeMenu)
     ASSERT_NE(card(0), nullptr);
 
     press(*card(0)->extraButton());
-    ASSERT_TRUE(waitFor("/pay/mooncard", 2));
-    EXPECT_EQ(count("/pay/mooncard_buy"), 1u);
-    EXPECT_EQ(count("/pay/createorderid"), 1u);
+    ASSERT_TRUE(waitForRequests("/pay/mooncard", 2, 0.5));
+    EXPECT_EQ(requestCount("/pay/mooncard_buy"), 1u);
+    EXPECT_EQ(requestCount("/pay/createorderid"), 1u);
 
     press(*card(1)->extraButton());   // refused, with a popup that pays
-    ASSERT_TRUE(waitFor("/pay/mooncard_buy", 2));
+    ASSERT_TRUE(waitForRequests("/pay/mooncard_buy", 2, 0.5));
     ASSERT_NE(dialog(), nullptr);
     press(*dialog()->getButtons().at(0));
-    ASSERT_TRUE(waitFor("/pay/mooncard", 3));
-    EXPECT_EQ(count("/pay/createorderid"), 2u);
+    ASSERT_TRUE(waitForRequests("/pay/mooncard", 3, 0.5));
+    EXPECT_EQ(requestCount("/pay/createorderid"), 2u);
 
     // The card in state 2: its node is captioned for the renewal it leads to, and its tap asks first.
     engine::Node* node = card(1)->stateNode();
@@ -151,11 +129,11 @@ TEST_F(PayDemoFlow, AMonthlyCardItsPopupAndAnOfferFromTheHomeMenu)
     EXPECT_NE(engine::NodeQuery::findByText(*node, langCN("langCN1001505")), nullptr);
     EXPECT_EQ(engine::NodeQuery::findByText(*card(1), langCN("langCN1001316")), nullptr) << "nothing reads as a claim";
     press(*node);
-    ASSERT_TRUE(waitFor("/pay/mooncard_buy", 3));
-    EXPECT_EQ(apptest::param(apptest::requestsTo(app, "/pay/mooncard_buy").back(), "type"), "25");
+    ASSERT_TRUE(waitForRequests("/pay/mooncard_buy", 3, 0.5));
+    EXPECT_EQ(apptest::param(requestsTo("/pay/mooncard_buy").back(), "type"), "25");
     ASSERT_NE(dialog(), nullptr);
     press(*dialog()->getButtons().at(1));   // the popup's cancel: no order
-    EXPECT_EQ(count("/pay/createorderid"), 2u);
+    EXPECT_EQ(requestCount("/pay/createorderid"), 2u);
 
     // An offer row, from the menu's code 112: every modal view closes, one recharge screen opens.
     icon->setTag(112);
@@ -173,7 +151,7 @@ TEST_F(PayDemoFlow, TheVipScreenFromTheHomeTopBarClaimsAndShowsTheSummary)
 {
     login();
     app.tap(*HomeCtrl::live()->topIcon(1));
-    ASSERT_TRUE(waitFor("/vip/award_list", 1));
+    ASSERT_TRUE(waitForRequests("/vip/award_list", 1, 0.5));
     auto* vip = modal<VIPAwardCtrl>();
     ASSERT_NE(vip, nullptr);
     EXPECT_EQ(vip->shownLevel(), 5);
@@ -182,11 +160,11 @@ TEST_F(PayDemoFlow, TheVipScreenFromTheHomeTopBarClaimsAndShowsTheSummary)
     ASSERT_NE(row, nullptr);
     ASSERT_NE(row->stateNode(), nullptr);
     press(*row->stateNode());
-    ASSERT_TRUE(waitFor("/vip/get_award", 1));
+    ASSERT_TRUE(waitForRequests("/vip/get_award", 1, 0.5));
     EXPECT_EQ(vip->rows()[0]["status"], 3);
 
     press(*vip->leftTable()->cellAtIndex(10)->getChildByName("button"));
-    ASSERT_TRUE(waitFor("/vip/award_list", 2));
+    ASSERT_TRUE(waitForRequests("/vip/award_list", 2, 0.5));
     EXPECT_NE(vip->rightTable1(), nullptr);
     EXPECT_EQ(vip->rightTable(), nullptr);
     EXPECT_FALSE(vip->rightTitle()->isVisible());

@@ -12,10 +12,9 @@
 #include "quillkit/ui/UIButton.h"
 
 #include "app/core/login/LoginWorld.h"
-#include "harness/LoginDriver.h"
+#include "harness/LoggedInWorld.h"
 #include "app/frame/support/SignedClient.h"
 #include "app/shops/support/MallWorld.h"
-#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -23,38 +22,28 @@ namespace {
 
 using logintest::kBound;
 
-class ShopsDemoFlow : public ::testing::Test {
+class ShopsDemoFlow : public apptest::LoggedInWorld<> {
 protected:
-    ~ShopsDemoFlow() override { MainScene::removeMainSceneData(); }
-
     void login()
     {
-        driver.pick(1, true);
-        main = driver.waitFor<MainScene>("MainScene");
-        ASSERT_NE(main, nullptr);
-        app.advance(0.5);
+        ASSERT_NE(logIn(), nullptr);
         ASSERT_NE(HomeCtrl::live(), nullptr);
     }
-    [[nodiscard]] size_t count(const std::string& path) const { return apptest::requestsTo(app, path).size(); }
     [[nodiscard]] std::string last(const std::string& path, const std::string& key) const
     {
-        const auto requests = apptest::requestsTo(app, path);
-        return requests.empty() ? "" : apptest::param(requests.back(), key);
+        const auto request = lastTo(path);
+        return request.is_null() ? "" : apptest::param(request, key);
     }
     // Taps and waits for the request it sends to be answered.
     void tapAndWait(const engine::Node& node, const std::string& path)
     {
-        const size_t before = count(path);
+        const size_t before = requestCount(path);
         app.tap(node);
-        ASSERT_TRUE(app.runUntil([&] { return count(path) > before; }, kBound)) << path;
+        ASSERT_TRUE(app.runUntil([&] { return requestCount(path) > before; }, kBound)) << path;
         app.advance(0.3);
     }
     template <class T>
     [[nodiscard]] T* modal() const { return malltest::modalOf<T>(*main); }
-
-    AppHarness app{AppHarness::demoWorld()};
-    logintest::LoginDriver driver{app};
-    MainScene* main = nullptr;
 };
 
 TEST_F(ShopsDemoFlow, AnExchangeThenAClaimedSetThenTheShopsNewCount)
@@ -73,7 +62,7 @@ TEST_F(ShopsDemoFlow, AnExchangeThenAClaimedSetThenTheShopsNewCount)
     ASSERT_TRUE(app.runUntil([&] { return shop->moneyLabel()->getString() == "x90"; }, kBound));
     app.tap(*exchange);   // its click lands within the half second after the success
     app.advance(0.25);
-    EXPECT_EQ(count("/shop/exchange_card"), 1u) << "the lock sends nothing";
+    EXPECT_EQ(requestCount("/shop/exchange_card"), 1u) << "the lock sends nothing";
     EXPECT_EQ(last("/shop/exchange_card", "cid"), "101");
     while (main->modalCount() > 1 && main->getViewCtrlByIndex(static_cast<int>(main->modalCount())).get() != shop) {
         main->dismissModelViewCtrl();   // the exchange's reward reveal
@@ -89,9 +78,9 @@ TEST_F(ShopsDemoFlow, AnExchangeThenAClaimedSetThenTheShopsNewCount)
     tapAndWait(*set->getChildByName("claim"), "/shop/exchange_card_part");
     EXPECT_EQ(last("/shop/exchange_card_part", "group_id"), "1");
 
-    const size_t pages = count("/shop/topcard");
+    const size_t pages = requestCount("/shop/topcard");
     tapAndWait(*collect->closeButton(), "/shop/topcard");
-    EXPECT_EQ(count("/shop/topcard"), pages + 1);
+    EXPECT_EQ(requestCount("/shop/topcard"), pages + 1);
     EXPECT_EQ(modal<GetCollectCtrl>(), nullptr);
     ASSERT_TRUE(app.runUntil([&] { return shop->moneyLabel()->getString() == "x150"; }, kBound)) << "the new count";
     EXPECT_TRUE(app.errors().empty());
@@ -103,7 +92,7 @@ TEST_F(ShopsDemoFlow, CodeOneHundredNineRanksTheDrawsAndCodeSixtyNineOpensTheSec
     auto icon = engine::Node::create<engine::Node>();
     icon->setTag(109);
     HomeCtrl::openPanel(*icon, Json());
-    ASSERT_TRUE(app.runUntil([&] { return count("/activity/shenjiang") == 1; }, kBound));
+    ASSERT_TRUE(app.runUntil([&] { return requestCount("/activity/shenjiang") == 1; }, kBound));
     app.advance(0.3);
     if (!modal<PayActivityCtrl>()) {   // the demo's first answer carries no count and opens nothing
         HomeCtrl::openPanel(*icon, Json());
@@ -122,7 +111,7 @@ TEST_F(ShopsDemoFlow, CodeOneHundredNineRanksTheDrawsAndCodeSixtyNineOpensTheSec
     app.advance(0.3);
 
     HomeCtrl::live()->executeAction(Json{{"action", 2}, {"url", 69}});
-    ASSERT_TRUE(app.runUntil([&] { return count("/shop/topcard_part") == 1; }, kBound));
+    ASSERT_TRUE(app.runUntil([&] { return requestCount("/shop/topcard_part") == 1; }, kBound));
     app.advance(0.3);
     EXPECT_NE(modal<GetCollectCtrl>(), nullptr);
     EXPECT_EQ(modal<GetCollectCtrl>()->segment(), 2);

@@ -9,7 +9,6 @@
 #include "engine/views/TableView.h"
 #include "app/core/login/LoginWorld.h"
 #include "harness/LoggedInWorld.h"
-#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +51,6 @@ protected:
         app.advance(0.5);
         return map;
     }
-    [[nodiscard]] size_t requests(const std::string& path) const { return apptest::requestsTo(app, path).size(); }
 };
 
 }  // namespace stagetest

@@ -69,7 +69,7 @@ TEST_F(StageModalsFlow, StageOneIsFoughtAndAnotherSweptOnChapterOne)
     EXPECT_FALSE(modal->sweepButton()->isVisible()) << "stage 101 offers the fight alone";
     app.tap(*modal->fightButton());
     closeFight();
-    EXPECT_EQ(requests("/fight/stage_normal"), 1u);
+    EXPECT_EQ(requestCount("/fight/stage_normal"), 1u);
     ASSERT_TRUE(app.runUntil([&] { return modal->getParent() == nullptr; }, kBound)) << "the map closed it";
     EXPECT_EQ(TabBarController::getTopCtrl().get(), map);
     EXPECT_TRUE(map->stageFaceBt()[1].button->isVisible()) << "stage 2 shows";
@@ -131,7 +131,7 @@ TEST_F(StageModalsFlow, ACopyIsSweptFoughtAndItsBoxClaimedAndCode421OpensTheActi
     auto box = CopyAwardCtrl::live();
     app.tap(*box->claimButton());
     ASSERT_TRUE(app.runUntil([&] { return box->getParent() == nullptr; }, kBound));
-    EXPECT_EQ(requests("/award/get_copy_award"), 1u);
+    EXPECT_EQ(requestCount("/award/get_copy_award"), 1u);
     EXPECT_EQ(readInt(readObject(STAGEDATA(), "copy_award_once"), "202"), 3) << "the tab keeps the box's state";
     EXPECT_NE(main->getViewCtrlByIndex(1), nullptr) << "the claim's reward stays open";
     main->dismissAllModelViewCtrl();

@@ -144,7 +144,7 @@ TEST_F(StageTabFlow, SwitchesListsOpensChapterOneAndClaimsAStarBox)
     app.tap(*box->sdConbt());
     ASSERT_TRUE(app.runUntil([&] { return app.findByName("FBAwardCtrl") == nullptr; }, kBound));
     app.advance(0.5);
-    EXPECT_EQ(requests("/award/get_star_award"), 1u);
+    EXPECT_EQ(requestCount("/award/get_star_award"), 1u);
     EXPECT_EQ(map->data()["star_award"][2]["status"], 3) << "the row from the claim's boxes";
     EXPECT_EQ(map->boxItem(3)->getChildByName("sparkle"), nullptr);
 }
@@ -185,9 +185,9 @@ TEST_F(StageTabFlow, TheNextChapterAnsweredAfterGoingBackLeavesTheChapterList)
     ASSERT_NE(map->nextButton(), nullptr);
     app.advance(2.5);   // the notice over the map goes
     app.holdReplies("/game/stage_normal_sub_list");
-    const size_t asked = requests("/game/stage_normal_sub_list");
+    const size_t asked = requestCount("/game/stage_normal_sub_list");
     app.tap(*map->nextButton());
-    ASSERT_TRUE(app.runUntil([&] { return requests("/game/stage_normal_sub_list") == asked + 1; }, kBound));
+    ASSERT_TRUE(app.runUntil([&] { return requestCount("/game/stage_normal_sub_list") == asked + 1; }, kBound));
     app.tap(*map->backButton());
     app.advance(0.5);
     ASSERT_EQ(TabBarController::getTopCtrl().get(), tab);

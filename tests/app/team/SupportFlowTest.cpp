@@ -3,7 +3,7 @@
 // finger, a member removed from a support page, and a new order saved through
 // the formation editor, also from a stage modal that offers it.
 #include "app/core/login/LoginWorld.h"
-#include "harness/LoginDriver.h"
+#include "harness/LoggedInWorld.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/MainScene.h"
 #include "app/frame/TabBarController.h"
@@ -17,7 +17,6 @@
 #include "app/team/support/SupportWorld.h"
 #include "data/JsonRead.h"
 #include "quillkit/ui/UIButton.h"
-#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -26,25 +25,16 @@ namespace {
 using logintest::kBound;
 using apptest::param;
 
-class SupportFlow : public ::testing::Test {
+class SupportFlow : public apptest::LoggedInWorld<> {
 protected:
-    ~SupportFlow() override { MainScene::removeMainSceneData(); }
-
     Team1Ctrl& logIn()
     {
-        driver.pick(0, true);                     // "Azure Coast"
-        main = driver.waitFor<MainScene>("MainScene");
-        EXPECT_NE(main, nullptr);
-        app.advance(0.5);
+        EXPECT_NE(LoggedInWorld::logIn(0, true), nullptr);   // "Azure Coast"
         EXPECT_EQ(readInt(field(USER_DATA(), "server"), "id"), 1);
         TabBarController::setSelectedIndex(2, 0);
         app.advance(0.3);
         EXPECT_NE(Team1Ctrl::live1(), nullptr);
         return *Team1Ctrl::live1();
-    }
-    [[nodiscard]] std::vector<fakeserver::Json> requestsTo(const std::string& path) const
-    {
-        return apptest::requestsTo(app, path);
     }
     [[nodiscard]] static int page() { return Team1Ctrl::live1()->pageView->getCurPageIndex(); }
     [[nodiscard]] TeamPositionCtrl* editor() const
@@ -69,10 +59,6 @@ protected:
         EXPECT_EQ(param(requestsTo("/card/do_swap").back(), "sort"), "6002|6001|6003|6004|6005|6006|6007|6008");
         app.advance(0.5);
     }
-
-    AppHarness app{AppHarness::demoWorld()};
-    logintest::LoginDriver driver{app};
-    MainScene* main = nullptr;
 };
 
 TEST_F(SupportFlow, TheLevelThirtyRoleWorksItsSupportSlotsAndFormation)

@@ -2,7 +2,7 @@
 // role: the silent team request, swipes and grid taps, both bars opened and
 // slid out, the bar actions asking the server, each reply's team rebuilding on
 // the same page, and the screens opened with their arguments.
-#include "harness/LoginDriver.h"
+#include "harness/LoggedInWorld.h"
 #include "app/core/login/LoginWorld.h"
 #include "app/core/screens/PlaceholderScreen.h"
 #include "app/core/state/AppGlobals.h"
@@ -18,7 +18,6 @@
 #include "data/JsonRead.h"
 #include "engine/menu/PictureButton.h"
 #include "quillkit/ui/UIButton.h"
-#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -30,20 +29,15 @@ using apptest::param;
 
 using logintest::kBound;
 
-class TeamTabFlow : public ::testing::Test {
+class TeamTabFlow : public apptest::LoggedInWorld<> {
 protected:
     TeamTabFlow() { teamtest::standInCardScreens(app.context().screens()); }
     ~TeamTabFlow() override
     {
         if (TeamEquipView::stonesExpanded() && TeamCtrl::live() && TeamCtrl::live()->teamEquipView)
             TeamCtrl::live()->teamEquipView->fold();
-        MainScene::removeMainSceneData();
     }
 
-    [[nodiscard]] std::vector<fakeserver::Json> requestsTo(const std::string& path) const
-    {
-        return apptest::requestsTo(app, path);
-    }
     // Waits for the request, then for the rebuild its reply's team asks for: a panel other than `panel`.
     void expectRebuilt(const std::string& path, size_t count, const std::shared_ptr<TeamEquipView>& panel)
     {
@@ -78,18 +72,11 @@ protected:
         TabBarController::popRootCtrl();
         app.advance(0.3);
     }
-
-    AppHarness app{AppHarness::demoWorld()};
-    logintest::LoginDriver driver{app};
-    MainScene* main = nullptr;
 };
 
 TEST_F(TeamTabFlow, TheTeamTabRoleWorksItsTeamThroughTheServer)
 {
-    driver.pick(0, false);                        // "Crimson Peak"
-    main = driver.waitFor<MainScene>("MainScene");
-    ASSERT_NE(main, nullptr);
-    app.advance(0.5);
+    ASSERT_NE(logIn(0, false), nullptr);          // "Crimson Peak"
     ASSERT_EQ(readInt(field(USER_DATA(), "server"), "id"), 2);
 
     TabBarController::setSelectedIndex(2, 0);

@@ -7,6 +7,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "engine/sprites/Sprite.h"
 #include "harness/AppHarness.h"
+#include "harness/RecordedRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -60,25 +61,13 @@ protected:
         return *layer;
     }
 
-    [[nodiscard]] size_t requestsTo(const std::string& path) const
-    {
-        size_t count = 0;
-        for (const auto& request : app.requests())
-            count += request["path"] == path;
-        return count;
-    }
+    [[nodiscard]] size_t requestCount(const std::string& path) const { return apptest::requestsTo(app, path).size(); }
     // Waits for one more request to `path` and gives its own fields (the common seven dropped).
     Params waitForRequest(const std::string& path, size_t before)
     {
-        EXPECT_TRUE(app.runUntil([&] { return requestsTo(path) > before; }, kBound)) << path;
+        EXPECT_TRUE(app.runUntil([&] { return requestCount(path) > before; }, kBound)) << path;
         app.advance(0.1);
-        fakeserver::Json last;
-        for (const auto& request : app.requests())
-            if (request["path"] == path)
-                last = request;
-        Params params;
-        for (const auto& pair : last["params"])
-            params.emplace_back(pair[0], pair[1]);
+        Params params = apptest::formFields(apptest::lastTo(app, path));
         if (params.size() >= 7)
             params.resize(params.size() - 7);
         std::sort(params.begin(), params.end());
@@ -87,7 +76,7 @@ protected:
     // Opens the panel through a tap on the chat button and waits for the history.
     void openPanel()
     {
-        const size_t before = requestsTo("/room/log");
+        const size_t before = requestCount("/room/log");
         app.tap(*layer->barrageSprite());
         ASSERT_NE(layer->panel(), nullptr);
         waitForRequest("/room/log", before);

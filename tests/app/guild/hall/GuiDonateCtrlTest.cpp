@@ -47,14 +47,7 @@ protected:
         app.tap(*dialog->contentNode->getChildByName(name));
         app.advance(0.2);
     }
-    [[nodiscard]] fakeserver::Json lastDonation() const
-    {
-        fakeserver::Json last;
-        for (const auto& request : app.requests())
-            if (request["path"] == "/guild/contribution")
-                last = request;
-        return last;
-    }
+    [[nodiscard]] fakeserver::Json lastDonation() const { return apptest::lastTo(app, "/guild/contribution"); }
 
     std::shared_ptr<GuiDonateCtrl> dialog;
 };

@@ -118,14 +118,7 @@ protected:
         return main->getViewCtrlByIndex(static_cast<int>(main->modalCount())).get();
     }
     // The latest request to `path`; null when none was sent.
-    [[nodiscard]] fakeserver::Json lastRequest(const std::string& path) const
-    {
-        fakeserver::Json found;
-        for (const auto& request : app.requests())
-            if (request["path"] == path)
-                found = request;
-        return found;
-    }
+    [[nodiscard]] fakeserver::Json lastRequest(const std::string& path) const { return apptest::lastTo(app, path); }
     void tapAndSettle(const engine::Node& node, double seconds = 0.3)
     {
         app.tap(node);

@@ -79,22 +79,13 @@ protected:
     // The last recorded request to a path, as its decoded form fields; empty when none.
     [[nodiscard]] std::vector<std::pair<std::string, std::string>> lastParams(const std::string& path) const
     {
-        std::vector<std::pair<std::string, std::string>> fields;
-        const auto requests = app.requests();
-        for (auto it = requests.rbegin(); it != requests.rend(); ++it)
-            if ((*it)["path"] == path) {
-                for (const auto& pair : (*it)["params"])
-                    fields.emplace_back(pair[0].get<std::string>(), pair[1].get<std::string>());
-                break;
-            }
-        return fields;
+        return apptest::formFields(apptest::lastTo(app, path));
     }
+    // The field's value in the last request to the path; empty when either is missing.
     [[nodiscard]] std::string lastParam(const std::string& path, const std::string& key) const
     {
-        for (const auto& [name, value] : lastParams(path))
-            if (name == key)
-                return value;
-        return "";
+        const std::string value = apptest::param(apptest::lastTo(app, path), key);
+        return value == apptest::kNotSent ? "" : value;
     }
 
     void tapButton(UIButton* button, double settle = 0.3)

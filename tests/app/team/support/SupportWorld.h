@@ -94,11 +94,7 @@ protected:
     }
     [[nodiscard]] std::vector<fakeserver::Json> sentTo(const std::string& path) const
     {
-        std::vector<fakeserver::Json> found;
-        for (const auto& request : app.requests())
-            if (request["path"] == path)
-                found.push_back(request);
-        return found;
+        return apptest::requestsTo(app, path);
     }
     void scrollTo(int target)
     {

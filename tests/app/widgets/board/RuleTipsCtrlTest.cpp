@@ -9,6 +9,7 @@
 #include "engine/views/TableView.h"
 #include "engine/views/TableViewCell.h"
 #include "harness/AppHarness.h"
+#include "harness/RecordedRequests.h"
 #include "quillkit/display/DisplayText.h"
 #include "app/frame/support/MainSceneFixture.h"
 
@@ -39,14 +40,7 @@ protected:
     }
 
     // The last request the server got for the path (null when none).
-    [[nodiscard]] fakeserver::Json lastRequestTo(const std::string& path) const
-    {
-        fakeserver::Json found;
-        for (const auto& request : m_app.requests())
-            if (request["path"] == path)
-                found = request;
-        return found;
-    }
+    [[nodiscard]] fakeserver::Json lastRequestTo(const std::string& path) const { return apptest::lastTo(m_app, path); }
 
     // Opens a list of the kind and waits until the server answered its path.
     std::shared_ptr<RuleTipsCtrl> openAndWait(int kind, const std::string& path)
