@@ -4,12 +4,6 @@
 
 namespace engine {
 
-namespace {
-// A remainder this small is the swap's own jitter, or a frame that took nearly the
-// whole period: sleeping it out could miss the display's next refresh.
-constexpr auto kSlack = std::chrono::milliseconds(2);
-} // namespace
-
 FramePacer::FramePacer(double rate, Clock::time_point start) : m_lastFrame(start)
 {
     setRate(rate);

@@ -11,6 +11,9 @@ class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;
     static constexpr double kDefaultRate = 60;    // frames a second when the display reports none
+    // A remainder this small is the swap's own jitter, or a frame that took nearly the
+    // whole period: sleeping it out could miss the display's next refresh.
+    static constexpr Clock::duration kSlack = std::chrono::milliseconds(2);
 
     explicit FramePacer(double rate = kDefaultRate, Clock::time_point start = Clock::now());
     void setRate(double rate);                    // 0 or less: the default rate

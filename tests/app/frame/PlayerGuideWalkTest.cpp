@@ -90,26 +90,21 @@ fakeserver::Json secondBoxReady()
 
 using Walk = std::tuple<int, engine::Size>;
 
-class PlayerGuideWalk : public apptest::LoggedInWorld<::testing::TestWithParam<Walk>> {
-protected:
-    static AppHarness::Options options()
-    {
-        const int id = std::get<0>(GetParam());
-        std::vector<fakeserver::Json> extra{loginNamingGuide(id)};
-        if (id == 2)
-            extra.push_back(secondBoxReady());
-        AppHarness::Options o = AppHarness::demoWorldWith(extra);
-        o.frameSize = std::get<1>(GetParam());
-        return o;
-    }
-    PlayerGuideWalk() : LoggedInWorld(options()) {}
+// Guide `id` played by taps on a window of `size`, in a client context of its own: the
+// parameterised walks below, and two runs one after the other in one process.
+template <class Base>
+class GuideRun : public apptest::LoggedInWorld<Base> {
+public:
+    GuideRun(int id, engine::Size size) : apptest::LoggedInWorld<Base>(options(id, size)), m_id(id) {}
 
     [[nodiscard]] static StageCtrl* map() { return dynamic_cast<StageCtrl*>(TabBarController::getTopCtrl().get()); }
+    [[nodiscard]] AppHarness& harness() { return this->app; }
 
     // Logs the demo player in, taps the stage tab and the topmost chapter row on screen: its map starts the guide.
     void openTheMap()
     {
-        ASSERT_NE(logIn(1, true, 0), nullptr);
+        AppHarness& app = this->app;
+        ASSERT_NE(this->logIn(1, true, 0), nullptr);
         engine::Node* stageTab = nullptr;
         ASSERT_TRUE(app.runUntil(
             [&] { return TabBarController::live() && (stageTab = TabBarController::live()->tabbar().button(3)) != nullptr; },
@@ -128,77 +123,124 @@ protected:
         ASSERT_TRUE(app.runUntil([&] { return GuideView::live() != nullptr; }, kBound)) << "the map starts the guide";
     }
 
-    GuidePlayer player{app};
+    // From the map, every step by taps, then where the guide leaves the player and what it sent.
+    void playToTheEnd()
+    {
+        const int id = m_id;
+        const GuidePlayer::Control box = []() -> engine::Node* { return map() ? map()->boxItem(2) : nullptr; };
+        const GuidePlayer::Control claim = []() -> engine::Node* {
+            auto dialog = FBAwardCtrl::live();
+            return dialog && dialog->currentbuttonSatate() ? dialog->sdConbt() : nullptr;
+        };
+        const size_t buys = this->requestCount("/shop/buy");
+        switch (id) {
+        case 2:
+            player.play(2, {{1, box}, {2, claim}});
+            break;
+        case 20:
+            player.play(20, {{5, firstOfferButton}});
+            break;
+        case 21:
+            player.play(21, {{4, firstOfferButton}});
+            break;
+        default:
+            player.play(id);
+            break;
+        }
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        EXPECT_EQ(GuideView::live(), nullptr);
+        EXPECT_FALSE(MUST_GUIDE_STATE());
+        auto main = MainScene::getInstance();
+        ASSERT_NE(main, nullptr);
+        const auto top = main->getViewCtrlByIndex(static_cast<int>(main->modalCount()));
+        struct End {
+            int id;
+            size_t steps;
+            int tab;                                   // where the guide leaves the player
+            const char* topModal;                      // nullptr: none open
+            std::vector<const char*> requests;         // the requests the guide must send
+        };
+        const End ends[] = {
+            {2, 8, 3, nullptr, {"/award/get_star_award", "/card/choose_card_list", "/card/do_active"}},
+            {20, 13, 3, nullptr, {"/shop/buy", "/card/do_off", "/card/do_active_equip", "/card/do_upequip"}},
+            {21, 5, 2, nullptr, {"/shop/buy"}},
+            {22, 5, 1, "SkillDetailCtrl", {"/card/do_role_skill_train"}},
+        };
+        for (const End& end : ends) {
+            if (end.id != id)
+                continue;
+            EXPECT_EQ(player.played.size(), end.steps);
+            EXPECT_EQ(TabBarController::live()->currentIndex(), end.tab);
+            if (end.topModal) {
+                ASSERT_NE(top, nullptr);
+                EXPECT_EQ(top->getName(), end.topModal);
+            } else {
+                EXPECT_EQ(top, nullptr);
+            }
+            for (const char* path : end.requests)
+                EXPECT_FALSE(this->requestsTo(path).empty()) << path;
+        }
+        if (id == 20 || id == 21) {
+            const auto sent = this->requestsTo("/shop/buy");
+            ASSERT_EQ(sent.size(), buys + 1);
+            EXPECT_EQ(apptest::param(sent.back(), "from"), id == 20 ? "3" : "4");
+        }
+        if (id == 21) {
+            auto* team = dynamic_cast<TeamCtrl*>(TabBarController::getTopCtrl().get());
+            ASSERT_NE(team, nullptr);
+            EXPECT_EQ(team->pageView->getCurPageIndex(), 0);
+        }
+    }
+
+private:
+    static AppHarness::Options options(int id, engine::Size size)
+    {
+        std::vector<fakeserver::Json> extra{loginNamingGuide(id)};
+        if (id == 2)
+            extra.push_back(secondBoxReady());
+        AppHarness::Options o = AppHarness::demoWorldWith(extra);
+        o.frameSize = size;
+        return o;
+    }
+
+    int m_id;
+
+public:
+    GuidePlayer player{this->app};
+};
+
+class PlayerGuideWalk : public GuideRun<::testing::TestWithParam<Walk>> {
+protected:
+    PlayerGuideWalk() : GuideRun(std::get<0>(GetParam()), std::get<1>(GetParam())) {}
 };
 
 TEST_P(PlayerGuideWalk, TheGuideRunsToItsEndByTapsAlone)
 {
-    const int id = std::get<0>(GetParam());
     openTheMap();
     ASSERT_FALSE(HasFatalFailure());
-    const GuidePlayer::Control box = []() -> engine::Node* { return map() ? map()->boxItem(2) : nullptr; };
-    const GuidePlayer::Control claim = []() -> engine::Node* {
-        auto dialog = FBAwardCtrl::live();
-        return dialog && dialog->currentbuttonSatate() ? dialog->sdConbt() : nullptr;
-    };
-    const size_t buys = requestCount("/shop/buy");
-    switch (id) {
-    case 2:
-        player.play(2, {{1, box}, {2, claim}});
-        break;
-    case 20:
-        player.play(20, {{5, firstOfferButton}});
-        break;
-    case 21:
-        player.play(21, {{4, firstOfferButton}});
-        break;
-    default:
-        player.play(id);
-        break;
+    playToTheEnd();
+}
+
+// A second client context in the same process starts as fresh as the first: the guide's
+// holes follow the second window, not the first one's screens.
+struct Standalone {
+    virtual ~Standalone() = default;
+};
+
+TEST(FreshContexts, ASecondClientInTheProcessKeepsNothingOfTheFirst)
+{
+    {
+        GuideRun<Standalone> first(2, {750, 1334});
+        first.openTheMap();
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        first.playToTheEnd();
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
     }
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(GuideView::live(), nullptr);
-    EXPECT_FALSE(MUST_GUIDE_STATE());
-    auto main = MainScene::getInstance();
-    ASSERT_NE(main, nullptr);
-    const auto top = main->getViewCtrlByIndex(static_cast<int>(main->modalCount()));
-    struct End {
-        int id;
-        size_t steps;
-        int tab;                                   // where the guide leaves the player
-        const char* topModal;                      // nullptr: none open
-        std::vector<const char*> requests;         // the requests the guide must send
-    };
-    const End ends[] = {
-        {2, 8, 3, nullptr, {"/award/get_star_award", "/card/choose_card_list", "/card/do_active"}},
-        {20, 13, 3, nullptr, {"/shop/buy", "/card/do_off", "/card/do_active_equip", "/card/do_upequip"}},
-        {21, 5, 2, nullptr, {"/shop/buy"}},
-        {22, 5, 1, "SkillDetailCtrl", {"/card/do_role_skill_train"}},
-    };
-    for (const End& end : ends) {
-        if (end.id != id)
-            continue;
-        EXPECT_EQ(player.played.size(), end.steps);
-        EXPECT_EQ(TabBarController::live()->currentIndex(), end.tab);
-        if (end.topModal) {
-            ASSERT_NE(top, nullptr);
-            EXPECT_EQ(top->getName(), end.topModal);
-        } else {
-            EXPECT_EQ(top, nullptr);
-        }
-        for (const char* path : end.requests)
-            EXPECT_FALSE(requestsTo(path).empty()) << path;
-    }
-    if (id == 20 || id == 21) {
-        const auto sent = requestsTo("/shop/buy");
-        ASSERT_EQ(sent.size(), buys + 1);
-        EXPECT_EQ(apptest::param(sent.back(), "from"), id == 20 ? "3" : "4");
-    }
-    if (id == 21) {
-        auto* team = dynamic_cast<TeamCtrl*>(TabBarController::getTopCtrl().get());
-        ASSERT_NE(team, nullptr);
-        EXPECT_EQ(team->pageView->getCurPageIndex(), 0);
-    }
+    GuideRun<Standalone> second(2, {750, 1000});
+    EXPECT_EQ(second.harness().context().state().modules().size(), 0u);
+    second.openTheMap();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    second.playToTheEnd();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PlayerGuideWalk,

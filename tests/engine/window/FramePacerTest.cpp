@@ -30,10 +30,12 @@ TEST(FramePacer, SleepsOutTheFrameOnlyWhenTheSwapReturnedEarly)
 
 TEST(FramePacer, KeepsTheBeatAcrossFrames)
 {
-    FramePacer pacer(240);                        // short frames keep the test quick
     const auto start = FramePacer::Clock::now();
+    FramePacer pacer(240);                        // short frames keep the test quick
     for (int i = 0; i < 24; ++i)
         pacer.frameDone();
     const auto elapsed = FramePacer::Clock::now() - start;
-    EXPECT_GE(elapsed, 23 * pacer.period()) << "each frame waited out its period";
+    // However late a busy machine wakes the loop, no frame ends sooner than its slack
+    // before the beat: a frame that was not slept out starts the beat again from its end.
+    EXPECT_GE(elapsed, 24 * (pacer.period() - FramePacer::kSlack)) << "each frame waited out its period";
 }
