@@ -45,9 +45,6 @@ Json actionBody(const Json& row)
 
 }  // namespace
 
-Json BagCtrl::s_rows;
-bool BagCtrl::s_busy = false;
-
 BagCtrl::BagCtrl(engine::Size size) : m_size(size) {}
 
 std::shared_ptr<BagCtrl> BagCtrl::live()
@@ -55,17 +52,9 @@ std::shared_ptr<BagCtrl> BagCtrl::live()
     return AppContext::get().live().get<BagCtrl>();
 }
 
-void BagCtrl::resetValues()
-{
-    AppContext::get().live().forget<BagCtrl>();
-    s_rows = Json();
-    s_busy = false;
-}
-
 void BagCtrl::init()
 {
     BaseCtrl::init();
-    resetValues();
     AppContext::get().live().hold(std::static_pointer_cast<BagCtrl>(shared_from_this()));
     setName("BagCtrl");
     // A picker the bag opened asks for the list again by an event when it closes.
@@ -124,8 +113,7 @@ void BagCtrl::freeCustomData()
     if (auto* runtime = engine::Runtime::instance(); runtime && m_refreshAsked)
         runtime->getEventDispatcher().removeEventListener(m_refreshAsked);
     m_refreshAsked.reset();
-    if (live().get() == this)
-        resetValues();
+    AppContext::get().live().forget(this);
     BaseCtrl::freeCustomData();
 }
 
@@ -153,7 +141,7 @@ void BagCtrl::loadList(bool keepOffset)
 
 void BagCtrl::onList(const Json& payload, bool keepOffset)
 {
-    s_rows = readArray(payload, "list");
+    m_rows = readArray(payload, "list");
     if (keepOffset)
         ListReload::keepingOffset(*m_table);
     else
@@ -163,7 +151,7 @@ void BagCtrl::onList(const Json& payload, bool keepOffset)
 
 void BagCtrl::segmentClickDataUpdate(const Json& rows)
 {
-    s_rows = rows;
+    m_rows = rows;
     if (m_table)
         m_table->reloadData();
 }
@@ -171,7 +159,7 @@ void BagCtrl::segmentClickDataUpdate(const Json& rows)
 void BagCtrl::requestFinishAlertCallback(const Json& reply, const std::string& path)
 {
     BaseCtrl::requestFinishAlertCallback(reply, path);
-    s_busy = false;
+    m_busy = false;
     if (isFreed() || (has(reply, "msg") && !has(reply, "list") && !has(reply, "info")))
         return;
     segmentClickDataUpdate(readArray(reply, "list"));
@@ -180,7 +168,7 @@ void BagCtrl::requestFinishAlertCallback(const Json& reply, const std::string& p
 
 size_t BagCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return s_rows.is_array() ? s_rows.size() : 0;
+    return m_rows.is_array() ? m_rows.size() : 0;
 }
 
 engine::Size BagCtrl::cellSizeForTable(engine::TableView& table, size_t /*idx*/)
@@ -193,7 +181,7 @@ std::shared_ptr<engine::TableViewCell> BagCtrl::tableCellAtIndex(engine::TableVi
     auto cell = std::dynamic_pointer_cast<MallTypeCell>(table.dequeueCell());
     if (!cell)
         cell = MallTypeCell::create(cellSizeForTable(table, idx), std::static_pointer_cast<engine::Node>(m_table));
-    const Json& row = element(s_rows, idx);
+    const Json& row = element(m_rows, idx);
     cell->setRightButton_Bag(row, [this](UIButton& button) { onActionButton(button); });
     UIButtonOptions faceOptions;
     faceOptions.ableBox = m_table;
@@ -259,9 +247,9 @@ void BagCtrl::rename(const Json& row)
 
 void BagCtrl::defaultAction(UIButton& button, const Json& row)
 {
-    if (s_busy)
+    if (m_busy)
         return;
-    s_busy = true;
+    m_busy = true;
     const std::weak_ptr<UIButton> tapped = std::static_pointer_cast<UIButton>(button.shared_from_this());
     sendRequest(
         "optbag",
@@ -269,7 +257,8 @@ void BagCtrl::defaultAction(UIButton& button, const Json& row)
             if (!self.isFreed())
                 self.onAction(tapped, payload);
         }),
-        actionBody(row), {}, [] { s_busy = false; });   // also when the road handles the status itself
+        actionBody(row), {},
+        engine::weakly(this, [](BagCtrl& self) { self.m_busy = false; }));   // also when the road handles the status itself
 }
 
 void BagCtrl::onAction(const std::weak_ptr<UIButton>& tapped, const Json& payload)
@@ -287,7 +276,7 @@ void BagCtrl::onAction(const std::weak_ptr<UIButton>& tapped, const Json& payloa
         if (readInt(item, "num") <= 0)
             removeRow(field(item, "bid"));
         else
-            for (Json& row : s_rows)              // a row scrolled back into sight shows the new record too
+            for (Json& row : m_rows)              // a row scrolled back into sight shows the new record too
                 if (sameIdAsText(field(row, "bid"), field(item, "bid"))) {
                     row = item;
                     break;
@@ -295,16 +284,16 @@ void BagCtrl::onAction(const std::weak_ptr<UIButton>& tapped, const Json& payloa
     } else {
         m_infoLabel->setString(readString(payload, "info"));
     }
-    s_busy = false;
+    m_busy = false;
 }
 
 void BagCtrl::removeRow(const Json& bid)
 {
-    if (!s_rows.is_array())
+    if (!m_rows.is_array())
         return;
-    for (auto it = s_rows.begin(); it != s_rows.end(); ++it)
+    for (auto it = m_rows.begin(); it != m_rows.end(); ++it)
         if (sameIdAsText(field(*it, "bid"), bid)) {
-            s_rows.erase(it);
+            m_rows.erase(it);
             ListReload::keepingOffset(*m_table);
             return;
         }

@@ -20,8 +20,8 @@ class UIButton;
 // A button opens the exchange shop, skill training, a role-skin screen or the
 // rename dialog, or asks the server to carry its action out and merges the
 // answer into the rows. The list is asked for every time the screen enters
-// the scene; one bag lives at a time, and its rows and busy flag are module
-// state reached by the static callbacks.
+// the scene. The rows and the busy flag are the screen's own; the static
+// callbacks reach the live bag.
 class BagCtrl : public BaseCtrl, public engine::TableViewDataSource {
 public:
     static constexpr float kRowHeight = 185;
@@ -35,7 +35,6 @@ public:
     void itemSaleTapped() override { saleitemCallback(); }
     void freeCustomData() override;
     void requestFinishAlertCallback(const Json& reply, const std::string& path) override;
-    static void resetValues();
 
     // The item sale screen, full size without the tab bar, on the current tab's stack.
     static void saleitemCallback();
@@ -49,8 +48,8 @@ public:
     std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, size_t idx) override;
 
     [[nodiscard]] static std::shared_ptr<BagCtrl> live();
-    [[nodiscard]] static const Json& rows() { return s_rows; }
-    [[nodiscard]] static bool busy() { return s_busy; }
+    [[nodiscard]] const Json& rows() const { return m_rows; }
+    [[nodiscard]] bool busy() const { return m_busy; }
     [[nodiscard]] engine::TableView* tableView() const { return m_table.get(); }
     [[nodiscard]] engine::Label* infoLabel() const { return m_infoLabel.get(); }
     [[nodiscard]] UIButton* saleButton() const { return m_saleButton.get(); }
@@ -64,10 +63,9 @@ private:
     void onAction(const std::weak_ptr<UIButton>& tapped, const Json& payload);
     void removeRow(const Json& bid);
 
-    static Json s_rows;
-    static bool s_busy;
-
     engine::Size m_size;
+    Json m_rows;                                  // absent until the first list
+    bool m_busy = false;                          // a default action is on its way
     std::shared_ptr<engine::NamedEventListener> m_refreshAsked;
     std::shared_ptr<HeadView> m_head;
     std::shared_ptr<engine::TableView> m_table;

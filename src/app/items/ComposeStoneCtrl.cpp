@@ -57,31 +57,11 @@ int ownedUnder(const Json& myStone, const Json& key)
 
 }  // namespace
 
-Json ComposeStoneCtrl::s_levels = Json::array();
-Json ComposeStoneCtrl::s_myStone = Json::object();
-int ComposeStoneCtrl::s_limit = ComposeStoneCtrl::kDefaultLimit;
-size_t ComposeStoneCtrl::s_selected = 0;
-Json ComposeStoneCtrl::s_entries = Json::array();
-bool ComposeStoneCtrl::s_busy = false;
-bool ComposeStoneCtrl::s_changed = false;
-
 ComposeStoneCtrl::ComposeStoneCtrl(engine::Size size) : m_size(size) {}
 
 std::shared_ptr<ComposeStoneCtrl> ComposeStoneCtrl::live()
 {
     return AppContext::get().live().get<ComposeStoneCtrl>();
-}
-
-void ComposeStoneCtrl::resetValues()
-{
-    AppContext::get().live().forget<ComposeStoneCtrl>();
-    s_levels = Json::array();
-    s_myStone = Json::object();
-    s_limit = kDefaultLimit;
-    s_selected = 0;
-    s_entries = Json::array();
-    s_busy = false;
-    s_changed = false;
 }
 
 int ComposeStoneCtrl::combinLimit(const Json& reply)
@@ -113,7 +93,6 @@ size_t ComposeStoneCtrl::firstMarked(const Json& levels, const Json& myStone, in
 void ComposeStoneCtrl::init()
 {
     BaseCtrl::init();
-    resetValues();
     AppContext::get().live().hold(std::static_pointer_cast<ComposeStoneCtrl>(shared_from_this()));
     setName("ComposeStoneCtrl");
     setContentSize(m_size);
@@ -172,8 +151,7 @@ void ComposeStoneCtrl::onEnter()
 
 void ComposeStoneCtrl::freeCustomData()
 {
-    if (live().get() == this)
-        resetValues();
+    AppContext::get().live().forget(this);
     BaseCtrl::freeCustomData();
 }
 
@@ -194,41 +172,42 @@ void ComposeStoneCtrl::onStones(const Json& reply, const std::optional<Json>& ca
 {
     m_panel->setVisible(true);
     StoneRecipeCache cache(AppContext::get().store());
-    s_levels = cache.keep(reply, cached);
-    s_myStone = readObject(reply, "my_stone");
-    s_limit = combinLimit(reply);
+    m_levels = cache.keep(reply, cached);
+    m_myStone = readObject(reply, "my_stone");
+    m_limit = combinLimit(reply);
     m_infoLabel->setString(readString(reply, "info"));
     m_levelTable->reloadData();
-    selectLevel(firstMarked(s_levels, s_myStone, s_limit));
+    selectLevel(firstMarked(m_levels, m_myStone, m_limit));
 }
 
 void ComposeStoneCtrl::selectLevel(size_t index)
 {
-    s_selected = index;
+    m_selected = index;
     ListReload::keepingOffset(*m_levelTable);     // the chosen row's image
-    s_entries = readArray(element(s_levels, index), "right");
+    m_entries = readArray(element(m_levels, index), "right");
     m_gridTable->reloadData();
 }
 
 void ComposeStoneCtrl::compose(const Json& entry)
 {
-    if (s_busy)
+    if (m_busy)
         return;
-    s_busy = true;
+    m_busy = true;
     sendRequest(
         "combinstone",
         engine::weakly(this, [](ComposeStoneCtrl& self, const Json& payload) {
             if (!self.isFreed())
                 self.onComposed(payload);
         }),
-        Json{{"cid", field(entry, "ico")}}, {}, [] { s_busy = false; });   // also when the road handles the status itself
+        Json{{"cid", field(entry, "ico")}}, {},
+        engine::weakly(this, [](ComposeStoneCtrl& self) { self.m_busy = false; }));   // also when the road handles the status itself
 }
 
 void ComposeStoneCtrl::onComposed(const Json& payload)
 {
-    s_changed = true;
-    s_busy = false;
-    s_myStone = readObject(payload, "my_stone");
+    m_changed = true;
+    m_busy = false;
+    m_myStone = readObject(payload, "my_stone");
     refreshCounts();
 }
 
@@ -241,17 +220,17 @@ void ComposeStoneCtrl::refreshCounts()
 void ComposeStoneCtrl::requestFinishAlertCallback(const Json& reply, const std::string& path)
 {
     BaseCtrl::requestFinishAlertCallback(reply, path);
-    s_changed = true;
-    s_busy = false;
+    m_changed = true;
+    m_busy = false;
     if (!isFreed() && has(reply, "my_stone")) {
-        s_myStone = readObject(reply, "my_stone");
+        m_myStone = readObject(reply, "my_stone");
         refreshCounts();
     }
 }
 
 void ComposeStoneCtrl::closeClick()
 {
-    if (s_changed)
+    if (m_changed)
         if (auto* runtime = engine::Runtime::instance()) {
             runtime->getEventDispatcher().dispatchCustomEvent(MY_CUSTOM_EVENT::need_refresh_stoneDetail);
             runtime->getEventDispatcher().dispatchCustomEvent(MY_CUSTOM_EVENT::need_refresh_equipList, std::string("1"));
@@ -262,8 +241,8 @@ void ComposeStoneCtrl::closeClick()
 size_t ComposeStoneCtrl::numberOfCellsInTableView(engine::TableView& table)
 {
     if (&table == m_levelTable.get())
-        return s_levels.size();
-    return gridRows(s_entries.size());
+        return m_levels.size();
+    return gridRows(m_entries.size());
 }
 
 engine::Size ComposeStoneCtrl::cellSizeForTable(engine::TableView& table, size_t /*idx*/)
@@ -283,11 +262,11 @@ std::shared_ptr<engine::TableViewCell> ComposeStoneCtrl::levelCell(engine::Table
         cell = engine::TableViewCell::create();
     cell->removeAllChildren();
     const engine::Size size = cellSizeForTable(table, idx);
-    const Json& level = element(s_levels, idx);
+    const Json& level = element(m_levels, idx);
 
     UIButtonOptions options;
     options.ableBox = m_levelTable;
-    auto button = UIButton::newButton(idx == s_selected ? kLevelChosenImage : kLevelImage,
+    auto button = UIButton::newButton(idx == m_selected ? kLevelChosenImage : kLevelImage,
                                       [this, idx](UIButton&) { selectLevel(idx); }, options);
     button->setName("levelButton");
     button->setPosition(size.width / 2, size.height / 2);
@@ -302,7 +281,7 @@ std::shared_ptr<engine::TableViewCell> ComposeStoneCtrl::levelCell(engine::Table
     dot->setName("redDot");
     dot->setScale(0.5f);
     dot->setPosition(buttonSize.width - kDotInset, buttonSize.height - kDotInset);
-    dot->setVisible(isMarked(level, s_myStone, s_limit));
+    dot->setVisible(isMarked(level, m_myStone, m_limit));
     button->addChild(dot, 2);
     return cell;
 }
@@ -320,9 +299,9 @@ std::shared_ptr<engine::TableViewCell> ComposeStoneCtrl::gridCell(engine::TableV
 
     for (size_t j = 0; j < kPerRow; ++j) {
         const size_t index = idx * kPerRow + j;
-        if (index >= s_entries.size())
+        if (index >= m_entries.size())
             break;
-        const Json entry = s_entries[index];
+        const Json entry = m_entries[index];
         auto face = display::createNameFaceWithInfo(
             entry, 1, 18, [this, entry](UIButton& tapped) { showTip(tapped, entry); }, options);
         face->setName("stoneFace");
@@ -331,7 +310,7 @@ std::shared_ptr<engine::TableViewCell> ComposeStoneCtrl::gridCell(engine::TableV
         cell->addChild(face, 1);
         const engine::Rect box = face->getBoundingBox();
 
-        const Json& owned = field(s_myStone, toText(field(entry, "ico")));
+        const Json& owned = field(m_myStone, toText(field(entry, "ico")));
         if (has(owned, "num")) {
             auto count = display::newOutlinedLabel(Json("x" + std::to_string(readInt(owned, "num"))), 22,
                                                    sys.WhiteColor);

@@ -17,7 +17,8 @@ class TableView;
 // can be composed, and the chosen level's stones on the right, each with the
 // owned count and a compose button. The recipe list is cached in the store
 // and asked for again, with its version, every time the screen enters the
-// display; the owned counts come with every reply. One screen lives at a time.
+// display; the owned counts come with every reply. Each screen keeps its own
+// levels, counts and flags.
 class ComposeStoneCtrl : public BaseCtrl, public engine::TableViewDataSource {
 public:
     static constexpr float kLevelWidth = 200;
@@ -35,7 +36,6 @@ public:
     [[nodiscard]] const char* className() const override { return "ComposeStoneCtrl"; }
     void freeCustomData() override;
     void requestFinishAlertCallback(const Json& reply, const std::string& path) override;
-    static void resetValues();
 
     // How many stones one composition takes; absent, not a number or not above 0 counts as 3.
     [[nodiscard]] static int combinLimit(const Json& reply);
@@ -55,11 +55,11 @@ public:
     std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, size_t idx) override;
 
     [[nodiscard]] static std::shared_ptr<ComposeStoneCtrl> live();
-    [[nodiscard]] static const Json& levels() { return s_levels; }
-    [[nodiscard]] static const Json& myStone() { return s_myStone; }
-    [[nodiscard]] static size_t selected() { return s_selected; }
-    [[nodiscard]] static bool busy() { return s_busy; }
-    [[nodiscard]] static bool changed() { return s_changed; }
+    [[nodiscard]] const Json& levels() const { return m_levels; }
+    [[nodiscard]] const Json& myStone() const { return m_myStone; }
+    [[nodiscard]] size_t selected() const { return m_selected; }
+    [[nodiscard]] bool busy() const { return m_busy; }
+    [[nodiscard]] bool changed() const { return m_changed; }
     [[nodiscard]] engine::TableView* levelTable() const { return m_levelTable.get(); }
     [[nodiscard]] engine::TableView* gridTable() const { return m_gridTable.get(); }
     [[nodiscard]] engine::Node* panel() const { return m_panel.get(); }
@@ -74,15 +74,14 @@ private:
     [[nodiscard]] std::shared_ptr<engine::TableViewCell> gridCell(engine::TableView& table, size_t idx);
     void showTip(const engine::Node& face, const Json& entry);
 
-    static Json s_levels;
-    static Json s_myStone;
-    static int s_limit;
-    static size_t s_selected;
-    static Json s_entries;                        // the chosen level's `right`
-    static bool s_busy;
-    static bool s_changed;
-
     engine::Size m_size;
+    Json m_levels = Json::array();
+    Json m_myStone = Json::object();
+    int m_limit = kDefaultLimit;
+    size_t m_selected = 0;
+    Json m_entries = Json::array();               // the chosen level's `right`
+    bool m_busy = false;
+    bool m_changed = false;                       // survives every entry until the screen closes
     std::shared_ptr<engine::TableView> m_levelTable;
     std::shared_ptr<engine::TableView> m_gridTable;
     std::shared_ptr<engine::Node> m_panel;

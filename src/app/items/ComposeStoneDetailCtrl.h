@@ -28,7 +28,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "ComposeStoneDetailCtrl"; }
     void freeCustomData() override;
-    static void resetValues() {}
 
     // Frees and removes the popup.
     void close();

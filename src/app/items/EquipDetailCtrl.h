@@ -29,7 +29,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "EquipDetailCtrl"; }
     void requestFinishAlertCallback(const Json& /*reply*/, const std::string& /*path*/) override {}
-    static void resetValues() {}
 
     // The level cap: the smaller of the player's and the record's `level_max`, each 0 when absent.
     [[nodiscard]] static int levelCap(const Json& record);

@@ -32,6 +32,8 @@
 
 namespace {
 
+// The modules of the rows and tips this list shows, reset with it.
+constexpr const char* kShownModules[]{"EquipCell", "PropsDetialView"};
 constexpr const char* kShadow = "uiStage/bg_shadow.png";
 constexpr const char* kBagBackground = "uiHome/tip_fight_bg.png";
 constexpr const char* kBagPlus = "uiHome/bag_plus.png";
@@ -81,28 +83,11 @@ void pushHidingBars(std::shared_ptr<engine::Node> screen, bool tabBar, bool head
 
 }  // namespace
 
-int EquipListCtrl::s_showType = 1;
-int EquipListCtrl::s_segment = 1;
-Json EquipListCtrl::s_body;
-Json EquipListCtrl::s_segmentBody;
-Json EquipListCtrl::s_rows = Json::array();
-std::string EquipListCtrl::s_updateType = "1";
-
 EquipListCtrl::EquipListCtrl(engine::Size size, Json options) : m_size(size), m_options(std::move(options)) {}
 
 std::shared_ptr<EquipListCtrl> EquipListCtrl::live()
 {
     return AppContext::get().live().get<EquipListCtrl>();
-}
-
-void EquipListCtrl::resetValues()
-{
-    s_showType = 1;
-    s_segment = 1;
-    s_body = Json();
-    s_segmentBody = Json();
-    s_rows = Json::array();
-    s_updateType = "1";
 }
 
 int EquipListCtrl::startSegment(int showType)
@@ -124,9 +109,8 @@ int EquipListCtrl::buttonKind(int showType, int segment)
 void EquipListCtrl::init()
 {
     BaseCtrl::init();
-    resetValues();
     AppContext::get().live().hold(std::static_pointer_cast<EquipListCtrl>(shared_from_this()));
-    s_showType = readInt(m_options, "showType", 1);
+    m_showType = readInt(m_options, "showType", 1);
     setContentSize(m_size);
     setName("EquipListCtrl");
     setBackgroundView();
@@ -145,7 +129,7 @@ void EquipListCtrl::init()
         titles.push_back(title);
     display::SegmentBarOptions bar;
     bar.showBg = false;
-    bar.index = startSegment(s_showType);
+    bar.index = startSegment(m_showType);
     m_segmentBar = display::newSegementBar(titles, [this](int index) { segmentSelected(index); }, bar);
     m_segmentBar->setName("segmentBar");
     const engine::Size barSize = m_segmentBar->getContentSize();
@@ -153,8 +137,8 @@ void EquipListCtrl::init()
     addChild(m_segmentBar, 3);
 
     CaptionOptions caption;
-    caption.label = langCN(s_showType == 2 ? "langCN1001272" : "langCN1001270");
-    m_topButton = display::createLabelButton(gameSys().btnMidGreen, caption, [](UIButton&) { scaleButtonClick(); });
+    caption.label = langCN(m_showType == 2 ? "langCN1001272" : "langCN1001270");
+    m_topButton = display::createLabelButton(gameSys().btnMidGreen, caption, [this](UIButton&) { openSaleScreen(); });
     m_topButton->setName("topButton");
     m_topButton->setPosition(m_size.width - kTopButtonInset.x, m_size.height - kTopButtonInset.y);
     addChild(m_topButton, 3);
@@ -181,7 +165,7 @@ void EquipListCtrl::init()
                 if (self.isFreed())
                     return;
                 const auto* mode = event.data<std::string>();
-                s_updateType = mode ? *mode : std::string();
+                self.m_updateType = mode ? *mode : std::string();
                 self.showIndicator = false;          // a background reload goes out quietly
                 self.sendListRequest();
                 self.showIndicator = true;
@@ -237,19 +221,17 @@ void EquipListCtrl::freeCustomData()
     }
     if (m_topBar)
         m_topBar->freeCustomData();
-    resetValues();
-    EquipCell::resetValues();
-    PropsDetialView::resetValues();
+    gameState().modules().replace(kShownModules);
     BaseCtrl::freeCustomData();
 }
 
 void EquipListCtrl::segmentSelected(int segment)
 {
-    s_segment = segment;
-    s_updateType = "1";
-    s_body = field(m_options, segment == 2 ? "paramter2" : "paramter1");
-    s_segmentBody = s_body;
-    s_rows = Json::array();
+    m_segment = segment;
+    m_updateType = "1";
+    m_body = field(m_options, segment == 2 ? "paramter2" : "paramter1");
+    m_segmentBody = m_body;
+    m_rows = Json::array();
     if (m_table)
         reloadList(false);
     sendListRequest();
@@ -257,7 +239,7 @@ void EquipListCtrl::segmentSelected(int segment)
 
 void EquipListCtrl::sendListRequest()
 {
-    sendRequest("cardBagList", &EquipListCtrl::onList, s_body);
+    sendRequest("cardBagList", &EquipListCtrl::onList, m_body);
 }
 
 void EquipListCtrl::onList(const Json& payload)
@@ -265,16 +247,16 @@ void EquipListCtrl::onList(const Json& payload)
     if (isFreed())
         return;
     m_infoLabel->setString("");
-    s_rows = readArray(payload, "list");
+    m_rows = readArray(payload, "list");
     showBagNumber(payload);
-    if (s_rows.empty())
+    if (m_rows.empty())
         m_infoLabel->setString(readString(payload, "info"));
-    if (s_updateType == "1") {
+    if (m_updateType == "1") {
         reloadList(false);
         return;
     }
     reloadList(true);
-    s_updateType = "2";
+    m_updateType = "2";
 }
 
 void EquipListCtrl::showBagNumber(const Json& payload)
@@ -326,12 +308,12 @@ void EquipListCtrl::buyBagRoom()
             if (!self.isFreed() && has(payload, "bag_num"))
                 self.showBagNumber(payload);
         }),
-        Json{{"type", field(s_body, "type")}});
+        Json{{"type", field(m_body, "type")}});
 }
 
 size_t EquipListCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return s_rows.size();
+    return m_rows.size();
 }
 
 engine::Size EquipListCtrl::cellSizeForTable(engine::TableView& table, size_t /*idx*/)
@@ -342,16 +324,16 @@ engine::Size EquipListCtrl::cellSizeForTable(engine::TableView& table, size_t /*
 std::shared_ptr<engine::TableViewCell> EquipListCtrl::tableCellAtIndex(engine::TableView& table, size_t idx)
 {
     // A row object is reused only in the segment it was built in.
-    const std::string identifier = "segment" + std::to_string(s_segment);
+    const std::string identifier = "segment" + std::to_string(m_segment);
     auto cell = std::dynamic_pointer_cast<EquipCell>(table.dequeueCell(identifier));
     if (!cell) {
         cell = EquipCell::create(cellSizeForTable(table, idx),
                                  std::static_pointer_cast<engine::Node>(m_table), identifier);
     }
-    const Json& record = element(s_rows, idx);
-    const int kind = buttonKind(s_showType, s_segment);
+    const Json& record = element(m_rows, idx);
+    const int kind = buttonKind(m_showType, m_segment);
     UIButton* button = cell->setRightButtonType(kind, [this](size_t row, int tapped) { onRowButton(row, tapped); });
-    if (kind == 5 && s_showType != 3 && has(record, "btn") && readInt(record, "btn") == 0) {
+    if (kind == 5 && m_showType != 3 && has(record, "btn") && readInt(record, "btn") == 0) {
         display::darkNode(button);
         button->setTouchEnabled(false);
     }
@@ -361,7 +343,7 @@ std::shared_ptr<engine::TableViewCell> EquipListCtrl::tableCellAtIndex(engine::T
 
 void EquipListCtrl::onRowButton(size_t row, int kind)
 {
-    const Json& record = element(s_rows, row);
+    const Json& record = element(m_rows, row);
     const Json typeAndBid{{"type", field(record, "type")}, {"bid", field(record, "bid")}};
     const GameSys& sys = gameSys();
     switch (kind) {
@@ -372,7 +354,7 @@ void EquipListCtrl::onRowButton(size_t row, int kind)
         AppContext::get().frame().presenModelViewCtrl(AppContext::get().screens().create(screen::EquipDetailCtrl, requestOf(std::nullopt, typeAndBid)));
         break;
     case 5:
-        if (s_showType == 3)
+        if (m_showType == 3)
             AppContext::get().frame().pushCtrl(AppContext::get().screens().create(screen::ComposeStoneCtrl, requestOf(sys.contentSize3, Json())));
         else
             combine(row);
@@ -384,13 +366,13 @@ void EquipListCtrl::onRowButton(size_t row, int kind)
 
 void EquipListCtrl::combine(size_t row)
 {
-    const Json& record = element(s_rows, row);
+    const Json& record = element(m_rows, row);
     Json body{{"type", field(record, "type")}};
     if (has(record, "bid"))
         body["bid"] = field(record, "bid");
     else
         body["cid"] = field(record, "cid");
-    s_body = body;                                // later reloads and the bag bar send it
+    m_body = body;                                // later reloads and the bag bar send it
     sendRequest(
         "do_combin_part",
         engine::weakly(this, [row](EquipListCtrl& self, const Json& payload) {
@@ -402,20 +384,20 @@ void EquipListCtrl::combine(size_t row)
 
 void EquipListCtrl::onCombined(size_t row, const Json& payload)
 {
-    if (row >= s_rows.size())
+    if (row >= m_rows.size())
         return;                                   // a reload meanwhile left fewer rows
-    s_rows[row] = payload;
+    m_rows[row] = payload;
     reloadList(true);
 }
 
 void EquipListCtrl::onFaceTap(size_t row)
 {
-    const Json& record = element(s_rows, row);
+    const Json& record = element(m_rows, row);
     const GameSys& sys = gameSys();
     switch (readInt(record, "type")) {
     case 1:
     case 2:
-        if (s_segment == 1)
+        if (m_segment == 1)
             pushHidingBars(AppContext::get().screens().create(screen::CardDetailCtrl, requestOf(std::nullopt,
                                        {{"card", record}, {"buttons", {sys.sjbt, sys.tspzbt, sys.jjbt}}})),
                            true, true);
@@ -452,19 +434,23 @@ void EquipListCtrl::showItemTip(size_t row)
     const engine::Vec2 inContainer = m_table->offsetFromIndex(row);
     const engine::Vec2 scrolled = m_table->getContentOffset();
     tips->setInfoNodePosition({inContainer.x + scrolled.x + kTipOffset.x, inContainer.y + scrolled.y + kTipOffset.y});
-    tips->setData(element(s_rows, row));
+    tips->setData(element(m_rows, row));
 }
 
 void EquipListCtrl::scaleButtonClick()
 {
-    const auto list = live();
-    if (!list)
-        return;
+    if (const auto list = live())
+        list->openSaleScreen();
+}
+
+void EquipListCtrl::openSaleScreen() const
+{
+    const auto keep = shared_from_this();         // the dismantle road pops the stack this list is on
     FrameServices& frame = AppContext::get().frame();
     const GameSys& sys = gameSys();
-    switch (s_showType) {
+    switch (m_showType) {
     case 1:
-        pushHidingBars(AppContext::get().screens().create(screen::SaleCtrl, requestOf(display::size(), {{"type", readInt(s_segmentBody, "type", 1)}})), true,
+        pushHidingBars(AppContext::get().screens().create(screen::SaleCtrl, requestOf(display::size(), {{"type", readInt(m_segmentBody, "type", 1)}})), true,
                        false);
         break;
     case 2:

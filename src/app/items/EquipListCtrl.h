@@ -22,9 +22,9 @@ class UIButton;
 // strengthening or stone composition, or combines a fragment; the top button
 // opens the sale or dismantle screen; the bag bar buys room. Other screens
 // announce changes with "need_refresh_equipList", whose data "1" reloads from
-// the top and anything else keeps the scroll offset. One list lives at a time:
-// its segment, body, rows and reload mode are module state, reached by the
-// static top-button action.
+// the top and anything else keeps the scroll offset. Each list keeps its own
+// segment, body, rows and reload mode; the static top-button action reaches
+// the live list.
 class EquipListCtrl : public BaseCtrl, public engine::TableViewDataSource {
 public:
     static constexpr float kRowHeight = 172;
@@ -34,10 +34,9 @@ public:
 
     void init() override;
     [[nodiscard]] const char* className() const override { return "EquipListCtrl"; }
-    void saleButtonTapped() override { scaleButtonClick(); }
+    void saleButtonTapped() override { openSaleScreen(); }
     void freeCustomData() override;
     void requestFinishAlertCallback(const Json& reply, const std::string& path) override;
-    static void resetValues();
 
     // The top button's action, for the last list built: the sale or dismantle screen.
     static void scaleButtonClick();
@@ -61,11 +60,11 @@ public:
     std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, size_t idx) override;
 
     [[nodiscard]] static std::shared_ptr<EquipListCtrl> live();
-    [[nodiscard]] static int showType() { return s_showType; }
-    [[nodiscard]] static int segment() { return s_segment; }
-    [[nodiscard]] static const Json& requestBody() { return s_body; }
-    [[nodiscard]] static const Json& rows() { return s_rows; }
-    [[nodiscard]] static const std::string& updateType() { return s_updateType; }
+    [[nodiscard]] int showType() const { return m_showType; }
+    [[nodiscard]] int segment() const { return m_segment; }
+    [[nodiscard]] const Json& requestBody() const { return m_body; }
+    [[nodiscard]] const Json& rows() const { return m_rows; }
+    [[nodiscard]] const std::string& updateType() const { return m_updateType; }
 
     [[nodiscard]] engine::TableView* tableView() const { return m_table.get(); }
     [[nodiscard]] engine::Label* infoLabel() const { return m_infoLabel.get(); }
@@ -85,16 +84,17 @@ private:
     void showItemTip(size_t row);
     void applyBottomMargin();
     void buildBagBar();
-
-    static int s_showType;
-    static int s_segment;
-    static Json s_body;                           // the current request body
-    static Json s_segmentBody;                    // the segment's own body, for the top button
-    static Json s_rows;
-    static std::string s_updateType;
+    // The top button's action for this list.
+    void openSaleScreen() const;
 
     engine::Size m_size;
     Json m_options;
+    int m_showType = 1;
+    int m_segment = 1;
+    Json m_body;                                  // the current request body
+    Json m_segmentBody;                           // the segment's own body, for the top button
+    Json m_rows = Json::array();
+    std::string m_updateType = "1";
     std::shared_ptr<HeadView1> m_topBar;
     std::shared_ptr<engine::Node> m_segmentBar;
     std::shared_ptr<UIButton> m_topButton;

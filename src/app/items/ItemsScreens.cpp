@@ -24,23 +24,23 @@ void ItemsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
     registry.registerScreen<EquipListCtrl>(screen::EquipListCtrl, [](const ScreenRegistry::Request& request) {
         return 
             BaseCtrl::create<EquipListCtrl>(request.sizeOrScreen(), request.args);
-    }, &EquipListCtrl::resetValues);
+    });
     // {type, bid} of the equipment record
     registry.registerScreen<EquipDetailCtrl>(screen::EquipDetailCtrl, [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<EquipDetailCtrl>(request.args);
-    }, &EquipDetailCtrl::resetValues);
+    });
     // {showType, parmter, position}; a request carries no pick callback, so showType 10 picks nothing
     registry.registerScreen<ReplaceEquipCtrl>(screen::ReplaceEquipCtrl, [](const ScreenRegistry::Request& request) {
         return 
             BaseCtrl::create<ReplaceEquipCtrl>(request.sizeOrScreen(), request.args, field(request.args, "position"));
-    }, &ReplaceEquipCtrl::resetValues);
+    });
     registry.registerScreen<ReplaceEquip1Ctrl>(screen::ReplaceEquip1Ctrl, [](const ScreenRegistry::Request& request) {
         return 
             BaseCtrl::create<ReplaceEquip1Ctrl>(request.sizeOrScreen(), request.args, field(request.args, "position"));
-    }, &ReplaceEquip1Ctrl::resetValues);
+    });
     // the root of tab 5
-    registry.registerScreen<BagCtrl>(screen::BagCtrl, &BagCtrl::resetValues);
-    registry.registerScreen<ComposeStoneCtrl>(screen::ComposeStoneCtrl, &ComposeStoneCtrl::resetValues);
+    registry.registerScreen<BagCtrl>(screen::BagCtrl);
+    registry.registerScreen<ComposeStoneCtrl>(screen::ComposeStoneCtrl);
     // {card, mode}: the stone record and 1 or 3
     registry.registerScreen<ComposeStoneDetailCtrl>(screen::ComposeStoneDetailCtrl, [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<ComposeStoneDetailCtrl>(
@@ -50,18 +50,18 @@ void ItemsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
     registry.registerScreen<SaleCtrl>(screen::SaleCtrl, [](const ScreenRegistry::Request& request) {
         return 
             BaseCtrl::create<SaleCtrl>(request.sizeOrScreen(), readInt(request.args, "type", 1));
-    }, &SaleCtrl::resetValues);
-    registry.registerScreen<PropsSaleCtrl>(screen::PropsSaleCtrl, &PropsSaleCtrl::resetValues);
+    });
+    registry.registerScreen<PropsSaleCtrl>(screen::PropsSaleCtrl);
 
     // Dismantle and rebirth {index}; the forge {the draft to open on, or nothing}; the draft row
     // of the drawing reward {its DraftRow}, whose face buttons carry their draft in `data`.
     registry.registerScreen<ResolveEquipCtrl>(screen::ResolveEquipCtrl, [](const ScreenRegistry::Request& request) {
         return 
             BaseCtrl::create<ResolveEquipCtrl>(request.sizeOrScreen(), request.args);
-    }, &ResolveEquipCtrl::resetValues);
+    });
     registry.registerScreen<StoleMakeCtrl>(screen::StoleMakeCtrl, [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<StoleMakeCtrl>(request.sizeOrScreen(), request.args);
-    }, &StoleMakeCtrl::resetValues);
+    });
     registry.registerScreen<StolePaperView>(screen::StolePaperView, [](const ScreenRegistry::Request& request) {
         auto row = StolePaperView::create(request.size.value_or(engine::Size{display::width() - 10, 240}));
         row->setCellData(request.args, {});

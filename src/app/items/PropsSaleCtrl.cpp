@@ -19,29 +19,13 @@ constexpr int kToastStyle = 1;
 
 }  // namespace
 
-Json PropsSaleCtrl::s_rows = Json::array();
-bool PropsSaleCtrl::s_isConnecting = false;
-int PropsSaleCtrl::s_units = 0;
-long long PropsSaleCtrl::s_total1 = 0;
-long long PropsSaleCtrl::s_total2 = 0;
-
 PropsSaleCtrl::PropsSaleCtrl(engine::Size size) : m_size(size) {}
 
 PropsSaleCtrl::~PropsSaleCtrl() = default;
 
-void PropsSaleCtrl::resetValues()
-{
-    s_rows = Json::array();
-    s_isConnecting = false;
-    s_units = 0;
-    s_total1 = 0;
-    s_total2 = 0;
-}
-
 void PropsSaleCtrl::init()
 {
     BaseCtrl::init();
-    resetValues();
     setName("PropsSaleCtrl");
     setContentSize(m_size);
     SaleLayout::Actions actions;
@@ -54,65 +38,61 @@ void PropsSaleCtrl::init()
     requestList();
 }
 
-void PropsSaleCtrl::freeCustomData()
-{
-    resetValues();
-    BaseCtrl::freeCustomData();
-}
-
 void PropsSaleCtrl::requestList()
 {
-    if (s_isConnecting)
+    if (m_isConnecting)
         return;
-    s_isConnecting = true;
+    m_isConnecting = true;
     sendRequest(
         "bag_item_sale_list",
         engine::weakly(this, [](PropsSaleCtrl& self, const Json& payload) {
             if (!self.isFreed())
                 self.onRows(payload, true);
         }),
-        Json::object(), {}, [] { s_isConnecting = false; });   // also when the road handles the status itself
+        Json::object(), {},
+        engine::weakly(this, [](PropsSaleCtrl& self) { self.m_isConnecting = false; }));   // also when the road handles the status itself
 }
 
 void PropsSaleCtrl::saleClick()
 {
-    if (s_units <= 0) {
+    if (m_units <= 0) {
         AppContext::get().popups().toast(*this, langCN("langCN1001121"), kToastStyle);
         return;
     }
-    if (s_isConnecting)
+    if (m_isConnecting)
         return;
-    s_isConnecting = true;
+    m_isConnecting = true;
     sendRequest(
         "bag_item_sale",
         engine::weakly(this, [](PropsSaleCtrl& self, const Json& payload) {
             if (!self.isFreed())
                 self.onRows(payload, false);
         }),
-        Json{{"bids", saleBids(s_rows)}}, {}, [] { s_isConnecting = false; });
+        Json{{"bids", saleBids(m_rows)}}, {},
+        engine::weakly(this, [](PropsSaleCtrl& self) { self.m_isConnecting = false; }));
 }
 
 void PropsSaleCtrl::onRows(const Json& payload, bool listReply)
 {
-    s_isConnecting = false;
-    s_rows = readArray(payload, "list");
-    const bool noRows = s_rows.empty();
+    m_isConnecting = false;
+    m_rows = readArray(payload, "list");
+    const bool noRows = m_rows.empty();
     if (listReply ? noRows : !has(payload, "list"))
         m_layout->infoLabel->setString(readString(payload, "info"));
     else if (listReply)
         m_layout->infoLabel->setString("");
     m_layout->table->reloadData();
     if (!listReply) {
-        s_units = 0;
-        s_total1 = 0;
-        s_total2 = 0;
+        m_units = 0;
+        m_total1 = 0;
+        m_total2 = 0;
     }
     showTotals();
 }
 
 void PropsSaleCtrl::showTotals()
 {
-    m_layout->showTotals(s_units, s_total1, s_total2);
+    m_layout->showTotals(m_units, m_total1, m_total2);
 }
 
 std::string PropsSaleCtrl::saleBids(const Json& rows)
@@ -131,20 +111,20 @@ std::string PropsSaleCtrl::saleBids(const Json& rows)
 void PropsSaleCtrl::stepClick(UIButton& control)
 {
     MallTypeCell* cell = MallTypeCell::cellOf(control);
-    if (!cell || cell->getIdx() >= s_rows.size())
+    if (!cell || cell->getIdx() >= m_rows.size())
         return;
-    Json& row = s_rows[cell->getIdx()];
+    Json& row = m_rows[cell->getIdx()];
     const int count = readInt(row, "selectedSaleCount");
     const Json& money = field(row, "money");
     const int kind = readInt(money, "type");
-    long long* total = kind == 1 ? &s_total1 : kind == 2 ? &s_total2 : nullptr;
+    long long* total = kind == 1 ? &m_total1 : kind == 2 ? &m_total2 : nullptr;
     int next = count;
     switch (readInt(control.data, "type")) {
     case kPlus:
         if (readInt(row, "num") <= count)
             return;
         next = count + 1;
-        ++s_units;
+        ++m_units;
         if (total)
             *total += readInt(money, "num");
         break;
@@ -152,7 +132,7 @@ void PropsSaleCtrl::stepClick(UIButton& control)
         if (count <= 0)
             return;
         next = count - 1;
-        --s_units;
+        --m_units;
         if (total)
             *total -= readInt(money, "num");
         break;
@@ -169,7 +149,7 @@ void PropsSaleCtrl::stepClick(UIButton& control)
 
 size_t PropsSaleCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return s_rows.size();
+    return m_rows.size();
 }
 
 engine::Size PropsSaleCtrl::cellSizeForTable(engine::TableView& table, size_t /*idx*/)
@@ -182,7 +162,7 @@ std::shared_ptr<engine::TableViewCell> PropsSaleCtrl::tableCellAtIndex(engine::T
     auto cell = std::dynamic_pointer_cast<MallTypeCell>(table.dequeueCell());
     if (!cell)
         cell = MallTypeCell::create(cellSizeForTable(table, idx), std::static_pointer_cast<engine::Node>(m_layout->table));
-    const Json& row = element(s_rows, idx);
+    const Json& row = element(m_rows, idx);
     cell->setRightButton_BagSale(row, [this](UIButton& control) { stepClick(control); });
     UIButtonOptions faceOptions;
     faceOptions.ableBox = m_layout->table;

@@ -24,8 +24,6 @@ public:
 
     void init() override;
     [[nodiscard]] const char* className() const override { return "PropsSaleCtrl"; }
-    void freeCustomData() override;
-    static void resetValues();
 
     // One step of a row's counter: its `data` names the kind (plus 1, minus 2).
     void stepClick(UIButton& control);
@@ -38,9 +36,9 @@ public:
     engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
     std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, size_t idx) override;
 
-    [[nodiscard]] static const Json& rows() { return s_rows; }
-    [[nodiscard]] static bool isConnecting() { return s_isConnecting; }
-    [[nodiscard]] static int units() { return s_units; }
+    [[nodiscard]] const Json& rows() const { return m_rows; }
+    [[nodiscard]] bool isConnecting() const { return m_isConnecting; }
+    [[nodiscard]] int units() const { return m_units; }
     [[nodiscard]] const SaleLayout& layout() const { return *m_layout; }
 
 private:
@@ -48,12 +46,11 @@ private:
     void onRows(const Json& payload, bool listReply);
     void showTotals();
 
-    static Json s_rows;
-    static bool s_isConnecting;
-    static int s_units;
-    static long long s_total1;
-    static long long s_total2;
-
     engine::Size m_size;
+    Json m_rows = Json::array();
+    bool m_isConnecting = false;
+    int m_units = 0;
+    long long m_total1 = 0;
+    long long m_total2 = 0;
     std::unique_ptr<SaleLayout> m_layout;
 };

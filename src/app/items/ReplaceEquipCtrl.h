@@ -33,7 +33,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "ReplaceEquipCtrl"; }
     void freeCustomData() override;
-    static void resetValues() {}
 
     // The head title of a showType; the support picker's is empty for 1.
     [[nodiscard]] virtual std::string titleText() const;

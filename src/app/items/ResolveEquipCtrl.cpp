@@ -27,8 +27,6 @@
 #include <algorithm>
 #include <array>
 
-std::map<int, Json> ResolveEquipCtrl::s_currentSelectedTab;
-
 namespace {
 
 // One tab of the bar: its caption, kind code and background number.
@@ -87,12 +85,6 @@ std::shared_ptr<ResolveEquipCtrl> ResolveEquipCtrl::live()
     return AppContext::get().live().get<ResolveEquipCtrl>();
 }
 
-void ResolveEquipCtrl::resetValues()
-{
-    AppContext::get().live().forget<ResolveEquipCtrl>();
-    s_currentSelectedTab.clear();
-}
-
 int ResolveEquipCtrl::startTab(const Json& args)
 {
     const Json& index = field(args, "index");
@@ -134,26 +126,23 @@ Json ResolveEquipCtrl::submitParams(int kind, const Json& picks)
     return params;
 }
 
-const Json& ResolveEquipCtrl::picksOf(int kind)
+const Json& ResolveEquipCtrl::picksOf(int kind) const
 {
     static const Json kNone = Json::array();
-    const auto found = s_currentSelectedTab.find(kind);
-    return found == s_currentSelectedTab.end() ? kNone : found->second;
+    const auto found = m_currentSelectedTab.find(kind);
+    return found == m_currentSelectedTab.end() ? kNone : found->second;
 }
 
 void ResolveEquipCtrl::setPicks(int kind, Json picks)
 {
-    s_currentSelectedTab[kind] = picks.is_array() ? std::move(picks) : Json::array();
+    m_currentSelectedTab[kind] = picks.is_array() ? std::move(picks) : Json::array();
 }
 
 void ResolveEquipCtrl::init()
 {
     BaseCtrl::init();
-    if (auto below = live(); below && !below->isFreed()) {
-        below->m_keptPicks = s_currentSelectedTab;
+    if (auto below = live(); below && !below->isFreed())
         m_below = below;
-    }
-    resetValues();
     AppContext::get().live().hold(std::static_pointer_cast<ResolveEquipCtrl>(shared_from_this()));
     setName("ResolveEquipCtrl");
     setContentSize(m_size);
@@ -226,12 +215,9 @@ void ResolveEquipCtrl::freeCustomData()
         m_topBar.reset();
     }
     if (live().get() == this) {
-        resetValues();
-        if (auto below = m_below.lock(); below && !below->isFreed()) {
+        AppContext::get().live().forget(this);
+        if (auto below = m_below.lock(); below && !below->isFreed())
             AppContext::get().live().hold(below);
-            s_currentSelectedTab = std::move(below->m_keptPicks);
-            below->m_keptPicks.clear();
-        }
     }
     m_below.reset();
     BaseCtrl::freeCustomData();
@@ -365,7 +351,7 @@ void ResolveEquipCtrl::onCandidates(int kind, const Json& reply)
     auto picker = selectCardCtrl::create(
         engine::weakly(this, [](ResolveEquipCtrl& self, int mode, const Json& picks) {
             if (!self.isFreed()) {
-                setPicks(mode, picks);
+                self.setPicks(mode, picks);
                 self.buildCentre();
             }
         }),

@@ -19,8 +19,8 @@ class UIButton;
 
 // The dismantle and rebirth screen: four tabs (role cards and equipment, each
 // dismantled or reborn), a hexagon of slots filled through the material picker,
-// a preview of what the server grants and its confirmation. The picks of every
-// kind are the module's and live until the screen is freed or a confirm succeeds.
+// a preview of what the server grants and its confirmation. Each screen keeps
+// the picks of every kind until it is freed or a confirm succeeds.
 class ResolveEquipCtrl : public BaseCtrl {
 public:
     static constexpr int kTabs = 4;
@@ -31,7 +31,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "ResolveEquipCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
     [[nodiscard]] static std::shared_ptr<ResolveEquipCtrl> live();
 
     // The starting tab of an argument: its `index` within 1 to 4, 1 without one.
@@ -43,8 +42,8 @@ public:
     // The preview request's parameters for a kind and its picks (`preview` 1).
     [[nodiscard]] static Json submitParams(int kind, const Json& picks);
     // The picks of a kind, in pick order (an empty list when none).
-    [[nodiscard]] static const Json& picksOf(int kind);
-    static void setPicks(int kind, Json picks);
+    [[nodiscard]] const Json& picksOf(int kind) const;
+    void setPicks(int kind, Json picks);
 
     void showTab(int tab);
     void setBgImage(const std::string& file);
@@ -82,15 +81,12 @@ private:
     void dropPicks(int kind);
     void closeDialog();
 
-    static std::map<int, Json> s_currentSelectedTab;
-
     engine::Size m_size;
     Json m_args;
     int m_tab = 1;
-    // A screen opened over a live one keeps that one's picks aside, and gives them
-    // (and the live mark) back when it closes, so neither screen wipes the other's.
+    std::map<int, Json> m_currentSelectedTab;     // the picks by kind
+    // A screen opened over a live one gives the live mark back when it closes.
     std::weak_ptr<ResolveEquipCtrl> m_below;
-    std::map<int, Json> m_keptPicks;
     std::shared_ptr<HeadView1> m_topBar;
     std::shared_ptr<engine::Node> m_tabBar;
     std::shared_ptr<engine::Node> m_centre;

@@ -21,10 +21,6 @@ constexpr int kToastStyle = 1;
 
 }  // namespace
 
-Json SaleCtrl::s_rows = Json::array();
-std::vector<size_t> SaleCtrl::s_selection;
-bool SaleCtrl::s_sold = false;
-
 SaleCtrl::SaleCtrl(engine::Size size, int listType) : m_size(size), m_listType(listType) {}
 
 SaleCtrl::~SaleCtrl() = default;
@@ -34,18 +30,9 @@ std::shared_ptr<SaleCtrl> SaleCtrl::live()
     return AppContext::get().live().get<SaleCtrl>();
 }
 
-void SaleCtrl::resetValues()
-{
-    AppContext::get().live().forget<SaleCtrl>();
-    s_rows = Json::array();
-    s_selection.clear();
-    s_sold = false;
-}
-
 void SaleCtrl::init()
 {
     BaseCtrl::init();
-    resetValues();
     AppContext::get().live().hold(std::static_pointer_cast<SaleCtrl>(shared_from_this()));
     setName("SaleCtrl");
     setContentSize(m_size);
@@ -64,8 +51,7 @@ void SaleCtrl::init()
 
 void SaleCtrl::freeCustomData()
 {
-    if (live().get() == this)
-        resetValues();
+    AppContext::get().live().forget(this);
     BaseCtrl::freeCustomData();
 }
 
@@ -73,9 +59,9 @@ void SaleCtrl::onList(const Json& payload)
 {
     if (isFreed())
         return;
-    s_rows = readArray(payload, "list");
-    s_selection.clear();
-    if (s_rows.empty())
+    m_rows = readArray(payload, "list");
+    m_selection.clear();
+    if (m_rows.empty())
         m_layout->infoLabel->setString(readString(payload, "info"));
     m_layout->table->reloadData();
     updateBottomUIData();
@@ -83,45 +69,45 @@ void SaleCtrl::onList(const Json& payload)
 
 void SaleCtrl::rightButtonClick(size_t index)
 {
-    if (index >= s_rows.size())
+    if (index >= m_rows.size())
         return;
-    Json& row = s_rows[index];
+    Json& row = m_rows[index];
     const bool chosen = !readBool(row, "curSelected");
     row["curSelected"] = chosen;
     if (chosen)
-        s_selection.push_back(index);
+        m_selection.push_back(index);
     else
-        s_selection.erase(std::remove(s_selection.begin(), s_selection.end(), index), s_selection.end());
+        m_selection.erase(std::remove(m_selection.begin(), m_selection.end(), index), m_selection.end());
     updateBottomUIData();
 }
 
 void SaleCtrl::updateBottomUIData()
 {
     long long totals[2] = {0, 0};
-    for (size_t index : s_selection) {
-        const Json& money = field(element(s_rows, index), "money");
+    for (size_t index : m_selection) {
+        const Json& money = field(element(m_rows, index), "money");
         const int kind = readInt(money, "type");
         if (kind == 1 || kind == 2)
             totals[kind - 1] += readInt(money, "num");
     }
-    if (auto screen = live(); screen && screen->m_layout)
-        screen->m_layout->showTotals(static_cast<long long>(s_selection.size()), totals[0], totals[1]);
+    if (m_layout)
+        m_layout->showTotals(static_cast<long long>(m_selection.size()), totals[0], totals[1]);
 }
 
-std::string SaleCtrl::saleBids()
+std::string SaleCtrl::saleBids() const
 {
     std::string bids;
-    for (size_t index : s_selection) {
+    for (size_t index : m_selection) {
         if (!bids.empty())
             bids += ",";
-        bids += toText(field(element(s_rows, index), "bid"));
+        bids += toText(field(element(m_rows, index), "bid"));
     }
     return bids;
 }
 
 void SaleCtrl::saleClick()
 {
-    if (s_selection.empty()) {
+    if (m_selection.empty()) {
         AppContext::get().popups().toast(*this, langCN("langCN1001502"), kToastStyle);
         return;
     }
@@ -132,18 +118,18 @@ void SaleCtrl::onSold(const Json& payload)
 {
     if (isFreed())
         return;
-    s_rows = readArray(payload, "list");
+    m_rows = readArray(payload, "list");
     if (!has(payload, "list"))
         m_layout->infoLabel->setString(readString(payload, "info"));
-    s_selection.clear();
+    m_selection.clear();
     m_layout->table->reloadData();
     updateBottomUIData();
-    s_sold = true;
+    m_sold = true;
 }
 
 void SaleCtrl::backClick()
 {
-    if (s_sold)
+    if (m_sold)
         if (auto* runtime = engine::Runtime::instance())
             runtime->getEventDispatcher().dispatchCustomEvent(MY_CUSTOM_EVENT::need_refresh_equipList, std::string("1"));
     AppContext::get().frame().popCtrl();
@@ -151,7 +137,7 @@ void SaleCtrl::backClick()
 
 size_t SaleCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return s_rows.size();
+    return m_rows.size();
 }
 
 engine::Size SaleCtrl::cellSizeForTable(engine::TableView& table, size_t /*idx*/)
@@ -166,6 +152,6 @@ std::shared_ptr<engine::TableViewCell> SaleCtrl::tableCellAtIndex(engine::TableV
         cell = SaleCardCell::create(cellSizeForTable(table, idx),
                                     [this](size_t index, engine::Node&) { rightButtonClick(index); },
                                     std::static_pointer_cast<engine::Node>(m_layout->table));
-    cell->setData(element(s_rows, idx), m_listType);
+    cell->setData(element(m_rows, idx), m_listType);
     return cell;
 }

@@ -25,37 +25,35 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "SaleCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
 
     // A row's check mark flipped: the row joins or leaves the selection.
     void rightButtonClick(size_t index);
     // The count and both totals from the selection.
-    static void updateBottomUIData();
+    void updateBottomUIData();
     void saleClick();
     void backClick();
 
     // The chosen rows' ids in pick order: "101,205".
-    [[nodiscard]] static std::string saleBids();
+    [[nodiscard]] std::string saleBids() const;
 
     size_t numberOfCellsInTableView(engine::TableView& table) override;
     engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
     std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, size_t idx) override;
 
     [[nodiscard]] static std::shared_ptr<SaleCtrl> live();
-    [[nodiscard]] static const Json& rows() { return s_rows; }
-    [[nodiscard]] static const std::vector<size_t>& selection() { return s_selection; }
-    [[nodiscard]] static bool sold() { return s_sold; }
+    [[nodiscard]] const Json& rows() const { return m_rows; }
+    [[nodiscard]] const std::vector<size_t>& selection() const { return m_selection; }
+    [[nodiscard]] bool sold() const { return m_sold; }
     [[nodiscard]] const SaleLayout& layout() const { return *m_layout; }
 
 private:
     void onList(const Json& payload);
     void onSold(const Json& payload);
 
-    static Json s_rows;
-    static std::vector<size_t> s_selection;       // row indexes, in pick order
-    static bool s_sold;
-
     engine::Size m_size;
     int m_listType;
+    Json m_rows = Json::array();
+    std::vector<size_t> m_selection;              // row indexes, in pick order
+    bool m_sold = false;
     std::unique_ptr<SaleLayout> m_layout;
 };

@@ -44,9 +44,6 @@
 #include <array>
 #include <string>
 
-std::map<int, StoleMakeCtrl::TierChoice> StoleMakeCtrl::s_tiers;
-int StoleMakeCtrl::s_tier = 2;
-
 namespace {
 
 constexpr float kCentreDrop = 30;
@@ -85,18 +82,11 @@ std::shared_ptr<StoleMakeCtrl> StoleMakeCtrl::live()
     return AppContext::get().live().get<StoleMakeCtrl>();
 }
 
-void StoleMakeCtrl::resetValues()
-{
-    AppContext::get().live().forget<StoleMakeCtrl>();
-    s_tiers.clear();
-    s_tier = 2;
-}
-
-const StoleMakeCtrl::TierChoice& StoleMakeCtrl::choiceOf(int tier)
+const StoleMakeCtrl::TierChoice& StoleMakeCtrl::choiceOf(int tier) const
 {
     static const TierChoice kNone;
-    const auto found = s_tiers.find(tier);
-    return found == s_tiers.end() ? kNone : found->second;
+    const auto found = m_tiers.find(tier);
+    return found == m_tiers.end() ? kNone : found->second;
 }
 
 std::vector<engine::Vec2> StoleMakeCtrl::stuffPlaces(size_t count)
@@ -117,7 +107,6 @@ int StoleMakeCtrl::storedTier()
 void StoleMakeCtrl::init()
 {
     BaseCtrl::init();
-    resetValues();
     AppContext::get().live().hold(std::static_pointer_cast<StoleMakeCtrl>(shared_from_this()));
     setName("StoleMakeCtrl");
     setContentSize(m_size);
@@ -134,14 +123,14 @@ void StoleMakeCtrl::init()
 
     if (hasDraft(m_draft)) {
         const int tier = readInt(m_draft, "sort");
-        s_tier = tier;
-        s_tiers[tier].draftId = field(m_draft, "ico");
+        m_tier = tier;
+        m_tiers[tier].draftId = field(m_draft, "ico");
         sendRequest("equip_choose_draft", engine::weakly(this, [tier](StoleMakeCtrl& self, const Json& detail) {
             if (self.isFreed())
                 return;
-            s_tiers[tier].draft = self.m_draft;
-            s_tiers[tier].detail = detail;
-            if (tier == s_tier)
+            self.m_tiers[tier].draft = self.m_draft;
+            self.m_tiers[tier].detail = detail;
+            if (tier == self.m_tier)
                 self.drawCentre();
         }), Json{{"equip_draft_id", field(m_draft, "ico")}});
     }
@@ -175,8 +164,8 @@ void StoleMakeCtrl::init()
     addChild(m_makeButton, 3);
     (void)sys;
 
-    s_tier = hasDraft(m_draft) ? readInt(m_draft, "sort") : storedTier();
-    m_wheel->setBgNode(s_tier);
+    m_tier = hasDraft(m_draft) ? readInt(m_draft, "sort") : storedTier();
+    m_wheel->setBgNode(m_tier);
     layout();
 
     sendRequest("equip_forge", &StoleMakeCtrl::onForge);
@@ -209,8 +198,7 @@ void StoleMakeCtrl::freeCustomData()
         m_topBar->freeCustomData();
         m_topBar.reset();
     }
-    if (live().get() == this)
-        resetValues();
+    AppContext::get().live().forget(this);
     BaseCtrl::freeCustomData();
 }
 
@@ -221,16 +209,16 @@ void StoleMakeCtrl::onForge(const Json& reply)
     const Json& open = readArray(reply, "open_sort");
     if (!open.empty()) {
         const auto last = asInt64(open.back());
-        if (last && s_tier > *last)
-            s_tier = static_cast<int>(*last);   // the wheel keeps what it shows until a tier is tapped
+        if (last && m_tier > *last)
+            m_tier = static_cast<int>(*last);   // the wheel keeps what it shows until a tier is tapped
     }
     m_tierBar->setBottomButton(open, [this](int tier) { selectTier(tier); });
-    m_tierBar->showHighlight(s_tier);
+    m_tierBar->showHighlight(m_tier);
 }
 
 void StoleMakeCtrl::selectTier(int tier)
 {
-    s_tier = tier;
+    m_tier = tier;
     m_wheel->setBgNode(tier);
     m_faces.clear();                              // the wheel took them down
     drawCentre();
@@ -250,7 +238,7 @@ void StoleMakeCtrl::removeCentre()
 void StoleMakeCtrl::drawCentre()
 {
     removeCentre();
-    const TierChoice& choice = choiceOf(s_tier);
+    const TierChoice& choice = choiceOf(m_tier);
     if (isAbsent(choice.draft)) {
         m_centre->hiddenSpriteAndFont(true);
         return;
@@ -264,7 +252,7 @@ void StoleMakeCtrl::drawCentre()
     addChild(picture, 2);
     m_centrePicture = picture;
     const ForgeDetail detail = ForgeDetail::fromJson(choice.detail);
-    m_namePlate = createLabelColor(s_tier);
+    m_namePlate = createLabelColor(m_tier);
     if (auto* label = dynamic_cast<engine::Label*>(m_namePlate->getChildByName("plateLabel")))
         label->setString(display::nameText(field(detail.equipInfo, "name")));
     m_namePlate->setPosition(centre.x, centre.y - kPlateDrop);
@@ -296,7 +284,7 @@ void StoleMakeCtrl::createStuffFace(const Json& detail)
     const Json stuff = ForgeDetail::fromJson(detail).stuffList;
     const std::vector<engine::Vec2> places = stuffPlaces(stuff.size());
     for (size_t i = 0; i < stuff.size(); ++i) {
-        auto face = display::createStuffFace(stuff[i], s_tier, [this](UIButton& tapped) { stuffTap(tapped); });
+        auto face = display::createStuffFace(stuff[i], m_tier, [this](UIButton& tapped) { stuffTap(tapped); });
         face->setName("stuff" + std::to_string(i + 1));
         face->setPosition(places[i]);
         m_wheel->addChild(face, 10);
@@ -320,13 +308,13 @@ void StoleMakeCtrl::stuffTap(UIButton& face)
 
 void StoleMakeCtrl::openPicker()
 {
-    const int tier = s_tier;
+    const int tier = m_tier;
     auto picker = BaseCtrl::create<StolePaperCtrl>(
         engine::weakly(this, [tier](StoleMakeCtrl& self, const Json& draft, const Json& detail) {
             if (self.isFreed())
                 return;
-            s_tiers[tier] = {field(draft, "ico"), draft, detail};
-            if (tier == s_tier)
+            self.m_tiers[tier] = {field(draft, "ico"), draft, detail};
+            if (tier == self.m_tier)
                 self.drawCentre();
         }),
         tier);
@@ -335,7 +323,7 @@ void StoleMakeCtrl::openPicker()
 
 void StoleMakeCtrl::make()
 {
-    const TierChoice& choice = choiceOf(s_tier);
+    const TierChoice& choice = choiceOf(m_tier);
     std::optional<Json> params;
     if (hasDraft(choice.draft))
         params = Json{{"equip_draft_id", field(choice.draft, "ico")}};
@@ -382,14 +370,14 @@ void StoleMakeCtrl::revealMade(const Json& list)
         face->removeFromParent();
     m_faces.clear();
     removeCentre();
-    s_tiers[s_tier].draft = Json();
+    m_tiers[m_tier].draft = Json();
     m_centre->hiddenSpriteAndFont(true);
     m_wheel->setAnimationSpeed(ForgeWheel::kSlowSpeed);
 }
 
 void StoleMakeCtrl::onRefreshStuff()
 {
-    const int tier = s_tier;
+    const int tier = m_tier;
     const Json& id = choiceOf(tier).draftId;
     std::optional<Json> params;
     if (!isAbsent(id))
@@ -397,8 +385,8 @@ void StoleMakeCtrl::onRefreshStuff()
     sendRequest("equip_choose_draft", engine::weakly(this, [tier](StoleMakeCtrl& self, const Json& detail) {
         if (self.isFreed())
             return;
-        s_tiers[tier].detail = detail;
-        if (tier != s_tier)
+        self.m_tiers[tier].detail = detail;
+        if (tier != self.m_tier)
             return;
         self.createStuffFace(detail);
         self.m_wheel->setAnimationSpeed(ForgeDetail::fromJson(detail).wheelSpeed());

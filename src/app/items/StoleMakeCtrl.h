@@ -40,7 +40,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "StoleMakeCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
     [[nodiscard]] static std::shared_ptr<StoleMakeCtrl> live();
 
     // Where the materials stand from the wheel's centre, by their count (all at the
@@ -56,8 +55,8 @@ public:
     void openPicker();
     void make();
 
-    [[nodiscard]] static int currentTier() { return s_tier; }
-    [[nodiscard]] static const TierChoice& choiceOf(int tier);
+    [[nodiscard]] int currentTier() const { return m_tier; }
+    [[nodiscard]] const TierChoice& choiceOf(int tier) const;
     [[nodiscard]] ForgeWheel* wheel() const { return m_wheel.get(); }
     [[nodiscard]] ForgeTierBar* tierBar() const { return m_tierBar.get(); }
     [[nodiscard]] ForgeCentreButton* centre() const { return m_centre.get(); }
@@ -76,11 +75,10 @@ private:
     void layout();
     [[nodiscard]] float visibleTop() const;
 
-    static std::map<int, TierChoice> s_tiers;
-    static int s_tier;
-
     engine::Size m_size;
     Json m_draft;
+    std::map<int, TierChoice> m_tiers;
+    int m_tier = 2;
     std::shared_ptr<HeadView> m_topBar;
     std::shared_ptr<ForgeTierBar> m_tierBar;
     std::shared_ptr<ForgeWheel> m_wheel;

@@ -259,7 +259,7 @@ TEST_F(StandinArtCompleteness, TheOwnedListsTheStrengtheningPanelAndThePicker)
         TabBarController::popRootCtrl();
         app.advance(0.3);
         app.tap(*HomeCtrl::live()->deskButton(code));
-        EXPECT_TRUE(app.runUntil([&] { return EquipListCtrl::live() && !EquipListCtrl::rows().empty(); }, kBound) ||
+        EXPECT_TRUE(app.runUntil([&] { return EquipListCtrl::live() && !EquipListCtrl::live()->rows().empty(); }, kBound) ||
                     code == 3);
         app.advance(0.5);
     }
@@ -278,7 +278,7 @@ TEST_F(StandinArtCompleteness, TheOwnedListsTheStrengtheningPanelAndThePicker)
     main->dismissAllModelViewCtrl();
     app.advance(0.3);
     list->segmentSelected(2);
-    EXPECT_TRUE(app.runUntil([&] { return !EquipListCtrl::rows().empty(); }, kBound));
+    EXPECT_TRUE(app.runUntil([&] { return !list->rows().empty(); }, kBound));
     app.advance(0.5);
     if (auto* fragment = dynamic_cast<EquipCell*>(list->tableView()->cellAtIndex(0))) {
         app.tap(*fragment->faceButton());

@@ -104,8 +104,8 @@ TEST_F(RoleSkin, FromTheBagThePickerOpensTheSkinScreenWhoseCloseAsksForTheBagOnc
     app.advance(0.2);
     BagCtrl& bag = *BagCtrl::live();
     size_t skinRow = SIZE_MAX;
-    for (size_t i = 0; i < BagCtrl::rows().size(); ++i)
-        if (readInt(BagCtrl::rows()[i], "bid") == 103)
+    for (size_t i = 0; i < BagCtrl::live()->rows().size(); ++i)
+        if (readInt(BagCtrl::live()->rows()[i], "bid") == 103)
             skinRow = i;
     ASSERT_NE(skinRow, SIZE_MAX);
     auto* row = dynamic_cast<MallTypeCell*>(bag.tableView()->cellAtIndex(skinRow));

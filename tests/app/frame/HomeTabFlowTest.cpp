@@ -158,7 +158,8 @@ TEST_F(HomeTabFlow, NavigationCode51ReachesTheCardListAndPressesItsSaleButton)
     app.advance(0.2);
     EXPECT_EQ(opened().first, "pushed");
     EXPECT_EQ(openedName(), "EquipListCtrl");
-    EXPECT_EQ(EquipListCtrl::showType(), 1);
+    ASSERT_NE(EquipListCtrl::live(), nullptr);
+    EXPECT_EQ(EquipListCtrl::live()->showType(), 1);
     EXPECT_EQ(frame->sales, std::vector<std::string>{"EquipListCtrl"});
 }
 

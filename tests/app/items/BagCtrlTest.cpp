@@ -46,8 +46,8 @@ protected:
     }
     [[nodiscard]] static size_t indexOf(const std::string& bid)
     {
-        for (size_t i = 0; i < BagCtrl::rows().size(); ++i)
-            if (toText(field(BagCtrl::rows()[i], "bid")) == bid)
+        for (size_t i = 0; i < BagCtrl::live()->rows().size(); ++i)
+            if (toText(field(BagCtrl::live()->rows()[i], "bid")) == bid)
                 return i;
         return SIZE_MAX;
     }
@@ -105,10 +105,10 @@ TEST_F(Bag, MergesTheDefaultActionsReply)
         app.advance(0.1);
         bag.infoLabel()->setString("old");
         tapAction(bag, c.bid);
-        EXPECT_EQ(BagCtrl::rows().size(), c.rows) << c.bid;
+        EXPECT_EQ(BagCtrl::live()->rows().size(), c.rows) << c.bid;
         EXPECT_EQ(table.numberOfCells(), c.rows) << c.bid;
         EXPECT_EQ(bag.infoLabel()->getString(), c.info) << c.bid;
-        EXPECT_FALSE(BagCtrl::busy()) << c.bid;
+        EXPECT_FALSE(BagCtrl::live()->busy()) << c.bid;
         if (c.rows == 8) {
             EXPECT_EQ(indexOf(c.bid), SIZE_MAX) << "the row went";
             const float top = table.getContentOffset().y + table.getContainerSize().height;
@@ -118,7 +118,7 @@ TEST_F(Bag, MergesTheDefaultActionsReply)
                 EXPECT_FLOAT_EQ(top, table.getViewSize().height) << "no gap above the first row";
         }
         if (std::string(c.bid) == "107") {
-            EXPECT_EQ(readInt(BagCtrl::rows()[indexOf("107")], "num"), 2);
+            EXPECT_EQ(readInt(BagCtrl::live()->rows()[indexOf("107")], "num"), 2);
             EXPECT_EQ(cell(bag, indexOf("107"))->priceNode() != nullptr, true);
         }
     }
@@ -141,8 +141,8 @@ TEST_F(Bag, ASecondTapWhileAnActionIsOnItsWaySendsNothing)
     app.advance(0.3);
     ASSERT_EQ(requestsTo("/bag/opt_bag"), 1u);
     EXPECT_EQ(param(app.requests().back(), "bid"), "107");
-    EXPECT_FALSE(BagCtrl::busy());
-    EXPECT_EQ(readInt(BagCtrl::rows()[indexOf("107")], "num"), 2);
+    EXPECT_FALSE(BagCtrl::live()->busy());
+    EXPECT_EQ(readInt(BagCtrl::live()->rows()[indexOf("107")], "num"), 2);
     tapAction(bag, "105");                        // the flag cleared: the next tap sends
     EXPECT_EQ(requestsTo("/bag/opt_bag"), 2u);
 }
@@ -212,7 +212,7 @@ TEST_F(Bag, ARenameSendsTheTextAsOneNameAndClosesOnSuccessOnly)
     EXPECT_EQ(param(sent, "item_id"), "1004");
     EXPECT_EQ(param(sent, "num"), "1");
     EXPECT_EQ(main->modalCount(), 0u) << "closed after the success";
-    EXPECT_EQ(BagCtrl::rows().size(), 9u);
+    EXPECT_EQ(BagCtrl::live()->rows().size(), 9u);
 }
 
 TEST_F(Bag, TheServerPopupsFollowUpReplacesTheRowsUnlessItOnlyBringsAMessage)
@@ -231,9 +231,9 @@ TEST_F(Bag, TheServerPopupsFollowUpReplacesTheRowsUnlessItOnlyBringsAMessage)
     for (const Case& c : cases) {
         BagCtrl& bag = openBag();
         bag.requestFinishAlertCallback(c.reply, "/bag/opt_bag");
-        EXPECT_EQ(BagCtrl::rows().size(), c.rows) << c.reply.dump();
+        EXPECT_EQ(BagCtrl::live()->rows().size(), c.rows) << c.reply.dump();
         EXPECT_EQ(bag.tableView()->numberOfCells(), c.rows);
-        EXPECT_FALSE(BagCtrl::busy());
+        EXPECT_FALSE(BagCtrl::live()->busy());
     }
 }
 

@@ -186,7 +186,7 @@ TEST_F(ComposeStone, TheFirstOpeningStoresTheListAndTheNextDrawsFromTheStore)
     EXPECT_TRUE(first.panel()->isVisible());
     EXPECT_EQ(AppContext::get().store().getString(gameSys().KEY_COMPOSESTONE_CACHE), "s1");
     ASSERT_EQ(first.levelTable()->numberOfCells(), 4u);
-    EXPECT_EQ(ComposeStoneCtrl::selected(), 1u) << "levels two and four are marked: the second";
+    EXPECT_EQ(ComposeStoneCtrl::live()->selected(), 1u) << "levels two and four are marked: the second";
     const bool expectedDots[]{false, true, false, true};
     for (size_t level = 0; level < 4; ++level)
         EXPECT_EQ(dotShown(first, level), expectedDots[level]) << level;
@@ -212,13 +212,13 @@ TEST_F(ComposeStone, TheFirstOpeningStoresTheListAndTheNextDrawsFromTheStore)
     auto* levelOne = engine::NodeQuery::findByName(*first.levelTable()->cellAtIndex(0), "levelButton");
     ASSERT_NE(levelOne, nullptr);
     tapAndSettle(*levelOne);
-    EXPECT_EQ(ComposeStoneCtrl::selected(), 0u);
+    EXPECT_EQ(ComposeStoneCtrl::live()->selected(), 0u);
     EXPECT_EQ(faces(first, 0), 2u);
 
     ComposeStoneCtrl& second = openCompose();
     EXPECT_EQ(param(app.requests().back(), "cli_ver"), "s1");
     EXPECT_EQ(second.levelTable()->numberOfCells(), 4u) << "the levels from the store";
-    EXPECT_EQ(ComposeStoneCtrl::selected(), 1u);
+    EXPECT_EQ(ComposeStoneCtrl::live()->selected(), 1u);
 }
 
 TEST_F(ComposeStone, ComposesOneAtATimeAndTellsTheListsOnTheWayBack)
@@ -248,15 +248,15 @@ TEST_F(ComposeStone, ComposesOneAtATimeAndTellsTheListsOnTheWayBack)
     app.advance(0.3);
     EXPECT_EQ(requestsTo("/stone/combin"), 1u);
     EXPECT_EQ(param(app.requests().back(), "cid"), "202");
-    EXPECT_FALSE(ComposeStoneCtrl::busy()) << "the failure clears it";
-    EXPECT_FALSE(ComposeStoneCtrl::changed());
+    EXPECT_FALSE(ComposeStoneCtrl::live()->busy()) << "the failure clears it";
+    EXPECT_FALSE(ComposeStoneCtrl::live()->changed());
     main->dismissAllModelViewCtrl();
     app.advance(0.2);
 
     tapAndSettle(*entry(screen, 0, 0).button);
     ASSERT_TRUE(waitForRequests("/stone/combin", 2));
     app.advance(0.3);
-    EXPECT_TRUE(ComposeStoneCtrl::changed());
+    EXPECT_TRUE(ComposeStoneCtrl::live()->changed());
     EXPECT_EQ(entry(screen, 0, 0).count, "x0");
     EXPECT_EQ(entry(screen, 0, 0).button, nullptr);
     EXPECT_FALSE(dotShown(screen, 1)) << "level two has nothing left to compose";
@@ -272,12 +272,12 @@ TEST_F(ComposeStone, AServerPopupsFollowUpMarksTheChangeAndRefreshesWithItsStone
 {
     ComposeStoneCtrl& screen = openCompose();
     screen.requestFinishAlertCallback(Json{{"msg", "ok"}}, "/stone/combin");
-    EXPECT_TRUE(ComposeStoneCtrl::changed());
+    EXPECT_TRUE(ComposeStoneCtrl::live()->changed());
     EXPECT_EQ(entry(screen, 0, 0).count, "x3") << "no stones in the reply: nothing redrawn";
     screen.requestFinishAlertCallback(Json{{"my_stone", {{"202", {{"num", 7}, {"btn_status", 2}}}}}}, "/stone/combin");
     EXPECT_EQ(entry(screen, 0, 0).count, "x7");
     EXPECT_NE(entry(screen, 0, 0).button, nullptr);
-    EXPECT_FALSE(ComposeStoneCtrl::busy());
+    EXPECT_FALSE(ComposeStoneCtrl::live()->busy());
 }
 
 }  // namespace

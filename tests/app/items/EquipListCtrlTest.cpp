@@ -71,7 +71,7 @@ TEST_F(EquipList, StartsOnTheSegmentTheRemindersName)
 TEST_F(EquipList, TheFirstRequestIsTheStartSegmentsBody)
 {
     EquipListCtrl& cards = openList(1);                 // the demo player's `role` reminder is 1
-    EXPECT_EQ(EquipListCtrl::segment(), 2);
+    EXPECT_EQ(EquipListCtrl::live()->segment(), 2);
     EXPECT_EQ(param(app.requests().back(), "type"), "11");
     EXPECT_EQ(cards.tableView()->numberOfCells(), 2u);
 }
@@ -90,7 +90,7 @@ TEST_F(EquipList, ASwitchEmptiesAtOnceAndTheReplyFillsFromTheTop)
     app.advance(0.2);
     EXPECT_EQ(param(app.requests().back(), "type"), "13");
     EXPECT_EQ(list.tableView()->numberOfCells(), 3u);
-    EXPECT_EQ(EquipListCtrl::updateType(), "1");
+    EXPECT_EQ(EquipListCtrl::live()->updateType(), "1");
 }
 
 TEST_F(EquipList, Mode1ReloadsFromTheTopAndAnyOtherKeepsTheOffsetThenBecomes2)
@@ -100,15 +100,15 @@ TEST_F(EquipList, Mode1ReloadsFromTheTopAndAnyOtherKeepsTheOffsetThenBecomes2)
     list.tableView()->setContentOffset({0, scrolled});
     refresh("2");
     EXPECT_FLOAT_EQ(list.tableView()->getContentOffset().y, scrolled);
-    EXPECT_EQ(EquipListCtrl::updateType(), "2");
+    EXPECT_EQ(EquipListCtrl::live()->updateType(), "2");
 
     refresh("x");
     EXPECT_FLOAT_EQ(list.tableView()->getContentOffset().y, scrolled);
-    EXPECT_EQ(EquipListCtrl::updateType(), "2");
+    EXPECT_EQ(EquipListCtrl::live()->updateType(), "2");
 
     refresh("1");
     EXPECT_FLOAT_EQ(list.tableView()->getContentOffset().y, topOffset(list));
-    EXPECT_EQ(EquipListCtrl::updateType(), "1");
+    EXPECT_EQ(EquipListCtrl::live()->updateType(), "1");
 }
 
 TEST_F(EquipList, OverflowingRowsGetABottomMarginAndTheFirstRowStaysOnTop)
@@ -192,7 +192,7 @@ TEST_F(EquipList, RowButtonsAndFacesOpenWhatTheirKindAndTypeSay)
         SCOPED_TRACE(testing::Message() << "feature " << c.feature << " segment " << c.segment << " row " << c.row);
         homeOnly();
         EquipListCtrl& list = openList(c.feature);
-        if (EquipListCtrl::segment() != c.segment)
+        if (EquipListCtrl::live()->segment() != c.segment)
             tapSegment(list, c.segment);
         EquipCell* cell = row(list, c.row);
         ASSERT_NE(cell, nullptr);
@@ -201,7 +201,7 @@ TEST_F(EquipList, RowButtonsAndFacesOpenWhatTheirKindAndTypeSay)
         tapAndSettle(c.tap == Tap::Button ? static_cast<const engine::Node&>(*cell->rightButton())
                                           : static_cast<const engine::Node&>(*cell->faceButton()));
         const std::string opens = c.opens;
-        const Json& record = element(EquipListCtrl::rows(), c.row);
+        const Json& record = element(EquipListCtrl::live()->rows(), c.row);
         if (opens.rfind("combine:", 0) == 0) {
             ASSERT_TRUE(waitForRequests("/card/do_combin_part", combines + 1));
             const auto sent = app.requests().back();
@@ -209,7 +209,7 @@ TEST_F(EquipList, RowButtonsAndFacesOpenWhatTheirKindAndTypeSay)
             const std::string key = pair.substr(0, pair.find('='));
             EXPECT_EQ(param(sent, key), pair.substr(pair.find('=') + 1));
             EXPECT_EQ(param(sent, key == "bid" ? "cid" : "bid"), "<none>");
-            EXPECT_EQ(field(EquipListCtrl::requestBody(), key).dump(), field(record, key).dump())
+            EXPECT_EQ(field(EquipListCtrl::live()->requestBody(), key).dump(), field(record, key).dump())
                 << "the combine's body becomes the list's body";
         } else if (opens == "tip") {
             EXPECT_NE(list.getChildByName("itemTips"), nullptr);

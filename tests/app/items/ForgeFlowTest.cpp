@@ -144,7 +144,7 @@ TEST_F(ForgeFlow, ADraftItsShortMaterialAndAMakeFromTheHomeTab)
     app.advance(0.3);
     auto forge = StoleMakeCtrl::live();
     ASSERT_NE(forge, nullptr);
-    EXPECT_EQ(StoleMakeCtrl::currentTier(), 2) << "the login stores 2";
+    EXPECT_EQ(StoleMakeCtrl::live()->currentTier(), 2) << "the login stores 2";
     ASSERT_EQ(forge->tierBar()->buttons().size(), 3u);
     app.tap(*forge->tierBar()->buttons().at(1));
     app.advance(0.3);
@@ -192,7 +192,7 @@ TEST_F(ForgeFlow, TheDrawingRewardsDraftOpensTheForgeOnIt)
     auto forge = StoleMakeCtrl::live();
     ASSERT_NE(forge, nullptr);
     EXPECT_EQ(TabBarController::getTopCtrl(), forge);
-    EXPECT_EQ(StoleMakeCtrl::currentTier(), 3);
+    EXPECT_EQ(StoleMakeCtrl::live()->currentTier(), 3);
     EXPECT_EQ(forge->tierBar()->shownHighlight(), 2);
     EXPECT_EQ(forge->faces().size(), 4u);
     EXPECT_EQ(main->modalCount(), 0u);

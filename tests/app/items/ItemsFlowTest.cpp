@@ -57,6 +57,25 @@ protected:
         auto* activity = dynamic_cast<UIActivityIndicator*>(app.findByClass("UIActivityIndicator"));
         return activity && (activity->isSpinnerShown() || activity->indicator->getNumberOfRunningActions() > 0);
     }
+    // The demo player's stone list from the home's feature 3, once its rows came.
+    std::shared_ptr<EquipListCtrl> openStoneList()
+    {
+        logIn(1, true);
+        USER_DATA()["remind"]["stone"] = 0;
+        HomeCtrl::live()->selectTab(3, Json());
+        EXPECT_TRUE(waitForRequests("/card/bag_list", 1));
+        return EquipListCtrl::live();
+    }
+    // Taps the compose button of the first stone of the composition's grid; false when there is none.
+    bool composeFirst(ComposeStoneCtrl& compose, size_t composed)
+    {
+        auto* row = compose.gridTable()->cellAtIndex(0);
+        auto* button = row ? engine::NodeQuery::findByName(*row, "composeButton") : nullptr;
+        if (!button)
+            return false;
+        tapAndSettle(*button);
+        return waitForRequests("/stone/combin", composed);
+    }
 };
 
 TEST_F(ItemsFlow, TheEquipmentListCombinesStrengthensAndReloadsInPlace)
@@ -67,7 +86,7 @@ TEST_F(ItemsFlow, TheEquipmentListCombinesStrengthensAndReloadsInPlace)
     ASSERT_TRUE(waitForRequests("/card/bag_list", 1));
     auto list = EquipListCtrl::live();
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(EquipListCtrl::segment(), 1);
+    ASSERT_EQ(EquipListCtrl::live()->segment(), 1);
 
     // Segment 2: the fragment combine; its reply replaces the row.
     auto* menu = list->segmentBar()->getChildren().front().get();
@@ -78,7 +97,7 @@ TEST_F(ItemsFlow, TheEquipmentListCombinesStrengthensAndReloadsInPlace)
     tapAndSettle(*fragment->rightButton());
     ASSERT_TRUE(waitForRequests("/card/do_combin_part", 1));
     EXPECT_EQ(param(app.requests().back(), "bid"), "7401");
-    EXPECT_EQ(readInt(element(EquipListCtrl::rows(), 0), "sutff_num"), 2);
+    EXPECT_EQ(readInt(element(EquipListCtrl::live()->rows(), 0), "sutff_num"), 2);
     fragment = dynamic_cast<EquipCell*>(list->tableView()->cellAtIndex(0));
     ASSERT_NE(fragment, nullptr);
     EXPECT_FALSE(fragment->rightButton()->isTouchEnabled()) << "the new record's btn 0";
@@ -112,7 +131,7 @@ TEST_F(ItemsFlow, TheEquipmentListCombinesStrengthensAndReloadsInPlace)
     EXPECT_EQ(param(app.requests().back(), "type"), "3");
     EXPECT_EQ(main->modalCount(), 0u);
     EXPECT_FLOAT_EQ(table.getContentOffset().y, offset) << "the same offset";
-    EXPECT_EQ(EquipListCtrl::updateType(), "2");
+    EXPECT_EQ(EquipListCtrl::live()->updateType(), "2");
 
     // Code 51: the card list, then its top button's sale screen.
     main->executeAction(Json{{"action", 2}, {"url", 51}});
@@ -172,7 +191,7 @@ TEST_F(ItemsFlow, TheBagTabActsRenamesAndSellsThroughTheItemSale)
     ASSERT_TRUE(waitForRequests("/bag/mylist", 1));
     auto bag = BagCtrl::live();
     ASSERT_NE(bag, nullptr);
-    ASSERT_EQ(BagCtrl::rows().size(), 9u);
+    ASSERT_EQ(BagCtrl::live()->rows().size(), 9u);
     auto rowButton = [&](size_t index) {
         auto* cell = dynamic_cast<MallTypeCell*>(bag->tableView()->cellAtIndex(index));
         return cell ? cell->rightButton() : nullptr;
@@ -182,7 +201,7 @@ TEST_F(ItemsFlow, TheBagTabActsRenamesAndSellsThroughTheItemSale)
     ASSERT_NE(rowButton(4), nullptr);
     tapAndSettle(*rowButton(4));
     ASSERT_TRUE(waitForRequests("/bag/opt_bag", 1));
-    EXPECT_EQ(BagCtrl::rows().size(), 8u);
+    EXPECT_EQ(BagCtrl::live()->rows().size(), 8u);
 
     // The rename of 104, closed by its success.
     tapAndSettle(*rowButton(3));
@@ -206,7 +225,7 @@ TEST_F(ItemsFlow, TheBagTabActsRenamesAndSellsThroughTheItemSale)
     app.advance(0.65);                                // the repeat starts after 0.5 s
     app.release({plus.midX(), plus.midY()});
     app.advance(0.3);
-    const int chosen = readInt(element(PropsSaleCtrl::rows(), 0), "selectedSaleCount");
+    const int chosen = readInt(element(sale->rows(), 0), "selectedSaleCount");
     EXPECT_GT(chosen, 1) << "the hold repeats";
     tapAndSettle(*sale->layout().sellButton);
     ASSERT_TRUE(waitForRequests("/bag/item_sale", 1));
@@ -215,17 +234,13 @@ TEST_F(ItemsFlow, TheBagTabActsRenamesAndSellsThroughTheItemSale)
     tapAndSettle(*itemstest::backButtonOf(*sale));
     ASSERT_TRUE(waitForRequests("/bag/mylist", lists + 1));
     EXPECT_EQ(TabBarController::getTopCtrl().get(), bag.get());
-    EXPECT_EQ(BagCtrl::rows().size(), 9u);
+    EXPECT_EQ(BagCtrl::live()->rows().size(), 9u);
     EXPECT_TRUE(app.errors().empty());
 }
 
 TEST_F(ItemsFlow, TheStonePopupLeadsToCompositionWhoseReturnReloadsTheStoneList)
 {
-    logIn(1, true);
-    USER_DATA()["remind"]["stone"] = 0;
-    HomeCtrl::live()->selectTab(3, Json());
-    ASSERT_TRUE(waitForRequests("/card/bag_list", 1));
-    auto list = EquipListCtrl::live();
+    auto list = openStoneList();
     ASSERT_NE(list, nullptr);
     auto* stone = dynamic_cast<EquipCell*>(list->tableView()->cellAtIndex(0));
     ASSERT_NE(stone, nullptr);
@@ -246,12 +261,7 @@ TEST_F(ItemsFlow, TheStonePopupLeadsToCompositionWhoseReturnReloadsTheStoneList)
     ASSERT_NE(compose, nullptr);
     EXPECT_EQ(TabBarController::getTopCtrl().get(), compose.get());
 
-    auto* row = compose->gridTable()->cellAtIndex(0);
-    ASSERT_NE(row, nullptr);
-    auto* button = engine::NodeQuery::findByName(*row, "composeButton");
-    ASSERT_NE(button, nullptr);
-    tapAndSettle(*button);
-    ASSERT_TRUE(waitForRequests("/stone/combin", 1));
+    ASSERT_TRUE(composeFirst(*compose, 1));
     const size_t lists = requestCount("/card/bag_list");
     tapAndSettle(*itemstest::backButtonOf(*compose));
     ASSERT_TRUE(waitForRequests("/card/bag_list", lists + 1));
@@ -268,6 +278,35 @@ TEST_F(ItemsFlow, TheStonePopupLeadsToCompositionWhoseReturnReloadsTheStoneList)
     ASSERT_NE(ComposeStoneCtrl::live(), nullptr);
     EXPECT_EQ(ComposeStoneCtrl::live()->levelTable()->numberOfCells(), 4u);
     EXPECT_TRUE(app.errors().empty());
+}
+
+// A composition screen that the server's code 74 opens over another, and closes again,
+// leaves the lower one's change: its back still tells the stone list to reload.
+TEST_F(ItemsFlow, ACompositionOpenedAndClosedOverAnotherKeepsTheLowerOnesChange)
+{
+    auto list = openStoneList();
+    ASSERT_NE(list, nullptr);
+    auto* stone = dynamic_cast<EquipCell*>(list->tableView()->cellAtIndex(0));
+    ASSERT_NE(stone, nullptr);
+    tapAndSettle(*stone->rightButton());
+    ASSERT_TRUE(waitForRequests("/stone/", 1));
+    auto lower = ComposeStoneCtrl::live();
+    ASSERT_NE(lower, nullptr);
+    ASSERT_TRUE(composeFirst(*lower, 1));
+
+    main->executeAction(Json{{"action", 2}, {"url", 74}});
+    ASSERT_TRUE(waitForRequests("/stone/", 2));
+    auto upper = ComposeStoneCtrl::live();
+    ASSERT_NE(upper, lower);
+    ASSERT_EQ(TabBarController::getTopCtrl(), upper);
+    const size_t lists = requestCount("/card/bag_list");
+    tapAndSettle(*itemstest::backButtonOf(*upper));
+    ASSERT_EQ(TabBarController::getTopCtrl(), lower);
+    EXPECT_EQ(requestCount("/card/bag_list"), lists) << "nothing composed up there";
+
+    tapAndSettle(*itemstest::backButtonOf(*lower));
+    EXPECT_TRUE(waitForRequests("/card/bag_list", lists + 1)) << "the lower screen composed";
+    EXPECT_EQ(TabBarController::getTopCtrl(), list);
 }
 
 TEST_F(ItemsFlow, TheServersCodes59And74OpenTheItemSaleAndComposition)

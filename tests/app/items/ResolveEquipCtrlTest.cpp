@@ -77,7 +77,7 @@ protected:
     // The role-card tab with these picks, and its preview dialog.
     ResolveAwardCtrl* previewPicks(ResolveEquipCtrl& screen, std::initializer_list<int> bids)
     {
-        ResolveEquipCtrl::setPicks(1, picks(bids));
+        screen.setPicks(1, picks(bids));
         screen.showTab(1);
         return preview(screen, "/card/split_submit");
     }
@@ -105,10 +105,10 @@ TEST_F(Resolve, TheIndexChoosesTheStartingTab)
 TEST_F(Resolve, PicksStayWithTheirKindAcrossTabsAndACloseIconTakesOneOut)
 {
     ResolveEquipCtrl& screen = openResolve();
-    ResolveEquipCtrl::setPicks(1, picks({11, 12, 13, 14}));
+    screen.setPicks(1, picks({11, 12, 13, 14}));
     screen.showTab(1);
     tapTab(screen, 2);
-    ResolveEquipCtrl::setPicks(3, picks({31}));
+    screen.setPicks(3, picks({31}));
     screen.showTab(2);
     EXPECT_EQ(shownBids(screen), (std::vector<int>{31}));
     tapTab(screen, 1);
@@ -117,9 +117,9 @@ TEST_F(Resolve, PicksStayWithTheirKindAcrossTabsAndACloseIconTakesOneOut)
 
     app.tap(*screen.slots().at(1)->getChildByName("closeIcon"));
     app.advance(0.3);
-    EXPECT_EQ(bidsOf(ResolveEquipCtrl::picksOf(1)), (std::vector<int>{11, 13, 14}));
+    EXPECT_EQ(bidsOf(screen.picksOf(1)), (std::vector<int>{11, 13, 14}));
     EXPECT_EQ(shownBids(screen), (std::vector<int>{11, 13, 14})) << "picks 3 and 4 move into slots 2 and 3";
-    EXPECT_EQ(bidsOf(ResolveEquipCtrl::picksOf(3)), (std::vector<int>{31}));
+    EXPECT_EQ(bidsOf(screen.picksOf(3)), (std::vector<int>{31}));
 
     tapTab(screen, 3);
     EXPECT_EQ(screen.slots().size(), 1u) << "one centre slot on a rebirth tab";
@@ -201,19 +201,19 @@ TEST_F(Resolve, AConfirmClosesTheDialogUnderTheRevealAndEmptiesTheSlots)
     EXPECT_EQ(param(confirm, "type"), "1");
     ASSERT_EQ(main->modalCount(), 1u) << "the dialog went, the reveal stays";
     EXPECT_NE(dynamic_cast<AwardShowCtrl*>(topModal().get()), nullptr);
-    EXPECT_TRUE(ResolveEquipCtrl::picksOf(1).empty());
+    EXPECT_TRUE(screen.picksOf(1).empty());
     EXPECT_TRUE(shownBids(screen).empty());
 }
 
 TEST_F(Resolve, AnAutoAddWritesTheKindItsReplyNames)
 {
     ResolveEquipCtrl& screen = openResolve();
-    ResolveEquipCtrl::setPicks(1, picks({11}));
+    screen.setPicks(1, picks({11}));
     screen.showTab(1);
     ASSERT_TRUE(tapFor(*screen.autoAddButton(), "/card/split"));
     EXPECT_EQ(param(last("/card/split"), "auto_add"), "1");
-    EXPECT_EQ(bidsOf(ResolveEquipCtrl::picksOf(3)), (std::vector<int>{7301, 7302}));
-    EXPECT_EQ(bidsOf(ResolveEquipCtrl::picksOf(1)), (std::vector<int>{11}));
+    EXPECT_EQ(bidsOf(screen.picksOf(3)), (std::vector<int>{7301, 7302}));
+    EXPECT_EQ(bidsOf(screen.picksOf(1)), (std::vector<int>{11}));
     EXPECT_EQ(shownBids(screen), (std::vector<int>{11}));
     tapTab(screen, 2);
     EXPECT_EQ(shownBids(screen), (std::vector<int>{7301, 7302}));
@@ -257,12 +257,12 @@ TEST_F(Resolve, ThePopupCallbackActsForTheDismantlePathAlone)
     for (const char* other : {"/card/rebirth_submit", "card_split_submit", ""}) {
         screen.requestFinishAlertCallback(Json::object(), other);
         EXPECT_EQ(main->modalCount(), 1u) << other;
-        EXPECT_EQ(ResolveEquipCtrl::picksOf(1).size(), 1u) << other;
+        EXPECT_EQ(screen.picksOf(1).size(), 1u) << other;
     }
     screen.requestFinishAlertCallback(Json::object(), "/card/split_submit");
     app.advance(0.2);
     EXPECT_EQ(main->modalCount(), 0u);
-    EXPECT_TRUE(ResolveEquipCtrl::picksOf(1).empty());
+    EXPECT_TRUE(screen.picksOf(1).empty());
     EXPECT_TRUE(shownBids(screen).empty());
     screen.requestFinishAlertCallback(Json::object(), "/card/split_submit");   // nothing left to close
     EXPECT_TRUE(app.errors().empty());
@@ -289,7 +289,7 @@ TEST_F(RefusedResolve, ARefusedConfirmKeepsTheDialogAndThePicks)
     ASSERT_TRUE(tapFor(*dialog->confirmButton(), "/card/split_submit"));
     EXPECT_EQ(param(last("/card/split_submit"), "preview"), "0");
     EXPECT_NE(screen.previewDialog(), nullptr);
-    EXPECT_EQ(bidsOf(ResolveEquipCtrl::picksOf(1)), (std::vector<int>{6101, 6102}));
+    EXPECT_EQ(bidsOf(screen.picksOf(1)), (std::vector<int>{6101, 6102}));
     EXPECT_EQ(shownBids(screen), (std::vector<int>{6101, 6102}));
 }
 

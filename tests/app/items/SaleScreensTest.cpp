@@ -79,13 +79,13 @@ TEST_F(ItemSale, TheCountersStopAtTheHeldCountAndAtZero)
     MallTypeCell* row = cell(sale, 0);                // 201: 5 held at 100 of kind 1
     ASSERT_NE(row, nullptr);
     hold(*row->plusButton(), 1.5);
-    EXPECT_EQ(readInt(PropsSaleCtrl::rows()[0], "selectedSaleCount"), 5);
+    EXPECT_EQ(readInt(sale.rows()[0], "selectedSaleCount"), 5);
     EXPECT_EQ(row->countLabel()->getString(), "5");
     EXPECT_EQ(totals(sale), "5/500/0");
     tapAndSettle(*row->minusButton());
     EXPECT_EQ(totals(sale), "4/400/0");
     hold(*row->minusButton(), 1.5);
-    EXPECT_FALSE(PropsSaleCtrl::rows()[0].contains("selectedSaleCount")) << "at 0 the field goes";
+    EXPECT_FALSE(sale.rows()[0].contains("selectedSaleCount")) << "at 0 the field goes";
     EXPECT_EQ(row->countLabel()->getString(), "0");
     EXPECT_EQ(totals(sale), "0/0/0");
 
@@ -131,7 +131,7 @@ TEST_F(ItemSale, SellsTheChoiceOnceAtATimeAndKeepsItAfterAFailure)
     app.advance(0.3);
     EXPECT_EQ(requestsTo("/bag/item_sale"), 1u);
     EXPECT_EQ(param(app.requests().back(), "bids"), "201_3-202_1");
-    EXPECT_FALSE(PropsSaleCtrl::isConnecting());
+    EXPECT_FALSE(sale.isConnecting());
     EXPECT_EQ(totals(sale), "4/300/10") << "a failure keeps the choice";
     main->dismissAllModelViewCtrl();
     app.advance(0.2);
@@ -180,7 +180,7 @@ TEST_F(CardSale, TheSelectionKeepsPickOrderAndTheTotalsFollowIt)
     EXPECT_EQ(param(app.requests().back(), "type"), "1");
     for (size_t index : {2u, 0u, 1u, 0u})             // the third, the first, the second, the first off again
         pick(sale, index);
-    EXPECT_EQ(SaleCtrl::saleBids(), "6103,6102");
+    EXPECT_EQ(sale.saleBids(), "6103,6102");
     EXPECT_EQ(totals(sale), "2/700/5");
     pick(sale, 3);
     EXPECT_EQ(totals(sale), "3/700/5") << "a kind-5 price adds to neither total";
@@ -192,7 +192,7 @@ TEST_F(CardSale, TheSelectionKeepsPickOrderAndTheTotalsFollowIt)
     EXPECT_EQ(param(app.requests().back(), "type"), "1");
     EXPECT_EQ(totals(sale), "0/0/0");
     EXPECT_EQ(sale.layout().table->numberOfCells(), 1u);
-    EXPECT_TRUE(SaleCtrl::sold());
+    EXPECT_TRUE(sale.sold());
 }
 
 // The demo's fragment list with a second fragment whose name and stat pair are far longer than

@@ -63,7 +63,7 @@ TEST_F(Forge, TheStoredTierOpensTheForgeAndATierTapStoresItsOwn)
 {
     AppContext::get().store().setString("stoleMake", "");
     StoleMakeCtrl& forge = openForge();
-    EXPECT_EQ(StoleMakeCtrl::currentTier(), 2);
+    EXPECT_EQ(StoleMakeCtrl::live()->currentTier(), 2);
     EXPECT_EQ(forge.wheel()->tier(), 2);
     EXPECT_EQ(stored(), "2");
     ASSERT_EQ(forge.tierBar()->buttons().size(), 3u);
@@ -80,7 +80,7 @@ TEST_F(Forge, TheStoredTierOpensTheForgeAndATierTapStoresItsOwn)
 
     clearStacks();
     StoleMakeCtrl& again = openForge();
-    EXPECT_EQ(StoleMakeCtrl::currentTier(), 4);
+    EXPECT_EQ(StoleMakeCtrl::live()->currentTier(), 4);
     EXPECT_EQ(again.tierBar()->shownHighlight(), 3);
 }
 
@@ -91,7 +91,7 @@ TEST_F(Forge, ADraftArgumentOpensOnItsTierWithItsMaterials)
     EXPECT_EQ(param(last("/equip/choose_draft"), "equip_draft_id"), "701");
     EXPECT_EQ(stored(), "3");
     EXPECT_EQ(forge.tierBar()->shownHighlight(), 2);
-    EXPECT_EQ(readInt(StoleMakeCtrl::choiceOf(3).draft, "ico"), 701);
+    EXPECT_EQ(readInt(StoleMakeCtrl::live()->choiceOf(3).draft, "ico"), 701);
     EXPECT_EQ(forge.faces().size(), 4u);
     EXPECT_FALSE(forge.centre()->plus()->isVisible());
     ASSERT_NE(forge.centrePicture(), nullptr);
@@ -171,7 +171,7 @@ TEST_F(Forge, AMakeGathersTheFacesPlaysOnceAndRevealsOnce)
     EXPECT_EQ(forge.centrePicture(), nullptr);
     EXPECT_TRUE(forge.centre()->plus()->isVisible());
     EXPECT_FLOAT_EQ(forge.wheel()->speed(), ForgeWheel::kSlowSpeed);
-    const StoleMakeCtrl::TierChoice& choice = StoleMakeCtrl::choiceOf(3);
+    const StoleMakeCtrl::TierChoice& choice = StoleMakeCtrl::live()->choiceOf(3);
     EXPECT_TRUE(isAbsent(choice.draft));
     EXPECT_EQ(display::valueText(choice.draftId), "701") << "the id stays";
     EXPECT_FALSE(isAbsent(choice.detail));
@@ -187,9 +187,9 @@ TEST_F(Forge, AMakeGathersTheFacesPlaysOnceAndRevealsOnce)
 TEST_F(Forge, EachTierKeepsItsDraftAndTheRefreshAsksForIt)
 {
     StoleMakeCtrl& forge = openForge();
-    ASSERT_EQ(StoleMakeCtrl::currentTier(), 2);
+    ASSERT_EQ(StoleMakeCtrl::live()->currentTier(), 2);
     pickDraft(forge, 0, 1);                           // 602 of tier 2
-    EXPECT_EQ(readInt(StoleMakeCtrl::choiceOf(2).draft, "ico"), 602);
+    EXPECT_EQ(readInt(StoleMakeCtrl::live()->choiceOf(2).draft, "ico"), 602);
     EXPECT_EQ(forge.faces().size(), 2u);
 
     tapTier(forge, 2);                                // tier 3: nothing chosen yet
@@ -250,7 +250,7 @@ TEST_F(TwoTierForge, AStoredTierAboveTheLastOpenOneComesDownWithoutARedraw)
 {
     AppContext::get().store().setString("stoleMake", "5");
     StoleMakeCtrl& forge = openForge();
-    EXPECT_EQ(StoleMakeCtrl::currentTier(), 3);
+    EXPECT_EQ(StoleMakeCtrl::live()->currentTier(), 3);
     EXPECT_EQ(forge.tierBar()->shownHighlight(), 2);
     EXPECT_EQ(forge.wheel()->tier(), 5) << "the wheel keeps tier 5's images";
     EXPECT_EQ(stored(), "5");

@@ -338,8 +338,8 @@ protected:
         settle();
         tapTab(5);
         ASSERT_NE(BagCtrl::live(), nullptr);
-        const size_t skinRow = rowOf(BagCtrl::rows(), "bid", 103);
-        ASSERT_LT(skinRow, BagCtrl::rows().size()) << "the demo bag's skin";
+        const size_t skinRow = rowOf(BagCtrl::live()->rows(), "bid", 103);
+        ASSERT_LT(skinRow, BagCtrl::live()->rows().size()) << "the demo bag's skin";
         tapInRow(*BagCtrl::live()->tableView(), skinRow, [](engine::TableViewCell* cell) {
             auto* row = dynamic_cast<MallTypeCell*>(cell);
             return row ? row->rightButton() : nullptr;
