@@ -29,11 +29,11 @@ TEST_F(ScreenProbe, TheTreasureBoardDrawsTheStagesTilesOnTheirGrid)
 
     const Image shot = shoot("treasure_board_probe.png", {0.5f, 0.5f, 0.5f, 1});
     for (const char* key : {"11", "32"})
-        EXPECT_GT(pixelsIn(shot, *SanctuaryTreasureCtrl::tile(key), green), 2000) << key << " is not drawn";
+        EXPECT_GT(pixelsIn(shot, *board->tile(key), green), 2000) << key << " is not drawn";
     for (const char* key : {"12", "55", "41"})
-        EXPECT_EQ(pixelsIn(shot, *SanctuaryTreasureCtrl::tile(key), green), 0) << key << " is drawn";
-    EXPECT_LT(pixelsIn(shot, *SanctuaryTreasureCtrl::tile("75"), green),
-              pixelsIn(shot, *SanctuaryTreasureCtrl::tile("11"), green) / 4)
+        EXPECT_EQ(pixelsIn(shot, *board->tile(key), green), 0) << key << " is drawn";
+    EXPECT_LT(pixelsIn(shot, *board->tile("75"), green),
+              pixelsIn(shot, *board->tile("11"), green) / 4)
         << "the goal marker stands over the last tile";
 }
 

@@ -9,15 +9,11 @@
 #include "app/core/state/MyCustomEvent.h"
 #include "app/events/awards/LandingAwardCtrl.h"
 #include "app/events/awards/LevelAwardCtrl.h"
-#include "app/events/boards/IeGetAwardCtrl.h"
 #include "app/events/boards/InterstellarExplorationCtrl.h"
-#include "app/events/boards/SanctuaryResultCtrl.h"
 #include "app/events/boards/SanctuaryTreasureCtrl.h"
 #include "app/events/hall/ActivityHallCtrl.h"
-#include "app/events/hall/ActivityMapView.h"
 #include "app/events/menus/ActivitiesCtrl.h"
 #include "app/events/menus/ActivityOneDay.h"
-#include "app/events/menus/ExamAnswerView.h"
 #include "app/events/menus/OperatingActivitiesCtrl.h"
 #include "app/events/promotions/ActivityList.h"
 #include "app/events/skins/ActChristmasCtrl.h"
@@ -30,15 +26,13 @@
 void EventsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
 {
     // Opened at the visible size by the home's feature 11, navigation code 15 and the daily list.
-    registry.registerScreen<SanctuaryTreasureCtrl>(screen::SanctuaryTreasureCtrl, &SanctuaryTreasureCtrl::resetValues);
+    registry.registerScreen<SanctuaryTreasureCtrl>(screen::SanctuaryTreasureCtrl);
     // Args: the `act_tanxian` reply; pushed by the daily list at the visible size.
     registry.registerScreen<InterstellarExplorationCtrl>(screen::InterstellarExplorationCtrl, [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.sizeOrScreen();
         return 
             BaseCtrl::create<InterstellarExplorationCtrl>(size, request.args);
     });
-    resets.add("SanctuaryResultCtrl", &SanctuaryResultCtrl::resetValues);
-    resets.add("IeGetAwardCtrl", &IeGetAwardCtrl::resetValues);
 
     // The role-skin item. A request carries no function and the bag is the picker's
     // only opener, so the picker's close callback asks the bag to refresh by an event.
@@ -47,19 +41,17 @@ void EventsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets
             if (auto* runtime = engine::Runtime::instance())
                 runtime->getEventDispatcher().dispatchCustomEvent(NEED_REFRESH_BAG);
         });
-    }, &ActChristmasCtrl::resetValues);
+    });
     // Navigation code 90: the answer with `equip` added, and no close callback.
     registry.registerScreen<ActChristmasUseCtrl>(screen::ActChristmasUseCtrl, [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(engine::Size{display::width(), 900});
         return 
             BaseCtrl::create<ActChristmasUseCtrl>(size, RoleSkinInfo::from(request.args));
-    }, &ActChristmasUseCtrl::resetValues);
+    });
     // The promotion pages: the home's top icon 4 pushes them at the tab size.
-    registry.registerScreen<ActivityList>(screen::ActivityList, &ActivityList::resetValues);
+    registry.registerScreen<ActivityList>(screen::ActivityList);
     // Tab 4's root, built by the main scene at contentSize4.
-    registry.registerScreen<ActivityHallCtrl>(screen::ActivityHallCtrl, &ActivityHallCtrl::resetValues);
-    resets.add("ActivityMapView", &ActivityMapView::resetValues);
-    resets.add("ActivityHallView", [] {});   // the tile view is never built; only its reset is named
+    registry.registerScreen<ActivityHallCtrl>(screen::ActivityHallCtrl);
 
     // The home's icon 110: args {x, y, reply}, the menu's top-right corner and the
     // `activity_index` reply; its icons go to the home's panel handler.
@@ -69,17 +61,21 @@ void EventsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets
             field(request.args, "reply"), [](engine::Node& icon, const Json& reply) {
                 AppContext::get().frame().openHomePanel(icon, reply);
             });
-    }, &OperatingActivitiesCtrl::resetValues);
+    });
     // The operating menu's icon 5, at contentSize2 (the frame covers the screen).
-    registry.registerScreen<ActivitiesCtrl>(screen::ActivitiesCtrl, &ActivitiesCtrl::resetValues);
+    registry.registerScreen<ActivitiesCtrl>(screen::ActivitiesCtrl);
     // The home's icons 2 and 3, at contentSize2.
-    registry.registerScreen<LandingAwardCtrl>(screen::LandingAwardCtrl, &LandingAwardCtrl::resetValues);
-    registry.registerScreen<LevelAwardCtrl>(screen::LevelAwardCtrl, &LevelAwardCtrl::resetValues);
+    registry.registerScreen<LandingAwardCtrl>(screen::LandingAwardCtrl);
+    registry.registerScreen<LevelAwardCtrl>(screen::LevelAwardCtrl);
 
     // The daily list: the home's top icon 18 pushes it at contentSize2 with the `mainday_list` reply.
     registry.registerScreen<ActivityOneDay>(screen::ActivityOneDay, [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(display::size()));
         return BaseCtrl::create<ActivityOneDay>(size, request.args);
-    }, &ActivityOneDay::resetValues);
-    resets.add("ExamAnswerView", &ExamAnswerView::resetValues);
+    });
+
+    // Other subsystems reset these two modules by name, and each reset runs on to the
+    // modules the screen opens, in its order.
+    resets.add("ActivityHallCtrl", [] { gameState().modules().replace(ActivityHallCtrl::resetModules()); });
+    resets.add("ActivityOneDay", [] { gameState().modules().replace(ActivityOneDay::resetModules()); });
 }

@@ -240,7 +240,7 @@ TEST_F(Hall, PacketsFollowTheMapWithEffectsOnlyWhileTheHallShows)
     EXPECT_EQ(map.contentView()->getChildByName("exitEffectBack"), nullptr);
 
     // A stage fight's comment layer runs the hall's reset while the hall lives: the map stays whole.
-    app.context().resets().run("ActivityHallCtrl");
+    gameState().modules().replace(ActivityHallCtrl::resetModules());
     deliver(PacketType::PK_PushLogout, ok(Json{{"uid", 300002}}));
     EXPECT_EQ(map.figure(300002), nullptr);
     EXPECT_EQ(map.figureCount(), 3u);

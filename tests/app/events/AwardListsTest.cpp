@@ -127,7 +127,7 @@ TEST_F(AwardLists, LoginClaimsAreSentAndTheirMarksSurviveScrolling)
     claim(row<LandingAwardCell>(list, 1), "/award/get_award_login");
     EXPECT_EQ(lastParam("/award/get_award_login", "award_type"), "1");
     EXPECT_EQ(lastParam("/award/get_award_login", "id"), "2");
-    EXPECT_EQ(LandingAwardCtrl::rows()[1]["status"], 3);
+    EXPECT_EQ(list.rows()[1]["status"], 3);
     EXPECT_EQ(controlOf(*row<LandingAwardCell>(list, 1)), Control::Mark);
 
     // Away to the last row and back: the row is drawn again from the list's rows.
@@ -140,7 +140,7 @@ TEST_F(AwardLists, LoginClaimsAreSentAndTheirMarksSurviveScrolling)
     // The greyed button still sends; its refusal leaves the row as it was.
     claim(row<LandingAwardCell>(list, 3), "/award/get_award_login");
     EXPECT_EQ(lastParam("/award/get_award_login", "id"), "4");
-    EXPECT_EQ(LandingAwardCtrl::rows()[3]["status"], 1);
+    EXPECT_EQ(list.rows()[3]["status"], 1);
     EXPECT_EQ(controlOf(*row<LandingAwardCell>(list, 3)), Control::Greyed);
     EXPECT_NE(app.findByText("Come back tomorrow."), nullptr);
     EXPECT_TRUE(app.errors().empty());
@@ -150,7 +150,7 @@ TEST_F(AwardLists, AConfirmedLoginClaimMarksTheRememberedRowAndKeepsTheOffset)
 {
     LandingAwardCtrl& list = openLogin();
     claim(row<LandingAwardCell>(list, 2), "/award/get_award_login");
-    EXPECT_EQ(LandingAwardCtrl::rows()[2]["status"], 2) << "refused until confirmed";
+    EXPECT_EQ(list.rows()[2]["status"], 2) << "refused until confirmed";
     const engine::Vec2 offset = list.getTable()->getContentOffset();
     auto* confirm = app.findByText("确定");
     ASSERT_NE(confirm, nullptr);
@@ -158,7 +158,7 @@ TEST_F(AwardLists, AConfirmedLoginClaimMarksTheRememberedRowAndKeepsTheOffset)
     ASSERT_TRUE(waitForRequests("/award/get_award_login", 2));
     app.advance(0.2);
     EXPECT_EQ(lastParam("/award/get_award_login", "sure"), "1");
-    EXPECT_EQ(LandingAwardCtrl::rows()[2]["status"], 3);
+    EXPECT_EQ(list.rows()[2]["status"], 3);
     EXPECT_EQ(list.getTable()->getContentOffset(), offset);
     EXPECT_EQ(controlOf(*row<LandingAwardCell>(list, 2)), Control::Mark);
     EXPECT_TRUE(app.errors().empty());
@@ -168,10 +168,10 @@ TEST_F(AwardLists, AForeignFollowUpOrOneBeforeAnyClaimMarksNothing)
 {
     LandingAwardCtrl& list = openLogin();
     const std::string claimPath = AppContext::get().serverApi()["get_award_login"];
-    const Json before = LandingAwardCtrl::rows();
+    const Json before = list.rows();
     list.requestFinishAlertCallback(Json::object(), claimPath);
     app.advance(0.1);
-    EXPECT_EQ(LandingAwardCtrl::rows(), before) << "before any claim";
+    EXPECT_EQ(list.rows(), before) << "before any claim";
 
     // Day 6's popup asks another path; its answer leaves the remembered row alone.
     claim(row<LandingAwardCell>(list, 5), "/award/get_award_login");
@@ -180,7 +180,7 @@ TEST_F(AwardLists, AForeignFollowUpOrOneBeforeAnyClaimMarksNothing)
     app.tap(*confirm);
     ASSERT_TRUE(waitForRequests("/activity/festival_girl", 1));
     app.advance(0.2);
-    EXPECT_EQ(LandingAwardCtrl::rows()[5]["status"], 2);
+    EXPECT_EQ(list.rows()[5]["status"], 2);
     EXPECT_EQ(controlOf(*row<LandingAwardCell>(list, 5)), Control::Button);
     EXPECT_TRUE(app.errors().empty());
 }
@@ -201,7 +201,7 @@ TEST_F(AwardLists, LevelRowsPlaceTheirRewardsClaimAndShowAFaceTip)
 
     claim(row<LevelAwardCell>(list, 1), "/award/get_award_level");
     EXPECT_EQ(lastParam("/award/get_award_level", "id"), "20");
-    EXPECT_EQ(LevelAwardCtrl::rows()[1]["status"], 3);
+    EXPECT_EQ(list.rows()[1]["status"], 3);
     EXPECT_EQ(controlOf(*row<LevelAwardCell>(list, 1)), Control::Mark);
 
     cell = row<LevelAwardCell>(list, 1);
@@ -212,13 +212,14 @@ TEST_F(AwardLists, LevelRowsPlaceTheirRewardsClaimAndShowAFaceTip)
     EXPECT_EQ(tip->getContentSize(), list.getTable()->getViewSize());
     EXPECT_NE(app.findByText("Forges equipment."), nullptr);
 
-    // Closing takes the list off the stack and clears its rows.
+    // Closing takes the list off the stack; its rows go with it.
     app.tap(engine::Vec2{20, 20});   // the tip goes with the touch
     app.advance(0.2);
+    const std::weak_ptr<engine::Node> held = list.shared_from_this();
     app.tap(*list.getChildByName("closeButton"));
     app.advance(0.3);
     EXPECT_EQ(main->modalCount(), 0u);
-    EXPECT_TRUE(LevelAwardCtrl::rows().empty());
+    EXPECT_TRUE(held.expired());
     EXPECT_TRUE(app.errors().empty());
 }
 

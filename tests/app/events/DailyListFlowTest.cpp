@@ -53,7 +53,7 @@ TEST_F(DailyListFlow, TheHomesIconOpensTheListWhoseRowsOpenTheirScreens)
 {
     openFromHome();
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(ActivityOneDay::rows().size(), 7u);
+    EXPECT_EQ(list->rows().size(), 7u);
     EXPECT_EQ(requestsTo("/main/day_list"), 1u) << "the home's request only";
 
     // 8: the leaderboard, pushed; closing it refreshes the list once.

@@ -291,7 +291,7 @@ TEST_F(ExplorationFlow, ABossWinRollsOnToTheNextStageAndBackLeavesTheRoom)
     const size_t lobbies = sent(PacketType::s_PK_ClientTxLobby).size();
     tapAndSettle(*panel()->actionButton());
     ASSERT_TRUE(waitForRequests("/act/tanxian_go", 1, 0.2));
-    app.runUntil([] { return IeGetAwardCtrl::closable(); }, kBound);
+    app.runUntil([&] { return panel() && panel()->closable(); }, kBound);
     answerDialogs();
     app.tap(kEmptySpot);
     app.advance(0.3);

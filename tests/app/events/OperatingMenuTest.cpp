@@ -149,7 +149,7 @@ TEST_F(OperatingMenu, IconOneTenShowsTheFilteredIconsAndTheirDots)
 {
     OperatingActivitiesCtrl& menu = openMenu();
     // The demo's Sunday, for a player of level 25: 108 (level 30) and 109 (weekdays) stay out.
-    EXPECT_EQ(OperatingActivitiesCtrl::codes(), (std::vector<int>{107, 7, 5, 112, 111}));
+    EXPECT_EQ(menu.codes(), (std::vector<int>{107, 7, 5, 112, 111}));
     EXPECT_EQ(menu.icon(108), nullptr);
     struct Dot {
         int code;
@@ -208,10 +208,11 @@ TEST_F(OperatingMenu, OtherIconsGoToTheHomeAndATapOutsideClosesTheMenu)
 
     // The panel's own background is not an icon either.
     const engine::Rect box = menu.panel()->getBoundingBox();
+    const std::weak_ptr<engine::Node> held = menu.shared_from_this();
     app.tap(engine::Vec2{box.minX() - 40, box.minY() - 40});
     app.advance(0.3);
     EXPECT_EQ(main->modalCount(), 0u);
-    EXPECT_TRUE(OperatingActivitiesCtrl::codes().empty()) << "the teardown cleared the module state";
+    EXPECT_TRUE(held.expired()) << "the menu and its codes go with the modal";
     EXPECT_TRUE(app.errors().empty());
 }
 

@@ -138,11 +138,11 @@ TEST_F(RewardPanels, TheDiceRollOnceAndCloseOnATapHandingBackAWinningRoll)
         app.tap(kEmptySpot);                        // while it rolls
         app.advance(0.2);
         EXPECT_EQ(panel->getParent(), &host());
-        EXPECT_FALSE(IeGetAwardCtrl::closable());
+        EXPECT_FALSE(panel->closable());
 
         const size_t rowsBefore = bannerRows();
         app.advance(rollTime());
-        EXPECT_TRUE(IeGetAwardCtrl::closable());
+        EXPECT_TRUE(panel->closable());
         EXPECT_EQ(panel->resultLine()->getColor(), c.colour);
         EXPECT_GT(panel->resultLine()->getNumberOfRunningActions(), 0u) << "the result blinks";
         EXPECT_NE(panel->buttonDie(), nullptr);
@@ -176,7 +176,7 @@ TEST_F(RefusedDice, AFailureEnablesTheButtonAndATapCloses)
     ASSERT_TRUE(waitForRequests("/act/tanxian_go", 1));
     app.advance(0.5);
     EXPECT_TRUE(panel->actionButton()->isTouchEnabled());
-    EXPECT_TRUE(IeGetAwardCtrl::closable());
+    EXPECT_TRUE(panel->closable());
     app.tap(kEmptySpot);
     app.advance(0.2);
     EXPECT_EQ(panel->getParent(), nullptr);

@@ -147,7 +147,7 @@ TEST_F(RoleSkin, FromTheBagThePickerOpensTheSkinScreenWhoseCloseAsksForTheBagOnc
     EXPECT_EQ(param(last("/card/do_use_skin"), "skin_bid"), "103");
     EXPECT_EQ(effects(*screen), 1u);
     EXPECT_EQ(caption(*screen), "卸下");
-    EXPECT_EQ(ActChristmasUseCtrl::btnUrl(), "/card/remove_skin");
+    EXPECT_EQ(screen->btnUrl(), "/card/remove_skin");
 
     // The next path asks for a confirmation; its follow-up on the kept path redraws the screen.
     act(*screen, "/card/remove_skin");
@@ -158,7 +158,7 @@ TEST_F(RoleSkin, FromTheBagThePickerOpensTheSkinScreenWhoseCloseAsksForTheBagOnc
     app.advance(0.2);
     EXPECT_EQ(param(last("/card/remove_skin"), "sure"), "1");
     EXPECT_EQ(caption(*screen), "再次使用");
-    EXPECT_EQ(ActChristmasUseCtrl::btnUrl(), "/card/do_use_skin");
+    EXPECT_EQ(screen->btnUrl(), "/card/do_use_skin");
 
     listenForDetailRefresh();
     const size_t lists = requestsTo("/bag/mylist");
@@ -216,7 +216,7 @@ TEST_F(RoleSkin, AnswersThatLackPartsAndFollowUpsOnOtherPaths)
     // No card: the body and the kept path stay; the effect still plays.
     screen->update(RoleSkinInfo::from(Json{{"btn_url", "/x/y"}}));
     EXPECT_EQ(screen->bodyNode(), body);
-    EXPECT_EQ(ActChristmasUseCtrl::btnUrl(), "/card/do_use_skin");
+    EXPECT_EQ(screen->btnUrl(), "/card/do_use_skin");
     EXPECT_EQ(effects(*screen), 1u);
 
     // A follow-up on another path is ignored; on the kept path (by name or as given) it redraws.

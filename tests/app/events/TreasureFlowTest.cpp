@@ -77,9 +77,9 @@ TEST_F(TreasureFlow, NavigationCodeFifteenOpensTheBoardThatPlaysThroughAStage)
     ASSERT_TRUE(app.runUntil([&] { return shown->times()->dumpText() != before; }, kBound));
     for (const auto& step : line) {
         app.advance(SanctuaryTreasureCtrl::kStepTime);
-        const auto tile = SanctuaryTreasureCtrl::tile(TreasureMapEntry::key(readInt(step, "x"), readInt(step, "y")));
+        const auto tile = board->tile(TreasureMapEntry::key(readInt(step, "x"), readInt(step, "y")));
         ASSERT_NE(tile, nullptr);
-        const auto at = SanctuaryTreasureCtrl::token()->getPosition();
+        const auto at = board->token()->getPosition();
         EXPECT_NEAR(at.x, tile->getPosition().x, 20) << step.dump();
         EXPECT_NEAR(at.y, tile->getPosition().y, 20) << step.dump();
     }
@@ -101,7 +101,7 @@ TEST_F(TreasureFlow, NavigationCodeFifteenOpensTheBoardThatPlaysThroughAStage)
     ASSERT_NE(panel->nextButton(), nullptr);
     EXPECT_NE(panel->myAward(), nullptr);
     tapAndSettle(*panel->nextButton());
-    EXPECT_EQ(SanctuaryTreasureCtrl::currentStage(), 4);
+    EXPECT_EQ(board->currentStage(), 4);
     EXPECT_EQ(shown->title()->dumpText(), "第四关");
 
     const size_t modals = main->modalCount();
@@ -117,7 +117,7 @@ TEST_F(TreasureFlow, HomeFeatureElevenOpensTheBoardAndItsCloseButtonEndsIt)
     home.selectTab(11);
     SanctuaryTreasureCtrl* shown = presentedBoard();
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(SanctuaryTreasureCtrl::currentStage(), 3);
+    EXPECT_EQ(board->currentStage(), 3);
     EXPECT_EQ(requestsTo("/act/duobao"), 1u);
     tapAndSettle(*shown->closeButton());
     EXPECT_EQ(main->modalCount(), 0u);

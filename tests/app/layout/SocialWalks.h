@@ -289,8 +289,8 @@ protected:
     {
         auto* list = dynamic_cast<ActivityOneDay*>(TabBarController::getTopCtrl().get());
         ASSERT_NE(list, nullptr) << "the daily list";
-        const size_t index = rowOf(ActivityOneDay::rows(), "ico", code);
-        ASSERT_LT(index, ActivityOneDay::rows().size()) << code;
+        const size_t index = rowOf(list->rows(), "ico", code);
+        ASSERT_LT(index, list->rows().size()) << code;
         tapInRow(*list->tableView(), index, [](engine::TableViewCell* cell) {
             auto* row = dynamic_cast<FoundationCell*>(cell);
             return row ? row->claimButton() : nullptr;

@@ -62,13 +62,13 @@ void AwardListCtrl::onList(const Json& payload)
 {
     if (isFreed())
         return;
-    rowList() = readArray(payload, "list");
+    m_rows = readArray(payload, "list");
     m_tableView->reloadData();
 }
 
 size_t AwardListCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return rowList().size();
+    return m_rows.size();
 }
 
 engine::Size AwardListCtrl::cellSizeForTable(engine::TableView& table, size_t /*idx*/)
@@ -86,7 +86,7 @@ std::shared_ptr<engine::TableViewCell> AwardListCtrl::tableCellAtIndex(engine::T
     faceOptions.scaleAble = 0;
     faceOptions.ableBox = m_tableView;
     cell->setData(
-        element(rowList(), idx),
+        element(m_rows, idx),
         engine::weakly(this, [](AwardListCtrl& self, AwardCell& row) { self.claim(row); }),
         engine::weakly(this, [](AwardListCtrl& self, UIButton& face) { self.showFaceTip(face); }),
         faceOptions);
@@ -96,7 +96,7 @@ std::shared_ptr<engine::TableViewCell> AwardListCtrl::tableCellAtIndex(engine::T
 void AwardListCtrl::claim(AwardCell& cell)
 {
     const size_t index = cell.getIdx();
-    if (index >= rowList().size())
+    if (index >= m_rows.size())
         return;
     willClaim(index);
     // The row is found again by its index: the cell may show another row by the time the answer lands.
@@ -104,15 +104,14 @@ void AwardListCtrl::claim(AwardCell& cell)
                     if (!self.isFreed())
                         self.markClaimed(index);
                 }),
-                claimParams(rowList()[index]));
+                claimParams(m_rows[index]));
 }
 
 void AwardListCtrl::markClaimed(size_t index)
 {
-    Json& rows = rowList();
-    if (index >= rows.size() || !rows[index].is_object())
+    if (index >= m_rows.size() || !m_rows[index].is_object())
         return;
-    rows[index]["status"] = RewardState::kClaimed;
+    m_rows[index]["status"] = RewardState::kClaimed;
     if (m_tableView && m_tableView->cellAtIndex(index))
         m_tableView->updateCellAtIndex(index);
 }

@@ -39,6 +39,8 @@ public:
     std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, size_t idx) override;
 
     [[nodiscard]] engine::TableView* getTable() const { return m_tableView.get(); }
+    // The list's rows, as the server sent them, with the claims marked in place.
+    [[nodiscard]] const Json& rows() const { return m_rows; }
 
 protected:
     // The dim, board, banner, title and close button; the board's top.
@@ -48,8 +50,6 @@ protected:
     // Marks row `index` as claimed and draws it again when it is in sight.
     void markClaimed(size_t index);
 
-    // The list's own rows (module state of the concrete list).
-    [[nodiscard]] virtual Json& rowList() = 0;
     [[nodiscard]] virtual float rowHeight() const = 0;
     [[nodiscard]] virtual const char* listApi() const = 0;
     [[nodiscard]] virtual const char* claimApi() const = 0;
@@ -60,6 +60,7 @@ protected:
 
     engine::Size m_size;
     std::shared_ptr<engine::TableView> m_tableView;
+    Json m_rows = Json::array();
 
 private:
     void onList(const Json& payload);

@@ -18,7 +18,6 @@ public:
     LandingAwardCell(engine::Size size, std::weak_ptr<engine::Node> ableBox);
 
     [[nodiscard]] const char* className() const override { return "LandingAwardCell"; }
-    static void resetValues() {}
 
     void setData(const Json& row, ClaimCallback onClaim, UIButton::Callback onFaceTap,
                  UIButtonOptions faceOptions) override;

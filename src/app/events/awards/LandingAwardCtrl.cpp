@@ -8,21 +8,11 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/views/TableView.h"
 
-Json LandingAwardCtrl::s_rows = Json::array();
-std::optional<size_t> LandingAwardCtrl::s_currentCellData;
-
 LandingAwardCtrl::LandingAwardCtrl(engine::Size size) : AwardListCtrl(size) {}
-
-void LandingAwardCtrl::resetValues()
-{
-    s_rows = Json::array();
-    s_currentCellData.reset();
-}
 
 void LandingAwardCtrl::init()
 {
     BaseCtrl::init();
-    resetValues();
     const float width = m_size.width;
     const float height = m_size.height;
     const float boardTop = buildFrame("chImage/word_mrdljl.png");
@@ -37,12 +27,6 @@ void LandingAwardCtrl::init()
     const engine::Size list{width - kListNarrower, height - kListShorter - headerHeight};
     const float listTop = boardTop - kListDrop - headerHeight;
     buildTable({{kListNarrower / 2, listTop - list.height}, list});
-}
-
-void LandingAwardCtrl::freeCustomData()
-{
-    resetValues();
-    BaseCtrl::freeCustomData();
 }
 
 float LandingAwardCtrl::rowHeight() const
@@ -63,12 +47,12 @@ std::shared_ptr<AwardCell> LandingAwardCtrl::newCell(engine::Size size)
 void LandingAwardCtrl::requestFinishAlertCallback(const Json& /*reply*/, const std::string& path)
 {
     // Only a confirmed request of this list's own claim marks the remembered row.
-    if (isFreed() || !s_currentCellData || path.empty() || path != AppContext::get().serverApi()[claimApi()])
+    if (isFreed() || !m_currentCellData || path.empty() || path != AppContext::get().serverApi()[claimApi()])
         return;
-    const size_t index = *s_currentCellData;
-    if (index >= s_rows.size() || !s_rows[index].is_object())
+    const size_t index = *m_currentCellData;
+    if (index >= m_rows.size() || !m_rows[index].is_object())
         return;
-    s_rows[index]["status"] = RewardState::kClaimed;
+    m_rows[index]["status"] = RewardState::kClaimed;
     if (m_tableView)
         m_tableView->reloadData(true);
 }

@@ -18,24 +18,19 @@ public:
 
     void init() override;
     [[nodiscard]] const char* className() const override { return "LandingAwardCtrl"; }
-    void freeCustomData() override;
-    static void resetValues();
 
     void requestFinishAlertCallback(const Json& reply, const std::string& path) override;
 
-    [[nodiscard]] static const Json& rows() { return s_rows; }
-    [[nodiscard]] static const std::optional<size_t>& currentCellData() { return s_currentCellData; }
+    [[nodiscard]] const std::optional<size_t>& currentCellData() const { return m_currentCellData; }
 
 protected:
-    Json& rowList() override { return s_rows; }
     [[nodiscard]] float rowHeight() const override;
     [[nodiscard]] const char* listApi() const override { return "login_award_list"; }
     [[nodiscard]] const char* claimApi() const override { return "get_award_login"; }
     [[nodiscard]] Json claimParams(const Json& row) const override;
     [[nodiscard]] std::shared_ptr<AwardCell> newCell(engine::Size size) override;
-    void willClaim(size_t index) override { s_currentCellData = index; }
+    void willClaim(size_t index) override { m_currentCellData = index; }
 
 private:
-    static Json s_rows;
-    static std::optional<size_t> s_currentCellData;   // the row of the last claim tap, by index
+    std::optional<size_t> m_currentCellData;   // the row of the last claim tap, by index
 };

@@ -21,7 +21,6 @@ public:
     explicit LevelAwardCell(engine::Size size);
 
     [[nodiscard]] const char* className() const override { return "LevelAwardCell"; }
-    static void resetValues() {}
 
     void setData(const Json& row, ClaimCallback onClaim, UIButton::Callback onFaceTap,
                  UIButtonOptions faceOptions) override;

@@ -4,19 +4,11 @@
 #include "data/JsonRead.h"
 #include "quillkit/display/DisplayPanels.h"
 
-Json LevelAwardCtrl::s_rows = Json::array();
-
 LevelAwardCtrl::LevelAwardCtrl(engine::Size size) : AwardListCtrl(size) {}
-
-void LevelAwardCtrl::resetValues()
-{
-    s_rows = Json::array();
-}
 
 void LevelAwardCtrl::init()
 {
     BaseCtrl::init();
-    resetValues();
     const float width = m_size.width;
     const float height = m_size.height;
     const float boardTop = buildFrame("chImage/word_sjjl.png");
@@ -31,12 +23,6 @@ void LevelAwardCtrl::init()
     const engine::Size list{width - kListNarrower, height - kListShorter};
     const float listTop = panelTop - kListDrop;
     buildTable({{kListNarrower / 2, listTop - list.height}, list});
-}
-
-void LevelAwardCtrl::freeCustomData()
-{
-    resetValues();
-    BaseCtrl::freeCustomData();
 }
 
 float LevelAwardCtrl::rowHeight() const

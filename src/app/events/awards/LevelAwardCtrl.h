@@ -16,19 +16,11 @@ public:
 
     void init() override;
     [[nodiscard]] const char* className() const override { return "LevelAwardCtrl"; }
-    void freeCustomData() override;
-    static void resetValues();
-
-    [[nodiscard]] static const Json& rows() { return s_rows; }
 
 protected:
-    Json& rowList() override { return s_rows; }
     [[nodiscard]] float rowHeight() const override;
     [[nodiscard]] const char* listApi() const override { return "getlevellist"; }
     [[nodiscard]] const char* claimApi() const override { return "get_award_level"; }
     [[nodiscard]] Json claimParams(const Json& row) const override;
     [[nodiscard]] std::shared_ptr<AwardCell> newCell(engine::Size size) override;
-
-private:
-    static Json s_rows;
 };

@@ -24,21 +24,11 @@ constexpr float kResultFont = 20;
 
 }  // namespace
 
-RewardPanel::PanelState IeGetAwardCtrl::s_state;
-bool IeGetAwardCtrl::s_closable = false;
-
 IeGetAwardCtrl::IeGetAwardCtrl(const Json& description, DoneCallback onDone)
     : m_description(description.is_object() ? description : Json::object()),
       m_panelType(readInt(m_description, "panelType", kBox) == kDice ? kDice : kBox)
 {
-    resetValues();
-    s_state.onDone = std::move(onDone);
-}
-
-void IeGetAwardCtrl::resetValues()
-{
-    s_state = PanelState{};
-    s_closable = false;
+    m_state.onDone = std::move(onDone);
 }
 
 void IeGetAwardCtrl::init()
@@ -99,10 +89,10 @@ void IeGetAwardCtrl::setButtonDie(std::shared_ptr<engine::Node> die)
 
 void IeGetAwardCtrl::onPress()
 {
-    if (s_state.done)
+    if (m_state.done)
         return;
     m_actionButton->setTouchEnabled(false);
-    s_closable = false;
+    m_closable = false;
     if (m_panelType == kDice)
         sendRequest("act_tanxian_go", &IeGetAwardCtrl::onDiceReply, std::nullopt, &IeGetAwardCtrl::onFailure);
     else
@@ -112,21 +102,21 @@ void IeGetAwardCtrl::onPress()
 void IeGetAwardCtrl::onFailure(const Json&)
 {
     m_actionButton->setTouchEnabled(true);
-    s_closable = true;                              // a tap anywhere may now leave without a reward
+    m_closable = true;                              // a tap anywhere may now leave without a reward
 }
 
 void IeGetAwardCtrl::onBoxReply(const Json& reply)
 {
-    s_state.reply = reply;
+    m_state.reply = reply;
     runReel(reply, [this] {
-        showNextButton(gameSys().btnBigLongRed, langCN("langCN1001014"), false, field(s_state.reply, "box_key"));
-        showFirstBanner(s_state.reply);
+        showNextButton(gameSys().btnBigLongRed, langCN("langCN1001014"), false, field(m_state.reply, "box_key"));
+        showFirstBanner(m_state.reply);
     });
 }
 
 void IeGetAwardCtrl::onDiceReply(const Json& reply)
 {
-    s_state.reply = reply;
+    m_state.reply = reply;
     setButtonDie(nullptr);
     const auto roll = DiceRoll::play(*this, m_actionButton->getPosition() + engine::Vec2{0, DiceRoll::kAboveButton}, 3);
     runAction(engine::Sequence::create({
@@ -137,7 +127,7 @@ void IeGetAwardCtrl::onDiceReply(const Json& reply)
 
 void IeGetAwardCtrl::onDiceRolled()
 {
-    const Json& reply = s_state.reply;
+    const Json& reply = m_state.reply;
     const bool won = readNumber(reply, "num") >= kWinningRoll;
     m_result->setString(toText(field(reply, "text")));
     m_result->setColor(won ? gameSys().yellowColor : gameSys().greenColor);
@@ -152,24 +142,18 @@ void IeGetAwardCtrl::onDiceRolled()
         if (has(reply, "tips"))
             BannerStack::showMessage4(Json::array({{{"type", BannerStack::kTextSegment}, {"content", field(reply, "tips")}}}));
     }
-    s_closable = true;
+    m_closable = true;
 }
 
 void IeGetAwardCtrl::onTapAnywhere()
 {
-    if (!s_closable)
+    if (!m_closable)
         return;
-    const bool won = m_panelType == kDice && readNumber(s_state.reply, "num") >= kWinningRoll;
+    const bool won = m_panelType == kDice && readNumber(m_state.reply, "num") >= kWinningRoll;
     std::function<void()> notice;
     if (!won)
         notice = std::move(m_onClosedEmpty);
-    closePanel(won, s_state.reply);
+    closePanel(won, m_state.reply);
     if (notice)
         notice();
-}
-
-void IeGetAwardCtrl::freeCustomData()
-{
-    resetValues();
-    RewardPanel::freeCustomData();
 }

@@ -32,19 +32,16 @@ public:
 
     void init() override;
     [[nodiscard]] const char* className() const override { return "IeGetAwardCtrl"; }
-    void freeCustomData() override;
-    static void resetValues();
 
     // Told when the panel closes without handing anything back.
     void setOnClosedEmpty(std::function<void()> notice) { m_onClosedEmpty = std::move(notice); }
 
     [[nodiscard]] int panelType() const { return m_panelType; }
-    [[nodiscard]] static bool closable() { return s_closable; }
+    [[nodiscard]] bool closable() const { return m_closable; }
     [[nodiscard]] engine::Label* resultLine() const { return m_result.get(); }
     [[nodiscard]] engine::Node* buttonDie() const { return m_buttonDie.get(); }
 
 protected:
-    [[nodiscard]] PanelState& state() override { return s_state; }
     void onTapAnywhere() override;
 
 private:
@@ -57,12 +54,10 @@ private:
     void onDiceRolled();
     void setButtonDie(std::shared_ptr<engine::Node> die);
 
-    static PanelState s_state;
-    static bool s_closable;
-
     Json m_description;
     int m_panelType = kBox;
     std::shared_ptr<engine::Label> m_result;
     std::shared_ptr<engine::Node> m_buttonDie;
     std::function<void()> m_onClosedEmpty;
+    bool m_closable = false;
 };

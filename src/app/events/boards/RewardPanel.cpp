@@ -144,7 +144,7 @@ void RewardPanel::createAwardList(const Json& reply)
     m_reel->setPosition(kWindow.width / 2, kWindow.height / 2 - kRestLift);
     if (m_window)
         m_window->addChild(m_reel);
-    state().reel = m_reel;
+    m_state.reel = m_reel;
 
     const Json& awards = readArray(reply, "award_list");
     size_t index = 0;
@@ -201,12 +201,11 @@ void RewardPanel::showAwardDetails(const Json& award)
 
 void RewardPanel::closePanel(bool call, const Json& value)
 {
-    PanelState& panel = state();
-    if (panel.done)
+    if (m_state.done)
         return;
-    panel.done = true;
+    m_state.done = true;
     auto keep = shared_from_this();                 // the callback may drop the caller's last reference
-    auto onDone = panel.onDone;
+    auto onDone = m_state.onDone;
     if (call && onDone)
         onDone(value);
     freeCustomData();
@@ -216,5 +215,8 @@ void RewardPanel::closePanel(bool call, const Json& value)
 void RewardPanel::freeCustomData()
 {
     m_touchListener.reset();
+    // The callbacks may hold the caller: a freed panel lets go of them.
+    m_state.onDone = nullptr;
+    m_state.onRevealed = nullptr;
     BaseCtrl::freeCustomData();
 }

@@ -18,8 +18,7 @@ class UIButton;
 // What the two event reward panels share: the frame that covers the caller's
 // screen and swallows every touch beneath it, the reel of faces behind its
 // window, the action and next buttons, and the own award's details. A panel is
-// a child of its caller, not a modal view; each kind keeps its state in its
-// class, one open panel of a kind at a time.
+// a child of its caller, not a modal view; each panel keeps its own state.
 class RewardPanel : public BaseCtrl {
 public:
     static constexpr float kFacePitch = 120;
@@ -40,7 +39,7 @@ public:
     static constexpr uint8_t kDimAlpha = 127;
     static constexpr int kDetailsDepth = 100;
 
-    // What a panel's class keeps while its one panel is open.
+    // What a panel keeps while it is open.
     struct PanelState {
         std::weak_ptr<engine::Node> reel;
         Json reply;
@@ -80,7 +79,6 @@ protected:
         Json firstFace;
     };
 
-    [[nodiscard]] virtual PanelState& state() = 0;
     // A tap that no button took.
     virtual void onTapAnywhere() {}
 
@@ -104,6 +102,7 @@ protected:
     // Hands `value` to onDone when `call`, then cleans up and removes the panel; once.
     void closePanel(bool call, const Json& value);
 
+    PanelState m_state;
     engine::Vec2 m_centre;            // the board's centre in the panel
     engine::Size m_boardSize = kBoardSize;
     std::shared_ptr<engine::Node> m_board;

@@ -6,20 +6,12 @@
 #include "data/JsonRead.h"
 #include "quillkit/ui/UIButton.h"
 
-RewardPanel::PanelState SanctuaryResultCtrl::s_state;
-
 SanctuaryResultCtrl::SanctuaryResultCtrl(const Json& description, NextCallback onNext, RevealedCallback onRevealed)
     : m_description(description.is_object() ? description : Json::object()),
       m_mode(readInt(m_description, "button", kReel) == kClaim ? kClaim : kReel)
 {
-    resetValues();
-    s_state.onDone = std::move(onNext);
-    s_state.onRevealed = std::move(onRevealed);
-}
-
-void SanctuaryResultCtrl::resetValues()
-{
-    s_state = PanelState{};
+    m_state.onDone = std::move(onNext);
+    m_state.onRevealed = std::move(onRevealed);
 }
 
 Json SanctuaryResultCtrl::defaultFace()
@@ -43,7 +35,7 @@ void SanctuaryResultCtrl::init()
 
 void SanctuaryResultCtrl::onPress()
 {
-    if (s_state.done)
+    if (m_state.done)
         return;
     m_actionButton->setTouchEnabled(false);
     sendRequest("act_stage_clear_award", &SanctuaryResultCtrl::onAward, std::nullopt, &SanctuaryResultCtrl::onFailure);
@@ -56,18 +48,18 @@ void SanctuaryResultCtrl::onFailure(const Json&)
 
 void SanctuaryResultCtrl::revealed()
 {
-    if (auto onRevealed = s_state.onRevealed)
+    if (auto onRevealed = m_state.onRevealed)
         onRevealed();
 }
 
 void SanctuaryResultCtrl::onAward(const Json& reply)
 {
-    s_state.reply = reply;
+    m_state.reply = reply;
     if (m_mode == kReel) {
         runReel(reply, [this] {
             revealed();
-            showNextButton(gameSys().btnBigLongRed, langCN("langCN1001324"), true, s_state.reply);
-            showFirstBanner(s_state.reply);
+            showNextButton(gameSys().btnBigLongRed, langCN("langCN1001324"), true, m_state.reply);
+            showFirstBanner(m_state.reply);
         });
         return;
     }
@@ -78,10 +70,4 @@ void SanctuaryResultCtrl::onAward(const Json& reply)
         showNextButton(sys.btnBigLongYellow, langCN("langCN1001014"), false, reply);
     else
         showNextButton(sys.btnBigLongGreen, langCN("langCN1001324"), true, reply);
-}
-
-void SanctuaryResultCtrl::freeCustomData()
-{
-    resetValues();
-    RewardPanel::freeCustomData();
 }

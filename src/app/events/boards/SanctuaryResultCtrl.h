@@ -20,23 +20,16 @@ public:
 
     void init() override;
     [[nodiscard]] const char* className() const override { return "SanctuaryResultCtrl"; }
-    void freeCustomData() override;
-    static void resetValues();
 
     [[nodiscard]] int mode() const { return m_mode; }
     // The first face when the record has none.
     [[nodiscard]] static Json defaultFace();
-
-protected:
-    [[nodiscard]] PanelState& state() override { return s_state; }
 
 private:
     void onPress();
     void onAward(const Json& reply);
     void onFailure(const Json& reply);
     void revealed();
-
-    static PanelState s_state;
 
     Json m_description;
     int m_mode = kReel;

@@ -73,25 +73,7 @@ std::string valueOrEmpty(const Json& payload, const char* key)
 
 }  // namespace
 
-Json SanctuaryTreasureCtrl::s_stripList = Json::array();
-std::map<std::string, std::weak_ptr<engine::Node>> SanctuaryTreasureCtrl::s_tiles;
-std::weak_ptr<engine::Node> SanctuaryTreasureCtrl::s_token;
-int SanctuaryTreasureCtrl::s_currentStage = 0;
-Json SanctuaryTreasureCtrl::s_stageFace = Json::object();
-Json SanctuaryTreasureCtrl::s_entry;
-
 SanctuaryTreasureCtrl::SanctuaryTreasureCtrl(engine::Size size) : m_size(size) {}
-
-void SanctuaryTreasureCtrl::resetValues()
-{
-    s_stripList = Json::array();
-    s_tiles.clear();
-    s_token.reset();
-    s_currentStage = 0;
-    s_stageFace = Json::object();
-    AppContext::get().live().forget<SanctuaryTreasureCtrl>();
-    s_entry = Json();
-}
 
 engine::Vec2 SanctuaryTreasureCtrl::tilePosition(int x, int y, engine::Size screen)
 {
@@ -99,16 +81,15 @@ engine::Vec2 SanctuaryTreasureCtrl::tilePosition(int x, int y, engine::Size scre
             screen.height / 2 + kBoardLift - kTile * static_cast<float>(y)};
 }
 
-std::shared_ptr<engine::Node> SanctuaryTreasureCtrl::tile(const std::string& key)
+std::shared_ptr<engine::Node> SanctuaryTreasureCtrl::tile(const std::string& key) const
 {
-    const auto found = s_tiles.find(key);
-    return found == s_tiles.end() ? nullptr : found->second.lock();
+    const auto found = m_tiles.find(key);
+    return found == m_tiles.end() ? nullptr : found->second.lock();
 }
 
 void SanctuaryTreasureCtrl::init()
 {
     BaseCtrl::init();
-    resetValues();
     AppContext::get().live().hold(std::static_pointer_cast<SanctuaryTreasureCtrl>(shared_from_this()));
     setContentSize(m_size);
     crateMap();
@@ -123,8 +104,8 @@ void SanctuaryTreasureCtrl::crateMap()
 {
     if (m_mapNode)
         m_mapNode->removeFromParent();
-    s_tiles.clear();
-    s_token.reset();
+    m_tiles.clear();
+    m_token.reset();
     m_mapNode = engine::Node::create<engine::Node>();
     m_mapNode->setName("mapNode");
     m_mapNode->setContentSize(m_size);
@@ -139,7 +120,7 @@ void SanctuaryTreasureCtrl::crateMap()
             stone->setName("tile" + key);
             stone->setVisible(false);
             m_mapNode->addChild(stone, 1);
-            s_tiles[key] = stone;
+            m_tiles[key] = stone;
         }
     addChild(m_mapNode, 1);
 }
@@ -232,10 +213,10 @@ void SanctuaryTreasureCtrl::buildBottomPanel()
 void SanctuaryTreasureCtrl::onEntry(const Json& payload)
 {
     const TreasureStageRecord stage = TreasureStageRecord::read(payload);
-    s_entry = stage.payload;
-    s_currentStage = stage.stageId;
-    s_stageFace = stage.face;
-    s_stripList = stage.award;
+    m_entry = stage.payload;
+    m_currentStage = stage.stageId;
+    m_stageFace = stage.face;
+    m_stripList = stage.award;
     createTreasureMap(stage);
     addMoveSprite(stage);
     m_tableView->reloadData();
@@ -318,7 +299,7 @@ void SanctuaryTreasureCtrl::createTreasureMap(const TreasureStageRecord& stage)
 
 void SanctuaryTreasureCtrl::addMoveSprite(const TreasureStageRecord& stage)
 {
-    if (auto old = s_token.lock())
+    if (auto old = m_token.lock())
         old->removeFromParent();
     auto face = display::createFace(readObject(USER_DATA(), "face"));
     face->setAnchorPoint({0.5f, 0.5f});
@@ -326,7 +307,7 @@ void SanctuaryTreasureCtrl::addMoveSprite(const TreasureStageRecord& stage)
     face->setName("token");
     face->setPosition(tilePosition(stage.tokenX, stage.tokenY, m_size));
     m_mapNode->addChild(face, kTokenDepth);
-    s_token = face;
+    m_token = face;
 }
 
 void SanctuaryTreasureCtrl::refreshTimes(const Json& payload)
@@ -344,7 +325,7 @@ void SanctuaryTreasureCtrl::initStarView(const Json& payload)
     m_title->setString(display::nameText(field(payload, "stage_name")));
     if (m_faceImg)
         m_faceImg->removeFromParent();
-    auto face = display::createBigFace(s_stageFace, true);
+    auto face = display::createBigFace(m_stageFace, true);
     // At 0.6, or smaller where the picture would rise into the strip above the throw row.
     const float height = face->getContentSize().height;
     const float room = 2 * (kStripBottom - kThrowRowY - kStageFaceGap);
@@ -373,7 +354,7 @@ std::shared_ptr<engine::TableViewCell> SanctuaryTreasureCtrl::tableCellAtIndex(e
         cell->removeAllChildren();
     else
         cell = engine::TableViewCell::create();
-    const Json& entry = element(s_stripList, idx);
+    const Json& entry = element(m_stripList, idx);
     if (!entry.is_object())
         return cell;                                // before the entry reply the strip is empty
 
@@ -398,7 +379,7 @@ std::shared_ptr<engine::TableViewCell> SanctuaryTreasureCtrl::tableCellAtIndex(e
         stamp->setName("clearedStamp");
         content->addChild(stamp, 3);
     }
-    if (static_cast<int>(idx) + 1 == s_currentStage) {
+    if (static_cast<int>(idx) + 1 == m_currentStage) {
         auto arrow = centred(engine::Sprite::create("uiHome/ico_arrow.png", {40, 40}),
                              {kCellSize.width / 2, kCellSize.height - 4});
         arrow->setRotation(90);                     // pointing down at the face
@@ -414,13 +395,13 @@ std::shared_ptr<engine::TableViewCell> SanctuaryTreasureCtrl::tableCellAtIndex(e
 
 void SanctuaryTreasureCtrl::scrollStrip()
 {
-    m_tableView->setContentOffset({s_currentStage > kStagesInView ? -kStripScroll : 0, 0});
+    m_tableView->setContentOffset({m_currentStage > kStagesInView ? -kStripScroll : 0, 0});
 }
 
 void SanctuaryTreasureCtrl::onThrow()
 {
     m_throwBtn->setTouchEnabled(false);
-    sendRequest("duobao_go", &SanctuaryTreasureCtrl::onThrowReply, Json{{"curr_day", field(s_entry, "curr_day")}},
+    sendRequest("duobao_go", &SanctuaryTreasureCtrl::onThrowReply, Json{{"curr_day", field(m_entry, "curr_day")}},
                 &SanctuaryTreasureCtrl::onThrowFailure);
 }
 
@@ -491,7 +472,7 @@ void SanctuaryTreasureCtrl::walk(const TreasureThrowResult& result)
             engine::Sequence::create({engine::Delay::create(kStepSoundAt),
                                       engine::Call::create([] { display::Sound(display::SOUND_PATH_KPYD); })}),
         }));
-    auto token = s_token.lock();
+    auto token = m_token.lock();
     if (!token) {                                   // nothing to walk: the steps' time all the same
         steps.clear();
         steps.push_back(engine::Delay::create(kStepTime * static_cast<float>(result.line.size())));
@@ -538,9 +519,9 @@ void SanctuaryTreasureCtrl::openResultPanel(const Json& record, bool withReveale
 
 void SanctuaryTreasureCtrl::markCurrentCleared()
 {
-    if (s_currentStage >= 1 && static_cast<size_t>(s_currentStage) <= s_stripList.size() &&
-        s_stripList[static_cast<size_t>(s_currentStage - 1)].is_object())
-        s_stripList[static_cast<size_t>(s_currentStage - 1)]["status"] = kStageCleared;
+    if (m_currentStage >= 1 && static_cast<size_t>(m_currentStage) <= m_stripList.size() &&
+        m_stripList[static_cast<size_t>(m_currentStage - 1)].is_object())
+        m_stripList[static_cast<size_t>(m_currentStage - 1)]["status"] = kStageCleared;
 }
 
 void SanctuaryTreasureCtrl::onStageCleared(const Json& reply)
@@ -554,8 +535,8 @@ void SanctuaryTreasureCtrl::onStageCleared(const Json& reply)
         return;
     }
     const TreasureStageRecord stage = TreasureStageRecord::read(next);
-    s_currentStage = stage.stageId;
-    s_stageFace = stage.face;
+    m_currentStage = stage.stageId;
+    m_stageFace = stage.face;
     crateMap();
     createTreasureMap(stage);
     initStarView(stage.payload);
@@ -588,6 +569,6 @@ void SanctuaryTreasureCtrl::freeCustomData()
         m_topBar->freeCustomData();
         m_topBar.reset();
     }
-    resetValues();
+    AppContext::get().live().forget(this);
     BaseCtrl::freeCustomData();
 }

@@ -59,7 +59,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "SanctuaryTreasureCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
 
     // The centre of tile (x, y) on a screen of `screen`, in the board layer.
     [[nodiscard]] static engine::Vec2 tilePosition(int x, int y, engine::Size screen);
@@ -91,10 +90,10 @@ public:
     [[nodiscard]] engine::Node* faceImg() const { return m_faceImg.get(); }
     [[nodiscard]] engine::Node* background() const { return m_background.get(); }
     [[nodiscard]] engine::Node* resultFace() const { return m_resultFace.get(); }
-    [[nodiscard]] static std::shared_ptr<engine::Node> token() { return s_token.lock(); }
-    [[nodiscard]] static std::shared_ptr<engine::Node> tile(const std::string& key);
-    [[nodiscard]] static int currentStage() { return s_currentStage; }
-    [[nodiscard]] static const Json& stripList() { return s_stripList; }
+    [[nodiscard]] std::shared_ptr<engine::Node> token() const { return m_token.lock(); }
+    [[nodiscard]] std::shared_ptr<engine::Node> tile(const std::string& key) const;
+    [[nodiscard]] int currentStage() const { return m_currentStage; }
+    [[nodiscard]] const Json& stripList() const { return m_stripList; }
     [[nodiscard]] bool panelOpen() const { return !m_panel.expired(); }
 
 private:
@@ -116,13 +115,12 @@ private:
     void showDetails(const Json& award, engine::Node& face);
     void close();
 
-    // Module state: one board is open at a time.
-    static Json s_stripList;
-    static std::map<std::string, std::weak_ptr<engine::Node>> s_tiles;
-    static std::weak_ptr<engine::Node> s_token;
-    static int s_currentStage;
-    static Json s_stageFace;
-    static Json s_entry;
+    Json m_stripList = Json::array();
+    std::map<std::string, std::weak_ptr<engine::Node>> m_tiles;
+    std::weak_ptr<engine::Node> m_token;
+    int m_currentStage = 0;
+    Json m_stageFace = Json::object();
+    Json m_entry;
 
     engine::Size m_size;
     std::shared_ptr<engine::Node> m_mapNode;

@@ -4,7 +4,6 @@
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/KeptFightAlert.h"
-#include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/socket/PacketType.h"
@@ -98,11 +97,11 @@ ActivityHallCtrl::ActivityHallCtrl(engine::Size size)
     isHeadVisible = false;
 }
 
-void ActivityHallCtrl::resetValues()
+std::span<const char* const> ActivityHallCtrl::resetModules()
 {
     static constexpr const char* kModules[]{"RankingCtrl",   "SanctuaryTreasureCtrl", "ArenaCtrl",    "EnemyFormationCtrl",
                                             "ExamAnswerView", "ActivityMapView",      "WordBossCtrl", "ActivityHallView"};
-    AppContext::get().resets().run(kModules);
+    return kModules;
 }
 
 void ActivityHallCtrl::init()
@@ -487,7 +486,7 @@ void ActivityHallCtrl::freeCustomData()
 {
     useSocket(PacketType::PK_ClientLobbyOut);
     MSG_NEW_POSITION() = Json();
-    resetValues();
+    gameState().modules().replace(resetModules());
     BaseCtrl::freeCustomData();
 }
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace engine {
@@ -44,7 +45,9 @@ public:
     void addSocket() override;
     void removeSocket() override;
     void socketReceiveCallback(int packetType, const Json& body) override;
-    static void resetValues();
+    // The modules the hall's teardown resets, in this order; a chat layer's teardown
+    // resets them too.
+    [[nodiscard]] static std::span<const char* const> resetModules();
 
     void useSocket(int packetType);
     void showUserInfoTips(engine::Vec2 worldPoint, const Json& record);

@@ -36,7 +36,6 @@ public:
     ActivityMapView(engine::Size size, OccupiedTap onOccupiedTap);
     void init() override;
     [[nodiscard]] const char* className() const override { return "ActivityMapView"; }
-    static void resetValues() {}   // the map's state lives with the map; the slot order is kept for the run
 
     // The slot numbers 2 to 52 in this run's order, drawn on first use.
     [[nodiscard]] static const std::vector<int>& slotOrder();

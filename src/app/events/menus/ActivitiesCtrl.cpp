@@ -44,6 +44,5 @@ void ActivitiesCtrl::freeCustomData()
 {
     if (auto* page = dynamic_cast<BaseCtrl*>(m_foundation.get()); page && !page->isFreed())
         page->freeCustomData();
-    resetValues();
     BaseCtrl::freeCustomData();
 }

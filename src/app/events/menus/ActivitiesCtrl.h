@@ -20,7 +20,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "ActivitiesCtrl"; }
     void freeCustomData() override;
-    static void resetValues() {}
 
     [[nodiscard]] engine::Node* board() const { return m_board.get(); }
     [[nodiscard]] engine::Node* contentNode() const { return m_content.get(); }

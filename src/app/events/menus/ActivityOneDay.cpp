@@ -2,7 +2,6 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
-#include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
@@ -52,8 +51,9 @@ constexpr std::array kEntries{
           SizeOf::Visible, 0, false},
 };
 
-// The modules the list opens or keeps at hand, reset with it.
-constexpr const char* kOpenedModules[]{"FBactivitiesCtrl", "SanctuaryTreasureCtrl", "ExamAnswerView", "WordBossCtrl"};
+// The modules the list opens or keeps at hand, reset with it in this order.
+constexpr const char* kResetModules[]{"YueKaNodeCtrl",         "FoundationCell", "PropsDetialView", "FBactivitiesCtrl",
+                                      "SanctuaryTreasureCtrl", "ExamAnswerView", "WordBossCtrl"};
 
 constexpr float kRowHeight = FoundationCell::kRowHeight;
 constexpr float kDescSize = 23;
@@ -61,17 +61,11 @@ constexpr int kFigurePicture = 330;
 constexpr float kFigureScale = 0.8f;
 constexpr int kTooltipZ = 10;
 
-// Module state: one daily list is open at a time.
-Json s_reply;
-Json s_rows = Json::array();
-bool s_loaded = false;
-
 }  // namespace
 
-ActivityOneDay::ActivityOneDay(engine::Size size, Json reply) : m_size(size)
+ActivityOneDay::ActivityOneDay(engine::Size size, Json reply) : m_size(size), m_reply(std::move(reply))
 {
-    s_reply = std::move(reply);
-    s_rows = readArray(s_reply, "act_list");
+    m_rows = readArray(m_reply, "act_list");
 }
 
 void ActivityOneDay::init()
@@ -106,7 +100,7 @@ void ActivityOneDay::init()
     intro->setAnchorPoint({0.5f, 1});
     intro->setPosition(w / 2 - 110, h - 184);
     addChild(intro, 2);
-    if (const Json& desc = readArray(s_reply, "desc"); !desc.empty()) {
+    if (const Json& desc = readArray(m_reply, "desc"); !desc.empty()) {
         auto text = display::newRichText({introSize.width - 20, introSize.height - 10});
         text->setName("introText");
         text->setAnchorPoint({0.5f, 0.5f});
@@ -149,30 +143,14 @@ void ActivityOneDay::init()
 
 void ActivityOneDay::freeCustomData()
 {
-    resetValues();
+    AppContext::get().live().forget(this);
+    gameState().modules().replace(kResetModules);
     BaseCtrl::freeCustomData();
 }
 
-void ActivityOneDay::resetValues()
+std::span<const char* const> ActivityOneDay::resetModules()
 {
-    AppContext::get().live().forget<ActivityOneDay>();
-    s_reply = Json();
-    s_rows = Json::array();
-    s_loaded = false;
-    AppContext::get().resets().run("YueKaNodeCtrl");
-    FoundationCell::resetValues();
-    PropsDetialView::resetValues();
-    AppContext::get().resets().run(kOpenedModules);
-}
-
-const Json& ActivityOneDay::rows()
-{
-    return s_rows;
-}
-
-bool ActivityOneDay::loaded()
-{
-    return s_loaded;
+    return kResetModules;
 }
 
 const ActivityOneDay::Entry* ActivityOneDay::entryFor(int code)
@@ -185,7 +163,7 @@ const ActivityOneDay::Entry* ActivityOneDay::entryFor(int code)
 
 size_t ActivityOneDay::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return s_rows.size();
+    return m_rows.size();
 }
 
 engine::Size ActivityOneDay::cellSizeForTable(engine::TableView& table, size_t /*idx*/)
@@ -199,7 +177,7 @@ std::shared_ptr<engine::TableViewCell> ActivityOneDay::tableCellAtIndex(engine::
     if (!cell)
         cell = FoundationCell::create(cellSizeForTable(table, idx), m_tableView);
     cell->setIdx(idx);
-    cell->setActivityData(element(s_rows, idx), [this](int kind, UIButton& button) { onRowTap(kind, button); });
+    cell->setActivityData(element(m_rows, idx), [this](int kind, UIButton& button) { onRowTap(kind, button); });
     return cell;
 }
 
@@ -313,8 +291,8 @@ void ActivityOneDay::clearConnectingAfter(float seconds)
 
 void ActivityOneDay::updateData()
 {
-    if (!s_loaded) {
-        s_loaded = true;
+    if (!m_loaded) {
+        m_loaded = true;
         return;
     }
     sendRequest("mainday_list", &ActivityOneDay::onDayList);
@@ -322,8 +300,8 @@ void ActivityOneDay::updateData()
 
 void ActivityOneDay::onDayList(const Json& reply)
 {
-    s_reply = reply;
-    s_rows = readArray(reply, "act_list");
+    m_reply = reply;
+    m_rows = readArray(reply, "act_list");
     const engine::Vec2 offset = m_tableView->getContentOffset();
     m_tableView->reloadData();
     m_tableView->setContentOffset(offset);

@@ -6,6 +6,7 @@
 #include "engine/views/TableViewDataSource.h"
 
 #include <memory>
+#include <span>
 #include <string_view>
 
 namespace engine {
@@ -43,7 +44,8 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "ActivityOneDay"; }
     void freeCustomData() override;
-    static void resetValues();
+    // The modules the list opens or keeps at hand, in the order its teardown resets them.
+    [[nodiscard]] static std::span<const char* const> resetModules();
 
     // The first call marks the list as loaded; later ones ask for it again and keep the offset.
     void updateData();
@@ -58,8 +60,8 @@ public:
 
     // The entry of a code; null for a code that opens nothing.
     [[nodiscard]] static const Entry* entryFor(int code);
-    [[nodiscard]] static const Json& rows();
-    [[nodiscard]] static bool loaded();
+    [[nodiscard]] const Json& rows() const { return m_rows; }
+    [[nodiscard]] bool loaded() const { return m_loaded; }
     [[nodiscard]] engine::TableView* tableView() const { return m_tableView.get(); }
     [[nodiscard]] UIButton* closeButton() const { return m_close.get(); }
 
@@ -74,6 +76,9 @@ private:
     [[nodiscard]] std::function<void(BaseCtrl&)> refreshOnClose();
 
     engine::Size m_size;
+    Json m_reply;
+    Json m_rows = Json::array();
+    bool m_loaded = false;
     std::shared_ptr<engine::TableView> m_tableView;
     std::shared_ptr<UIButton> m_close;
 };

@@ -38,7 +38,6 @@ public:
     [[nodiscard]] bool usesBaseCtor() const override { return false; }
     // Forgets the step and the buttons; the base teardown does not run.
     void freeCustomData() override;
-    static void resetValues() {}   // no module state: each panel keeps its own
 
     [[nodiscard]] const ExamMessage& step() const { return m_step; }
     [[nodiscard]] const std::vector<std::shared_ptr<UIButton>>& buttons() const { return m_buttons; }

@@ -2,7 +2,6 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
-#include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
@@ -59,19 +58,9 @@ std::string iconName(int code)
 
 }  // namespace
 
-std::vector<int> OperatingActivitiesCtrl::s_codes;
-OperatingActivitiesCtrl::IconCallback OperatingActivitiesCtrl::s_onIcon;
-
 OperatingActivitiesCtrl::OperatingActivitiesCtrl(float x, float y, Json reply, IconCallback onIcon)
-    : m_corner{x, y}, m_reply(std::move(reply))
+    : m_corner{x, y}, m_reply(std::move(reply)), m_onIcon(std::move(onIcon))
 {
-    s_onIcon = std::move(onIcon);
-}
-
-void OperatingActivitiesCtrl::resetValues()
-{
-    s_codes.clear();
-    s_onIcon = nullptr;
 }
 
 void OperatingActivitiesCtrl::init()
@@ -81,7 +70,7 @@ void OperatingActivitiesCtrl::init()
     setContentSize(screen);
 
     const double vLevel = asNumber(field(USER_DATA(), "v_level")).value_or(0);
-    s_codes = OperatingActivityRecord::filter(m_reply, vLevel, AppContext::get().clock().unixSeconds());
+    m_codes = OperatingActivityRecord::filter(m_reply, vLevel, AppContext::get().clock().unixSeconds());
 
     // The whole layer is the touch area behind the icons: a tap on it closes the menu.
     UIButtonOptions areaOptions;
@@ -93,7 +82,7 @@ void OperatingActivitiesCtrl::init()
     area->setButtonSouond(false);
     addChild(area, 0);
 
-    const size_t rows = (s_codes.size() + kPerRow - 1) / kPerRow;
+    const size_t rows = (m_codes.size() + kPerRow - 1) / kPerRow;
     const engine::Size size{kInset + kInnerWidth + kInset, kInset + static_cast<float>(rows) * kCell + kInset};
     auto panel = display::scale9Sprite(kPanelPicture, kPanelRect, kPanelCentre, size);
     panel->setName("panel");
@@ -107,8 +96,8 @@ void OperatingActivitiesCtrl::init()
     pointer->setPosition(size.width - kPointerInset, size.height);
     panel->addChild(pointer, 1);
 
-    for (size_t i = 0; i < s_codes.size(); ++i) {
-        const int code = s_codes[i];
+    for (size_t i = 0; i < m_codes.size(); ++i) {
+        const int code = m_codes[i];
         UIButtonOptions iconOptions;
         iconOptions.swallowTouches = true;        // the close area beneath must not see an icon's tap
         auto icon = UIButton::newButton(activityIconCode::iconImage(code), [this](UIButton& b) { onIconTap(b); },
@@ -131,8 +120,7 @@ void OperatingActivitiesCtrl::init()
 
 void OperatingActivitiesCtrl::freeCustomData()
 {
-    resetValues();
-    AppContext::get().resets().run(kTeardownResets);
+    gameState().modules().replace(kTeardownResets);
     BaseCtrl::freeCustomData();
 }
 
@@ -150,8 +138,8 @@ void OperatingActivitiesCtrl::onIconTap(UIButton& icon)
         addChild(board, kAnnouncementZ);
         return;
     }
-    if (s_onIcon)
-        s_onIcon(icon, m_reply);
+    if (m_onIcon)
+        m_onIcon(icon, m_reply);
 }
 
 UIButton* OperatingActivitiesCtrl::icon(int code) const

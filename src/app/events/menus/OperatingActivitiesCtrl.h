@@ -32,12 +32,11 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "OperatingActivitiesCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
 
     void close();
 
     // The codes that passed the filter, in order.
-    [[nodiscard]] static const std::vector<int>& codes() { return s_codes; }
+    [[nodiscard]] const std::vector<int>& codes() const { return m_codes; }
     [[nodiscard]] engine::Node* panel() const { return m_panel.get(); }
     [[nodiscard]] UIButton* icon(int code) const;
     [[nodiscard]] engine::Node* dot(int code) const;
@@ -45,10 +44,9 @@ public:
 private:
     void onIconTap(UIButton& icon);
 
-    static std::vector<int> s_codes;
-    static IconCallback s_onIcon;
-
     engine::Vec2 m_corner;
     Json m_reply;
+    IconCallback m_onIcon;
+    std::vector<int> m_codes;
     std::shared_ptr<engine::Node> m_panel;
 };

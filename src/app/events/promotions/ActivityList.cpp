@@ -1,7 +1,6 @@
 #include "app/events/promotions/ActivityList.h"
 
 #include "app/core/AppContext.h"
-#include "app/core/screens/ResetTable.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/widgets/head/HeadView1.h"
 #include "app/widgets/face/DisplayNameFaces.h"
@@ -27,18 +26,12 @@ constexpr const char* kArrow = "uiHome/ico_arrow.png";
 constexpr const char* kBadge = "uiHome/ico_new_msg.png";
 constexpr const char* kFrame = "uiHome/choose_0.png";
 constexpr const char* kPagePath = "/activity/promotion";
+// The leaderboards this list opens forget their pages with it, in this order.
+constexpr const char* kLeaderboardResets[]{"TanXianRankCtrl", "CrossServerRankCtrl", "ArenaRankCtrl", "ConstellRankCtrl"};
 
 }  // namespace
 
 ActivityList::ActivityList(engine::Size size) : m_size(size) {}
-
-void ActivityList::resetValues()
-{
-    // The leaderboards this list opens forget their pages, in this order.
-    static constexpr const char* kLeaderboardResets[]{"TanXianRankCtrl", "CrossServerRankCtrl", "ArenaRankCtrl",
-                                                      "ConstellRankCtrl"};
-    AppContext::get().resets().run(kLeaderboardResets);
-}
 
 void ActivityList::init()
 {
@@ -95,7 +88,7 @@ void ActivityList::freeCustomData()
 {
     if (topBar)
         topBar->freeCustomData();
-    resetValues();
+    gameState().modules().replace(kLeaderboardResets);
     BaseCtrl::freeCustomData();
 }
 

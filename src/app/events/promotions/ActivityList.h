@@ -34,7 +34,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "ActivityList"; }
     void freeCustomData() override;
-    static void resetValues();
 
     // Asks for a page: `parms`, when given, become the parameters in use.
     void refreshRequest(const std::optional<Json>& parms = std::nullopt, bool keepOffset = false);

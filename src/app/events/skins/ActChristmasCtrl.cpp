@@ -16,10 +16,6 @@
 #include "quillkit/display/DisplayScreen.h"
 #include "quillkit/display/DisplayText.h"
 
-Json ActChristmasCtrl::s_item;
-ActChristmasCtrl::CloseCallback ActChristmasCtrl::s_closeCallback;
-Json ActChristmasCtrl::s_list = Json::array();
-
 namespace {
 
 constexpr float kPanelNarrower = 45;
@@ -57,21 +53,10 @@ std::shared_ptr<ActChristmasCtrl> ActChristmasCtrl::live()
     return AppContext::get().live().get<ActChristmasCtrl>();
 }
 
-void ActChristmasCtrl::resetValues()
-{
-    s_item = Json();
-    s_closeCallback = nullptr;
-    s_list = Json::array();
-    AppContext::get().live().forget<ActChristmasCtrl>();
-}
-
 void ActChristmasCtrl::init()
 {
     HeadBoardCtrl::init();
     setName("ActChristmasCtrl");
-    s_item = m_item;
-    s_closeCallback = m_closeCallback;
-    s_list = Json::array();
     AppContext::get().live().hold(std::static_pointer_cast<ActChristmasCtrl>(shared_from_this()));
 
     engine::Node& board = *contentNode;
@@ -107,8 +92,7 @@ void ActChristmasCtrl::init()
 
 void ActChristmasCtrl::freeCustomData()
 {
-    if (live().get() == this)
-        resetValues();
+    AppContext::get().live().forget(this);
     m_closeCallback = nullptr;
     HeadBoardCtrl::freeCustomData();
 }
@@ -117,16 +101,16 @@ void ActChristmasCtrl::onRequestCall(const Json& answer)
 {
     if (isFreed())
         return;
-    s_list = readArray(answer, "list");
-    m_info->setString(s_list.empty() ? readString(answer, "info") : std::string());
+    m_list = readArray(answer, "list");
+    m_info->setString(m_list.empty() ? readString(answer, "info") : std::string());
     m_table->reloadData();
 }
 
 void ActChristmasCtrl::rightButtonClick(size_t row, int /*kind*/)
 {
-    if (row >= s_list.size())
+    if (row >= m_list.size())
         return;
-    const Json card = element(s_list, row);
+    const Json card = element(m_list, row);
     sendRequest(
         "card_role_skin_info",
         engine::weakly(this, [card](ActChristmasCtrl& self, const Json& answer) {
@@ -146,7 +130,7 @@ void ActChristmasCtrl::rightButtonClick(size_t row, int /*kind*/)
 
 size_t ActChristmasCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return s_list.size();
+    return m_list.size();
 }
 
 engine::Size ActChristmasCtrl::cellSizeForTable(engine::TableView& table, size_t /*idx*/)
@@ -166,6 +150,6 @@ std::shared_ptr<engine::TableViewCell> ActChristmasCtrl::tableCellAtIndex(engine
         }));
     }
     // A tap on the card's face does nothing here.
-    cell->setData(element(s_list, idx), [](size_t) {});
+    cell->setData(element(m_list, idx), [](size_t) {});
     return cell;
 }

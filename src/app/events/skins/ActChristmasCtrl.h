@@ -29,7 +29,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "ActChristmasCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
 
     void onRequestCall(const Json& answer);
     void rightButtonClick(size_t row, int kind);
@@ -39,17 +38,14 @@ public:
     std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, size_t idx) override;
 
     [[nodiscard]] static std::shared_ptr<ActChristmasCtrl> live();
-    [[nodiscard]] static const Json& list() { return s_list; }
+    [[nodiscard]] const Json& list() const { return m_list; }
     [[nodiscard]] engine::TableView* tableView() const { return m_table.get(); }
     [[nodiscard]] engine::Label* infoLabel() const { return m_info.get(); }
 
 private:
-    static Json s_item;
-    static CloseCallback s_closeCallback;
-    static Json s_list;
-
     Json m_item;
     CloseCallback m_closeCallback;
+    Json m_list = Json::array();
     std::shared_ptr<engine::TableView> m_table;
     std::shared_ptr<engine::Label> m_info;
 };

@@ -36,9 +36,6 @@
 
 #include <algorithm>
 
-ActChristmasUseCtrl::CloseCallback ActChristmasUseCtrl::s_closeCallback;
-std::string ActChristmasUseCtrl::s_btnUrl;
-
 namespace {
 
 constexpr float kTopRise = 24;             // the top area's top above the body's top
@@ -85,19 +82,10 @@ std::shared_ptr<ActChristmasUseCtrl> ActChristmasUseCtrl::live()
     return AppContext::get().live().get<ActChristmasUseCtrl>();
 }
 
-void ActChristmasUseCtrl::resetValues()
-{
-    s_closeCallback = nullptr;
-    s_btnUrl.clear();
-    AppContext::get().live().forget<ActChristmasUseCtrl>();
-}
-
 void ActChristmasUseCtrl::init()
 {
     setTouchOneByOne();
     BaseCtrl::init();
-    resetValues();
-    s_closeCallback = std::move(m_closeCallback);
     AppContext::get().live().hold(std::static_pointer_cast<ActChristmasUseCtrl>(shared_from_this()));
     setName("ActChristmasUseCtrl");
     setContentSize(pageSize);
@@ -129,17 +117,18 @@ void ActChristmasUseCtrl::init()
 
 void ActChristmasUseCtrl::freeCustomData()
 {
-    if (live().get() == this) {
-        CloseCallback callback = std::move(s_closeCallback);
-        s_closeCallback = nullptr;
+    // Once: the close callback, or without one the refresh of an open card detail.
+    if (!isFreed()) {
+        CloseCallback callback = std::move(m_closeCallback);
+        m_closeCallback = nullptr;
         if (callback) {
             callback();
         } else if (auto* runtime = engine::Runtime::instance()) {
             runtime->getEventDispatcher().dispatchCustomEvent(MY_CUSTOM_EVENT::need_refresh_detail,
                                                               std::string("3"));
         }
-        resetValues();
     }
+    AppContext::get().live().forget(this);
     BaseCtrl::freeCustomData();
 }
 
@@ -200,7 +189,7 @@ void ActChristmasUseCtrl::loadUi(const RoleSkinInfo& skin)
         m_body->addChild(text, 1);
     }
 
-    s_btnUrl = skin.btnUrl;
+    m_btnUrl = skin.btnUrl;
     CaptionOptions caption;
     caption.label = skin.btnName;
     m_action = display::createLabelButton(sys.btnBigLongYellow, caption, [this](UIButton&) { sendAction(); });
@@ -324,7 +313,7 @@ std::shared_ptr<engine::Node> ActChristmasUseCtrl::createMoneyNode(const std::st
 
 void ActChristmasUseCtrl::sendAction()
 {
-    if (s_btnUrl.empty()) {
+    if (m_btnUrl.empty()) {
         platform::cclog("ActChristmasUseCtrl: the answer names no action path");
         return;
     }
@@ -332,7 +321,7 @@ void ActChristmasUseCtrl::sendAction()
     if (!isAbsent(m_bagBid))
         body["skin_bid"] = m_bagBid;
     sendRequest(
-        s_btnUrl,
+        m_btnUrl,
         engine::weakly(this, [](ActChristmasUseCtrl& self, const Json& answer) { self.update(RoleSkinInfo::from(answer)); }),
         body);
 }
@@ -359,10 +348,10 @@ void ActChristmasUseCtrl::runAction()
 
 void ActChristmasUseCtrl::requestFinishAlertCallback(const Json& reply, const std::string& path)
 {
-    if (s_btnUrl.empty() || isFreed())
+    if (m_btnUrl.empty() || isFreed())
         return;
     const ServerApi& api = AppContext::get().serverApi();
-    const auto kept = api.resolve(s_btnUrl);
-    if (path == s_btnUrl || (kept && api.resolve(path) == kept))
+    const auto kept = api.resolve(m_btnUrl);
+    if (path == m_btnUrl || (kept && api.resolve(path) == kept))
         update(RoleSkinInfo::from(reply));
 }

@@ -32,7 +32,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "ActChristmasUseCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
 
     void loadUi(const RoleSkinInfo& skin);
     void update(const RoleSkinInfo& skin);
@@ -47,7 +46,7 @@ public:
     void showHelp();
 
     [[nodiscard]] static std::shared_ptr<ActChristmasUseCtrl> live();
-    [[nodiscard]] static const std::string& btnUrl() { return s_btnUrl; }
+    [[nodiscard]] const std::string& btnUrl() const { return m_btnUrl; }
     [[nodiscard]] const Json& selectedBid() const { return m_selectedBid; }
     [[nodiscard]] const Json& bagBid() const { return m_bagBid; }
     [[nodiscard]] engine::Node* bodyNode() const { return m_body.get(); }
@@ -55,15 +54,13 @@ public:
     [[nodiscard]] UIButton* helpLink() const { return m_help.get(); }
 
 private:
-    static CloseCallback s_closeCallback;
-    static std::string s_btnUrl;
-
     void drawInfoPanel(engine::Node& area, engine::Vec2 topRight, const Json& card);
     void drawHelpLink();
 
     engine::Size pageSize;
     RoleSkinInfo m_first;
     CloseCallback m_closeCallback;
+    std::string m_btnUrl;   // the action button's path, from the body drawn last
     Json m_selectedBid;
     Json m_bagBid;
     engine::Size m_bodySize;

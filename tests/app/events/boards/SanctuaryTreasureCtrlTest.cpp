@@ -54,9 +54,9 @@ TEST_F(Treasure, TheEntryShowsTheStageItsTokenStripAndHeader)
     int visible = 0;
     for (int x = 1; x <= 7; ++x)
         for (int y = 1; y <= 5; ++y)
-            visible += SanctuaryTreasureCtrl::tile(TreasureMapEntry::key(x, y))->isVisible();
+            visible += board->tile(TreasureMapEntry::key(x, y))->isVisible();
     EXPECT_EQ(visible, 20) << "the tiles the map names, and no other";
-    EXPECT_FALSE(SanctuaryTreasureCtrl::tile("11")->isVisible());
+    EXPECT_FALSE(board->tile("11")->isVisible());
 
     engine::Node* award = shown.mapNode()->getChildByName("award55");
     ASSERT_NE(award, nullptr);
@@ -67,7 +67,7 @@ TEST_F(Treasure, TheEntryShowsTheStageItsTokenStripAndHeader)
 
     engine::Node* goal = shown.mapNode()->getChildByName("goalMarker");
     ASSERT_NE(goal, nullptr);
-    EXPECT_EQ(goal->getPosition(), SanctuaryTreasureCtrl::tile("54")->getPosition());
+    EXPECT_EQ(goal->getPosition(), board->tile("54")->getPosition());
     EXPECT_GT(goal->getLocalZOrder(), shown.mapNode()->getChildByName("award54")->getLocalZOrder())
         << "the goal covers the award on its tile";
     const float turned = goal->getChildByName("goalRing")->getRotation();
@@ -75,10 +75,10 @@ TEST_F(Treasure, TheEntryShowsTheStageItsTokenStripAndHeader)
     EXPECT_NEAR(goal->getChildByName("goalRing")->getRotation() - turned, 90, 1);
 
     EXPECT_TRUE(tokenOn("15"));
-    EXPECT_FLOAT_EQ(SanctuaryTreasureCtrl::token()->getScale(), 0.8f);
+    EXPECT_FLOAT_EQ(board->token()->getScale(), 0.8f);
 
-    EXPECT_EQ(SanctuaryTreasureCtrl::currentStage(), 3);
-    EXPECT_EQ(SanctuaryTreasureCtrl::stripList().size(), 12u);
+    EXPECT_EQ(board->currentStage(), 3);
+    EXPECT_EQ(board->stripList().size(), 12u);
     EXPECT_EQ(stripOffset(), 0) << "stage 3 keeps the strip at its start";
     std::vector<engine::Node*> arrows = engine::NodeQuery::findAll(
         *shown.tableView(), [](const engine::Node& node) { return node.getName() == "currentArrow"; });
@@ -132,7 +132,7 @@ TEST_F(Treasure, ThrowsWalkTheLineAndShowWhatTheRepliesSay)
     app.advance(0.2);
     EXPECT_TRUE(shown.throwBtn()->isTouchEnabled());
     EXPECT_TRUE(tokenOn("55"));
-    EXPECT_FLOAT_EQ(SanctuaryTreasureCtrl::token()->getScale(), 0.8f);
+    EXPECT_FLOAT_EQ(board->token()->getScale(), 0.8f);
     EXPECT_TRUE(stamped("55"));
     EXPECT_EQ(shown.title()->dumpText(), "第三关·宝藏");
     EXPECT_EQ(shown.moneyValue()->valueLabel->dumpText(), "25");
@@ -170,8 +170,8 @@ TEST_F(Treasure, ThrowsWalkTheLineAndShowWhatTheRepliesSay)
     takeStageAward(1, RewardPanel::kReelTime + 0.2);
 
     // The next stage: the cell of stage 3 cleared, a new board, header and token.
-    EXPECT_EQ(SanctuaryTreasureCtrl::currentStage(), 4);
-    EXPECT_EQ(readInt(SanctuaryTreasureCtrl::stripList()[2], "status"), 2);
+    EXPECT_EQ(board->currentStage(), 4);
+    EXPECT_EQ(readInt(board->stripList()[2], "status"), 2);
     EXPECT_EQ(shown.title()->dumpText(), "第四关");
     EXPECT_EQ(shown.times()->dumpText(), counter("0/10"));
     EXPECT_TRUE(tokenOn("15"));
@@ -191,7 +191,7 @@ TEST_F(Treasure, ThrowsWalkTheLineAndShowWhatTheRepliesSay)
     tapAndSettle(*shown.closeButton());
     EXPECT_EQ(frame->modalCount(), modals - 1);
     EXPECT_EQ(closed, 1);
-    EXPECT_EQ(SanctuaryTreasureCtrl::token(), nullptr) << "the module state goes with the board";
+    EXPECT_EQ(AppContext::get().live().get<SanctuaryTreasureCtrl>(), nullptr) << "the board is no longer the live one";
 }
 
 // Stage 7 scrolls the strip at entry; a stage-clear award without a next stage,
@@ -232,8 +232,8 @@ TEST_F(LaterStage, StageSevenScrollsTheStripAndAClearWithoutANextStageKeepsTheBo
     EXPECT_EQ(shown.title()->dumpText(), "") << "a message without a stage name empties the title";
     takeStageAward(1);
 
-    EXPECT_EQ(SanctuaryTreasureCtrl::currentStage(), 7);
-    EXPECT_EQ(readInt(SanctuaryTreasureCtrl::stripList()[6], "status"), 2);
+    EXPECT_EQ(board->currentStage(), 7);
+    EXPECT_EQ(readInt(board->stripList()[6], "status"), 2);
     EXPECT_EQ(stripOffset(), -SanctuaryTreasureCtrl::kStripScroll);
     EXPECT_TRUE(tokenOn("25")) << "the last board stays";
     EXPECT_TRUE(shown.throwBtn()->isTouchEnabled());
@@ -255,7 +255,7 @@ TEST_F(ClearedAtEntry, ThePanelOpensWithTheBoardAndItsClaimMarksTheStage)
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->mode(), SanctuaryResultCtrl::kClaim);
     takeStageAward(1);
-    EXPECT_EQ(readInt(SanctuaryTreasureCtrl::stripList()[5], "status"), 2);
+    EXPECT_EQ(readInt(board->stripList()[5], "status"), 2);
     EXPECT_EQ(stripOffset(), -SanctuaryTreasureCtrl::kStripScroll);
 }
 
@@ -296,12 +296,12 @@ TEST_F(SixToSeven, TheNextStageAboveSixScrollsTheStrip)
     EXPECT_NE(engine::NodeQuery::findByText(shown, std::string(display::kNameChars - 1, 'S') + "\u2026"), nullptr)
         << "the first reward's title is cut to its face";
     takeStageAward(1);
-    EXPECT_EQ(SanctuaryTreasureCtrl::currentStage(), 7);
-    EXPECT_EQ(readInt(SanctuaryTreasureCtrl::stripList()[5], "status"), 2);
+    EXPECT_EQ(board->currentStage(), 7);
+    EXPECT_EQ(readInt(board->stripList()[5], "status"), 2);
     EXPECT_EQ(stripOffset(), -SanctuaryTreasureCtrl::kStripScroll);
     EXPECT_TRUE(tokenOn("22"));
     EXPECT_EQ(shown.title()->dumpText(), repeated("第七关", 16) + "第\u2026") << "the name cut to the title";
-    EXPECT_FALSE(SanctuaryTreasureCtrl::tile("15")->isVisible()) << "the new stage's tiles only";
+    EXPECT_FALSE(board->tile("15")->isVisible()) << "the new stage's tiles only";
 }
 
 // A 4:3 window: the board at 0.8, shifted by (60, 100); the background shows its lowest part.

@@ -127,7 +127,7 @@ TEST_F(DailyList, TheStageRowOpensTheRealSubListFilledWithItsReply)
 TEST_F(DailyList, TheFirstRefreshSendsNothingAndClosingTheTreasureBoardRefreshesOnceAtTheSameOffset)
 {
     ActivityOneDay& daily = openList();
-    EXPECT_TRUE(ActivityOneDay::loaded());
+    EXPECT_TRUE(daily.loaded());
     EXPECT_EQ(requestsTo("/main/day_list"), 0u);
     engine::TableView& table = *daily.tableView();
     ASSERT_LT(table.minContainerOffset().y, -100) << "the demo rows overflow the list";
@@ -143,7 +143,7 @@ TEST_F(DailyList, TheFirstRefreshSendsNothingAndClosingTheTreasureBoardRefreshes
     app.advance(1);
     EXPECT_EQ(requestsTo("/main/day_list"), 1u);
     EXPECT_EQ(table.getContentOffset(), offset);
-    EXPECT_EQ(ActivityOneDay::rows().size(), 7u);
+    EXPECT_EQ(daily.rows().size(), 7u);
 }
 
 TEST_F(DailyList, ARowWithoutTheGoButtonShowsItsTitleAndItsIconOnlyTheTooltip)

@@ -57,7 +57,7 @@ protected:
     // The row of the list that shows `code`, scrolled into sight.
     FoundationCell* row(int code)
     {
-        const Json& rows = ActivityOneDay::rows();
+        const Json& rows = list->rows();
         for (size_t i = 0; i < rows.size(); ++i) {
             if (readInt(rows[i], "ico") != code)
                 continue;

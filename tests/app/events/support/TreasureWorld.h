@@ -60,10 +60,10 @@ protected:
         return {box.midX(), box.midY()};
     }
     // Whether the token stands on the tile of `key`.
-    [[nodiscard]] static bool tokenOn(const std::string& key)
+    [[nodiscard]] bool tokenOn(const std::string& key) const
     {
-        auto token = SanctuaryTreasureCtrl::token();
-        auto tile = SanctuaryTreasureCtrl::tile(key);
+        auto token = board->token();
+        auto tile = board->tile(key);
         if (!token || !tile)
             return false;
         return token->getPosition() == tile->getPosition();
