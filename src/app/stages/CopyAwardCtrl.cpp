@@ -6,7 +6,6 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/stages/RewardFaceList.h"
-#include "app/widgets/tooltip/PropsDetialView.h"
 #include "data/JsonRead.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/label/Label.h"
@@ -43,12 +42,6 @@ std::shared_ptr<CopyAwardCtrl> CopyAwardCtrl::create(const Json& params, OnClaim
 std::shared_ptr<CopyAwardCtrl> CopyAwardCtrl::live()
 {
     return AppContext::get().live().get<CopyAwardCtrl>();
-}
-
-void CopyAwardCtrl::resetValues()
-{
-    AppContext::get().live().forget<CopyAwardCtrl>();
-    PropsDetialView::resetValues();
 }
 
 void CopyAwardCtrl::init()
@@ -169,6 +162,7 @@ void CopyAwardCtrl::close()
 void CopyAwardCtrl::freeCustomData()
 {
     if (live().get() == this)
-        resetValues();
+        gameState().modules().replace("PropsDetialView");
+    AppContext::get().live().forget(this);
     BaseCtrl::freeCustomData();
 }

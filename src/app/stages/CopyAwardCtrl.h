@@ -31,7 +31,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "CopyAwardCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
 
     void buttonTapped();
 

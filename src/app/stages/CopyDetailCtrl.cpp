@@ -1,13 +1,11 @@
 #include "app/stages/CopyDetailCtrl.h"
 
-#include "app/battle/result/FightSweepView.h"
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/widgets/box/StageArt.h"
 #include "app/widgets/face/DisplayBigFaces.h"
-#include "app/widgets/tooltip/PropsDetialView.h"
 #include "data/JsonRead.h"
 #include "engine/clip/StencilClip.h"
 #include "engine/label/Label.h"
@@ -46,13 +44,6 @@ std::shared_ptr<CopyDetailCtrl> CopyDetailCtrl::create(const Json& stage, bool a
 std::shared_ptr<CopyDetailCtrl> CopyDetailCtrl::live()
 {
     return AppContext::get().live().get<CopyDetailCtrl>();
-}
-
-void CopyDetailCtrl::resetValues()
-{
-    AppContext::get().live().forget<CopyDetailCtrl>();
-    FightSweepView::resetValues();
-    PropsDetialView::resetValues();
 }
 
 std::pair<int, int> CopyDetailCtrl::fightCounters(bool act, const std::string& stageId)
@@ -161,7 +152,10 @@ bool CopyDetailCtrl::restoresSweep() const
 
 void CopyDetailCtrl::freeCustomData()
 {
-    if (live().get() == this)
-        resetValues();
+    if (live().get() == this) {
+        static constexpr const char* kShown[] = {"FightSweepView", "PropsDetialView"};
+        gameState().modules().replace(kShown);
+    }
+    AppContext::get().live().forget(this);
     StageModalBase::freeCustomData();
 }

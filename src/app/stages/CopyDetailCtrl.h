@@ -30,7 +30,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "CopyDetailCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
 
     void reloadData();
     // Lays the buttons out for a sweep state, by default the record's; other values change nothing.

@@ -31,8 +31,6 @@ constexpr float kButtonY = 122;               // the button's centre, over the b
 constexpr int kToastStyle = 1;
 }  // namespace
 
-Json FBAwardCtrl::s_awardList = Json::array();
-
 FBAwardCtrl::FBAwardCtrl(Json params, OnClaimed onClaimed, int status)
     : requestParmter(std::move(params)), currentCallback(std::move(onClaimed)), m_status(status)
 {
@@ -48,16 +46,9 @@ std::shared_ptr<FBAwardCtrl> FBAwardCtrl::live()
     return AppContext::get().live().get<FBAwardCtrl>();
 }
 
-void FBAwardCtrl::resetValues()
-{
-    s_awardList = Json::array();
-    AppContext::get().live().forget<FBAwardCtrl>();
-}
-
 void FBAwardCtrl::init()
 {
     BaseCtrl::init();
-    s_awardList = Json::array();
     AppContext::get().live().hold(std::static_pointer_cast<FBAwardCtrl>(shared_from_this()));
     const engine::Size screen = display::size();
     const engine::Size board{screen.width, kBoardHeight};
@@ -123,7 +114,7 @@ void FBAwardCtrl::onInfo(const Json& payload)
     if (isFreed())
         return;
     m_starCount->setString(std::to_string(readInt(payload, "star")));
-    s_awardList = readArray(payload, "award_list");
+    m_awardList = readArray(payload, "award_list");
     m_table->reloadData();
     currentData = payload;
     m_buttonState = readInt(payload, "button_status");
@@ -178,14 +169,13 @@ void FBAwardCtrl::close()
 
 void FBAwardCtrl::freeCustomData()
 {
-    if (live().get() == this)
-        resetValues();
+    AppContext::get().live().forget(this);
     BaseCtrl::freeCustomData();
 }
 
 size_t FBAwardCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return s_awardList.size();
+    return m_awardList.size();
 }
 
 engine::Size FBAwardCtrl::cellSizeForTable(engine::TableView& /*table*/, size_t /*idx*/)
@@ -202,7 +192,7 @@ std::shared_ptr<engine::TableViewCell> FBAwardCtrl::tableCellAtIndex(engine::Tab
     UIButtonOptions press;
     press.scaleAble = 0;
     press.ableBox = m_table;
-    auto item = display::createNameFaceItem(element(s_awardList, idx), look,
+    auto item = display::createNameFaceItem(element(m_awardList, idx), look,
                                             [this](UIButton& face) { showTip(face); }, press);
     item->setPosition(kCellSize.width / 2 - item->getContentSize().width / 2, 10);
     cell->addChild(item);

@@ -16,8 +16,7 @@ class UIButton;
 // The dialog behind one star box of a chapter map: the player's stars in the
 // chapter, the box's rewards and the claim button. The claim goes through the
 // main scene, so its reward display outlives the dialog, which closes on success
-// and hands the chapter's new box list back. One dialog at a time: the reward
-// list and the live dialog are module state.
+// and hands the chapter's new box list back.
 class FBAwardCtrl : public BaseCtrl, public engine::TableViewDataSource {
 public:
     static constexpr engine::Size kCellSize{128, 183};
@@ -32,7 +31,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "FBAwardCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
 
     size_t numberOfCellsInTableView(engine::TableView& table) override;
     engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
@@ -56,7 +54,7 @@ private:
     void showTip(UIButton& face);
     void claim();
 
-    static Json s_awardList;
+    Json m_awardList = Json::array();
 
     OnClaimed currentCallback;
     int m_status;

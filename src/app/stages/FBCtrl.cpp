@@ -8,11 +8,8 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/widgets/head/HeadView1.h"
-#include "app/widgets/head/UserInfoView.h"
 #include "app/stages/CopyAwardCtrl.h"
 #include "app/stages/CopyDetailCtrl.h"
-#include "app/stages/FBAwardCtrl.h"
-#include "app/stages/FBactivitiesCtrl.h"
 #include "app/stages/StageCtrl.h"
 #include "app/widgets/tooltip/PropsDetialView.h"
 #include "data/JsonRead.h"
@@ -44,12 +41,6 @@ constexpr int kStageModalTag = 11;
 constexpr int kCellType = 1;
 }  // namespace
 
-int FBCtrl::s_mode = 1;
-std::vector<ChapterRecord> FBCtrl::s_rows;
-Json FBCtrl::s_tips = Json::object();
-std::optional<size_t> FBCtrl::s_lastCount;
-bool FBCtrl::s_firstEntry = false;
-
 FBCtrl::FBCtrl(engine::Size size, Json opts) : m_size(size), m_opts(std::move(opts)) {}
 
 std::shared_ptr<FBCtrl> FBCtrl::live()
@@ -57,20 +48,10 @@ std::shared_ptr<FBCtrl> FBCtrl::live()
     return AppContext::get().live().get<FBCtrl>();
 }
 
-void FBCtrl::resetValues()
+int FBCtrl::mode()
 {
-    s_mode = 1;
-    s_rows.clear();
-    s_tips = Json::object();
-    AppContext::get().live().forget<FBCtrl>();
-    s_lastCount.reset();
-    s_firstEntry = false;
-    display::resetValues({&FBListCell::resetValues, &StageCtrl::resetValues, &UserInfoView::resetValues,
-                          &PropsDetialView::resetValues});
-    // The copy modal, the activity stages and the copy box belong to other screens' modules.
-    CopyDetailCtrl::resetValues();
-    FBactivitiesCtrl::resetValues();
-    CopyAwardCtrl::resetValues();
+    const auto tab = live();
+    return tab ? tab->m_mode : 1;
 }
 
 VersionedCache FBCtrl::normalCache()
@@ -107,9 +88,7 @@ void FBCtrl::storeList(VersionedCache cache, const ChapterListReply& reply)
 void FBCtrl::init()
 {
     BaseCtrl::init();
-    s_rows.clear();
-    s_tips = Json::object();
-    s_firstEntry = true;
+    m_firstEntry = true;
     setContentSize(m_size);
     setName("FBCtrl");
     setfbbg(1);
@@ -158,7 +137,11 @@ void FBCtrl::freeCustomData()
     m_nextChapter.reset();
     if (m_topBar)
         m_topBar->freeCustomData();
-    resetValues();
+    AppContext::get().live().forget(this);
+    // The modules of the screens this tab opens start again with the next tab.
+    static constexpr const char* kOpened[] = {"FBListCell", "StageCtrl", "CopyDetailCtrl", "FBactivitiesCtrl",
+                                              "UserInfoView", "CopyAwardCtrl", "PropsDetialView"};
+    gameState().modules().replace(kOpened);
     BaseCtrl::freeCustomData();
 }
 
@@ -189,9 +172,9 @@ void FBCtrl::reloadList(float heightLess)
 
 void FBCtrl::switchList(int mode)
 {
-    s_mode = mode;
+    m_mode = mode;
     setfbbg(mode);
-    s_rows.clear();
+    m_rows.clear();
     reloadList(kListLess);
     if (mode == 1) {
         VersionedCache cache = normalCache();
@@ -209,7 +192,7 @@ void FBCtrl::switchList(int mode)
 
 void FBCtrl::onChapterList(const Json& payload)
 {
-    if (s_mode != 1 || isFreed())
+    if (m_mode != 1 || isFreed())
         return;                                   // the player has left this list
     const ChapterListReply reply = ChapterListReply::from(payload);
     storeList(normalCache(), reply);
@@ -218,7 +201,7 @@ void FBCtrl::onChapterList(const Json& payload)
 
 void FBCtrl::onCopyList(const Json& payload)
 {
-    if (s_mode != 2 || isFreed())
+    if (m_mode != 2 || isFreed())
         return;
     const ChapterListReply reply = ChapterListReply::from(payload);
     if (reply.hasList) {
@@ -235,14 +218,14 @@ void FBCtrl::onCopyList(const Json& payload)
 void FBCtrl::segmentClickDataUpdate(const Json& payload)
 {
     const ChapterListReply reply = ChapterListReply::from(payload);
-    s_rows = reply.list;
-    s_tips = reply.partTips;
+    m_rows = reply.list;
+    m_tips = reply.partTips;
     MSG_NEW_POSITION() = Json();                  // a pending fight-end message goes with a new list
     m_table->reloadData();
     tableViewAddContentSize();
     const size_t count = visibleRowCount();
     m_infoLabel->setString(count == 0 ? reply.info : "");
-    s_lastCount = count;
+    m_lastCount = count;
 }
 
 void FBCtrl::tableViewAddContentSize()
@@ -258,12 +241,12 @@ void FBCtrl::onEnter()
     AppContext::get().frame().netDataRequestFinish("fubenzhandouFinish");
     if (m_table) {
         const size_t count = visibleRowCount();
-        if (!s_lastCount || count != *s_lastCount) {
-            s_lastCount = count;
+        if (!m_lastCount || count != *m_lastCount) {
+            m_lastCount = count;
             m_table->reloadData();
             tableViewAddContentSize();
-        } else if (s_firstEntry) {
-            s_firstEntry = false;
+        } else if (m_firstEntry) {
+            m_firstEntry = false;
         } else {
             const engine::Vec2 offset = m_table->getContentOffset();
             m_table->reloadData();
@@ -274,19 +257,24 @@ void FBCtrl::onEnter()
     KeptFightAlert::showOnNextFrame(*this);
 }
 
-size_t FBCtrl::visibleRowCount()
+size_t FBCtrl::visibleRowCount() const
 {
     const Json& data = STAGEDATA();
-    const size_t total = s_rows.size();
-    const int shown = s_mode == 1 ? readInt(data, "normal_current") + 2 : readInt(data, "copy_limit");
+    const size_t total = m_rows.size();
+    const int shown = m_mode == 1 ? readInt(data, "normal_current") + 2 : readInt(data, "copy_limit");
     return std::min(total, static_cast<size_t>(std::max(shown, 0)));
 }
 
 ChapterRowState FBCtrl::getState(size_t /*rowTotal*/, size_t position)
 {
+    return stateFor(mode(), position);
+}
+
+ChapterRowState FBCtrl::stateFor(int mode, size_t position)
+{
     const Json& data = STAGEDATA();
     const auto p = static_cast<int>(position);
-    if (s_mode == 1) {
+    if (mode == 1) {
         const int current = readInt(data, "normal_current");
         if (p == current)
             return ChapterRowState::Current;
@@ -325,8 +313,8 @@ std::shared_ptr<engine::TableViewCell> FBCtrl::tableCellAtIndex(engine::TableVie
             [](FBListCell& tapped, FBListCell::Tap tap, engine::Node* node) { cellSelectedIndex(tapped, tap, node); },
             std::weak_ptr<engine::Node>(m_table));
     cell->cellType = kCellType;
-    if (idx < s_rows.size())
-        cell->setData(s_rows[idx], getStarNumber(s_mode, idx), getState(s_rows.size(), idx), s_mode, idx);
+    if (idx < m_rows.size())
+        cell->setData(m_rows[idx], getStarNumber(m_mode, idx), stateFor(m_mode, idx), m_mode, idx);
     return cell;
 }
 
@@ -344,7 +332,7 @@ void FBCtrl::cellSelectedIndex(FBListCell& cell, FBListCell::Tap tap, engine::No
         tab->openCopyBox(cell);
         return;
     case FBListCell::Tap::Row:
-        if (s_mode == 1)
+        if (tab->m_mode == 1)
             tab->openChapter(cell.row().id, false);
         else
             tab->openCopy(cell.row());
@@ -359,7 +347,7 @@ void FBCtrl::showTip(FBListCell& cell, engine::Node& face)
     const engine::Vec2 centre = convertToNodeSpace(face.convertToWorldSpace(
         {face.getContentSize().width / 2, face.getContentSize().height / 2}));
     tip->setInfoNodePosition({centre.x + size.width / 2, centre.y}, size);
-    const Json& record = field(s_tips, "2" + std::to_string(cell.row().partSort));
+    const Json& record = field(m_tips, "2" + std::to_string(cell.row().partSort));
     tip->setData(record.is_object() ? record : Json::object());
     addChild(tip, kTipDepth);
 }
@@ -376,7 +364,7 @@ std::function<void(const Json&)> FBCtrl::copyClaimCallback(FBListCell& cell)
 {
     return [weak = std::weak_ptr<FBListCell>(std::static_pointer_cast<FBListCell>(cell.shared_from_this())),
             id = cell.row().idText()](const Json& reply) {
-        if (s_mode != 2)
+        if (mode() != 2)
             return;
         const int state = readInt(reply, "award_once");
         Json& boxes = STAGEDATA()["copy_award_once"];
@@ -394,7 +382,7 @@ void FBCtrl::openCopy(const ChapterRecord& row)
     sendRequest("stagecopyinfo", [](const Json& reply) {
         // After a sweep the copy list shows the new fights left.
         auto modal = CopyDetailCtrl::create(reply, false, [] {
-            if (auto tab = live(); tab && s_mode == 2)
+            if (auto tab = live(); tab && tab->m_mode == 2)
                 tab->m_table->reloadData(true);
         });
         modal->setTag(kStageModalTag);
@@ -426,9 +414,9 @@ void FBCtrl::openChapter(const Json& id, bool replace)
 void FBCtrl::replaceStageCtrl()
 {
     auto tab = live();
-    if (!tab || s_rows.empty())
+    if (!tab || tab->m_rows.empty())
         return;
     const auto current = static_cast<size_t>(std::max(readInt(STAGEDATA(), "normal_current"), 0));
-    const ChapterRecord& row = s_rows[std::min(current, s_rows.size() - 1)];
+    const ChapterRecord& row = tab->m_rows[std::min(current, tab->m_rows.size() - 1)];
     tab->openChapter(row.id, true);
 }

@@ -24,8 +24,8 @@ class VersionedCache;
 // a two-title bar. Both lists are static server data kept in the store, so the
 // chapter list costs no request once stored; progress comes from STAGEDATA. A
 // chapter row pushes its chapter map, a copy row opens the copy modal, a copy's
-// box its one-time reward box. One tab lives at a time: its mode, rows and
-// counts are module state, reached by the static handlers.
+// box its one-time reward box. The mode, rows and counts belong to the tab;
+// the static handlers reach the live tab.
 class FBCtrl : public BaseCtrl, public engine::TableViewDataSource {
 public:
     static constexpr float kRowHeight = 240;
@@ -36,7 +36,6 @@ public:
     [[nodiscard]] const char* className() const override { return "FBCtrl"; }
     void freeCustomData() override;
     void onEnter() override;
-    static void resetValues();
 
     void segmentClickDataUpdate(const Json& reply);
     // (stored version, or 0, and the decoded reply) for a stored text; 0 and
@@ -51,15 +50,17 @@ public:
     std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, size_t idx) override;
 
     [[nodiscard]] static int getStarNumber(int mode, size_t position);
+    // For the live tab's mode.
     [[nodiscard]] static ChapterRowState getState(size_t rowTotal, size_t position);
-    [[nodiscard]] static size_t visibleRowCount();   // for the current mode and STAGEDATA
+    [[nodiscard]] size_t visibleRowCount() const;    // for the mode and STAGEDATA
     static void replaceStageCtrl();
     static void cellSelectedIndex(FBListCell& cell, FBListCell::Tap tap, engine::Node* node);
     // What the copy box does with its claim reply: while the tab shows the copies it
     // keeps the box's new state and redraws the cell, if the cell still shows that copy.
     [[nodiscard]] static std::function<void(const Json&)> copyClaimCallback(FBListCell& cell);
 
-    [[nodiscard]] static int mode() { return s_mode; }
+    // The live tab's mode; 1 while no tab is shown.
+    [[nodiscard]] static int mode();
     [[nodiscard]] static std::shared_ptr<FBCtrl> live();
     [[nodiscard]] engine::TableView* tableView() const { return m_table.get(); }
     [[nodiscard]] engine::Label* infoLabel() const { return m_infoLabel.get(); }
@@ -75,15 +76,16 @@ private:
     void showTip(FBListCell& cell, engine::Node& face);
     void openCopyBox(FBListCell& cell);
     void openCopy(const ChapterRecord& row);
+    [[nodiscard]] static ChapterRowState stateFor(int mode, size_t position);
     [[nodiscard]] static VersionedCache normalCache();
     [[nodiscard]] static VersionedCache copyCache();
     static void storeList(VersionedCache cache, const ChapterListReply& reply);
 
-    static int s_mode;
-    static std::vector<ChapterRecord> s_rows;
-    static Json s_tips;
-    static std::optional<size_t> s_lastCount;
-    static bool s_firstEntry;
+    int m_mode = 1;
+    std::vector<ChapterRecord> m_rows;
+    Json m_tips = Json::object();
+    std::optional<size_t> m_lastCount;
+    bool m_firstEntry = false;
 
     engine::Size m_size;
     Json m_opts;

@@ -36,7 +36,6 @@ public:
     // A copy's box for box states 1 to 3, its tip face for 0.
     void updateCopyBox(const ChapterRecord& row, int boxState);
     void drakState(int kind);
-    static void resetValues() {}
     // The times-left label: the format's "%d"s take the times left and the limit.
     [[nodiscard]] static std::string timesLeftText(const std::string& format, int left, int limit);
 

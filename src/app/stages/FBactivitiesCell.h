@@ -21,7 +21,6 @@ public:
     FBactivitiesCell(engine::Size size, std::weak_ptr<FBactivitiesCtrl> owner);
     void init() override;
     [[nodiscard]] const char* className() const override { return "FBactivitiesCell"; }
-    static void resetValues() {}
 
     void setData(Json& row);                      // writes `type` 1 into a row without one
     void setLeftFace(Json& row);

@@ -4,7 +4,6 @@
 #include "app/core/FrameServices.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/widgets/head/UserInfoView.h"
 #include "app/stages/CopyDetailCtrl.h"
 #include "app/stages/FBactivitiesCell.h"
 #include "data/JsonRead.h"
@@ -23,9 +22,6 @@ constexpr float kBoardBottom = 120;
 constexpr float kInfoDrop = 110;
 }  // namespace
 
-Json FBactivitiesCtrl::s_rows = Json::array();
-bool FBactivitiesCtrl::s_connecting = false;
-
 FBactivitiesCtrl::FBactivitiesCtrl(engine::Size size, std::optional<Json> params)
     : m_size(size), m_params(std::move(params))
 {
@@ -36,21 +32,9 @@ std::shared_ptr<FBactivitiesCtrl> FBactivitiesCtrl::live()
     return AppContext::get().live().get<FBactivitiesCtrl>();
 }
 
-void FBactivitiesCtrl::resetValues()
-{
-    s_rows = Json::array();
-    AppContext::get().live().forget<FBactivitiesCtrl>();
-    s_connecting = false;
-    CopyDetailCtrl::resetValues();
-    FBactivitiesCell::resetValues();
-    UserInfoView::resetValues();
-}
-
 void FBactivitiesCtrl::init()
 {
     BaseCtrl::init();
-    s_rows = Json::array();
-    s_connecting = false;
     AppContext::get().live().hold(std::static_pointer_cast<FBactivitiesCtrl>(shared_from_this()));
     setName("FBactivitiesCtrl");
     setContentSize(m_size);
@@ -102,15 +86,15 @@ void FBactivitiesCtrl::reload()
 
 void FBactivitiesCtrl::setContentData(const Json& payload)
 {
-    s_rows = readArray(payload, "list");
+    m_rows = readArray(payload, "list");
     reload();
-    if (s_rows.empty())
+    if (m_rows.empty())
         m_info->setString(readString(payload, "info"));
 }
 
 size_t FBactivitiesCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return s_rows.size();
+    return m_rows.size();
 }
 
 engine::Size FBactivitiesCtrl::cellSizeForTable(engine::TableView& table, size_t /*idx*/)
@@ -123,22 +107,22 @@ std::shared_ptr<engine::TableViewCell> FBactivitiesCtrl::tableCellAtIndex(engine
     auto cell = std::dynamic_pointer_cast<FBactivitiesCell>(table.dequeueCell());
     if (!cell)
         cell = engine::Node::create<FBactivitiesCell>(engine::Size{table.getViewSize().width, kRowHeight}, live());
-    if (idx < s_rows.size())
-        cell->setData(s_rows[idx]);
+    if (idx < m_rows.size())
+        cell->setData(m_rows[idx]);
     return cell;
 }
 
 void FBactivitiesCtrl::tableCellTouched(engine::TableView& /*table*/, engine::TableViewCell& cell)
 {
     auto* row = dynamic_cast<FBactivitiesCell*>(&cell);
-    if (s_connecting || !row)
+    if (m_connecting || !row)
         return;
-    s_connecting = true;
-    auto clear = [] { s_connecting = false; };
+    m_connecting = true;
+    auto clear = engine::weakly(this, [](FBactivitiesCtrl& list) { list.m_connecting = false; });
     sendRequest(
         "stage_act_info",
-        [reload = engine::weakly(this, [](FBactivitiesCtrl& list) { list.reload(); })](const Json& payload) {
-            s_connecting = false;
+        [clear, reload = engine::weakly(this, [](FBactivitiesCtrl& list) { list.reload(); })](const Json& payload) {
+            clear();
             auto modal = CopyDetailCtrl::create(payload, true, reload);
             modal->isAct = true;
             modal->setTag(kStageModalTag);
@@ -149,7 +133,10 @@ void FBactivitiesCtrl::tableCellTouched(engine::TableView& /*table*/, engine::Ta
 
 void FBactivitiesCtrl::freeCustomData()
 {
-    if (live().get() == this)
-        resetValues();
+    if (live().get() == this) {
+        AppContext::get().live().forget(this);
+        static constexpr const char* kOpened[] = {"CopyDetailCtrl", "FBactivitiesCell", "UserInfoView"};
+        gameState().modules().replace(kOpened);
+    }
     BaseCtrl::freeCustomData();
 }

@@ -15,8 +15,7 @@ class TableView;
 // The stages of one activity chapter, a row each. Opened with the sub-list's
 // parameters it asks for them itself; else the opener hands it the reply with
 // setContentData. A row tap asks for the stage and opens the activity stage modal
-// over the list; the rows are drawn again on every enter and after a sweep. One
-// list at a time: its rows are module state, reached by the static handlers.
+// over the list; the rows are drawn again on every enter and after a sweep.
 class FBactivitiesCtrl : public BaseCtrl, public engine::TableViewDataSource, public engine::TableViewDelegate {
 public:
     static constexpr float kRowHeight = 181;
@@ -27,7 +26,6 @@ public:
     [[nodiscard]] const char* className() const override { return "FBactivitiesCtrl"; }
     void onEnter() override;
     void freeCustomData() override;
-    static void resetValues();
 
     void setContentData(const Json& payload);
 
@@ -36,7 +34,7 @@ public:
     std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, size_t idx) override;
     void tableCellTouched(engine::TableView& table, engine::TableViewCell& cell) override;
 
-    [[nodiscard]] static bool isConnecting() { return s_connecting; }
+    [[nodiscard]] bool isConnecting() const { return m_connecting; }
     [[nodiscard]] engine::TableView* tableView() const { return m_table.get(); }
     [[nodiscard]] engine::Label* infoLabel() const { return m_info.get(); }
 
@@ -44,8 +42,8 @@ private:
     void reload();
     [[nodiscard]] static std::shared_ptr<FBactivitiesCtrl> live();
 
-    static Json s_rows;
-    static bool s_connecting;
+    Json m_rows = Json::array();
+    bool m_connecting = false;                    // a row's stage is being asked for
 
     engine::Size m_size;
     std::optional<Json> m_params;

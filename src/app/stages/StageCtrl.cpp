@@ -92,13 +92,6 @@ std::shared_ptr<StageCtrl> StageCtrl::create(const Json& header)
     return BaseCtrl::create<StageCtrl>(header);
 }
 
-void StageCtrl::resetValues()
-{
-    StageDetailCtrl::resetValues();
-    FBAwardCtrl::resetValues();
-    StoryView::resetValues();
-}
-
 void StageCtrl::init()
 {
     BaseCtrl::init();
@@ -184,9 +177,13 @@ void StageCtrl::init()
 void StageCtrl::freeCustomData()
 {
     display::Music(display::MUSIC_PATH_ZHUYE);
-    if (auto* story = dynamic_cast<StoryView*>(storyView()))
+    // A dialogue still open goes with the map: its typing sound and timer stop.
+    if (auto* story = dynamic_cast<StoryView*>(storyView()); story && !story->isFreed()) {
         story->stopLoginAction();
-    resetValues();
+        story->freeCustomData();
+    }
+    static constexpr const char* kOpened[] = {"StageDetailCtrl", "FBAwardCtrl", "StoryView"};
+    gameState().modules().replace(kOpened);
     BaseCtrl::freeCustomData();
 }
 

@@ -43,7 +43,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "StageCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
 
     void initStageCtrlWithData(const Json& reply);
     void updateData();

@@ -1,13 +1,11 @@
 #include "app/stages/StageDetailCtrl.h"
 
-#include "app/battle/result/FightSweepView.h"
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/widgets/box/StageArt.h"
 #include "app/widgets/face/DisplayBigFaces.h"
-#include "app/widgets/tooltip/PropsDetialView.h"
 #include "data/JsonRead.h"
 #include "engine/label/Label.h"
 #include "engine/sprites/Sprite.h"
@@ -40,13 +38,6 @@ std::shared_ptr<StageDetailCtrl> StageDetailCtrl::create(const Json& stage, OnFi
 std::shared_ptr<StageDetailCtrl> StageDetailCtrl::live()
 {
     return AppContext::get().live().get<StageDetailCtrl>();
-}
-
-void StageDetailCtrl::resetValues()
-{
-    AppContext::get().live().forget<StageDetailCtrl>();
-    FightSweepView::resetValues();
-    PropsDetialView::resetValues();
 }
 
 void StageDetailCtrl::init()
@@ -186,7 +177,10 @@ bool StageDetailCtrl::restoresSweep() const
 
 void StageDetailCtrl::freeCustomData()
 {
-    if (live().get() == this)
-        resetValues();
+    if (live().get() == this) {
+        static constexpr const char* kShown[] = {"FightSweepView", "PropsDetialView"};
+        gameState().modules().replace(kShown);
+    }
+    AppContext::get().live().forget(this);
     StageModalBase::freeCustomData();
 }

@@ -28,7 +28,6 @@ public:
     [[nodiscard]] const char* className() const override { return "StageDetailCtrl"; }
     void onEnter() override;
     void freeCustomData() override;
-    static void resetValues();
 
     void onInfo(const Json& payload);             // the information reply
     void reloadData();

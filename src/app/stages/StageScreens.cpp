@@ -1,42 +1,40 @@
 #include "app/stages/StageScreens.h"
 
-#include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/stages/CopyAwardCtrl.h"
 #include "app/stages/CopyDetailCtrl.h"
-#include "app/stages/FBAwardCtrl.h"
 #include "app/stages/FBCtrl.h"
 #include "app/stages/FBactivitiesCtrl.h"
 #include "app/stages/StageDetailCtrl.h"
 #include "app/stages/StageCtrl.h"
 #include "data/JsonRead.h"
 
-void StageScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
+void StageScreens::registerScreens(ScreenRegistry& registry, ResetTable& /*resets*/)
 {
     registry.registerScreen<FBCtrl>(screen::FBCtrl, [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(engine::Size{750, 1334}));
         return BaseCtrl::create<FBCtrl>(size, request.args);
-    }, &FBCtrl::resetValues);
+    });
     // Args: a chapter's stage list, as "/game/stage_normal_sub_list" answers it.
     registry.registerScreen<StageCtrl>(screen::StageCtrl, [](const ScreenRegistry::Request& request) {
         auto map = StageCtrl::create(readObject(request.args, "stage"));
         map->initStageCtrlWithData(request.args);
         return map;
-    }, &StageCtrl::resetValues);
+    });
     // The modals by name carry no callbacks; the stage tab and the map build them directly.
     registry.registerScreen<StageDetailCtrl>(screen::StageDetailCtrl, [](const ScreenRegistry::Request& request) {
         return StageDetailCtrl::create(request.args, {});
-    }, &StageDetailCtrl::resetValues);
+    });
     registry.registerScreen<CopyDetailCtrl>(screen::CopyDetailCtrl, [](const ScreenRegistry::Request& request) {
         return CopyDetailCtrl::create(request.args, false, {});
-    }, &CopyDetailCtrl::resetValues);
+    });
     // Args: {`id`, `status`}, the copy and its box state.
     registry.registerScreen<CopyAwardCtrl>(screen::CopyAwardCtrl, [](const ScreenRegistry::Request& request) {
         return CopyAwardCtrl::create(
             Json{{"id", field(request.args, "id")}}, {}, readInt(request.args, "status"));
-    }, &CopyAwardCtrl::resetValues);
+    });
     // Args: the sub-list's parameters; none leaves the list for setContentData; {contentData}: a sub-list
     // reply that the opener already has, set on the new list.
     registry.registerScreen<FBactivitiesCtrl>(screen::FBactivitiesCtrl, [](const ScreenRegistry::Request& request) {
@@ -50,6 +48,5 @@ void StageScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
         if (request.args.is_object())
             params = request.args;
         return BaseCtrl::create<FBactivitiesCtrl>(size, params);
-    }, &FBactivitiesCtrl::resetValues);
-    resets.add("FBAwardCtrl", &FBAwardCtrl::resetValues);
+    });
 }

@@ -21,8 +21,6 @@
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 
-int AutoTeamCtrl::s_countdown = AutoTeamCtrl::kWaiting;
-float AutoTeamCtrl::s_placeHeight = 305;
 
 namespace {
 
@@ -126,17 +124,10 @@ void AutoTeamCtrl::init()
         showEmpty(i);
 }
 
-void AutoTeamCtrl::resetValues()
-{
-    s_countdown = kWaiting;
-    s_placeHeight = 305;
-}
-
 void AutoTeamCtrl::freeCustomData()
 {
     unschedule(kTimerKey);
     timerRunning = false;
-    resetValues();
     BaseCtrl::freeCustomData();
 }
 
@@ -147,7 +138,7 @@ void AutoTeamCtrl::showEmpty(int place)
         p.face->removeFromParent();
     p.face = engine::Sprite::create("cardRole/card_1_0_face.png");
     p.face->setName("emptyPlace");
-    p.face->setPosition(placeX(place), s_placeHeight + 11);
+    p.face->setPosition(placeX(place), m_placeHeight + 11);
     contentNode->addChild(p.face, 2);
     p.roleData = Json();
 }
@@ -184,7 +175,7 @@ void AutoTeamCtrl::addTeammember(const Json& record)
             p.face->removeFromParent();
         p.face = display::createNameFace(record, 1, 18, gameSys().yellowColor);
         p.face->setName("memberFace");
-        p.face->setPosition(placeX(i), s_placeHeight);
+        p.face->setPosition(placeX(i), m_placeHeight);
         contentNode->addChild(p.face, 2);
         p.roleData = record;
         startCd();
@@ -253,11 +244,11 @@ void AutoTeamCtrl::updateRedayStatus(const Json& record)
 void AutoTeamCtrl::startCd()
 {
     if (teamNum() < kTeamSize) {
-        s_countdown = kWaiting;
+        m_countdown = kWaiting;
         stopCd();
         return;
     }
-    s_countdown = isAllReady() ? 2 : 25;
+    m_countdown = isAllReady() ? 2 : 25;
     if (timerRunning)
         return;
     timerRunning = true;
@@ -270,19 +261,19 @@ void AutoTeamCtrl::stopCd()
         return;
     unschedule(kTimerKey);
     timerRunning = false;
-    s_countdown = kWaiting;
+    m_countdown = kWaiting;
     cd();
 }
 
 void AutoTeamCtrl::cd()
 {
-    if (s_countdown > 2) {
-        timeText->setString(std::to_string(s_countdown) + "秒后开始战斗");
-        --s_countdown;
-    } else if (s_countdown == 1 || s_countdown == 2) {
+    if (m_countdown > 2) {
+        timeText->setString(std::to_string(m_countdown) + "秒后开始战斗");
+        --m_countdown;
+    } else if (m_countdown == 1 || m_countdown == 2) {
         timeText->setString("即将开始战斗");
-        --s_countdown;
-    } else if (s_countdown == 0) {
+        --m_countdown;
+    } else if (m_countdown == 0) {
         stopCd();
         timeOver();
     } else {

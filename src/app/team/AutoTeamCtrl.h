@@ -32,8 +32,7 @@ public:
     [[nodiscard]] const char* className() const override { return "AutoTeamCtrl"; }
     void freeCustomData() override;
 
-    static void resetValues();
-    [[nodiscard]] static int countdown() { return s_countdown; }
+    [[nodiscard]] int countdown() const { return m_countdown; }
 
     void addTeammember(const Json& record);
     [[nodiscard]] Json isAdd(const Json& record) const;
@@ -62,7 +61,7 @@ private:
     [[nodiscard]] int placeOf(const Json& record) const;   // -1 for none
     void showEmpty(int place);
 
-    static int s_countdown;
-    static float s_placeHeight;
+    int m_countdown = kWaiting;
+    float m_placeHeight = 305;
     int m_step = 0;
 };

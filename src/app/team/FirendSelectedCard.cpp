@@ -20,12 +20,9 @@
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 
-Json FirendSelectedCard::s_parmter;
-
 FirendSelectedCard::FirendSelectedCard(engine::Size size, const Json& args, Picked onPicked)
-    : m_size(size), m_onPicked(std::move(onPicked))
+    : m_parmter(field(args, "parmter")), m_size(size), m_onPicked(std::move(onPicked))
 {
-    s_parmter = field(args, "parmter");
 }
 
 void FirendSelectedCard::init()
@@ -52,7 +49,7 @@ void FirendSelectedCard::init()
     infoLabel->setPosition(m_size.width / 2, below - 33);
     addChild(infoLabel, 2);
     setTouchOneByOne();
-    sendRequest("chooseCardList", &FirendSelectedCard::onList, s_parmter);
+    sendRequest("chooseCardList", &FirendSelectedCard::onList, m_parmter);
 }
 
 std::shared_ptr<FirendSelectedCard> FirendSelectedCard::current()
@@ -60,16 +57,9 @@ std::shared_ptr<FirendSelectedCard> FirendSelectedCard::current()
     return AppContext::get().live().get<FirendSelectedCard>();
 }
 
-void FirendSelectedCard::resetValues()
-{
-    AppContext::get().live().forget<FirendSelectedCard>();
-    s_parmter = Json();
-    // The rows' own module (the equipment list's cell) has no state of its own yet.
-}
-
 void FirendSelectedCard::freeCustomData()
 {
-    resetValues();
+    AppContext::get().live().forget(this);
     BaseCtrl::freeCustomData();
 }
 
@@ -132,9 +122,9 @@ void FirendSelectedCard::pick(size_t index)
     if (index >= candidates.size())
         return;
     sendRequest("cardDoActive", &FirendSelectedCard::onPick,
-                Json{{"type", field(s_parmter, "type")},
+                Json{{"type", field(m_parmter, "type")},
                      {"bid", field(candidates[index], "bid")},
-                     {"position", field(s_parmter, "position")},
+                     {"position", field(m_parmter, "position")},
                      {"team_type", 2}});
 }
 

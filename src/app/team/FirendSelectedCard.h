@@ -15,8 +15,8 @@ class UIButton;
 
 // The buddy screen's card picker, a modal view: the candidate cards for a
 // place, each row with a button that puts its card in. 0.2 s after a success
-// the caller hears of it and the picker closes itself. One picker exists at a
-// time; its instance and the `parmter` it was opened with are module state.
+// the caller hears of it and the picker closes itself. The picker on screen is
+// the live one; it keeps the `parmter` it was opened with.
 class FirendSelectedCard : public BaseCtrl, public engine::TableViewDataSource, public engine::TableViewDelegate {
 public:
     using Picked = std::function<void(const Json& payload)>;
@@ -27,9 +27,8 @@ public:
     [[nodiscard]] const char* className() const override { return "FirendSelectedCard"; }
     void freeCustomData() override;
 
-    static void resetValues();
     [[nodiscard]] static std::shared_ptr<FirendSelectedCard> current();
-    [[nodiscard]] static const Json& parmter() { return s_parmter; }
+    [[nodiscard]] const Json& parmter() const { return m_parmter; }
     void setCellShowData(const Json& payload);
 
     [[nodiscard]] size_t numberOfCellsInTableView(engine::TableView& table) override;
@@ -48,7 +47,7 @@ private:
     void onPick(const Json& payload);
     void close();
 
-    static Json s_parmter;
+    Json m_parmter;
 
     engine::Size m_size;
     Picked m_onPicked;

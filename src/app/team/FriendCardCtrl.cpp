@@ -53,14 +53,9 @@ void FriendCardCtrl::init()
     updateData();
 }
 
-void FriendCardCtrl::resetValues()
-{
-    FirendSelectedCard::resetValues();
-}
-
 void FriendCardCtrl::freeCustomData()
 {
-    resetValues();
+    gameState().modules().replace("FirendSelectedCard");
     BaseCtrl::freeCustomData();
 }
 

@@ -26,7 +26,6 @@ public:
     void freeCustomData() override;
     void requestFinishAlertCallback(const Json& reply, const std::string& path) override;
 
-    static void resetValues();
     void updateData();
     std::shared_ptr<engine::Node> createZZNode(const Json& buddies);
 

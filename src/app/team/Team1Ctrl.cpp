@@ -79,11 +79,6 @@ void Team1Ctrl::freeCustomData()
     TeamCtrl::freeCustomData();
 }
 
-void Team1Ctrl::resetValues()
-{
-    TeamCtrl::resetValues();
-}
-
 std::shared_ptr<Team1Ctrl> Team1Ctrl::live1()
 {
     return std::dynamic_pointer_cast<Team1Ctrl>(live());
@@ -129,7 +124,7 @@ void Team1Ctrl::buildContent()
     m_content->addChild(lower, kBandsZ);
     const float centreRegion = lower->getContentSize().height - TeamLayout::kBottomBand;
     buildCentreButtons(*lower, TeamLayout::kBottomBand + centreRegion / 2);
-    const int face = TeamListView::slotOfPage(s_pageToShow);
+    const int face = TeamListView::slotOfPage(m_pageToShow);
     const Json& shown = isSupportFace(face) ? Json() : TeamSlot::slot(face);
     updatesjButtonLevel(isSupportFace(face) ? "0/0" : TeamSlot::levelText(shown), TeamSlot::bidKey(shown));
     UIButton* centre[3]{sjbt.get(), jjbt.get(), m_replace.get()};
@@ -153,7 +148,7 @@ void Team1Ctrl::buildContent()
 
     buildBottomBand(*lower);
     updateBottomCardState();
-    pageView->scrollToPage(s_pageToShow, false);
+    pageView->scrollToPage(m_pageToShow, false);
     if (oldContent)
         oldContent->removeFromParent();
 }
@@ -197,7 +192,7 @@ void Team1Ctrl::buildGrid(engine::Node& band, float /*bandTop*/)
         // A support slot's status reads as a team slot's: its own face, the open or the locked placeholder.
         place(addFace(grid, SupportSlot::kFirstFace + static_cast<int>(i), supports[i]), kSupportGridX, number);
     }
-    const bool support = isSupportFace(TeamListView::slotOfPage(s_pageToShow));
+    const bool support = isSupportFace(TeamListView::slotOfPage(m_pageToShow));
     m_gridArea->setContentOffset({support ? kSupportOffset : 0, 0});
 }
 

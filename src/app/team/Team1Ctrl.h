@@ -27,7 +27,6 @@ public:
     [[nodiscard]] const char* className() const override { return "Team1Ctrl"; }
     void freeCustomData() override;
 
-    static void resetValues();
     [[nodiscard]] static std::shared_ptr<Team1Ctrl> live1();
 
     [[nodiscard]] engine::ScrollView* gridArea() const { return m_gridArea.get(); }

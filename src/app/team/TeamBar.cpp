@@ -61,11 +61,6 @@ std::shared_ptr<TeamBar> TeamBar::last()
     return AppContext::get().live().get<TeamBar>();
 }
 
-void TeamBar::resetValues()
-{
-    AppContext::get().live().forget<TeamBar>();
-}
-
 void TeamBar::addTopBar()
 {
     if (const auto bar = last())

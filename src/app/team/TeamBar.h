@@ -14,7 +14,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "TeamBar"; }
 
-    static void resetValues();
     static void addTopBar();                      // on the bar last built
     [[nodiscard]] static std::shared_ptr<TeamBar> last();
     [[nodiscard]] std::shared_ptr<engine::Node> createUnderNode(engine::Size size, const std::string& bid);

@@ -37,8 +37,6 @@
 #include "quillkit/ui/PageView.h"
 #include "quillkit/ui/UIButton.h"
 
-int TeamCtrl::s_pageToShow = 0;
-
 namespace {
 
 constexpr float kLowerFrom = 14;
@@ -57,10 +55,7 @@ void resetGuide()
 
 }  // namespace
 
-TeamCtrl::TeamCtrl(engine::Size size, const Json& page) : m_size(size)
-{
-    s_pageToShow = startPage(page);
-}
+TeamCtrl::TeamCtrl(engine::Size size, const Json& page) : m_pageToShow(startPage(page)), m_size(size) {}
 
 int TeamCtrl::startPage(const Json& page)
 {
@@ -101,7 +96,7 @@ void TeamCtrl::init()
 
 void TeamCtrl::rebuildOnPageInView()
 {
-    s_pageToShow = pageView ? pageView->getCurPageIndex() : 0;
+    m_pageToShow = pageView ? pageView->getCurPageIndex() : 0;
     buildContent();
 }
 
@@ -113,7 +108,16 @@ void TeamCtrl::freeCustomData()
         m_teamListener.reset();
     }
     freePanel();
-    resetValues();
+    LiveInstances& live = AppContext::get().live();
+    live.forget(this);
+    live.forget<TeamActionBar>();
+    forgetPageList();
+    // The screens opened from here start again with the next team screen.
+    static constexpr const char* kOpened[]{"TeamEquipView",    "UpgradeCtrl",            "CardAdvancedCtrl",
+                                           "CardDetailCtrl",   "ReplaceEquipCtrl",       "EquipDetailCtrl",
+                                           "TeamPositionCtrl", "ComposeStoneDetailCtrl", "ComposeStoneCtrl",
+                                           "CardRebornCtrl"};
+    gameState().modules().replace(kOpened);
     BaseCtrl::freeCustomData();
 }
 
@@ -122,20 +126,11 @@ std::shared_ptr<TeamCtrl> TeamCtrl::live()
     return AppContext::get().live().get<TeamCtrl>();
 }
 
-void TeamCtrl::resetValues()
+void TeamCtrl::forgetPageList()
 {
-    s_pageToShow = 0;
-    AppContext::get().live().forget<TeamCtrl>();
-    TeamListView::resetValues();
-    TeamEquipView::resetValues();
-    // The screens opened from here are reset through the reset table by name.
-    static constexpr const char* kOpened[]{"UpgradeCtrl",      "CardAdvancedCtrl",       "CardDetailCtrl",
-                                           "ReplaceEquipCtrl", "EquipDetailCtrl",        "TeamPositionCtrl",
-                                           "ComposeStoneDetailCtrl", "ComposeStoneCtrl", "CardRebornCtrl"};
-    const ResetTable& resets = AppContext::get().resets();
-    for (const char* name : kOpened)
-        if (resets.has(name))
-            resets.run(name);
+    gameState().modules().replace("TeamListView");
+    AppContext::get().live().forget<TeamListView>();
+    PageView::resetValues();
 }
 
 void TeamCtrl::requestFinishAlertCallback(const Json& reply, const std::string& path)
@@ -193,7 +188,7 @@ std::shared_ptr<engine::Node> TeamCtrl::startContent()
     m_pageArea->setAnchorPoint({0.5f, 0.5f});
     m_pageArea->setPosition(W / 2, TeamLayout::pageAreaCentreY(m_contentHeight));
     m_content->addChild(m_pageArea, kPageZ);
-    TeamListView::resetValues();
+    forgetPageList();
     return oldContent;
 }
 
@@ -226,8 +221,8 @@ void TeamCtrl::buildContent()
     buildBottomBand(*lower);
     updateBottomCardState();
     // The bottom band's build ends by bringing the page to show into view.
-    if (s_pageToShow < TeamListView::getPageCount())
-        pageView->scrollToPage(s_pageToShow, false);
+    if (m_pageToShow < TeamListView::getPageCount())
+        pageView->scrollToPage(m_pageToShow, false);
     if (oldContent)
         oldContent->removeFromParent();
 }

@@ -24,8 +24,8 @@ class UIButton;
 // that card, and the grid of the eight slot faces between the formation and
 // the one-click equip buttons. The server owns the team: every change is a
 // request, and a reply's `team` ("NEED_UPDATE_TEAM") rebuilds the content on
-// the page that was in view. Module state: the page to show after the next
-// build and the live screen, held weakly.
+// the page that was in view. The screen keeps the page to show after its next
+// build; the static handlers reach the live screen.
 class TeamCtrl : public BaseCtrl {
 public:
     static constexpr int kHolderTag = 2;
@@ -44,7 +44,6 @@ public:
 
     // The page a screen opened with `page` shows first: none gives 0, below 0 or above 7 gives 1.
     [[nodiscard]] static int startPage(const Json& page);
-    static void resetValues();
     static void controllerButtonSelectedIndex(int index);
     static void controllerButtonClick(UIButton& button);
     [[nodiscard]] static std::shared_ptr<TeamCtrl> live();
@@ -110,8 +109,10 @@ protected:
     void freePanel();
     [[nodiscard]] static ScreenRegistry::Request requestOf(std::optional<engine::Size> size, Json args);
     static void pushScreen(std::shared_ptr<engine::Node> screen, bool hideBars = false);
+    // The page list starts again: its page map, its live row and the page view's module.
+    static void forgetPageList();
 
-    static int s_pageToShow;
+    int m_pageToShow = 0;
 
     engine::Size m_size;
     float m_contentHeight = 0;

@@ -4,7 +4,7 @@
 #include "app/core/FrameServices.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/team/FriendCardCtrl.h"
+#include "app/team/TeamState.h"
 #include "app/team/TeamBar.h"
 #include "app/team/TeamHints.h"
 #include "app/widgets/team/TeamLayout.h"
@@ -33,11 +33,6 @@
 #include "quillkit/ui/UIButton.h"
 
 #include <algorithm>
-
-std::map<int, engine::Vec2> TeamEquipView::s_positions;
-std::map<int, std::weak_ptr<TeamSlotButton>> TeamEquipView::s_slots;
-std::map<int, std::weak_ptr<FaceCard>> TeamEquipView::s_tileFaces;
-bool TeamEquipView::s_expanded = false;
 
 namespace {
 
@@ -124,12 +119,9 @@ std::shared_ptr<TeamActionBar> TeamEquipView::openBar()
     return AppContext::get().live().get<TeamActionBar>();
 }
 
-void TeamEquipView::resetValues()
+bool TeamEquipView::stonesExpanded()
 {
-    s_positions.clear();
-    s_slots.clear();
-    s_tileFaces.clear();
-    AppContext::get().live().forget<TeamActionBar>();
+    return moduleState<TeamStonesState>().expanded;
 }
 
 void TeamEquipView::freeCustomData()
@@ -138,29 +130,32 @@ void TeamEquipView::freeCustomData()
         bar->freeCustomData();
         bar->removeFromParent();
     }
-    resetValues();
-    TeamBar::resetValues();
-    TeamStoneBar::resetValues();
-    FriendCardCtrl::resetValues();
+    m_slots.clear();
+    m_tileFaces.clear();
+    LiveInstances& live = AppContext::get().live();
+    live.forget<TeamActionBar>();
+    live.forget<TeamBar>();
+    live.forget<TeamStoneBar>();
+    gameState().modules().replace("FriendCardCtrl");
 }
 
 void TeamEquipView::initItemPosiiton(engine::Size size)
 {
-    s_positions.clear();
+    m_positions.clear();
     for (int key = 1; key <= 8; ++key)
-        s_positions[key] = TeamLayout::panelSlotTopLeft(size.width, key);
+        m_positions[key] = TeamLayout::panelSlotTopLeft(size.width, key);
 }
 
-engine::Vec2 TeamEquipView::slotTopLeft(int key)
+engine::Vec2 TeamEquipView::slotTopLeft(int key) const
 {
-    const auto found = s_positions.find(key);
-    return found == s_positions.end() ? engine::Vec2{} : found->second;
+    const auto found = m_positions.find(key);
+    return found == m_positions.end() ? engine::Vec2{} : found->second;
 }
 
-FaceCard* TeamEquipView::tileFace(int key)
+FaceCard* TeamEquipView::tileFace(int key) const
 {
-    const auto found = s_tileFaces.find(key);
-    if (found == s_tileFaces.end())
+    const auto found = m_tileFaces.find(key);
+    if (found == m_tileFaces.end())
         return nullptr;
     return found->second.lock().get();
 }
@@ -194,7 +189,7 @@ void TeamEquipView::createEquipView(const Json& slot)
         button->setPosition(centre(slotTopLeft(n)));
         addChild(button, homeZ(n));
         guideEquip[n] = button;
-        s_slots[n] = button;
+        m_slots[n] = button;
 
         if (n == 1 && tile) {
             auto folded = createTile(stones);
@@ -218,17 +213,17 @@ void TeamEquipView::createEquipView(const Json& slot)
         } else {
             Json stoneBody{{"type", 4}, {"sub_position", n}, {"position", position}, {"cid", cid}};
             auto stoneButton = TeamSlotButton::create(stoneRecord(stone, cardOpen), index, std::move(stoneBody), tap, options);
-            s_slots[index] = stoneButton;
+            m_slots[index] = stoneButton;
             node = stoneButton;
         }
         node->setAnchorPoint({0.5f, 0.5f});
         node->setVisible(false);
-        node->setPosition(s_expanded ? centre(slotTopLeft(index)) : stoneHome);
+        node->setPosition(stonesExpanded() ? centre(slotTopLeft(index)) : stoneHome);
         addChild(node, homeZ(n));
         guideEquip[index] = node;
         stoneEquips[key + "BT"] = node;
 
-        if (n == 1 && (s_expanded || tile)) {
+        if (n == 1 && (stonesExpanded() || tile)) {
             auto arrow = engine::Sprite::create("uiHome/ico_arrow.png");
             arrow->setRotation(-90);
             const engine::Size picture = arrow->getContentSize();
@@ -251,7 +246,7 @@ void TeamEquipView::createEquipView(const Json& slot)
     // The left column: folded with tile, folded without, or expanded.
     if (auto found = stoneEquips.find("1BT"); found != stoneEquips.end())
         found->second->setVisible(!tile);
-    if (s_expanded) {
+    if (stonesExpanded()) {
         if (auto found = stoneEquips.find("openBT"); found != stoneEquips.end())
             found->second->setVisible(false);
         for (int n = 1; n <= 4; ++n)
@@ -287,7 +282,7 @@ std::shared_ptr<engine::Node> TeamEquipView::createTile(const Json& stones)
             level->setPosition(face->getContentSize().width / 2, face->getContentSize().height / 2);
             face->addChild(level, 10);
         } else if (!stoneLocked(stone)) {
-            s_tileFaces[n + 4] = face;
+            m_tileFaces[n + 4] = face;
         }
         tile->addChild(face, 1);
     }
@@ -302,7 +297,7 @@ std::shared_ptr<engine::Node> TeamEquipView::createTile(const Json& stones)
 
 void TeamEquipView::unfold()
 {
-    s_expanded = !s_expanded;
+    moduleState<TeamStonesState>().expanded = !stonesExpanded();
     if (auto found = stoneEquips.find("openBT"); found != stoneEquips.end())
         found->second->setVisible(false);
     leftDesNode->setVisible(false);
@@ -320,7 +315,7 @@ void TeamEquipView::unfold()
 
 void TeamEquipView::fold()
 {
-    s_expanded = !s_expanded;
+    moduleState<TeamStonesState>().expanded = !stonesExpanded();
     if (openArrowBt)
         openArrowBt->setVisible(false);
     leftDesNode->setVisible(true);
@@ -510,9 +505,9 @@ void TeamEquipView::openBarOn(TeamSlotButton& slot, bool stone)
 
 void TeamEquipView::updateEquipTableState()
 {
-    if (s_slots.empty() || !teamData.is_object())
+    if (m_slots.empty() || !teamData.is_object())
         return;
-    for (const auto& [key, weak] : s_slots) {
+    for (const auto& [key, weak] : m_slots) {
         const auto slot = weak.lock();
         if (!slot || !slot->faceNode)
             continue;
@@ -520,7 +515,7 @@ void TeamEquipView::updateEquipTableState()
         slot->faceNode->setUPViewState(0);
         slot->faceNode->setEvolState(0);
     }
-    for (const auto& [key, weak] : s_tileFaces)
+    for (const auto& [key, weak] : m_tileFaces)
         if (const auto face = weak.lock()) {
             face->setPlusViewState(0);
             face->setUPViewState(0);
@@ -541,15 +536,15 @@ void TeamEquipView::updateEquipTableState()
         const auto number = asInt64(Json(key));
         if (!number)
             continue;
-        const auto slot = s_slots.find(static_cast<int>(*number));
-        if (slot != s_slots.end())
+        const auto slot = m_slots.find(static_cast<int>(*number));
+        if (slot != m_slots.end())
             if (const auto button = slot->second.lock(); button && button->faceNode) {
                 button->faceNode->setPlusViewState(readInt(flags, "new"));
                 button->faceNode->setUPViewState(readInt(flags, "up2"));
                 button->faceNode->setEvolState(readInt(flags, "evol"));
                 button->faceNode->setBetterState(readInt(flags, "better"));
             }
-        if (const auto face = s_tileFaces.find(static_cast<int>(*number)); face != s_tileFaces.end())
+        if (const auto face = m_tileFaces.find(static_cast<int>(*number)); face != m_tileFaces.end())
             if (const auto small = face->second.lock()) {
                 small->setPlusViewState(readInt(flags, "new"));
                 small->setUPViewState(readInt(flags, "up2"));

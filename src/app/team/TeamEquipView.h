@@ -22,9 +22,9 @@ class UIButton;
 // right, four stone slots on the left (folded into one tile when the slot says
 // so), the description box, the info plate above the page, and the action bar
 // of the slot tapped last. It only draws and dispatches: its owner's two
-// handlers open the screens and send the requests. Module state (one panel at a
-// time): the slot positions, the slot buttons, the tile's small faces and the
-// open bar, held weakly. The stones-expanded flag beside it outlives every panel.
+// handlers open the screens and send the requests. The panel keeps its slot
+// positions, slot buttons and the tile's small faces (held weakly); the open bar
+// is the live one, and the stones-expanded flag (TeamStonesState) outlives every panel.
 class TeamEquipView : public engine::Node {
 public:
     using SlotHandler = std::function<void(TeamSlotButton& slot)>;
@@ -35,19 +35,18 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "TeamEquipView"; }
 
-    static void resetValues();                   // forgets the module state, never the stones flag
     void freeCustomData();                       // frees the open bar, then the modules' resets
     void updateEquipTableState();
-    static void initItemPosiiton(engine::Size size);
+    void initItemPosiiton(engine::Size size);
     void createEquipView(const Json& slot);
     [[nodiscard]] std::shared_ptr<engine::Node> createDesView(const Json& slot);
     [[nodiscard]] std::shared_ptr<engine::Node> bottomDesView(const Json& slot);
 
     // The top-left corner of slot `key` in the panel, as the last initItemPosiiton computed it.
-    [[nodiscard]] static engine::Vec2 slotTopLeft(int key);
-    [[nodiscard]] static bool stonesExpanded() { return s_expanded; }
+    [[nodiscard]] engine::Vec2 slotTopLeft(int key) const;
+    [[nodiscard]] static bool stonesExpanded();
     [[nodiscard]] static std::shared_ptr<TeamActionBar> openBar();
-    [[nodiscard]] static FaceCard* tileFace(int key);   // the tile's small face of stone key 5-8
+    [[nodiscard]] FaceCard* tileFace(int key) const;   // the tile's small face of stone key 5-8
     [[nodiscard]] engine::Node* tileBetter() const { return m_tileBetter.get(); }
     void unfold();
     void fold();
@@ -67,10 +66,9 @@ private:
     [[nodiscard]] std::shared_ptr<engine::Node> createTile(const Json& stones);
     [[nodiscard]] bool cardSlotOpen() const;
 
-    static std::map<int, engine::Vec2> s_positions;
-    static std::map<int, std::weak_ptr<TeamSlotButton>> s_slots;
-    static std::map<int, std::weak_ptr<FaceCard>> s_tileFaces;
-    static bool s_expanded;
+    std::map<int, engine::Vec2> m_positions;
+    std::map<int, std::weak_ptr<TeamSlotButton>> m_slots;
+    std::map<int, std::weak_ptr<FaceCard>> m_tileFaces;
 
     engine::Size m_size;
     BarActionHandler m_barAction;

@@ -2,7 +2,6 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
-#include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
@@ -47,18 +46,10 @@ void TeamExtView::init()
     addNote(addBlock());
 }
 
-void TeamExtView::resetValues()
-{
-    const ResetTable& resets = AppContext::get().resets();
-    for (const char* name : {"PropsDetialView", "ReplaceEquip1Ctrl"})
-        if (resets.has(name))
-            resets.run(name);
-    PropsDetialView::resetValues();
-}
-
 void TeamExtView::freeCustomData()
 {
-    resetValues();
+    static constexpr const char* kOpened[] = {"PropsDetialView", "ReplaceEquip1Ctrl"};
+    gameState().modules().replace(kOpened);
     BaseCtrl::freeCustomData();
 }
 

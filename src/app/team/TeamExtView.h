@@ -21,8 +21,6 @@ public:
     [[nodiscard]] bool usesBaseCtor() const override { return false; }   // a page, never the current screen
     void freeCustomData() override;
 
-    static void resetValues();
-
     // The member places in display order, and the remove button of each card (null for an empty place).
     std::vector<std::shared_ptr<UIButton>> memberButtons;
     std::vector<std::shared_ptr<UIButton>> removeButtons;

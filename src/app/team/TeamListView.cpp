@@ -4,6 +4,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "app/team/SupportSlot.h"
 #include "app/team/TeamSlot.h"
+#include "app/team/TeamState.h"
 #include "app/widgets/face/DisplayBigFaces.h"
 #include "data/JsonRead.h"
 #include "engine/actions/FadeTo.h"
@@ -16,8 +17,6 @@
 #include "quillkit/ui/UIButton.h"
 
 #include <algorithm>
-
-std::vector<int> TeamListView::s_pageSlots;
 
 namespace {
 
@@ -47,16 +46,10 @@ std::shared_ptr<TeamListView> TeamListView::current()
     return AppContext::get().live().get<TeamListView>();
 }
 
-void TeamListView::resetValues()
-{
-    s_pageSlots.clear();
-    AppContext::get().live().forget<TeamListView>();
-    PageView::resetValues();
-}
-
 int TeamListView::pageNumber()
 {
-    s_pageSlots = TeamSlot::pageSlots(TeamSlot::team());
+    std::vector<int>& pageSlots = moduleState<TeamListViewState>().pageSlots;
+    pageSlots = TeamSlot::pageSlots(TeamSlot::team());
     int support = 0;
     const bool paged = SupportSlot::atSupportLevel();
     const Json& supports = SupportSlot::list();
@@ -65,10 +58,10 @@ int TeamListView::pageNumber()
             continue;
         ++support;
         if (paged)
-            s_pageSlots.push_back(SupportSlot::kFirstFace + static_cast<int>(i));
+            pageSlots.push_back(SupportSlot::kFirstFace + static_cast<int>(i));
     }
     USER_DATA()["teamSMax"] = support;
-    return static_cast<int>(s_pageSlots.size());
+    return static_cast<int>(pageSlots.size());
 }
 
 void TeamListView::buttonSenderClick(UIButton& button)
@@ -139,7 +132,7 @@ std::shared_ptr<engine::TableViewCell> TeamListView::pageViewIndex(engine::Table
     if (slotOfPage(page) >= SupportSlot::kFirstFace) {
         if (m_supportPage)
             m_supportPage(*cell, page);
-    } else if (page < static_cast<int>(s_pageSlots.size())) {
+    } else if (page < getPageCount()) {
         teamPage(*cell, page);
     }
     return cell;
@@ -163,18 +156,20 @@ void TeamListView::pageEvent(int page, int kind, const PageDragInfo* info)
 
 int TeamListView::getPageCount()
 {
-    return static_cast<int>(s_pageSlots.size());
+    return static_cast<int>(moduleState<TeamListViewState>().pageSlots.size());
 }
 
 int TeamListView::slotOfPage(int page)
 {
-    if (page < 0 || page >= static_cast<int>(s_pageSlots.size()))
+    const std::vector<int>& pageSlots = moduleState<TeamListViewState>().pageSlots;
+    if (page < 0 || page >= static_cast<int>(pageSlots.size()))
         return 0;
-    return s_pageSlots[static_cast<size_t>(page)];
+    return pageSlots[static_cast<size_t>(page)];
 }
 
 int TeamListView::pageOfSlot(int slot)
 {
-    const auto found = std::find(s_pageSlots.begin(), s_pageSlots.end(), slot);
-    return found == s_pageSlots.end() ? -1 : static_cast<int>(found - s_pageSlots.begin());
+    const std::vector<int>& pageSlots = moduleState<TeamListViewState>().pageSlots;
+    const auto found = std::find(pageSlots.begin(), pageSlots.end(), slot);
+    return found == pageSlots.end() ? -1 : static_cast<int>(found - pageSlots.begin());
 }

@@ -18,8 +18,8 @@ class UIButton;
 // The looping row of team pages: one page per slot that is not locked, each
 // showing the slot's big art, the pulsing add-a-card picture of an open slot, or
 // nothing. The pages map to slots through the list the last count built, so a
-// locked slot between open ones moves no page. Module state: that list and the
-// current row (held weakly), cleared by resetValues.
+// locked slot between open ones moves no page. That list is TeamListViewState,
+// read by the team screens; the row on screen is the live one.
 class TeamListView : public engine::Node {
 public:
     // kind 1: a page came into view; 2: its content was tapped; 3: a drag (with `info`).
@@ -34,7 +34,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "TeamListView"; }
 
-    static void resetValues();
     // The page count; also stores in USER_DATA.teamSMax the support slots that are not locked.
     static int pageNumber();
     static void buttonSenderClick(UIButton& button);
@@ -54,8 +53,6 @@ public:
 
 private:
     [[nodiscard]] static std::shared_ptr<TeamListView> current();   // the list on screen
-
-    static std::vector<int> s_pageSlots;
 
     engine::Size m_size;
     PageHandler m_handler;

@@ -93,7 +93,6 @@ void TeamPositionCtrl::init()
 
 void TeamPositionCtrl::freeCustomData()
 {
-    resetValues();
     BaseCtrl::freeCustomData();
 }
 

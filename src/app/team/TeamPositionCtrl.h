@@ -28,7 +28,6 @@ public:
     [[nodiscard]] bool usesBaseCtor() const override { return false; }   // never the current screen
     void freeCustomData() override;
 
-    static void resetValues() {}
     void updateTeams();
     std::shared_ptr<engine::Node> createTeamItem(const Json& entry, int slot, bool filled, engine::Size size);
     [[nodiscard]] static std::shared_ptr<engine::Node> createCardBaseInfoNode(engine::Size size, const Json& stats,

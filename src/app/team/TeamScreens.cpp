@@ -1,6 +1,5 @@
 #include "app/team/TeamScreens.h"
 
-#include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
@@ -10,27 +9,27 @@
 #include "app/team/TeamCtrl.h"
 #include "app/team/TeamPositionCtrl.h"
 
-void TeamScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
+void TeamScreens::registerScreens(ScreenRegistry& registry, ResetTable& /*resets*/)
 {
     // The root of tab 2 below the support level; its argument is the page to show.
     registry.registerScreen<TeamCtrl>(screen::TeamCtrl, [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(engine::Size{750, 1334}));
         return BaseCtrl::create<TeamCtrl>(size, request.args);
-    }, &TeamCtrl::resetValues);
+    });
     // The root of tab 2 from the support level on, with the same argument.
     registry.registerScreen<Team1Ctrl>(screen::Team1Ctrl, [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(engine::Size{750, 1334}));
         return BaseCtrl::create<Team1Ctrl>(size, request.args);
-    }, &Team1Ctrl::resetValues);
+    });
     // The formation editor, presented as a modal view; it takes no arguments.
     registry.registerScreen<TeamPositionCtrl>(screen::TeamPositionCtrl, [](const ScreenRegistry::Request&) {
         return BaseCtrl::create<TeamPositionCtrl>();
-    }, &TeamPositionCtrl::resetValues);
+    });
     // Opened by nothing yet: the buddy slots and the team-up room, reset with the panel and the home screen.
     registry.registerScreen<FriendCardCtrl>(screen::FriendCardCtrl, [](const ScreenRegistry::Request&) {
         return BaseCtrl::create<FriendCardCtrl>();
-    }, &FriendCardCtrl::resetValues);
+    });
     registry.registerScreen<AutoTeamCtrl>(screen::AutoTeamCtrl, [](const ScreenRegistry::Request&) {
         return BaseCtrl::create<AutoTeamCtrl>();
-    }, &AutoTeamCtrl::resetValues);
+    });
 }

@@ -25,11 +25,6 @@ std::shared_ptr<TeamStoneBar> TeamStoneBar::last()
     return AppContext::get().live().get<TeamStoneBar>();
 }
 
-void TeamStoneBar::resetValues()
-{
-    AppContext::get().live().forget<TeamStoneBar>();
-}
-
 void TeamStoneBar::addTopBar()
 {
     if (const auto bar = last())

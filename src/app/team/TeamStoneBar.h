@@ -13,7 +13,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "TeamStoneBar"; }
 
-    static void resetValues();
     static void addTopBar();                      // on the bar last built
     [[nodiscard]] static std::shared_ptr<TeamStoneBar> last();
 

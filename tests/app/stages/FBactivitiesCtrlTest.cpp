@@ -112,7 +112,7 @@ TEST_F(FBactivitiesCtrlTest, AnEmptyListShowsItsInfoAndARowTapOpensTheActivityMo
     app.tap(*closed);
     app.tap(*closed);
     ASSERT_TRUE(app.runUntil([&] { return CopyDetailCtrl::live() != nullptr; }, kBound));
-    EXPECT_FALSE(FBactivitiesCtrl::isConnecting());
+    EXPECT_FALSE(idle->isConnecting());
     EXPECT_EQ(requestsTo("/game/stage_act_info").size(), 1u) << "a closed row still asks, once";
     EXPECT_EQ(apptest::param(requestsTo("/game/stage_act_info")[0], "id"), "303");
     auto modal = CopyDetailCtrl::live();

@@ -14,7 +14,6 @@ class TeamUpRoom : public ::testing::Test {
 protected:
     TeamUpRoom()
     {
-        AutoTeamCtrl::resetValues();
         room = BaseCtrl::create<AutoTeamCtrl>();
         app.runEmptyScene()->addChild(room);
         app.advance(0.1);
@@ -39,7 +38,7 @@ TEST_F(TeamUpRoom, FourMembersStartTheCountAndTheLastReadyJumpsItToTwo)
     EXPECT_EQ(room->teamnumText->getString(), "队员（0／4）");
     taps(4);
     EXPECT_EQ(room->teamnumText->getString(), "队员（4／4）");
-    EXPECT_EQ(AutoTeamCtrl::countdown(), 25);
+    EXPECT_EQ(room->countdown(), 25);
     EXPECT_EQ(room->readyNum(), 3) << "members 1 to 3 arrive ready, without marks";
     for (const auto& place : room->teams)
         EXPECT_EQ(place.check, nullptr);
@@ -47,11 +46,11 @@ TEST_F(TeamUpRoom, FourMembersStartTheCountAndTheLastReadyJumpsItToTwo)
     EXPECT_EQ(time(), "25秒后开始战斗");
     for (int tap = 5; tap <= 7; ++tap) {
         taps(1);
-        EXPECT_EQ(AutoTeamCtrl::countdown(), 25) << "tap " << tap << " restarts the count";
+        EXPECT_EQ(room->countdown(), 25) << "tap " << tap << " restarts the count";
         EXPECT_NE(room->teams[static_cast<size_t>(tap - 5)].check, nullptr);
     }
     taps(1);
-    EXPECT_EQ(AutoTeamCtrl::countdown(), 2);
+    EXPECT_EQ(room->countdown(), 2);
     EXPECT_TRUE(room->isAllReady());
     // The timer keeps its phase: each tick is one second apart from the first.
     ASSERT_TRUE(app.runUntil([&] { return time() == "即将开始战斗"; }, 1.1));
@@ -76,7 +75,7 @@ TEST_F(TeamUpRoom, AMemberLeavingStopsTheCount)
     EXPECT_EQ(room->teamnumText->getString(), "队员（3／4）");
     app.advance(2.0);
     EXPECT_EQ(time(), "正在等待其他玩家...");
-    EXPECT_EQ(AutoTeamCtrl::countdown(), AutoTeamCtrl::kWaiting);
+    EXPECT_EQ(room->countdown(), AutoTeamCtrl::kWaiting);
 }
 
 TEST_F(TeamUpRoom, TheScriptRunsToItsEndAndAddingTwiceDoesNothing)

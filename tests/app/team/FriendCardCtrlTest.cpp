@@ -62,7 +62,7 @@ TEST_F(BuddySlots, ASlotIsUnlockedAndAnotherFilledThroughThePicker)
     app.advance(0.1);
     const auto picker = FirendSelectedCard::current();
     ASSERT_NE(picker, nullptr);
-    EXPECT_EQ(FirendSelectedCard::parmter(), (Json{{"team_type", 2}, {"type", 1}, {"position", 2}}));
+    EXPECT_EQ(picker->parmter(), (Json{{"team_type", 2}, {"type", 1}, {"position", 2}}));
     ASSERT_TRUE(app.runUntil([&] { return picker->candidates.size() == 2; }, supporttest::kBound));
     EXPECT_EQ(param(sentTo("/card/choose_card_list").back(), "team_type"), "2");
     auto* pick = dynamic_cast<UIButton*>(picker->tableView->cellAtIndex(0)->getChildByName("pickButton"));

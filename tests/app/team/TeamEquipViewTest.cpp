@@ -112,7 +112,7 @@ TEST_F(TeamPanel, TheLeftColumnsStatesAndTheFlagAcrossPages)
     EXPECT_FALSE(view->leftDesNode->isVisible());
     EXPECT_TRUE(view->openArrowBt->isVisible());
     for (int n = 1; n <= 4; ++n) {
-        const engine::Vec2 corner = TeamEquipView::slotTopLeft(n + 4);
+        const engine::Vec2 corner = view->slotTopLeft(n + 4);
         EXPECT_TRUE(stoneNode(n)->isVisible()) << n;
         EXPECT_NEAR(stoneNode(n)->getPositionY(), corner.y - 60.5f, 0.5f) << n;
     }
