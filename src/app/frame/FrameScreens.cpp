@@ -13,7 +13,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "data/JsonRead.h"
 
-void FrameScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
+void FrameScreens::registerScreens(ScreenRegistry& registry, ResetTable& /*resets*/)
 {
     registry.registerScreen<HomeHeadView>(screen::HomeHeadView, [](const ScreenRegistry::Request& request) {
         const std::string background = readString(request.args, "background", "uiHome/home_top_bg.png");
@@ -30,19 +30,19 @@ void FrameScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
     };
     registry.registerScreen<setupCtrl>(screen::setupCtrl, [tabSize](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<setupCtrl>(tabSize(request));
-    }, &setupCtrl::resetValues);
+    });
     registry.registerScreen<lettersCtrl>(screen::lettersCtrl, [tabSize](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<lettersCtrl>(tabSize(request));
-    }, &lettersCtrl::resetValues);
+    });
     registry.registerScreen<FriendSharedCtrl>(screen::FriendSharedCtrl, [](const ScreenRegistry::Request&) {
         return BaseCtrl::create<FriendSharedCtrl>();
-    }, &FriendSharedCtrl::resetValues);
+    });
     registry.registerScreen<WritePostView>(screen::WritePostView, [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<WritePostView>(readString(request.args, "url"));
-    }, &WritePostView::resetValues);
+    });
     registry.registerScreen<AnnouncementView>(screen::AnnouncementView, [](const ScreenRegistry::Request& request) {
         return AnnouncementView::create(readString(request.args, "url"));
-    }, &AnnouncementView::resetValues);
+    });
     registry.registerScreen<GuideView>(screen::GuideView, [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<GuideView>(readInt(request.args, "id"));
     });

@@ -61,8 +61,6 @@ void presentModal(ScreenName screen, const Json& args)
 
 }  // namespace
 
-std::vector<GuideStep> GuideView::s_steps;
-
 GuideView::GuideView(int guideId) : m_guideId(guideId) {}
 
 void GuideView::init()
@@ -77,8 +75,8 @@ void GuideView::init()
     m_curListener->onTouchCancelled = [this](const engine::Touch&) { touchCancelled(); };
     if (auto* runtime = engine::Runtime::instance())
         runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(m_curListener, this);
-    s_steps = GuideTables::forGuide(m_guideId, GuidePositions(getContentSize()));
-    platform::cclog("guide: %d with %zu steps", m_guideId, s_steps.size());
+    m_steps = GuideTables::forGuide(m_guideId, GuidePositions(getContentSize()));
+    platform::cclog("guide: %d with %zu steps", m_guideId, m_steps.size());
 }
 
 GuideView* GuideView::live()
@@ -109,9 +107,9 @@ void GuideView::netDataRequestFinish(const std::string& name)
     if (!guide)
         return;
     const size_t index = static_cast<size_t>(guide->m_currentGuideIndex);
-    if (index < 1 || index > s_steps.size())
+    if (index < 1 || index > guide->m_steps.size())
         return;
-    GuideStep& step = s_steps[index - 1];
+    GuideStep& step = guide->m_steps[index - 1];
     if (!step.waitApi || *step.waitApi != name)
         return;
     step.waitApi.reset();                          // the same name twice advances once
@@ -130,20 +128,20 @@ void GuideView::resetState()
 const GuideStep* GuideView::currentStep() const
 {
     const size_t index = static_cast<size_t>(m_currentGuideIndex);
-    return index >= 1 && index <= s_steps.size() ? &s_steps[index - 1] : nullptr;
+    return index >= 1 && index <= m_steps.size() ? &m_steps[index - 1] : nullptr;
 }
 
 void GuideView::startGuide(int index)
 {
     removeAllChildren();
     m_holeShown = false;
-    if (index < 1 || static_cast<size_t>(index) > s_steps.size()) {
+    if (index < 1 || static_cast<size_t>(index) > m_steps.size()) {
         setSwallow(true);
         BOXDISABLE() = false;
         endGuide();
         return;
     }
-    const GuideStep& step = s_steps[static_cast<size_t>(index) - 1];
+    const GuideStep& step = m_steps[static_cast<size_t>(index) - 1];
     BOXDISABLE() = step.boxDisable;
     m_currentGuideIndex = index;
     auto hole = engine::StencilClip::create(getStencilNode(step));
@@ -175,7 +173,7 @@ void GuideView::removeCurrentState()
     removeAllChildren();
     m_holeShown = false;
     addChild(fullDim(), -1);
-    if (static_cast<size_t>(m_currentGuideIndex) >= s_steps.size()) {
+    if (static_cast<size_t>(m_currentGuideIndex) >= m_steps.size()) {
         removeAllChildren();
         setSwallow(true);
         BOXDISABLE() = false;

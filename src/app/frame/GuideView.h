@@ -37,7 +37,6 @@ public:
     static void netDataRequestFinish(const std::string& name);
     // Drops the running step's hole (on the last step the guide ends).
     static void resetState();
-    static void resetValues() {}
     [[nodiscard]] static GuideView* live();
 
     void startGuide(int index);
@@ -46,7 +45,7 @@ public:
 
     [[nodiscard]] int guideId() const { return m_guideId; }
     [[nodiscard]] int currentGuideIndex() const { return m_currentGuideIndex; }
-    [[nodiscard]] const std::vector<GuideStep>& steps() const { return s_steps; }
+    [[nodiscard]] const std::vector<GuideStep>& steps() const { return m_steps; }
     [[nodiscard]] const GuideStep* currentStep() const;
     [[nodiscard]] bool holeShown() const { return m_holeShown; }
     [[nodiscard]] const std::shared_ptr<engine::TouchListener>& listener() const { return m_curListener; }
@@ -72,6 +71,5 @@ private:
     bool m_isDrag = false;
     bool m_holeShown = false;
     std::shared_ptr<engine::TouchListener> m_curListener;
-
-    static std::vector<GuideStep> s_steps;       // the running guide's list, built with its overlay
+    std::vector<GuideStep> m_steps;              // this guide's list, built with its overlay
 };

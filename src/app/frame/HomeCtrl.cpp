@@ -1,5 +1,7 @@
 #include "app/frame/HomeCtrl.h"
 
+#include "app/frame/FrameState.h"
+
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/popups/PopupPresenter.h"
@@ -30,9 +32,6 @@
 #include <map>
 #include <optional>
 
-bool HomeCtrl::s_folded = true;
-bool HomeCtrl::s_folding = false;
-
 namespace {
 
 constexpr const char* kDotImage = "uiHome/ico_new_msg.png";
@@ -60,16 +59,7 @@ constexpr int kGuildFeature = 10;
 constexpr std::int64_t kMaxIconCode = 1000000;   // a code beyond this names no picture
 constexpr int kMarketFeature = 6;
 
-// One icon's parts, held weakly: a reset forgets them and never frees a node.
-struct IconParts {
-    std::weak_ptr<UIButton> button;
-    std::weak_ptr<engine::Node> dot, tip, glow;
-    engine::Vec2 tipBase;
-};
-std::map<int, IconParts> g_desk;   // desk icons by feature code
-std::map<int, IconParts> g_top;    // top icons by activity code
-std::optional<int> g_firstTop;     // the first top icon's code: it glows instead of a dot
-std::weak_ptr<UIButton> g_setup, g_help;
+using IconParts = HomeCtrl::IconParts;
 
 // The line-up: place, scale and depth of each of the eight slots; x from the
 // left, or from the right edge, or from the middle.
@@ -374,9 +364,9 @@ void HomeCtrl::init()
     BaseCtrl::init();
     setContentSize(m_size);
     AppContext::get().live().hold(std::static_pointer_cast<HomeCtrl>(shared_from_this()));
-    g_desk.clear();
-    g_top.clear();
-    g_firstTop.reset();
+    m_desk.clear();
+    m_top.clear();
+    m_firstTop.reset();
 
     buildLineUp();
     const Json& desk = DESKICO();
@@ -457,7 +447,7 @@ void HomeCtrl::buildDeskRow(const Json& row, float y)
             button->data = {{"lockMsg", display::subStitute(Json(langCN("langCN1001357")), lockLevel)}};
         }
         addChild(button, 1);
-        g_desk[feature] = parts;
+        m_desk[feature] = parts;
     }
 }
 
@@ -496,9 +486,9 @@ void HomeCtrl::buildTopIcons()
         button->setName("topIcon" + std::to_string(activity));
         IconParts parts = addIconParts(*button, kTopDotScale, {30, 30});
         addChild(button, 2);
-        g_top[activity] = parts;
+        m_top[activity] = parts;
         if (i == 0)
-            g_firstTop = activity;
+            m_firstTop = activity;
     }
 }
 
@@ -550,6 +540,7 @@ void HomeCtrl::clearBusyAfter(float seconds)
 void HomeCtrl::buildGear()
 {
     const float w = m_size.width, h = m_size.height;
+    const bool folded = HomeCtrl::folded();
     m_gear = UIButton::newButton("uiHome/guild_set.png", [this](UIButton&) { toggleFold(); }, {}, kGearSize);
     m_gear->setName("gear");
     m_gear->setPosition(w - 45, h - 205);
@@ -561,8 +552,8 @@ void HomeCtrl::buildGear()
         button->setName(name);
         button->setPosition(w - 5 - button->getContentSize().width / 2, y);
         // A rebuilt home shows the menu as the fold state says.
-        button->setVisible(!s_folded);
-        button->setOpacity(s_folded ? 0 : 255);
+        button->setVisible(!folded);
+        button->setOpacity(folded ? 0 : 255);
         addChild(button, 3);
         return button;
     };
@@ -572,40 +563,46 @@ void HomeCtrl::buildGear()
     auto setup = menuButton("uiHome/ico_main_set.png", "setupButton", h - 370, [] {
         openScreen(screen::setupCtrl, 2, Show::Push, Json());
     });
-    help->setTag(s_folded ? kFoldedTag : kHelpTag);
-    setup->setTag(s_folded ? kFoldedTag : kSetupTag);
-    g_help = help;
-    g_setup = setup;
+    help->setTag(folded ? kFoldedTag : kHelpTag);
+    setup->setTag(folded ? kFoldedTag : kSetupTag);
+    m_help = help;
+    m_setup = setup;
 }
 
 void HomeCtrl::toggleFold()
 {
-    auto help = g_help.lock();
-    auto setup = g_setup.lock();
-    if (s_folding || !help || !setup)
+    auto help = m_help.lock();
+    auto setup = m_setup.lock();
+    if (m_folding || !help || !setup)
         return;
-    s_folding = true;
-    const bool unfolding = s_folded;
+    m_folding = true;
+    const bool unfolding = folded();
     auto ended = std::make_shared<int>(0);
+    const std::weak_ptr<engine::Node> weakHome = shared_from_this();
     for (const auto& button : {help, setup}) {
         if (unfolding)
             button->setVisible(true);            // the fade in shows
         std::weak_ptr<UIButton> weakHelp = help, weakSetup = setup;
         button->runAction(engine::Sequence::create(
-            {engine::FadeTo::create(kFoldFade, unfolding ? 255 : 0), engine::Call::create([ended, weakHelp, weakSetup] {
+            {engine::FadeTo::create(kFoldFade, unfolding ? 255 : 0),
+             engine::Call::create([ended, weakHome, weakHelp, weakSetup] {
                  if (++*ended < 2)
                      return;
+                 auto home = weakHome.lock();
                  auto helpButton = weakHelp.lock();
                  auto setupButton = weakSetup.lock();
-                 // A fold of a home that is gone changes nothing: the state stays what the player sees.
-                 if (!helpButton || !setupButton || g_help.lock() != helpButton)
+                 // A fold of a home that is gone or reset changes nothing: the state stays what
+                 // the player sees.
+                 if (!home || !helpButton || !setupButton || home != live())
                      return;
-                 s_folding = false;
-                 s_folded = !s_folded;
-                 helpButton->setVisible(!s_folded);
-                 setupButton->setVisible(!s_folded);
-                 helpButton->setTag(s_folded ? kFoldedTag : kHelpTag);
-                 setupButton->setTag(s_folded ? kFoldedTag : kSetupTag);
+                 auto& self = static_cast<HomeCtrl&>(*home);
+                 self.m_folding = false;
+                 bool& isFolded = moduleState<HomeState>().folded;
+                 isFolded = !isFolded;
+                 helpButton->setVisible(!isFolded);
+                 setupButton->setVisible(!isFolded);
+                 helpButton->setTag(isFolded ? kFoldedTag : kHelpTag);
+                 setupButton->setTag(isFolded ? kFoldedTag : kSetupTag);
              })}));
     }
 }
@@ -709,38 +706,32 @@ void HomeCtrl::setNewMsgess()
 {
     const Json& remind = readObject(USER_DATA(), "remind");
     for (const DotSource& source : kDeskDots)
-        if (const auto found = g_desk.find(source.code); found != g_desk.end())
+        if (const auto found = m_desk.find(source.code); found != m_desk.end())
             showPart(found->second.dot, lit(remind, source.counter));
     for (const DotSource& source : kTopDots) {
-        const auto found = g_top.find(source.code);
-        if (found == g_top.end())
+        const auto found = m_top.find(source.code);
+        if (found == m_top.end())
             continue;
         const bool on = lit(remind, source.counter);
-        if (g_firstTop == source.code)
+        if (m_firstTop == source.code)
             setGlowTurning(found->second.glow, on);
         else
             showPart(found->second.dot, on);
     }
 
     const Json& guide = GUIDE_DATA();
-    if (const auto market = g_desk.find(kMarketFeature); market != g_desk.end() && has(guide, "task_equip")) {
+    if (const auto market = m_desk.find(kMarketFeature); market != m_desk.end() && has(guide, "task_equip")) {
         const bool on = readInt(guide, "task_equip") == 1;
         setTipBobbing(market->second, on);
         setGlowTurning(market->second.glow, on);
     }
-    if (const auto level = g_top.find(3); level != g_top.end() && has(guide, "task_equip_uplevel"))
+    if (const auto level = m_top.find(3); level != m_top.end() && has(guide, "task_equip_uplevel"))
         setTipBobbing(level->second, true);
 }
 
 void HomeCtrl::resetValues()
 {
     AppContext::get().live().forget<HomeCtrl>();
-    g_desk.clear();
-    g_top.clear();
-    g_firstTop.reset();
-    g_setup.reset();
-    g_help.reset();
-    s_folding = false;
     AppContext::get().resets().run(resetModules());
     gameState().modules().replace(resetModules());
 }
@@ -753,50 +744,57 @@ void HomeCtrl::freeCustomData()
 
 UIButton* HomeCtrl::deskButton(int code) const
 {
-    return buttonOf(g_desk, code);
+    return buttonOf(m_desk, code);
 }
 
 UIButton* HomeCtrl::topIcon(int code) const
 {
-    return buttonOf(g_top, code);
+    return buttonOf(m_top, code);
 }
 
 engine::Node* HomeCtrl::deskDot(int code) const
 {
-    return partOf(g_desk, code, &IconParts::dot);
+    return partOf(m_desk, code, &IconParts::dot);
 }
 
 engine::Node* HomeCtrl::topDot(int code) const
 {
-    return partOf(g_top, code, &IconParts::dot);
+    return partOf(m_top, code, &IconParts::dot);
 }
 
 engine::Node* HomeCtrl::deskTip(int code) const
 {
-    return partOf(g_desk, code, &IconParts::tip);
+    return partOf(m_desk, code, &IconParts::tip);
 }
 
 engine::Node* HomeCtrl::deskGlow(int code) const
 {
-    return partOf(g_desk, code, &IconParts::glow);
+    return partOf(m_desk, code, &IconParts::glow);
 }
 
 engine::Node* HomeCtrl::topTip(int code) const
 {
-    return partOf(g_top, code, &IconParts::tip);
+    return partOf(m_top, code, &IconParts::tip);
 }
 
 engine::Node* HomeCtrl::topGlow(int code) const
 {
-    return partOf(g_top, code, &IconParts::glow);
+    return partOf(m_top, code, &IconParts::glow);
+}
+
+bool HomeCtrl::folded()
+{
+    return moduleState<HomeState>().folded;
 }
 
 UIButton* HomeCtrl::setupButton()
 {
-    return g_setup.lock().get();
+    const auto home = live();
+    return home ? home->m_setup.lock().get() : nullptr;
 }
 
 UIButton* HomeCtrl::helpButton()
 {
-    return g_help.lock().get();
+    const auto home = live();
+    return home ? home->m_help.lock().get() : nullptr;
 }

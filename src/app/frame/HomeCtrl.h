@@ -3,7 +3,9 @@
 #include "app/core/BaseCtrl.h"
 #include "app/core/screens/ScreenName.h"
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -13,9 +15,8 @@ class UIButton;
 // desk icons that open the main features (each may be locked by level and
 // carry a red dot), the activity icons across the top and the gear that folds
 // out the settings and help buttons. selectTab is also how navigation and the
-// drawing view open the features. Module state (the live home, its icons and
-// dots, the gear buttons) is held weakly and forgotten by resetValues; the
-// gear's fold state outlives every home.
+// drawing view open the features. Each home keeps its own icons, dots and gear
+// buttons, held weakly; the gear's fold state (HomeState) outlives every home.
 class HomeCtrl : public BaseCtrl {
 public:
     static constexpr float kDeskIconSize = 125;
@@ -39,12 +40,12 @@ public:
     // The live home's dots again; nothing without one.
     static void msgIndex1();
     void setNewMsgess();
-    // Forgets the module state (not the fold) and runs the resets of the
-    // screens the home opens, in their order.
+    // Forgets the live home and replaces the states of the screens the home
+    // opens, in their order; the fold is kept.
     static void resetValues();
 
     [[nodiscard]] static std::shared_ptr<HomeCtrl> live();
-    [[nodiscard]] static bool folded() { return s_folded; }
+    [[nodiscard]] static bool folded();
     // The names of the screens the home opens, and the modules its reset runs.
     [[nodiscard]] static std::span<const ScreenName> openedScreens();
     [[nodiscard]] static std::span<const char* const> resetModules();
@@ -66,6 +67,13 @@ public:
     static constexpr int kGlowTurnTag = 0x4801;
     static constexpr int kTipBobTag = 0x4802;
 
+    // One icon's parts, held weakly: they are the home's children.
+    struct IconParts {
+        std::weak_ptr<UIButton> button;
+        std::weak_ptr<engine::Node> dot, tip, glow;
+        engine::Vec2 tipBase;
+    };
+
 private:
     void buildLineUp();
     void buildDeskRow(const Json& row, float y);
@@ -83,10 +91,12 @@ private:
     void onShenJiang(const Json& reply);
     void onLimitPay(const Json& reply);
 
-    static bool s_folded;
-    static bool s_folding;
-
     engine::Size m_size;
+    std::map<int, IconParts> m_desk;              // desk icons by feature code
+    std::map<int, IconParts> m_top;               // top icons by activity code
+    std::optional<int> m_firstTop;                // the first top icon's code: it glows instead of a dot
+    std::weak_ptr<UIButton> m_setup, m_help;
+    bool m_folding = false;                       // a fold is animating
     std::shared_ptr<UIButton> m_gear;
     engine::Vec2 m_panelPoint;
 };

@@ -546,7 +546,7 @@ void MainScene::freeCustomData()
     }
     dismissAllModelViewCtrl();
     AppContext::get().live().forget(this);
-    HomeHeadView::resetValues();
+    AppContext::get().live().forget<HomeHeadView>();
     HomeHeadView::setRedDotSink({});
     if (m_services && &AppContext::get().frame() == m_services.get())
         AppContext::get().setFrame(std::make_shared<BareFrameServices>());

@@ -112,11 +112,6 @@ std::shared_ptr<TabBarController> TabBarController::live()
     return AppContext::get().live().get<TabBarController>();
 }
 
-void TabBarController::resetValues()
-{
-    AppContext::get().live().forget<TabBarController>();
-}
-
 void TabBarController::pushCtrl(std::shared_ptr<engine::Node> screen)
 {
     if (auto tabs = live())

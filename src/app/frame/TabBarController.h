@@ -66,7 +66,6 @@ public:
     // The team screen's centre buttons; the team subsystem installs its handler on
     // the live controller, and it goes with that controller.
     static void setTeamCentreButtonHandler(std::function<void(int button)> handler);
-    static void resetValues();
 
     std::shared_ptr<engine::Node> setTabBarIndex(int tab, const Json& args = Json());
     void pushController(std::shared_ptr<engine::Node> screen);

@@ -14,7 +14,7 @@
 #include "app/widgets/reward/RewardScreens.h"
 #include "data/JsonRead.h"
 
-void WidgetsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
+void WidgetsScreens::registerScreens(ScreenRegistry& registry, ResetTable& /*resets*/)
 {
     registry.registerScreen<AwardShowCtrl>(screen::AwardShowCtrl, [](const ScreenRegistry::Request& request) {
         if (request.args.is_object())   // {list, replaceScene, drawing, musicKind}: a reveal in a scene of its own
@@ -34,7 +34,7 @@ void WidgetsScreens::registerScreens(ScreenRegistry& registry, ResetTable& reset
     });
     registry.registerScreen<RuleTipsCtrl>(screen::RuleTipsCtrl, [](const ScreenRegistry::Request& request) {
         return RuleTipsCtrl::create(request.size.value_or(engine::Size{}), readInt(request.args, "kind", 1));
-    }, &RuleTipsCtrl::resetValues);
+    });
     // The title screen's collage, scaled for a screen of args {width, height}.
     registry.registerScreen<TitleCollage>(screen::TitleCollage, [](const ScreenRegistry::Request& request) {
         auto collage = engine::Node::create<TitleCollage>();
@@ -46,5 +46,4 @@ void WidgetsScreens::registerScreens(ScreenRegistry& registry, ResetTable& reset
     registry.registerScreen<RegisterRoleCtrl>(screen::RegisterRoleCtrl, [](const ScreenRegistry::Request&) -> std::shared_ptr<engine::Node> {
         return BaseCtrl::create<RegisterRoleCtrl>();
     });
-    resets.add("selectCardCtrl", &selectCardCtrl::resetValues);
 }

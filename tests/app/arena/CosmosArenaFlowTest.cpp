@@ -49,7 +49,7 @@ TEST_F(CosmosArenaFlow, AMailOpensItTheBoxSpinsOpenAChallengeAndTheTierBoard)
     auto* letters = dynamic_cast<lettersCtrl*>(TabBarController::getTopCtrl().get());
     waitFor("/message", 1);
     letters->loadingMoreButtonClick();
-    ASSERT_TRUE(app.runUntil([] { return lettersCtrl::mails().size() >= 4; }, kBound));
+    ASSERT_TRUE(app.runUntil([&] { return letters->mails().size() >= 4; }, kBound));
     letters->buttonClickAtIndex(4);               // the mail of button 4
     ASSERT_TRUE(app.runUntil([] { return dynamic_cast<CosmosArenaCtrl*>(TabBarController::getTopCtrl().get()); }, kBound));
     auto* arena = dynamic_cast<CosmosArenaCtrl*>(TabBarController::getTopCtrl().get());

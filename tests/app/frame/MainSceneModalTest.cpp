@@ -1,3 +1,4 @@
+#include "app/core/AppContext.h"
 #include "app/frame/MainFrameServices.h"
 #include "app/widgets/board/HeadBoardCtrl.h"
 #include "app/widgets/board/ResetNameCtrl.h"
@@ -32,8 +33,7 @@ class MainSceneModals : public frametest::MainSceneFixture {
 protected:
     void TearDown() override
     {
-        AwardPopView::resetValues();
-        RuleTipsCtrl::resetValues();
+        AppContext::get().live().forget<AwardPopView>();
         MainSceneFixture::TearDown();
     }
 
@@ -198,7 +198,7 @@ TEST_F(MainSceneModals, ViewsThatCloseThemselvesLeaveNoEntryBehind)
         m_main->dismissModelViewCtrl();
         EXPECT_EQ(lower->getParent(), nullptr) << "and one more close takes it";
         EXPECT_EQ(m_main->modalCount(), 0u);
-        AwardPopView::resetValues();
+        AppContext::get().live().forget<AwardPopView>();
     }
 }
 

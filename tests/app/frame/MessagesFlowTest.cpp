@@ -194,7 +194,7 @@ TEST_F(MessagesFlow, ThreePagesOfMailAClaimWithItsAwardAndTheArena)
 
     for (size_t pages = 1; pages < 3; ++pages) {
         SCOPED_TRACE("after page " + std::to_string(pages));
-        EXPECT_TRUE(lettersCtrl::showMorebutton());
+        EXPECT_TRUE(letters->showMorebutton());
         table->setContentOffset({0, 0});
         app.advance(0.1);
         auto* more = dynamic_cast<LoadingMoreCell*>(table->cellAtIndex(table->numberOfCells() - 1));
@@ -202,9 +202,9 @@ TEST_F(MessagesFlow, ThreePagesOfMailAClaimWithItsAwardAndTheArena)
         app.tap(*more->getButton());
         ASSERT_TRUE(waitForRequests("/message", pages + 1));
     }
-    EXPECT_EQ(lettersCtrl::paging().loadedPages(), 3);
-    EXPECT_FALSE(lettersCtrl::showMorebutton());
-    EXPECT_EQ(lettersCtrl::mails().size(), 5u);
+    EXPECT_EQ(letters->paging().loadedPages(), 3);
+    EXPECT_FALSE(letters->showMorebutton());
+    EXPECT_EQ(letters->mails().size(), 5u);
 
     // the first mail's claim: replaced in place, and its award shows
     table->setContentOffset(table->minContainerOffset());
@@ -213,7 +213,7 @@ TEST_F(MessagesFlow, ThreePagesOfMailAClaimWithItsAwardAndTheArena)
     ASSERT_NE(claim, nullptr);
     app.tap(*claim);
     ASSERT_TRUE(waitForRequests("/message/get_award", 1));
-    EXPECT_EQ(readInt(lettersCtrl::mails()[0], "btn"), 2);
+    EXPECT_EQ(readInt(letters->mails()[0], "btn"), 2);
     EXPECT_TRUE(app.runUntil([&] { return app.findByText("Gold pouch") != nullptr; }, 3)) << "the award";
     main->dismissAllModelViewCtrl();
     app.advance(0.3);

@@ -31,8 +31,6 @@
 #include "quillkit/display/DisplayText.h"
 #include "quillkit/ui/UIButton.h"
 
-std::weak_ptr<engine::Node> WelcomeCtrl::s_exitDialog;
-
 namespace {
 
 constexpr const char* kLastServer = "lastServer";
@@ -353,7 +351,7 @@ std::shared_ptr<WelcomeCtrl> WelcomeCtrl::current()
 
 void WelcomeCtrl::askToQuit()
 {
-    if (!s_exitDialog.expired())
+    if (!m_exitDialog.expired())
         return;
     auto sdk = SDKManager::getInstance();
     if (sdk->customExitAlert()) {
@@ -375,12 +373,12 @@ void WelcomeCtrl::askToQuit()
         }
     });
     dialog->show(scene);
-    s_exitDialog = dialog;
+    m_exitDialog = dialog;
 }
 
 void WelcomeCtrl::freeCustomData()
 {
-    s_exitDialog.reset();
+    m_exitDialog.reset();
     if (updateUserLister) {
         if (auto* runtime = engine::Runtime::instance())
             runtime->getEventDispatcher().removeEventListener(updateUserLister);

@@ -62,7 +62,6 @@ private:
     void onLoginReply(const Json& payload);
     void askToQuit();
 
-    static std::weak_ptr<engine::Node> s_exitDialog;
-
     Json m_responseData;
+    std::weak_ptr<engine::Node> m_exitDialog;     // the open quit question, one at a time
 };

@@ -1,6 +1,8 @@
 #include "app/frame/headView/HomeHeadView.h"
 
+#include "app/core/AppContext.h"
 #include "app/core/state/AppGlobals.h"
+#include "app/frame/FrameState.h"
 #include "app/frame/HomeCtrl.h"
 #include "app/widgets/head/HeadBarWidgets.h"
 #include "app/widgets/face/DisplayFaces.h"
@@ -16,25 +18,16 @@
 
 namespace {
 
-HomeHeadView* g_live = nullptr;
-HomeHeadView::RedDotSink g_redDotSink;
-
 constexpr engine::Size kBarSize{750, 120};
 
 }  // namespace
 
 HomeHeadView::HomeHeadView(std::string background) : m_background(std::move(background)) {}
 
-HomeHeadView::~HomeHeadView()
-{
-    if (g_live == this)
-        g_live = nullptr;
-}
-
 void HomeHeadView::init()
 {
     Node::init();
-    g_live = nullptr;
+    AppContext::get().live().forget<HomeHeadView>();
     auto bg = engine::Sprite::create(m_background, kBarSize);
     bg->setAnchorPoint({0, 0});
     addChild(bg);
@@ -76,36 +69,31 @@ void HomeHeadView::init()
     m_apLabel = headbar::addValueLabel(*this, 22, {1, 0.5f}, {500, 20}, {90, 200, 255}, 2);
     m_fight = headbar::addValueLabel(*this, 23, {0, 0.5f}, {560, 20}, {255, 220, 60}, 2);
 
-    g_live = this;
+    AppContext::get().live().hold(std::static_pointer_cast<HomeHeadView>(shared_from_this()));
     updateAp();
     updateData();
 }
 
 HomeHeadView* HomeHeadView::live()
 {
-    return g_live;
+    return AppContext::get().live().get<HomeHeadView>().get();
 }
 
 void HomeHeadView::setRedDotSink(RedDotSink sink)
 {
-    g_redDotSink = std::move(sink);
-}
-
-void HomeHeadView::resetValues()
-{
-    g_live = nullptr;
+    moduleState<HomeHeadState>().redDotSink = std::move(sink);
 }
 
 void HomeHeadView::updateAp()
 {
-    if (g_live != nullptr)
-        g_live->refreshAp();
+    if (auto bar = AppContext::get().live().get<HomeHeadView>())
+        bar->refreshAp();
 }
 
 void HomeHeadView::updateOtheData()
 {
-    if (g_live != nullptr)
-        g_live->updateData();
+    if (auto bar = AppContext::get().live().get<HomeHeadView>())
+        bar->updateData();
 }
 
 void HomeHeadView::refreshAp()
@@ -138,7 +126,8 @@ void HomeHeadView::updateData()
         m_faceVip = vip;
     }
 
-    if (g_redDotSink)
-        g_redDotSink(kMallTab, readInt(readObject(user, "remind"), "shop", 0));
+    const RedDotSink sink = moduleState<HomeHeadState>().redDotSink;   // a copy: the call may reset the state
+    if (sink)
+        sink(kMallTab, readInt(readObject(user, "remind"), "shop", 0));
     HomeCtrl::msgIndex1();
 }

@@ -18,14 +18,12 @@ class ProgressBar;
 class HomeHeadView : public engine::Node {
 public:
     explicit HomeHeadView(std::string background = "uiHome/home_top_bg.png");
-    ~HomeHeadView() override;   // the static refreshers forget a bar that goes
 
     void init() override;
     [[nodiscard]] const char* className() const override { return "HomeHeadView"; }
 
     static void updateAp();
     static void updateOtheData();
-    static void resetValues();
     [[nodiscard]] static HomeHeadView* live();
 
     void updateData();

@@ -25,7 +25,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "AnnouncementView"; }
     void freeCustomData() {}
-    static void resetValues() {}
 
     // The native page of `address` over `area` of `board`, behind the board's own
     // pictures; null (and nothing added) where the platform has no web view.

@@ -45,21 +45,9 @@ std::shared_ptr<engine::Label> heading(const std::string& text)
 
 }  // namespace
 
-Json FriendSharedCtrl::s_reply;
-std::shared_ptr<engine::Node> FriendSharedCtrl::s_comments;
-int FriendSharedCtrl::s_generation = 0;
-
-void FriendSharedCtrl::resetValues()
-{
-    s_reply = Json();
-    s_comments.reset();
-    ++s_generation;
-}
-
 void FriendSharedCtrl::init()
 {
     BaseCtrl::init();
-    resetValues();
     const engine::Size screen = display::size();
     setContentSize(screen);
     setTouchOneByOne();
@@ -81,19 +69,13 @@ void FriendSharedCtrl::init()
     sendRequest("mainpromoterinvite", &FriendSharedCtrl::onInvite);
 }
 
-void FriendSharedCtrl::freeCustomData()
-{
-    resetValues();
-    BaseCtrl::freeCustomData();
-}
-
 void FriendSharedCtrl::onInvite(const Json& reply)
 {
     if (isFreed())
         return;
-    s_reply = reply.is_object() ? reply : Json::object();
-    s_comments.reset();
-    ++s_generation;
+    m_reply = reply.is_object() ? reply : Json::object();
+    m_comments.reset();
+    ++m_generation;
     m_loaded = true;
     if (m_table)
         m_table->reloadData();
@@ -106,9 +88,9 @@ size_t FriendSharedCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 
 std::shared_ptr<engine::Node> FriendSharedCtrl::createNode2WithSize()
 {
-    if (s_comments)
-        return s_comments;
-    const Json& comment = field(s_reply, "comment");
+    if (m_comments)
+        return m_comments;
+    const Json& comment = field(m_reply, "comment");
     if (!comment.is_array())
         return nullptr;
     std::vector<TitleValueRow> rows;
@@ -120,8 +102,8 @@ std::shared_ptr<engine::Node> FriendSharedCtrl::createNode2WithSize()
         row.content_color = gameSys().blackColor;
         rows.push_back(std::move(row));
     }
-    s_comments = display::newNodeText(rows, kCommentsWidth);
-    return s_comments;
+    m_comments = display::newNodeText(rows, kCommentsWidth);
+    return m_comments;
 }
 
 float FriendSharedCtrl::getNode2CellHeight()
@@ -161,7 +143,7 @@ std::shared_ptr<engine::Node> FriendSharedCtrl::createContentNode(engine::Size s
     box->setPosition(kBoxLeft, headingY - kBoxDrop);
     row->addChild(box, 1);
 
-    auto code = display::newLabel(Json(readString(s_reply, "invite_code")), 32);
+    auto code = display::newLabel(Json(readString(m_reply, "invite_code")), 32);
     code->setName("inviteCode");
     code->setAnchorPoint({0, 0.5f});
     code->setPosition(kCodeLeft, headingY - kCodeDrop);
@@ -171,7 +153,7 @@ std::shared_ptr<engine::Node> FriendSharedCtrl::createContentNode(engine::Size s
 
 std::shared_ptr<engine::TableViewCell> FriendSharedCtrl::tableCellAtIndex(engine::TableView& table, size_t idx)
 {
-    const std::string identifier = std::to_string(s_generation) + ":" + std::to_string(idx);
+    const std::string identifier = std::to_string(m_generation) + ":" + std::to_string(idx);
     if (auto cell = table.dequeueCell(identifier))
         return cell;
     const engine::Size size = cellSizeForTable(table, idx);

@@ -12,7 +12,7 @@ class TableView;
 
 // The invite panel, a modal view: the player's own invite code (only shown)
 // and the server's explanation lines, two rows of a table filled when the
-// invite reply arrives. The reply and the built comments block are module state.
+// invite reply arrives. Each panel keeps its reply and its built comments block.
 class FriendSharedCtrl : public BaseCtrl, public engine::TableViewDataSource {
 public:
     static constexpr float kRowWidth = 750;
@@ -22,8 +22,6 @@ public:
     FriendSharedCtrl() = default;
     void init() override;
     [[nodiscard]] const char* className() const override { return "FriendSharedCtrl"; }
-    void freeCustomData() override;
-    static void resetValues();
 
     std::shared_ptr<engine::Node> createContentNode(engine::Size size);
     // The comments block of the reply, built once; null without `comment`.
@@ -39,10 +37,9 @@ public:
 private:
     void onInvite(const Json& reply);
 
-    static Json s_reply;
-    static std::shared_ptr<engine::Node> s_comments;
-    static int s_generation;                      // a new panel never reuses rows of an old one
-
     std::shared_ptr<engine::TableView> m_table;
+    Json m_reply;
+    std::shared_ptr<engine::Node> m_comments;
+    int m_generation = 0;                         // a new reply never reuses rows of an older one
     bool m_loaded = false;
 };

@@ -15,7 +15,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "WritePostView"; }
     [[nodiscard]] bool usesBaseCtor() const override { return false; }   // a view, never the current screen
-    static void resetValues() {}
 
     [[nodiscard]] engine::Node* page() const { return m_page.get(); }
 

@@ -27,23 +27,11 @@ constexpr float kMessageDrop = 33;
 
 }  // namespace
 
-ListPaging lettersCtrl::s_paging;
-Json lettersCtrl::s_mails = Json::array();
-int lettersCtrl::s_generation = 0;
-
 lettersCtrl::lettersCtrl(engine::Size size) : m_size(size) {}
-
-void lettersCtrl::resetValues()
-{
-    s_paging.reset();
-    s_mails = Json::array();
-    ++s_generation;
-}
 
 void lettersCtrl::init()
 {
     BaseCtrl::init();
-    resetValues();
     setContentSize(m_size);
     setBackgroundView();
     const display::CommonHead head = display::addCommonHead(this, Json(langCN("langCN1001104")),
@@ -73,12 +61,6 @@ void lettersCtrl::init()
     loadingRequest(1);
 }
 
-void lettersCtrl::freeCustomData()
-{
-    resetValues();
-    BaseCtrl::freeCustomData();
-}
-
 void lettersCtrl::loadingRequest(int page)
 {
     sendRequest("message_list", &lettersCtrl::onMails, Json{{"page", page}});
@@ -86,13 +68,13 @@ void lettersCtrl::loadingRequest(int page)
 
 void lettersCtrl::loadingMoreButtonClick()
 {
-    loadingRequest(s_paging.nextPage());
+    loadingRequest(m_paging.nextPage());
 }
 
 float lettersCtrl::rowsHeight() const
 {
     float height = 0;
-    for (const auto& mail : s_mails)
+    for (const auto& mail : m_mails)
         height += MessageCell::cellHeight(readString(mail, "content"));
     return height;
 }
@@ -112,21 +94,21 @@ void lettersCtrl::onMails(const Json& reply)
         m_message->setString("");
     const float heldHeight = rowsHeight();
     for (const auto& mail : list)
-        s_mails.push_back(mail);
-    s_paging.pageArrived(readInt(reply, "page_total"));
-    ++s_generation;
+        m_mails.push_back(mail);
+    m_paging.pageArrived(readInt(reply, "page_total"));
+    ++m_generation;
     if (!m_table)
         return;
     m_table->reloadData();
-    if (s_paging.loadedPages() > 1)
+    if (m_paging.loadedPages() > 1)
         ListPaging::keepHeldBottom(*m_table, heldHeight);
 }
 
 void lettersCtrl::buttonClickAtIndex(int index)
 {
-    if (index < 1 || static_cast<size_t>(index) > s_mails.size())
+    if (index < 1 || static_cast<size_t>(index) > m_mails.size())
         return;
-    const Json& mail = s_mails[static_cast<size_t>(index - 1)];
+    const Json& mail = m_mails[static_cast<size_t>(index - 1)];
     const int kind = MessageCell::buttonKind(field(mail, "btn"));
     if (kind == 1) {
         sendRequest("get_award_message",
@@ -147,38 +129,38 @@ void lettersCtrl::onClaim(int index, const Json& reply)
     if (isFreed())
         return;
     const Json& info = field(reply, "info");
-    if (!info.is_object() || static_cast<size_t>(index) > s_mails.size())
+    if (!info.is_object() || static_cast<size_t>(index) > m_mails.size())
         return;                                   // nothing to put in the mail's place
-    s_mails[static_cast<size_t>(index - 1)] = info;
-    ++s_generation;
+    m_mails[static_cast<size_t>(index - 1)] = info;
+    ++m_generation;
     if (m_table)
         m_table->reloadData(true);
 }
 
 size_t lettersCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return s_paging.rowCount(s_mails.size());
+    return m_paging.rowCount(m_mails.size());
 }
 
 engine::Size lettersCtrl::cellSizeForTable(engine::TableView& table, size_t idx)
 {
     const float width = table.getViewSize().width;
-    if (idx >= s_mails.size())
+    if (idx >= m_mails.size())
         return {width, ListPaging::kMoreRowHeight};
-    return {width, MessageCell::cellHeight(readString(s_mails[idx], "content"))};
+    return {width, MessageCell::cellHeight(readString(m_mails[idx], "content"))};
 }
 
 std::shared_ptr<engine::TableViewCell> lettersCtrl::tableCellAtIndex(engine::TableView& table, size_t idx)
 {
-    if (idx >= s_mails.size()) {
+    if (idx >= m_mails.size()) {
         return ListPaging::createMoreCell(table.getViewSize().width, [this] { loadingMoreButtonClick(); });
     }
     // Rows differ in height: one is handed out again only for its own index.
-    const std::string identifier = std::to_string(s_generation) + ":" + std::to_string(idx);
+    const std::string identifier = std::to_string(m_generation) + ":" + std::to_string(idx);
     if (auto cell = table.dequeueCell(identifier))
         return cell;
     auto cell = MessageCell::create(cellSizeForTable(table, idx), m_table, identifier);
     cell->callback = [this](int index) { buttonClickAtIndex(index); };
-    cell->setData(s_mails[idx], static_cast<int>(idx) + 1);
+    cell->setData(m_mails[idx], static_cast<int>(idx) + 1);
     return cell;
 }

@@ -66,8 +66,6 @@ std::shared_ptr<engine::NineSliceSprite> inputBox()
 
 }  // namespace
 
-std::weak_ptr<TextField> setupCtrl::s_giftField;
-
 setupCtrl::setupCtrl(engine::Size size) : m_size(size) {}
 
 std::shared_ptr<setupCtrl> setupCtrl::live()
@@ -75,12 +73,10 @@ std::shared_ptr<setupCtrl> setupCtrl::live()
     return AppContext::get().live().get<setupCtrl>();
 }
 
-void setupCtrl::resetValues()
+TextField* setupCtrl::giftField()
 {
-    AppContext::get().live().forget<setupCtrl>();
-    s_giftField.reset();
-    TextField::reset();
-    AppContext::get().resets().run("FriendSharedCtrl");
+    const auto shown = live();
+    return shown ? shown->m_giftField.lock().get() : nullptr;
 }
 
 void setupCtrl::init()
@@ -103,14 +99,16 @@ void setupCtrl::init()
 
 void setupCtrl::freeCustomData()
 {
-    resetValues();
+    AppContext::get().live().forget<setupCtrl>();
+    TextField::reset();
+    gameState().modules().replace("FriendSharedCtrl");
     m_row.reset();
     BaseCtrl::freeCustomData();
 }
 
 void setupCtrl::onBack()
 {
-    if (auto field = s_giftField.lock())
+    if (auto field = m_giftField.lock())
         field->closeKeyBoard();
     TabBarController::popCtrl();
 }
@@ -204,7 +202,7 @@ void setupCtrl::addGiftSection(engine::Node& row, float top)
     field->setName("giftField");
     field->setPosition(kBoxLeft, middle - kBoxSize.height / 2);
     panel->addChild(field);
-    s_giftField = field;
+    m_giftField = field;
 
     CaptionOptions caption;
     caption.label = langCN("langCN1001316");
@@ -217,7 +215,7 @@ void setupCtrl::addGiftSection(engine::Node& row, float top)
 
 void setupCtrl::onGiftButton()
 {
-    auto field = s_giftField.lock();
+    auto field = m_giftField.lock();
     if (!field)
         return;
     field->setTextFieldTouchEnabled(false);
@@ -233,7 +231,7 @@ void setupCtrl::onGiftButton()
 
 void setupCtrl::onGiftReply(const Json& /*reply*/)
 {
-    if (auto field = s_giftField.lock())
+    if (auto field = m_giftField.lock())
         field->setTextFieldTouchEnabled(true);
 }
 

@@ -34,7 +34,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "setupCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
 
     // The single row of every section, `size` large.
     std::shared_ptr<engine::Node> createContentNode(engine::Size size);
@@ -48,7 +47,7 @@ public:
     std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, size_t idx) override;
 
     [[nodiscard]] static std::shared_ptr<setupCtrl> live();
-    [[nodiscard]] static TextField* giftField() { return s_giftField.lock().get(); }
+    [[nodiscard]] static TextField* giftField();   // the live screen's
     [[nodiscard]] engine::TableView* getTable() const { return m_table.get(); }
     [[nodiscard]] engine::EditBox* bindBox() const { return m_bindBox.get(); }
 
@@ -68,9 +67,8 @@ private:
     void onGiftReply(const Json& reply);          // success or failure alike
     void onBack();
 
-    static std::weak_ptr<TextField> s_giftField;
-
     engine::Size m_size;
+    std::weak_ptr<TextField> m_giftField;
     std::shared_ptr<engine::TableView> m_table;
     std::shared_ptr<engine::TableViewCell> m_row;
     std::shared_ptr<engine::EditBox> m_bindBox;

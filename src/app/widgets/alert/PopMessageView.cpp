@@ -30,12 +30,6 @@ constexpr float kSpeechMargin = 260;
 constexpr float kSpeechBaseHeight = 64;
 constexpr float kNameSize = 28;
 
-Json& keptRecord()
-{
-    static Json record;
-    return record;
-}
-
 }  // namespace
 
 std::shared_ptr<PopMessageView> PopMessageView::create(const Json& record, Callback callback)
@@ -43,26 +37,16 @@ std::shared_ptr<PopMessageView> PopMessageView::create(const Json& record, Callb
     return Node::create<PopMessageView>(record, std::move(callback));
 }
 
-PopMessageView::PopMessageView(Json record, Callback callback) : m_callback(std::move(callback))
+PopMessageView::PopMessageView(Json record, Callback callback)
+    : m_record(std::move(record)), m_callback(std::move(callback))
 {
-    keptRecord() = std::move(record);
 }
 
 PopMessageView::~PopMessageView() = default;
 
-const Json& PopMessageView::record()
-{
-    return keptRecord();
-}
-
 void PopMessageView::freeCustomData()
 {
-    keptRecord() = Json();
-}
-
-void PopMessageView::resetValues()
-{
-    keptRecord() = Json();
+    m_record = Json();
 }
 
 void PopMessageView::init()
@@ -78,7 +62,7 @@ void PopMessageView::init()
 
     const engine::Size boardSize{screen.width, m_listSize.height + m_headerHeight};
     const float boardTop = (screen.height + boardSize.height) / 2;
-    const Json& data = keptRecord();
+    const Json& data = m_record;
     // The speaker's art stands behind the board and rises above its top edge.
     Json speaker{{"type", 1}, {"ico", field(data, "ico")}};
     auto art = display::createBigFace(speaker, true);
@@ -111,7 +95,7 @@ void PopMessageView::init()
 
 std::shared_ptr<engine::Node> PopMessageView::buildAnswerList()
 {
-    const Json& answers = field(keptRecord(), "button");
+    const Json& answers = field(m_record, "button");
     const std::size_t count = answers.is_array() ? answers.size() : 0;
     m_listSize = {kAnswerSize.width, kAnswerPitch * static_cast<float>(count) + kListPadding};
 
@@ -144,12 +128,12 @@ std::shared_ptr<engine::Node> PopMessageView::buildAnswerList()
 
 std::shared_ptr<engine::Node> PopMessageView::buildSpeech(float width)
 {
-    return display::measuredRichText(RichTextItem::listFromJson(field(keptRecord(), "title")), width, false);
+    return display::measuredRichText(RichTextItem::listFromJson(field(m_record, "title")), width, false);
 }
 
 void PopMessageView::addName(engine::Node& board)
 {
-    const Json& data = keptRecord();
+    const Json& data = m_record;
     auto name = display::newNickNameLabel(field(data, "name"), kNameSize);
     name->setColor(display::nickNameColor(field(data, "sort")));
     const engine::Size nameSize = name->getContentSize();

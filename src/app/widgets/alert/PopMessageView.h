@@ -36,8 +36,7 @@ public:
     [[nodiscard]] const char* className() const override { return "PopMessageView"; }
 
     void freeCustomData();
-    static void resetValues();
-    [[nodiscard]] static const Json& record();     // the record of the last construction
+    [[nodiscard]] const Json& record() const { return m_record; }   // the record it was built with
 
     [[nodiscard]] const std::vector<std::shared_ptr<UIButton>>& getButtons() const { return m_buttons; }
     [[nodiscard]] engine::Size getListSize() const { return m_listSize; }
@@ -50,6 +49,7 @@ private:
     void addName(engine::Node& board);
     void answered(UIButton* button);
 
+    Json m_record;
     Callback m_callback;
     std::vector<std::shared_ptr<UIButton>> m_buttons;
     std::shared_ptr<engine::Node> m_board;

@@ -54,9 +54,6 @@ constexpr float kTextSize = 28;
 
 }  // namespace
 
-Json RuleTipsCtrl::s_rules = Json::array();
-int RuleTipsCtrl::s_generation = 0;
-
 RuleTipsCtrl::RuleTipsCtrl(engine::Size size, int kind) : m_size(size), m_kind(kind) {}
 
 std::string RuleTipsCtrl::requestName(int kind)
@@ -73,16 +70,9 @@ std::string RuleTipsCtrl::titleText(int kind)
     return row->titleIsTextId ? langCN(row->title) : std::string(row->title);
 }
 
-void RuleTipsCtrl::resetValues()
-{
-    s_rules = Json::array();
-    ++s_generation;
-}
-
 void RuleTipsCtrl::init()
 {
     BaseCtrl::init();
-    resetValues();
     setContentSize(m_size);
     setTouchOneByOne();
 
@@ -112,16 +102,10 @@ void RuleTipsCtrl::onRules(const Json& payload)
 {
     if (isFreed())
         return;
-    s_rules = payload.is_array() ? payload : Json::array();
-    ++s_generation;
+    m_rules = payload.is_array() ? payload : Json::array();
+    ++m_generation;
     if (m_table)
         m_table->reloadData();
-}
-
-void RuleTipsCtrl::freeCustomData()
-{
-    resetValues();
-    BaseCtrl::freeCustomData();
 }
 
 void RuleTipsCtrl::closeButtonCallback()
@@ -154,21 +138,21 @@ float RuleTipsCtrl::paragraphHeight(const Json& entry)
 
 size_t RuleTipsCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return s_rules.size();
+    return m_rules.size();
 }
 
 engine::Size RuleTipsCtrl::cellSizeForTable(engine::TableView& table, size_t idx)
 {
-    return {table.getViewSize().width, kRowBase + paragraphHeight(element(s_rules, idx))};
+    return {table.getViewSize().width, kRowBase + paragraphHeight(element(m_rules, idx))};
 }
 
 std::shared_ptr<engine::TableViewCell> RuleTipsCtrl::tableCellAtIndex(engine::TableView& table, size_t idx)
 {
-    const std::string identifier = std::to_string(s_generation) + ":" + std::to_string(idx);
+    const std::string identifier = std::to_string(m_generation) + ":" + std::to_string(idx);
     if (auto cell = table.dequeueCell(identifier))
         return cell;
 
-    const Json& entry = element(s_rules, idx);
+    const Json& entry = element(m_rules, idx);
     const engine::Size size = cellSizeForTable(table, idx);
     auto cell = engine::TableViewCell::create(identifier);
     cell->setContentSize(size);

@@ -14,8 +14,8 @@ class TableView;
 
 // The rules and help list: one of five kinds, each fetched from its own server
 // path and shown as titled paragraphs, one row each. Rows differ in height, so
-// a row is handed out again only for its own index. One list lives at a time;
-// the received entries are module state.
+// a row is handed out again only for its own index. Each list keeps the
+// entries it received.
 class RuleTipsCtrl : public BaseCtrl, public engine::TableViewDataSource {
 public:
     static constexpr float kParagraphWidth = 650;
@@ -30,8 +30,6 @@ public:
 
     void init() override;
     [[nodiscard]] const char* className() const override { return "RuleTipsCtrl"; }
-    void freeCustomData() override;
-    static void resetValues();
 
     // The serverApi name and the title of a kind; an unknown kind has neither.
     [[nodiscard]] static std::string requestName(int kind);
@@ -50,10 +48,9 @@ private:
     void onRules(const Json& payload);
     [[nodiscard]] static float paragraphHeight(const Json& entry);
 
-    static Json s_rules;
-    static int s_generation;                      // a new list never reuses rows of an old one
-
     engine::Size m_size;
     int m_kind;
     std::shared_ptr<engine::TableView> m_table;
+    Json m_rules = Json::array();
+    int m_generation = 0;                         // new entries never reuse rows of older ones
 };

@@ -6,6 +6,7 @@
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
+#include "app/widgets/WidgetsState.h"
 #include "app/widgets/face/DisplayFaces.h"
 #include "app/widgets/face/DisplayNameFaces.h"
 #include "app/widgets/face/FaceButton.h"
@@ -22,8 +23,6 @@
 #include "quillkit/ui/UIButton.h"
 
 #include <algorithm>
-
-int DetailInfoCell::s_hideTraining = 0;
 
 namespace {
 
@@ -232,13 +231,18 @@ std::shared_ptr<DetailInfoCell> DetailInfoCell::create(engine::Size size, std::w
 
 void DetailInfoCell::resetValues()
 {
-    s_hideTraining = 0;
+    gameState().modules().replace(DetailInfoCellState::kModule);
+}
+
+int DetailInfoCell::hideTraining()
+{
+    return moduleState<DetailInfoCellState>().hideTraining;
 }
 
 void DetailInfoCell::init()
 {
     TableViewCell::init();
-    s_hideTraining = m_hideTraining;
+    moduleState<DetailInfoCellState>().hideTraining = m_hideTraining;
     setContentSize(m_size);
     contentView = engine::Node::create<engine::Node>();
     contentView->setContentSize(m_size);

@@ -35,8 +35,9 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "DetailInfoCell"; }
 
+    // Replaces the module's state (other subsystems' resets still call it).
     static void resetValues();
-    [[nodiscard]] static int hideTraining() { return s_hideTraining; }
+    [[nodiscard]] static int hideTraining();
 
     // The row height of a section in a list of `viewSize`.
     [[nodiscard]] static float getCellHeight(const Json& section, engine::Size viewSize);
@@ -63,8 +64,6 @@ public:
 private:
     // The content a body builder takes for a section of `type`.
     [[nodiscard]] static Json bodyContent(int type, const Json& section);
-
-    static int s_hideTraining;
 
     engine::Size m_size;
     int m_hideTraining;

@@ -35,7 +35,6 @@ public:
 
     void init() override;
     [[nodiscard]] const char* className() const override { return "SaleCardCell"; }
-    static void resetValues() {}
     void setRightButtonType() {}
     void setData(const Json& record, int mode);
 

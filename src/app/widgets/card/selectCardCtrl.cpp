@@ -22,9 +22,6 @@
 #include <algorithm>
 #include <array>
 
-Json selectCardCtrl::s_rows = Json::array();
-std::vector<size_t> selectCardCtrl::s_picks;
-Json selectCardCtrl::s_preselection = Json::array();
 
 namespace {
 
@@ -46,13 +43,11 @@ constexpr std::array kModeTitles{
 }  // namespace
 
 selectCardCtrl::selectCardCtrl(Callback callback, int mode, Json preselection)
-    : selectedCallback(std::move(callback)), currentNumber(mode)
+    : selectedCallback(std::move(callback)), currentNumber(mode),
+      m_preselection(preselection.is_array() ? std::move(preselection) : Json::array())
 {
-    if (auto below = live(); below && !below->isFreed()) {
-        below->m_kept = {s_rows, s_picks, s_preselection};
+    if (auto below = live(); below && !below->isFreed())
         m_below = below;
-    }
-    s_preselection = preselection.is_array() ? std::move(preselection) : Json::array();
 }
 
 std::shared_ptr<selectCardCtrl> selectCardCtrl::create(Callback callback, int mode, const Json& preselection)
@@ -68,9 +63,6 @@ std::shared_ptr<selectCardCtrl> selectCardCtrl::live()
 void selectCardCtrl::resetValues()
 {
     AppContext::get().live().forget<selectCardCtrl>();
-    s_rows = Json::array();
-    s_picks.clear();
-    s_preselection = Json::array();
 }
 
 int selectCardCtrl::limitFor(int mode, std::optional<int> limitCount)
@@ -90,9 +82,22 @@ std::string selectCardCtrl::titleFor(int mode)
 
 Json selectCardCtrl::pickList()
 {
+    const auto picker = live();
+    return picker ? picker->picks() : Json::array();
+}
+
+const Json& selectCardCtrl::shownRows()
+{
+    static const Json kNone = Json::array();
+    const auto picker = live();
+    return picker ? picker->m_rows : kNone;
+}
+
+Json selectCardCtrl::picks() const
+{
     Json picks = Json::array();
-    for (const size_t index : s_picks)
-        picks.push_back(element(s_rows, index));
+    for (const size_t index : m_picks)
+        picks.push_back(element(m_rows, index));
     return picks;
 }
 
@@ -100,8 +105,6 @@ void selectCardCtrl::init()
 {
     setTouchOneByOne();
     BaseCtrl::init();
-    s_rows = Json::array();
-    s_picks.clear();
     AppContext::get().live().hold(std::static_pointer_cast<selectCardCtrl>(shared_from_this()));
     setName("selectCardCtrl");
     auto* runtime = engine::Runtime::instance();
@@ -152,15 +155,9 @@ void selectCardCtrl::init()
 void selectCardCtrl::freeCustomData()
 {
     if (live().get() == this) {
-        resetValues();
-        if (auto below = m_below.lock(); below && !below->isFreed()) {
-            KeptState kept = std::move(below->m_kept);
-            below->m_kept = {};
+        AppContext::get().live().forget(this);
+        if (auto below = m_below.lock(); below && !below->isFreed())
             AppContext::get().live().hold(below);
-            s_rows = std::move(kept.rows);
-            s_picks = std::move(kept.picks);
-            s_preselection = std::move(kept.preselection);
-        }
     }
     m_below.reset();
     BaseCtrl::freeCustomData();
@@ -169,18 +166,18 @@ void selectCardCtrl::freeCustomData()
 void selectCardCtrl::setSelctedData(const Json& data)
 {
     PickerListReply reply = PickerListReply::from(data);
-    s_rows = std::move(reply.list);
-    if (s_rows.empty())
+    m_rows = std::move(reply.list);
+    if (m_rows.empty())
         infoLabel->setString(display::valueText(reply.info));
-    s_picks.clear();
-    for (const Json& wanted : s_preselection) {
+    m_picks.clear();
+    for (const Json& wanted : m_preselection) {
         const Json& bid = field(wanted, "bid");
         if (isAbsent(bid))
             continue;
-        for (size_t i = 0; i < s_rows.size(); ++i)
-            if (s_rows[i].is_object() && field(s_rows[i], "bid") == bid) {
-                s_rows[i]["curSelected"] = true;
-                s_picks.push_back(i);
+        for (size_t i = 0; i < m_rows.size(); ++i)
+            if (m_rows[i].is_object() && field(m_rows[i], "bid") == bid) {
+                m_rows[i]["curSelected"] = true;
+                m_picks.push_back(i);
                 break;
             }
     }
@@ -194,29 +191,34 @@ void selectCardCtrl::toast(const std::string& text)
 
 void selectCardCtrl::rightButtonClick(size_t index, engine::Node& selectedState)
 {
-    const auto picker = live();
-    if (!picker || index >= s_rows.size() || !s_rows[index].is_object())
+    if (const auto picker = live())
+        picker->pickRow(index, selectedState);
+}
+
+void selectCardCtrl::pickRow(size_t index, engine::Node& selectedState)
+{
+    if (index >= m_rows.size() || !m_rows[index].is_object())
         return;
-    Json& row = s_rows[index];
+    Json& row = m_rows[index];
     const bool picked = readBool(row, "curSelected");
     if (!picked) {
         if (readBool(row, "check_lock")) {
-            picker->toast(readString(row, "warn"));
+            toast(readString(row, "warn"));
             selectedState.setVisible(false);
             return;
         }
-        const int limit = limitFor(picker->currentNumber, picker->limitCount);
-        if (static_cast<int>(s_picks.size()) >= limit) {
-            picker->toast(display::subStitute(Json(langCN("langCN1001157")), limit));
+        const int limit = limitFor(currentNumber, limitCount);
+        if (static_cast<int>(m_picks.size()) >= limit) {
+            toast(display::subStitute(Json(langCN("langCN1001157")), limit));
             selectedState.setVisible(false);
             return;
         }
     }
     row["curSelected"] = !picked;
     if (!picked)
-        s_picks.push_back(index);
+        m_picks.push_back(index);
     else
-        s_picks.erase(std::remove(s_picks.begin(), s_picks.end(), index), s_picks.end());
+        m_picks.erase(std::remove(m_picks.begin(), m_picks.end(), index), m_picks.end());
 }
 
 void selectCardCtrl::confirm()
@@ -225,7 +227,7 @@ void selectCardCtrl::confirm()
         return;
     const auto keep = shared_from_this();
     const Callback callback = selectedCallback;
-    const Json picks = pickList();
+    const Json picks = this->picks();
     callback(currentNumber, picks);
     close();
 }
@@ -238,7 +240,7 @@ void selectCardCtrl::close()
 
 size_t selectCardCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return s_rows.size();
+    return m_rows.size();
 }
 
 engine::Size selectCardCtrl::cellSizeForTable(engine::TableView& table, size_t /*idx*/)
@@ -252,6 +254,6 @@ std::shared_ptr<engine::TableViewCell> selectCardCtrl::tableCellAtIndex(engine::
     if (!cell)
         cell = SaleCardCell::create(cellSizeForTable(table, idx),
                                     [](size_t index, engine::Node& mark) { rightButtonClick(index, mark); }, tableView);
-    cell->setData(element(s_rows, idx), currentNumber);
+    cell->setData(element(m_rows, idx), currentNumber);
     return cell;
 }

@@ -21,8 +21,8 @@ class UIButton;
 // The material picker: a modal list of owned records from which the player ticks
 // some for a growth or recycling operation, and hands them back to its opener. The
 // opener asks for the list, creates the picker with its mode and previous pick,
-// may set `limitCount`, fills it with setSelctedData and presents it. The pick and
-// the rows are the module's: one picker works at a time.
+// may set `limitCount`, fills it with setSelctedData and presents it. Each picker
+// keeps its own rows and pick; the live one is the top picker, and the statics act on it.
 class selectCardCtrl : public BaseCtrl, public engine::TableViewDataSource {
 public:
     // (mode, the picked rows in pick order)
@@ -36,6 +36,7 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "selectCardCtrl"; }
     void freeCustomData() override;
+    // Forgets the live picker (other subsystems' resets still call it).
     static void resetValues();
     [[nodiscard]] static std::shared_ptr<selectCardCtrl> live();
 
@@ -44,12 +45,14 @@ public:
     // The most picks of a mode: one in the rebirth modes 4 and 5, else `limitCount`, else 6.
     [[nodiscard]] static int limitFor(int mode, std::optional<int> limitCount);
     [[nodiscard]] static std::string titleFor(int mode);
-    // The picked rows, in pick order.
+    // The live picker's picked rows, in pick order, and its shown rows.
     [[nodiscard]] static Json pickList();
-    [[nodiscard]] static const Json& shownRows() { return s_rows; }
+    [[nodiscard]] static const Json& shownRows();
+    [[nodiscard]] Json picks() const;
 
     // A tap on row `index` (from 0) whose check mark the cell has just flipped.
     static void rightButtonClick(size_t index, engine::Node& selectedState);
+    void pickRow(size_t index, engine::Node& selectedState);
 
     size_t numberOfCellsInTableView(engine::TableView& table) override;
     engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
@@ -68,19 +71,12 @@ private:
     void close();
     void toast(const std::string& text);
 
-    static Json s_rows;                           // the shown rows
-    static std::vector<size_t> s_picks;           // indices into s_rows, in pick order
-    static Json s_preselection;
+    Json m_preselection;
+    Json m_rows = Json::array();                  // the shown rows
+    std::vector<size_t> m_picks;                  // indices into m_rows, in pick order
 
-    // A picker opened over a live one keeps that one's rows and picks aside, and gives
-    // them (and the live mark) back when it closes, so neither wipes the other's pick.
-    struct KeptState {
-        Json rows;
-        std::vector<size_t> picks;
-        Json preselection;
-    };
+    // A picker opened over a live one gives the live mark back to it when it closes.
     std::weak_ptr<selectCardCtrl> m_below;
-    KeptState m_kept;
 
     engine::Size m_size;
 };

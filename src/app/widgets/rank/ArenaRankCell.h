@@ -19,7 +19,6 @@ public:
     ArenaRankCell(engine::Size size, std::weak_ptr<engine::Node> ableBox, Tapped onTap, int kind);
     void init() override;
     [[nodiscard]] const char* className() const override { return "ArenaRankCell"; }
-    static void resetValues() {}
 
     // The leaderboards' digit label of a tier (the shared tier table).
     [[nodiscard]] static std::shared_ptr<engine::CharMapLabel> createArtNumLabel(int tier);

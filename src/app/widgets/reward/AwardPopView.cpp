@@ -22,19 +22,18 @@ constexpr float kPanelDrop = 80;                  // the panel's top below the t
 
 }  // namespace
 
-Json AwardPopView::s_award;
-
 AwardPopView::AwardPopView(const Json& award) : m_award(award.is_object() ? award : Json::object()) {}
-
-void AwardPopView::resetValues()
-{
-    s_award = Json();
-    AppContext::get().live().forget<AwardPopView>();
-}
 
 std::shared_ptr<AwardPopView> AwardPopView::moduleView()
 {
     return AppContext::get().live().get<AwardPopView>();
+}
+
+const Json& AwardPopView::moduleAward()
+{
+    static const Json kNone;
+    const auto view = moduleView();
+    return view ? view->m_award : kNone;
 }
 
 void AwardPopView::init()
@@ -42,7 +41,6 @@ void AwardPopView::init()
     BaseCtrl::init();
     if (auto older = moduleView(); older && older.get() != this)
         rewardBoard::closeDialog(*older);
-    s_award = m_award;
     AppContext::get().live().hold(std::static_pointer_cast<AwardPopView>(shared_from_this()));
 
     const float width = display::width();
@@ -85,7 +83,7 @@ void AwardPopView::init()
 
 size_t AwardPopView::getItemNumbers() const
 {
-    return rewardBoard::rowsFor(readArray(s_award, "list").size());
+    return rewardBoard::rowsFor(readArray(m_award, "list").size());
 }
 
 size_t AwardPopView::numberOfCellsInTableView(engine::TableView& /*table*/)
@@ -101,6 +99,6 @@ engine::Size AwardPopView::cellSizeForTable(engine::TableView& /*table*/, size_t
 std::shared_ptr<engine::TableViewCell> AwardPopView::tableCellAtIndex(engine::TableView& table, size_t idx)
 {
     auto cell = rewardBoard::emptyCell(table);
-    rewardBoard::fillRow(*cell, readArray(s_award, "list"), idx, [](UIButton&) {}, m_tableView);
+    rewardBoard::fillRow(*cell, readArray(m_award, "list"), idx, [](UIButton&) {}, m_tableView);
     return cell;
 }

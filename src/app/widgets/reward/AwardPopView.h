@@ -12,8 +12,8 @@ class Label;
 }
 
 // The reward list dialog: the award's entries five a row on a board, with an OK
-// and a close button. One list dialog is open at a time: the award and the view
-// live in the module, and a newer dialog closes the older one.
+// and a close button. One list dialog is open at a time: the open one is the
+// live view, and a newer dialog closes the older one.
 class AwardPopView : public BaseCtrl, public engine::TableViewDataSource, public OverGuideView {
 public:
     explicit AwardPopView(const Json& award);
@@ -23,7 +23,6 @@ public:
     [[nodiscard]] bool usesBaseCtor() const override { return false; }
     void setDanmuData() override {}
     void freeCustomData() override { BaseCtrl::freeCustomData(); }
-    static void resetValues();
 
     [[nodiscard]] size_t getItemNumbers() const;
     [[nodiscard]] size_t numberOfCellsInTableView(engine::TableView& table) override;
@@ -31,7 +30,8 @@ public:
     [[nodiscard]] std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table,
                                                                           size_t idx) override;
 
-    [[nodiscard]] static const Json& moduleAward() { return s_award; }
+    // The open dialog's award; null without one.
+    [[nodiscard]] static const Json& moduleAward();
     [[nodiscard]] static std::shared_ptr<AwardPopView> moduleView();
     [[nodiscard]] const std::shared_ptr<engine::TableView>& tableView() const { return m_tableView; }
     [[nodiscard]] const std::shared_ptr<engine::Node>& panel() const { return m_panel; }
@@ -39,8 +39,6 @@ public:
     std::shared_ptr<engine::Label> titleLabel;
 
 private:
-    static Json s_award;
-
     Json m_award;
     std::shared_ptr<engine::Node> m_panel;
     std::shared_ptr<engine::TableView> m_tableView;

@@ -61,13 +61,10 @@ constexpr std::array kRowLayouts{
 
 }  // namespace
 
-int AwardShowCtrl::s_tapCount = 0;
-
 AwardShowCtrl::AwardShowCtrl(const Json& entries, bool replaceScene, const Json& drawing, int musicKind)
     : m_curAwardData(entries.is_array() ? entries : Json::array()), m_replaceScene(replaceScene),
       m_drawing(drawing), m_musicKind(musicKind)
 {
-    s_tapCount = 0;
 }
 
 bool AwardShowCtrl::isSmallEntry(const Json& entry)
@@ -251,9 +248,9 @@ void AwardShowCtrl::onTap()
 {
     if (m_closed)
         return;
-    ++s_tapCount;
+    ++m_tapCount;
     freeCustomData();
-    if (m_aniFinish || s_tapCount == 3)
+    if (m_aniFinish || m_tapCount == 3)
         close();
     else
         skipToEnd();
@@ -286,7 +283,6 @@ void AwardShowCtrl::close()
 
 void AwardShowCtrl::freeCustomData()
 {
-    display::resetValues<DrawingView>();
     engine::ResourceContext::current().removeUnused();
     display::addSpriteFramesWithFile("uiHome/home_bg.plist");
     BaseCtrl::freeCustomData();

@@ -26,7 +26,6 @@ public:
     [[nodiscard]] bool usesBaseCtor() const override { return false; }
     void setDanmuData() override {}
     void freeCustomData() override;
-    static void resetValues() {}
 
     // Small entries (`type` 9 and 11) and big ones, each in the order given.
     [[nodiscard]] static bool isSmallEntry(const Json& entry);
@@ -36,7 +35,7 @@ public:
     void showAward(const Json& bigEntries, bool animate);
     void onTap();
 
-    [[nodiscard]] static int tapCount() { return s_tapCount; }
+    [[nodiscard]] int tapCount() const { return m_tapCount; }
     [[nodiscard]] bool aniFinish() const { return m_aniFinish; }
     [[nodiscard]] bool replaceScene() const { return m_replaceScene; }   // a scene of its own
     [[nodiscard]] int number() const { return m_number; }   // strip rows as the cards read it
@@ -51,9 +50,8 @@ private:
     void skipToEnd();
     void close();
 
-    static int s_tapCount;                        // one reveal is open at a time
-
     Json m_curAwardData;
+    int m_tapCount = 0;
     Json m_smallEntries = Json::array();
     Json m_bigEntries = Json::array();
     bool m_replaceScene;

@@ -27,7 +27,6 @@ public:
     [[nodiscard]] bool usesBaseCtor() const override { return false; }
     void setDanmuData() override {}
     void freeCustomData() override { BaseCtrl::freeCustomData(); }
-    static void resetValues() {}
 
     // Makes entry `index` the pick (not read-only); the table keeps its scroll offset.
     void pick(size_t index);

@@ -25,7 +25,6 @@ public:
     void onEnter() override;
     void setDanmuData() override {}
     void freeCustomData() override { BaseCtrl::freeCustomData(); }
-    static void resetValues() {}
 
     // The full-screen tap: ignored before the view entered or when it began on a draft.
     void onScreenTap();

@@ -35,7 +35,6 @@ public:
 
     void init() override;
     [[nodiscard]] const char* className() const override { return "MallTypeCell"; }
-    static void resetValues() {}
 
     // A buy button tagged with the row number; disable 1 greys it and it takes no touches.
     // No caption: the default buy caption.

@@ -53,7 +53,7 @@ TEST(ScreenRegistry, AnOverrideEndsWithItsContext)
     apptest::TestApp next;
     auto screen = next.context().screens().create(screen::HomeHeadView);
     EXPECT_NE(dynamic_cast<HomeHeadView*>(screen.get()), nullptr) << "the next context has the real entry";
-    HomeHeadView::resetValues();
+    AppContext::get().live().forget<HomeHeadView>();
 }
 
 }  // namespace

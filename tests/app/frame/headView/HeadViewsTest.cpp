@@ -27,7 +27,7 @@ protected:
     HeadViewsTest() { m_engine.runEmptyScene(); }
     ~HeadViewsTest() override
     {
-        HomeHeadView::resetValues();
+        AppContext::get().live().forget<HomeHeadView>();
         HomeHeadView::setRedDotSink({});
     }
 
@@ -117,7 +117,7 @@ TEST_F(HeadViewsTest, FaceIsRedrawnOnlyWhenIcoOrVipChanges)
     HomeHeadView::updateOtheData();
     EXPECT_EQ(bar->nickName()->getNumberOfRunningActions(), 0u);
 
-    HomeHeadView::resetValues();
+    AppContext::get().live().forget<HomeHeadView>();
     USER_DATA()["v_money1"] = 1;
     HomeHeadView::updateOtheData();   // no live bar: nothing happens
     HomeHeadView::updateAp();

@@ -121,14 +121,14 @@ protected:
 TEST_F(LettersPaging, TheLoadMoreRowFollowsThePageTotalAndAnEmptyPageAsksAgain)
 {
     open();
-    EXPECT_EQ(lettersCtrl::mails().size(), 5u);
-    EXPECT_TRUE(lettersCtrl::showMorebutton());
+    EXPECT_EQ(m_ctrl->mails().size(), 5u);
+    EXPECT_TRUE(m_ctrl->showMorebutton());
     EXPECT_EQ(table().numberOfCells(), 6u);
 
     tapMore();
     EXPECT_EQ(apptest::param(requestsTo("/message").back(), "page"), "2");
-    EXPECT_EQ(lettersCtrl::mails().size(), 8u);
-    EXPECT_TRUE(lettersCtrl::showMorebutton());
+    EXPECT_EQ(m_ctrl->mails().size(), 8u);
+    EXPECT_TRUE(m_ctrl->showMorebutton());
     // the old rows' bottom stands at the view's bottom
     float held = 0;
     for (size_t i = 0; i < 5; ++i)
@@ -139,15 +139,15 @@ TEST_F(LettersPaging, TheLoadMoreRowFollowsThePageTotalAndAnEmptyPageAsksAgain)
     tapMore();
     EXPECT_EQ(apptest::param(requestsTo("/message").back(), "page"), "3");
     EXPECT_EQ(m_ctrl->messageLabel()->getString(), "Nothing yet.");
-    EXPECT_EQ(lettersCtrl::mails().size(), 8u);
-    EXPECT_EQ(lettersCtrl::paging().loadedPages(), 2);
-    EXPECT_TRUE(lettersCtrl::showMorebutton());
+    EXPECT_EQ(m_ctrl->mails().size(), 8u);
+    EXPECT_EQ(m_ctrl->paging().loadedPages(), 2);
+    EXPECT_TRUE(m_ctrl->showMorebutton());
 
     tapMore();
     EXPECT_EQ(apptest::param(requestsTo("/message").back(), "page"), "3") << "the same page again";
     EXPECT_EQ(m_ctrl->messageLabel()->getString(), "");
-    EXPECT_EQ(lettersCtrl::mails().size(), 9u);
-    EXPECT_FALSE(lettersCtrl::showMorebutton());
+    EXPECT_EQ(m_ctrl->mails().size(), 9u);
+    EXPECT_FALSE(m_ctrl->showMorebutton());
     EXPECT_EQ(table().numberOfCells(), 9u);
 }
 
@@ -157,22 +157,22 @@ TEST_F(LettersPaging, AClaimReplacesTheMailInPlaceAndAFailureOrABadInfoChangesNo
     table().setContentOffset({0, table().getContentOffset().y + 150});
     m_app.advance(0.1);
     const float offset = table().getContentOffset().y;
-    const Json before = lettersCtrl::mails();
+    const Json before = m_ctrl->mails();
 
     m_ctrl->buttonClickAtIndex(3);
     waitForRequests("/message/get_award", 1);
     EXPECT_EQ(apptest::param(requestsTo("/message/get_award").back(), "mid"), "3");
-    EXPECT_EQ(lettersCtrl::mails()[2]["content"], "Claimed.");
-    EXPECT_EQ(lettersCtrl::mails()[2]["btn"], 2);
-    EXPECT_EQ(lettersCtrl::mails()[1], before[1]);
-    EXPECT_EQ(lettersCtrl::mails().size(), before.size());
+    EXPECT_EQ(m_ctrl->mails()[2]["content"], "Claimed.");
+    EXPECT_EQ(m_ctrl->mails()[2]["btn"], 2);
+    EXPECT_EQ(m_ctrl->mails()[1], before[1]);
+    EXPECT_EQ(m_ctrl->mails().size(), before.size());
     EXPECT_FLOAT_EQ(table().getContentOffset().y, offset);
 
-    const Json claimed = lettersCtrl::mails();
+    const Json claimed = m_ctrl->mails();
     for (size_t attempt = 2; attempt <= 3; ++attempt) {
         m_ctrl->buttonClickAtIndex(1);
         waitForRequests("/message/get_award", attempt);
-        EXPECT_EQ(lettersCtrl::mails(), claimed) << attempt;
+        EXPECT_EQ(m_ctrl->mails(), claimed) << attempt;
     }
 }
 
@@ -202,7 +202,7 @@ protected:
 TEST_F(LettersOnePage, EachBtnValueGivesItsControlAndNoPageTotalNoMoreRow)
 {
     open();
-    EXPECT_FALSE(lettersCtrl::showMorebutton());
+    EXPECT_FALSE(m_ctrl->showMorebutton());
     EXPECT_EQ(table().numberOfCells(), 8u);
 
     struct Case {

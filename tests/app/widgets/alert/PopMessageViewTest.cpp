@@ -12,7 +12,6 @@ namespace {
 
 class PopMessageViewTest : public apptest::WithTestApp<WidgetFixture> {
 protected:
-    ~PopMessageViewTest() override { PopMessageView::resetValues(); }
 
     std::shared_ptr<PopMessageView> show(const Json& record)
     {
@@ -65,9 +64,9 @@ TEST_F(PopMessageViewTest, WithoutAnswersOnlyTheCloseButtonAnswers)
     close->activate();
     EXPECT_EQ(answers, (std::vector<Json>{"closed"}));
 
-    EXPECT_EQ(PopMessageView::record(), (Json{{"title", Json::array()}}));
+    EXPECT_EQ(view->record(), (Json{{"title", Json::array()}}));
     view->freeCustomData();
-    EXPECT_TRUE(PopMessageView::record().is_null());
+    EXPECT_TRUE(view->record().is_null());
 }
 
 }  // namespace

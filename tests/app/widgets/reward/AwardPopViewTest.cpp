@@ -1,3 +1,4 @@
+#include "app/core/AppContext.h"
 #include "app/core/state/LangCN.h"
 #include "app/widgets/face/NameFace.h"
 #include "app/widgets/reward/AwardPopView.h"
@@ -10,7 +11,7 @@ namespace {
 
 class AwardPopTest : public RewardWorld {
 protected:
-    void TearDown() override { AwardPopView::resetValues(); }
+    void TearDown() override { AppContext::get().live().forget<AwardPopView>(); }
 
     std::shared_ptr<AwardPopView> present(size_t count, const Json& title = Json())
     {
@@ -68,7 +69,7 @@ TEST_F(AwardPopTest, OneListDialogAtATime)
     EXPECT_EQ(frame->modalCount(), 1u);
     tapAndSettle(*m_harness.findByName("awardPopOk"));
     EXPECT_EQ(frame->modalCount(), 0u);
-    AwardPopView::resetValues();
+    AppContext::get().live().forget<AwardPopView>();
     EXPECT_EQ(AwardPopView::moduleView(), nullptr);
     EXPECT_TRUE(AwardPopView::moduleAward().is_null());
 }

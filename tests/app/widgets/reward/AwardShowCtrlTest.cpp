@@ -115,7 +115,7 @@ TEST_F(AwardShowTest, FirstTapSkipsTheRevealAndTheSecondClosesTheModal)
     m_harness.advance(0.3);                               // faces still appearing, no card yet
     EXPECT_TRUE(reveal->bigCards().empty());
     tapAndSettle(engine::Vec2{10, 10});
-    EXPECT_EQ(AwardShowCtrl::tapCount(), 1);
+    EXPECT_EQ(reveal->tapCount(), 1);
     EXPECT_TRUE(reveal->aniFinish());
     EXPECT_EQ(reveal->bigCards().size(), 4u);
     for (const auto& face : reveal->smallFaces())
