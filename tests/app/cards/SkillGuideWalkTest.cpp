@@ -76,7 +76,7 @@ TEST_P(SkillGuideWalk, Guide22TrainsOnTheRealModalAndLeavesItOpen)
             },
             kBound));
         if (step == 3) {
-            ASSERT_TRUE(app.runUntil([&] { return SkillDetailCtrl::page().has_value(); }, kBound));
+            ASSERT_TRUE(app.runUntil([&] { return SkillDetailCtrl::live() && SkillDetailCtrl::live()->page().has_value(); }, kBound));
         }
     }
     EXPECT_EQ(apptest::requestsTo(app, "/card/do_role_skill_train").size(), 1u);
