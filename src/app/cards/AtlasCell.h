@@ -23,7 +23,6 @@ public:
     AtlasCell(engine::Size size, std::weak_ptr<engine::Node> boundingNode);
     void init() override;
     [[nodiscard]] const char* className() const override { return "AtlasCell"; }
-    static void resetValues() {}
 
     // Faces per row, the left margin and the first row's top below the cell's top.
     [[nodiscard]] static int perRow(int tab) { return tab == 2 ? 4 : 5; }

@@ -3,7 +3,6 @@
 #include "app/cards/GrowthScreenParts.h"
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
-#include "app/core/screens/ResetTable.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
@@ -33,8 +32,6 @@
 
 #include <algorithm>
 
-bool CardAdvancedCtrl::s_changed = false;
-
 namespace {
 
 constexpr float kCardScale = 0.8f;
@@ -49,7 +46,7 @@ constexpr float kPanelHeight = 150;
 const engine::Color3B kPureRed{255, 0, 0};
 
 // The modules this screen opens, cleared with it.
-constexpr const char* kOpenedModules[]{"ReplaceEquipCtrl", "UserInfoView"};
+constexpr const char* kOpenedModules[]{"selectCardCtrl", "PropsDetialView", "ReplaceEquipCtrl", "UserInfoView"};
 
 Json lockedFace()
 {
@@ -68,17 +65,6 @@ CardAdvancedCtrl::CardAdvancedCtrl(engine::Size size, Json record) : selectCard(
 std::shared_ptr<CardAdvancedCtrl> CardAdvancedCtrl::live()
 {
     return AppContext::get().live().get<CardAdvancedCtrl>();
-}
-
-void CardAdvancedCtrl::resetValues()
-{
-    AppContext::get().live().forget<CardAdvancedCtrl>();
-    selectCardCtrl::resetValues();
-    PropsDetialView::resetValues();
-    const ResetTable& resets = AppContext::get().resets();
-    for (const char* module : kOpenedModules)
-        if (resets.has(module))
-            resets.run(module);
 }
 
 std::optional<int> CardAdvancedCtrl::needNum(const Json& stuff)
@@ -107,7 +93,7 @@ void CardAdvancedCtrl::init()
 {
     BaseCtrl::init();
     AppContext::get().live().hold(std::static_pointer_cast<CardAdvancedCtrl>(shared_from_this()));
-    s_changed = false;
+    m_changed = false;
     equipTab = Json::array();
     setContentSize(m_size);
     setBackgroundView(engine::Vec2{m_size.width / 2, m_size.height / 2});
@@ -134,15 +120,16 @@ void CardAdvancedCtrl::init()
 
 void CardAdvancedCtrl::freeCustomData()
 {
-    const bool mine = live().get() == this;
-    if (mine)
-        resetValues();
+    if (live().get() == this) {
+        AppContext::get().live().forget(this);
+        gameState().modules().replace(kOpenedModules);
+    }
     if (updateListener) {
         if (auto* runtime = engine::Runtime::instance())
             runtime->getEventDispatcher().removeEventListener(updateListener);
         updateListener.reset();
     }
-    GrowthScreenParts::leave(topBar, mine ? &s_changed : nullptr);
+    GrowthScreenParts::leave(topBar, m_changed);
     BaseCtrl::freeCustomData();
 }
 
@@ -201,7 +188,7 @@ void CardAdvancedCtrl::onAdvanced(const Json& data)
     itemFace.reset();
     equipTab = Json::array();
     build(data);
-    s_changed = true;
+    m_changed = true;
 }
 
 std::string CardAdvancedCtrl::countText() const

@@ -32,9 +32,8 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "CardAdvancedCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
     [[nodiscard]] static std::shared_ptr<CardAdvancedCtrl> live();
-    [[nodiscard]] static bool changed() { return s_changed; }
+    [[nodiscard]] bool changed() const { return m_changed; }
 
     // One side: the big card at 0.8 over a panel of the record's `base` pairs.
     [[nodiscard]] static std::shared_ptr<engine::Node> createCard(const Json& record);
@@ -73,7 +72,7 @@ private:
     void fixedMaterialTap();
     [[nodiscard]] std::string countText() const;
 
-    static bool s_changed;
+    bool m_changed = false;                       // an advance succeeded since the screen was made
 
     engine::Size m_size;
 };

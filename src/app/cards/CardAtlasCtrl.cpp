@@ -1,7 +1,6 @@
 #include "app/cards/CardAtlasCtrl.h"
 
 #include "app/cards/AtlasCell.h"
-#include "app/cards/CardDetailCtrl.h"
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/screens/ScreenNames.h"
@@ -13,12 +12,8 @@
 #include "engine/views/TableView.h"
 #include "quillkit/display/DisplayButtons.h"
 #include "quillkit/display/DisplayPanels.h"
-#include "quillkit/display/DisplayScreen.h"
 
 #include <algorithm>
-
-std::optional<Json> CardAtlasCtrl::s_groups;
-int CardAtlasCtrl::s_tab = 1;
 
 namespace {
 
@@ -28,13 +23,6 @@ constexpr float kBackDrop = 50;
 }  // namespace
 
 CardAtlasCtrl::CardAtlasCtrl(engine::Size size) : m_size(size) {}
-
-void CardAtlasCtrl::resetValues()
-{
-    s_groups.reset();
-    s_tab = 1;
-    display::resetValues<AtlasCell, CardDetailCtrl>();
-}
 
 float CardAtlasCtrl::groupHeight(int tab, size_t count, size_t row)
 {
@@ -47,8 +35,8 @@ float CardAtlasCtrl::groupHeight(int tab, size_t count, size_t row)
 void CardAtlasCtrl::init()
 {
     BaseCtrl::init();
-    s_tab = 1;
-    s_groups.reset();
+    m_tab = 1;
+    m_groups.reset();
     setName("CardAtlasCtrl");
     setContentSize(m_size);
     setBackgroundView();
@@ -90,14 +78,13 @@ void CardAtlasCtrl::freeCustomData()
         topBar->freeCustomData();
         topBar.reset();
     }
-    resetValues();
     BaseCtrl::freeCustomData();
 }
 
 void CardAtlasCtrl::selectTab(int tab)
 {
-    s_tab = tab;
-    s_groups.reset();
+    m_tab = tab;
+    m_groups.reset();
     if (tableView)
         tableView->reloadData();
     sendRequest("card_directory", &CardAtlasCtrl::onDirectory, Json{{"type", tab == 2 ? 3 : 1}});
@@ -107,7 +94,7 @@ void CardAtlasCtrl::onDirectory(const Json& payload)
 {
     if (isFreed())
         return;
-    s_groups = readArray(payload, "list");
+    m_groups = readArray(payload, "list");
     if (tableView)
         tableView->reloadData();
 }
@@ -130,13 +117,13 @@ void CardAtlasCtrl::selectedIndexCard(const Json& entry)
 
 size_t CardAtlasCtrl::numberOfCellsInTableView(engine::TableView&)
 {
-    return s_groups ? s_groups->size() : 0;
+    return m_groups ? m_groups->size() : 0;
 }
 
 engine::Size CardAtlasCtrl::cellSizeForTable(engine::TableView& table, size_t idx)
 {
-    const size_t count = s_groups ? readArray(element(*s_groups, idx), "list").size() : 0;
-    return {table.getViewSize().width, groupHeight(s_tab, count, idx)};
+    const size_t count = m_groups ? readArray(element(*m_groups, idx), "list").size() : 0;
+    return {table.getViewSize().width, groupHeight(m_tab, count, idx)};
 }
 
 std::shared_ptr<engine::TableViewCell> CardAtlasCtrl::tableCellAtIndex(engine::TableView& table, size_t idx)
@@ -146,6 +133,6 @@ std::shared_ptr<engine::TableViewCell> CardAtlasCtrl::tableCellAtIndex(engine::T
     if (!cell)
         cell = engine::Node::create<AtlasCell>(size, std::weak_ptr<engine::Node>(tableView));
     cell->setContentSize(size);
-    cell->setMemberList(s_groups ? element(*s_groups, idx) : Json(), &CardAtlasCtrl::selectedIndexCard, s_tab, idx);
+    cell->setMemberList(m_groups ? element(*m_groups, idx) : Json(), &CardAtlasCtrl::selectedIndexCard, m_tab, idx);
     return cell;
 }

@@ -23,7 +23,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "CardAtlasCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
 
     // The row height of a group of `count` entries at `row` on `tab`.
     [[nodiscard]] static float groupHeight(int tab, size_t count, size_t row);
@@ -31,8 +30,8 @@ public:
     static void selectedIndexCard(const Json& entry);
     void selectTab(int tab);
 
-    [[nodiscard]] static int currentTab() { return s_tab; }
-    [[nodiscard]] static const std::optional<Json>& groups() { return s_groups; }
+    [[nodiscard]] int currentTab() const { return m_tab; }
+    [[nodiscard]] const std::optional<Json>& groups() const { return m_groups; }
 
     size_t numberOfCellsInTableView(engine::TableView& table) override;
     engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
@@ -45,8 +44,8 @@ public:
 private:
     void onDirectory(const Json& payload);
 
-    static std::optional<Json> s_groups;          // none while a tab loads
-    static int s_tab;
+    std::optional<Json> m_groups;                 // none while a tab loads
+    int m_tab = 1;
 
     engine::Size m_size;
 };

@@ -36,10 +36,6 @@
 #include <algorithm>
 #include <array>
 
-int CardDetailCtrl::s_hideTraining = 0;
-Json CardDetailCtrl::s_cardKey;
-bool CardDetailCtrl::s_skinChanged = false;
-
 namespace {
 
 constexpr int kTopPanelTag = 10;
@@ -94,24 +90,13 @@ std::string levelLine(const Json& card)
 }  // namespace
 
 CardDetailCtrl::CardDetailCtrl(engine::Size size, Json cardKey, std::vector<int> buttons, int hideTraining)
-    : m_size(size), m_buttons(std::move(buttons))
+    : m_hideTraining(hideTraining), m_cardKey(std::move(cardKey)), m_size(size), m_buttons(std::move(buttons))
 {
-    s_hideTraining = hideTraining;
-    s_cardKey = std::move(cardKey);
 }
 
 std::shared_ptr<CardDetailCtrl> CardDetailCtrl::current()
 {
     return AppContext::get().live().get<CardDetailCtrl>();
-}
-
-void CardDetailCtrl::resetValues()
-{
-    AppContext::get().live().forget<CardDetailCtrl>();
-    s_hideTraining = 0;
-    s_cardKey = Json();
-    s_skinChanged = false;
-    DetailInfoCell::resetValues();                // the section cells are this page's module
 }
 
 int CardDetailCtrl::levelCap(const Json& card)
@@ -158,7 +143,7 @@ void CardDetailCtrl::init()
     addChild(tableView);
     tableView->reloadData();
 
-    startRequest(s_cardKey);
+    startRequest(m_cardKey);
 
     if (auto* runtime = engine::Runtime::instance())
         updateListener = runtime->getEventDispatcher().addCustomEventListener(
@@ -179,13 +164,13 @@ void CardDetailCtrl::freeCustomData()
             runtime->getEventDispatcher().removeEventListener(updateListener);
         updateListener.reset();
     }
-    const bool skinChangedHere = s_skinChanged && current().get() == this;
-    if (skinChangedHere)
+    if (m_skinChanged)
         if (auto* runtime = engine::Runtime::instance())
             runtime->getEventDispatcher().dispatchCustomEvent(MY_CUSTOM_EVENT::need_refresh_equipList,
                                                               std::string("2"));
-    if (current().get() == this || current() == nullptr)
-        resetValues();
+    AppContext::get().live().forget(this);
+    if (!current())
+        gameState().modules().replace("DetailInfoCell");   // the section cells are this page's module
     BaseCtrl::freeCustomData();
 }
 
@@ -261,9 +246,9 @@ void CardDetailCtrl::onRefresh(const std::string& type)
 {
     updateType = type;
     if (type == "3")
-        s_skinChanged = true;
+        m_skinChanged = true;
     showIndicator = false;
-    startRequest(s_cardKey);
+    startRequest(m_cardKey);
     showIndicator = true;
 }
 
@@ -424,7 +409,7 @@ std::shared_ptr<engine::TableViewCell> CardDetailCtrl::tableCellAtIndex(engine::
     }
     auto* detail = dynamic_cast<DetailInfoCell*>(cell.get());
     if (!detail) {
-        auto made = DetailInfoCell::create({width, 120}, std::weak_ptr<engine::Node>(tableView), s_hideTraining);
+        auto made = DetailInfoCell::create({width, 120}, std::weak_ptr<engine::Node>(tableView), m_hideTraining);
         made->setIdentifier(identifier);
         detail = made.get();
         cell = made;
@@ -470,7 +455,7 @@ void CardDetailCtrl::onFaceTap(UIButton* face)
 void CardDetailCtrl::onCornerButton(int tag)
 {
     if (tag == 1)
-        executeAction(Json{{"action", 2}, {"url", 90}, {"bid", field(s_cardKey, "bid")}});
+        executeAction(Json{{"action", 2}, {"url", 90}, {"bid", field(m_cardKey, "bid")}});
 }
 
 void CardDetailCtrl::onBarButton(int id)

@@ -31,10 +31,9 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "CardDetailCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
 
     [[nodiscard]] static std::shared_ptr<CardDetailCtrl> current();
-    [[nodiscard]] static bool skinChanged() { return s_skinChanged; }
+    [[nodiscard]] bool skinChanged() const { return m_skinChanged; }
 
     // The smaller of the player's and the card's `level_max`, each 0 when absent.
     [[nodiscard]] static int levelCap(const Json& card);
@@ -72,9 +71,9 @@ private:
     void onRefresh(const std::string& type);
     [[nodiscard]] const Json& sections() const;
 
-    static int s_hideTraining;
-    static Json s_cardKey;
-    static bool s_skinChanged;
+    int m_hideTraining = 0;                       // 1 hides the training button of type-5 sections
+    Json m_cardKey;                               // the record handed to the constructor
+    bool m_skinChanged = false;
 
     engine::Size m_size;
     std::vector<int> m_buttons;

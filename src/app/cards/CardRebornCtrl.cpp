@@ -32,15 +32,6 @@
 #include <algorithm>
 #include <cstdio>
 
-Json CardRebornCtrl::s_curr;
-Json CardRebornCtrl::s_next;
-Json CardRebornCtrl::s_money;
-Json CardRebornCtrl::s_needStuff;
-bool CardRebornCtrl::s_busy = false;
-bool CardRebornCtrl::s_changed = false;
-Json CardRebornCtrl::s_skillId;
-Json CardRebornCtrl::s_skillValue;
-
 namespace {
 
 constexpr float kBoardHead = 67;
@@ -61,19 +52,6 @@ std::shared_ptr<CardRebornCtrl> CardRebornCtrl::live()
     return AppContext::get().live().get<CardRebornCtrl>();
 }
 
-void CardRebornCtrl::resetValues()
-{
-    AppContext::get().live().forget<CardRebornCtrl>();
-    s_curr = Json();
-    s_next = Json();
-    s_money = Json();
-    s_needStuff = Json();
-    s_busy = false;
-    s_changed = false;
-    s_skillId = Json();
-    s_skillValue = Json();
-}
-
 Json CardRebornCtrl::key() const
 {
     return Json{{"cid", selectedCardId}, {"bid", selectedBid}};
@@ -83,7 +61,6 @@ void CardRebornCtrl::init()
 {
     setTouchOneByOne();
     BaseCtrl::init();
-    resetValues();
     AppContext::get().live().hold(std::static_pointer_cast<CardRebornCtrl>(shared_from_this()));
     setName("CardRebornCtrl");
     setContentSize(pageSize);
@@ -117,15 +94,14 @@ void CardRebornCtrl::freeCustomData()
             runtime->getEventDispatcher().removeEventListener(updateListener);
         updateListener.reset();
     }
-    if (live().get() == this)
-        resetValues();
+    AppContext::get().live().forget(this);
     BaseCtrl::freeCustomData();
 }
 
 void CardRebornCtrl::close()
 {
     const auto keep = shared_from_this();
-    if (s_changed && live().get() == this)
+    if (m_changed)
         GrowthScreenParts::sendRefreshEvents();
     AppContext::get().frame().dismissModelViewCtrl(keep);
 }
@@ -137,11 +113,10 @@ void CardRebornCtrl::requestReset()
 
 void CardRebornCtrl::sendBusy(const std::string& path, SuccessCallback onSuccess, const Json& params)
 {
-    s_busy = true;
+    m_busy = true;
     sendRequest(path, std::move(onSuccess), params, {}, engine::weakly(this, [](CardRebornCtrl& self) {
         // Every end of the request frees the modal, also a status the request road handles itself.
-        if (live().get() == &self)
-            s_busy = false;
+        self.m_busy = false;
     }));
 }
 
@@ -149,17 +124,17 @@ void CardRebornCtrl::onReset(const Json& data)
 {
     if (isFreed())
         return;
-    s_curr = field(data, "curr");
-    s_next = field(data, "next");
-    s_money = field(data, "money");
-    s_needStuff = field(data, "need_stuff");
+    m_curr = field(data, "curr");
+    m_next = field(data, "next");
+    m_money = field(data, "money");
+    m_needStuff = field(data, "need_stuff");
     updateCurrentCardInfo();
     updateNextCardInfo();
 }
 
 void CardRebornCtrl::updateCurrentCardInfo()
 {
-    loadUi(s_curr);
+    loadUi(m_curr);
 }
 
 Json CardRebornCtrl::mergeKeptSkill(const Json& current, Json pending)
@@ -185,10 +160,10 @@ Json CardRebornCtrl::mergeKeptSkill(const Json& current, Json pending)
 
 void CardRebornCtrl::updateNextCardInfo()
 {
-    if (!s_curr.is_object() || !s_next.is_object())
+    if (!m_curr.is_object() || !m_next.is_object())
         return;
-    s_next = mergeKeptSkill(s_curr, std::move(s_next));
-    loadUi(s_next);
+    m_next = mergeKeptSkill(m_curr, std::move(m_next));
+    loadUi(m_next);
 }
 
 std::shared_ptr<engine::Node> CardRebornCtrl::createCardBaseInfoNode(engine::Size size, const Json& base)
@@ -288,8 +263,8 @@ void CardRebornCtrl::createSkillInfoNode(const Json& skills, int index)
     if (!entry.is_object() || !has(entry, "ico"))
         return;
     const GameSys& sys = gameSys();
-    s_skillId = field(entry, "skill_id");
-    s_skillValue = field(entry, "skill_value");
+    m_skillId = field(entry, "skill_id");
+    m_skillValue = field(entry, "skill_value");
     if (auto* old = rightInfoNode->getChildByName("skillInfo"))
         old->removeFromParent();
     auto node = engine::Node::create<engine::Node>();
@@ -344,22 +319,21 @@ void CardRebornCtrl::createChoiceSkillNode(const Json& skills)
 
 void CardRebornCtrl::onChoice(int index, const Json* shown)
 {
-    const Json& kept = EquipSkillEntry::chosen(s_curr);
+    const Json& kept = EquipSkillEntry::chosen(m_curr);
     const Json& list = shown ? readArray(*shown, "skill") : readArray(Json(), "");
     const Json& taken = element(list, static_cast<size_t>(std::max(index, 1)) - 1);
-    if (!EquipSkillEntry::sameSkill(kept, taken) && !s_busy) {
+    if (!EquipSkillEntry::sameSkill(kept, taken) && !m_busy) {
         Json params{{"status", 1}};
         params.update(key());
         params["skill_id"] = field(taken, "skill_id");
         sendBusy("equipresetopt", engine::weakly(this, [](CardRebornCtrl& self, const Json&) {
-            if (live().get() == &self)
-                s_changed = true;
+            self.m_changed = true;
         }), params);
     }
-    if (shown == &s_next && s_next.is_object())
-        s_next["selectedSkillIndex"] = index;
-    else if (shown == &s_curr && s_curr.is_object())
-        s_curr["selectedSkillIndex"] = index;
+    if (shown == &m_next && m_next.is_object())
+        m_next["selectedSkillIndex"] = index;
+    else if (shown == &m_curr && m_curr.is_object())
+        m_curr["selectedSkillIndex"] = index;
 }
 
 void CardRebornCtrl::createMaterialNode()
@@ -384,8 +358,8 @@ void CardRebornCtrl::createMaterialNode()
     heading->setPosition(left, kMaterialPanel.height - 40);
     currentMaterialNode->addChild(heading, 1);
 
-    if (s_money.is_object()) {
-        const int kind = readInt(s_money, "money_type", 1);
+    if (m_money.is_object()) {
+        const int kind = readInt(m_money, "money_type", 1);
         auto owned = display::newOutlinedLabel(langCN("langCN1001044"), 28, sys.yellowColor, 0);
         owned->setAnchorPoint({0, 0.5f});
         owned->setPosition(left, -30);
@@ -398,7 +372,7 @@ void CardRebornCtrl::createMaterialNode()
         cost->setAnchorPoint({0, 0.5f});
         cost->setPosition(kMaterialPanel.width / 2 + 20, -30);
         currentMaterialNode->addChild(cost, 1);
-        auto price = display::newMoney1Node(field(s_money, "need_money"), 5, 28, kind);
+        auto price = display::newMoney1Node(field(m_money, "need_money"), 5, 28, kind);
         price->setName("priceNode");
         price->setPosition(kMaterialPanel.width / 2 + 20 + cost->getContentSize().width + 5, -45);
         currentMaterialNode->addChild(price, 1);
@@ -407,7 +381,7 @@ void CardRebornCtrl::createMaterialNode()
     float x = left;
     int n = 0;
     static const Json kNoMaterials = Json::array();
-    for (const Json& material : s_needStuff.is_array() ? s_needStuff : kNoMaterials) {
+    for (const Json& material : m_needStuff.is_array() ? m_needStuff : kNoMaterials) {
         ++n;
         auto face = FaceButton::create(material, [this, material](UIButton&) { materialTap(material); });
         face->setName("material" + std::to_string(n));
@@ -433,7 +407,7 @@ void CardRebornCtrl::createMaterialNode()
 
 void CardRebornCtrl::materialTap(const Json& material)
 {
-    if (s_busy)
+    if (m_busy)
         return;
     sendBusy("stuff_from", [](const Json&) {}, Json{{"cid", field(material, "cid")}, {"type", field(material, "type")}});
 }
@@ -451,13 +425,13 @@ void CardRebornCtrl::createButtonNode()
 
 void CardRebornCtrl::reroll()
 {
-    s_skillId = Json();
-    s_skillValue = Json();
-    if (s_busy)
+    m_skillId = Json();
+    m_skillValue = Json();
+    if (m_busy)
         return;
-    if (s_next.is_object()) {
-        s_curr = s_next;
-        s_next = Json();
+    if (m_next.is_object()) {
+        m_curr = m_next;
+        m_next = Json();
     }
     sendBusy("equiplevelup", engine::weakly(this, [](CardRebornCtrl& self, const Json& data) {
                  if (!self.isFreed())
@@ -468,8 +442,8 @@ void CardRebornCtrl::reroll()
 
 void CardRebornCtrl::onRolled(const Json& data)
 {
-    s_next = field(data, "next");
-    s_money = field(data, "money");
-    s_needStuff = field(data, "need_stuff");
+    m_next = field(data, "next");
+    m_money = field(data, "money");
+    m_needStuff = field(data, "need_stuff");
     updateNextCardInfo();
 }

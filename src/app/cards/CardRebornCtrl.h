@@ -15,8 +15,7 @@ class UIButton;
 // The equipment reset modal: re-rolls the skill of an item of equipment. It shows the
 // item with its quality, stats and skill, the price of a re-roll and the re-roll
 // button; after each roll the player keeps the old skill or takes the new one in the
-// choice layer, and only taking the new one goes to the server. The records, the
-// price and the flags are the module's: one modal works at a time.
+// choice layer, and only taking the new one goes to the server.
 class CardRebornCtrl : public BaseCtrl {
 public:
     static constexpr float kBoardHeight = 1024;
@@ -30,7 +29,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "CardRebornCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
     [[nodiscard]] static std::shared_ptr<CardRebornCtrl> live();
 
     [[nodiscard]] static std::shared_ptr<engine::Node> createCardBaseInfoNode(engine::Size size, const Json& base);
@@ -50,10 +48,10 @@ public:
     void reroll();
     void close();
 
-    [[nodiscard]] static const Json& current() { return s_curr; }
-    [[nodiscard]] static const Json& pending() { return s_next; }
-    [[nodiscard]] static bool busy() { return s_busy; }
-    [[nodiscard]] static bool changed() { return s_changed; }
+    [[nodiscard]] const Json& current() const { return m_curr; }
+    [[nodiscard]] const Json& pending() const { return m_next; }
+    [[nodiscard]] bool busy() const { return m_busy; }
+    [[nodiscard]] bool changed() const { return m_changed; }
 
     engine::Size pageSize;
     Json selectedCardId;
@@ -78,14 +76,14 @@ private:
     void sendBusy(const std::string& path, SuccessCallback onSuccess, const Json& params);
     [[nodiscard]] Json key() const;
 
-    static Json s_curr;
-    static Json s_next;
-    static Json s_money;
-    static Json s_needStuff;
-    static bool s_busy;
-    static bool s_changed;
-    static Json s_skillId;
-    static Json s_skillValue;
+    Json m_curr;                                  // the current record
+    Json m_next;                                  // the pending record
+    Json m_money;                                 // the price
+    Json m_needStuff;                             // the materials
+    bool m_busy = false;                          // a request of this modal is under way
+    bool m_changed = false;                       // a new skill was taken
+    Json m_skillId;                               // of the skill last shown in the info panel
+    Json m_skillValue;
 
     std::string m_title;
     const Json* m_shown = nullptr;                // the record whose skills loadUi showed last

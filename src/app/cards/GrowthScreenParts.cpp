@@ -65,12 +65,12 @@ void GrowthScreenParts::sendRefreshEvents()
     runtime->getEventDispatcher().dispatchCustomEvent(MY_CUSTOM_EVENT::need_refresh_equipList, std::string("1"));
 }
 
-void GrowthScreenParts::leave(const std::shared_ptr<HeadView>& topBar, bool* changed)
+void GrowthScreenParts::leave(const std::shared_ptr<HeadView>& topBar, bool& changed)
 {
     if (topBar)
         topBar->freeCustomData();
-    if (changed && *changed) {
-        *changed = false;
+    if (changed) {
+        changed = false;
         sendRefreshEvents();
     }
 }

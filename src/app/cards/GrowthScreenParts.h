@@ -33,6 +33,6 @@ public:
     // need_refresh_detail, then need_refresh_equipList with "1".
     static void sendRefreshEvents();
     // The leaving screen's part: frees the currency bar and, when `changed` is set, clears it
-    // and sends the refresh events (none for a screen that is no longer the module's).
-    static void leave(const std::shared_ptr<HeadView>& topBar, bool* changed);
+    // and sends the refresh events.
+    static void leave(const std::shared_ptr<HeadView>& topBar, bool& changed);
 };

@@ -20,11 +20,6 @@
 #include <algorithm>
 #include <array>
 
-Json PzUpgradeCtrl::s_card;
-engine::Size PzUpgradeCtrl::s_size;
-std::vector<std::shared_ptr<engine::Label>> PzUpgradeCtrl::s_valueLabels;
-bool PzUpgradeCtrl::s_changed = false;
-
 namespace {
 
 constexpr engine::Size kListPanel{330, 270};
@@ -60,20 +55,10 @@ std::shared_ptr<PzUpgradeCtrl> PzUpgradeCtrl::live()
     return AppContext::get().live().get<PzUpgradeCtrl>();
 }
 
-void PzUpgradeCtrl::resetValues()
-{
-    s_card = Json();
-    AppContext::get().live().forget<PzUpgradeCtrl>();
-    s_size = {};
-}
-
 void PzUpgradeCtrl::init()
 {
     BaseCtrl::init();
     AppContext::get().live().hold(std::static_pointer_cast<PzUpgradeCtrl>(shared_from_this()));
-    s_size = m_size;
-    s_changed = false;
-    s_valueLabels.clear();
     setContentSize(m_size);
     setBackgroundView(engine::Vec2{m_size.width / 2, m_size.height / 2});
 
@@ -95,10 +80,8 @@ void PzUpgradeCtrl::init()
 
 void PzUpgradeCtrl::freeCustomData()
 {
-    const bool mine = live().get() == this;
-    if (mine)
-        resetValues();
-    GrowthScreenParts::leave(topBar, mine ? &s_changed : nullptr);
+    AppContext::get().live().forget(this);
+    GrowthScreenParts::leave(topBar, m_changed);
     BaseCtrl::freeCustomData();
 }
 
@@ -106,17 +89,17 @@ void PzUpgradeCtrl::onInfo(const Json& data)
 {
     if (isFreed())
         return;
-    s_card = readObject(data, "card_info");
+    m_cardInfo = readObject(data, "card_info");
     contentView->removeAllChildren();
     if (!has(data, "card_info"))
         return;                                   // nothing to build from
-    initPzUpgrade(contentView->getContentSize(), s_card);
+    initPzUpgrade(contentView->getContentSize(), m_cardInfo);
 }
 
 void PzUpgradeCtrl::initPzUpgrade(engine::Size size, const Json& card)
 {
     const GameSys& sys = gameSys();
-    s_valueLabels.clear();
+    m_valueLabels.clear();
     const float half = size.height / 2;
 
     // The upper half: the big card, scaled to the half, and the panels at its right.
@@ -157,7 +140,7 @@ void PzUpgradeCtrl::initPzUpgrade(engine::Size size, const Json& card)
         content->setAnchorPoint({0, 0.5f});
         content->setPosition(right + 20 + title->getContentSize().width + 20, y);
         contentView->addChild(content, 1);
-        s_valueLabels.push_back(content);
+        m_valueLabels.push_back(content);
     }
 
     const float plateTop = panelTop - kListPanel.height - 10;
@@ -222,7 +205,7 @@ std::shared_ptr<MoneyNode> PzUpgradeCtrl::addPath(const Json& path, int tag, flo
 
 void PzUpgradeCtrl::upgrade(int upType)
 {
-    Json params = GrowthScreenParts::keyOf(s_card);
+    Json params = GrowthScreenParts::keyOf(m_cardInfo);
     params["up_type"] = upType;
     sendRequest("do_card_upapt", &PzUpgradeCtrl::onRaised, params);
 }
@@ -232,7 +215,7 @@ void PzUpgradeCtrl::onRaised(const Json& data)
     if (isFreed())
         return;
     refreshData(readObject(data, "card_info"));
-    s_changed = true;
+    m_changed = true;
 }
 
 void PzUpgradeCtrl::refreshData(const Json& card)
@@ -240,8 +223,8 @@ void PzUpgradeCtrl::refreshData(const Json& card)
     if (pzLabel)
         pzLabel->setString(qualityText(card));
     const Json& pairs = readArray(card, "base");
-    for (size_t i = 0; i < s_valueLabels.size(); ++i)
-        s_valueLabels[i]->setString(display::nameText(field(element(pairs, i), "content")));
+    for (size_t i = 0; i < m_valueLabels.size(); ++i)
+        m_valueLabels[i]->setString(display::nameText(field(element(pairs, i), "content")));
     if (leftMoneyNode)
         leftMoneyNode->setString(display::valueText(field(readObject(readObject(card, "left"), "money"), "num")));
     if (rightMoneyNode)

@@ -28,9 +28,8 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "PzUpgradeCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
     [[nodiscard]] static std::shared_ptr<PzUpgradeCtrl> live();
-    [[nodiscard]] static const std::vector<std::shared_ptr<engine::Label>>& valueLabels() { return s_valueLabels; }
+    [[nodiscard]] const std::vector<std::shared_ptr<engine::Label>>& valueLabels() const { return m_valueLabels; }
 
     void refreshData(const Json& card);
     void initPzUpgrade(engine::Size size, const Json& card);
@@ -47,10 +46,9 @@ private:
     void onRaised(const Json& data);
     std::shared_ptr<MoneyNode> addPath(const Json& path, int tag, float x, float frameTop, bool right);
 
-    static Json s_card;                           // card_info of the first reply
-    static engine::Size s_size;
-    static std::vector<std::shared_ptr<engine::Label>> s_valueLabels;
-    static bool s_changed;
+    Json m_cardInfo;                              // card_info of the first reply: both requests name the card by it
+    std::vector<std::shared_ptr<engine::Label>> m_valueLabels;   // the stat values, in `base` order
+    bool m_changed = false;
 
     engine::Size m_size;
     Json m_card;

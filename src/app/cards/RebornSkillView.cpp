@@ -33,11 +33,6 @@ RebornSkillView::RebornSkillView(engine::Size size, Json skills, Callback callba
 {
 }
 
-void RebornSkillView::resetValues()
-{
-    PropsDetialView::resetValues();
-}
-
 void RebornSkillView::setTouchOneByOne()
 {
     if (!m_touchListener)

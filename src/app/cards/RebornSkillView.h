@@ -28,7 +28,6 @@ public:
 
     void init() override;
     [[nodiscard]] const char* className() const override { return "RebornSkillView"; }
-    static void resetValues();
     void freeCustomData() {}
 
     void setTouchOneByOne();

@@ -35,7 +35,6 @@ public:
     SkillDetailCell(engine::Size size, OnTrain onTrain, OnTab onTab, int tab);
     void init() override;
     [[nodiscard]] const char* className() const override { return "SkillDetailCell"; }
-    static void resetValues() {}
 
     void initUi(engine::Size size, const OnTrain& onTrain);
     // The burst targets in world space: the main skill, then every drawn skill whose `stat` is not 2.

@@ -31,7 +31,6 @@ public:
     SkillDetailCell1(engine::Size size, int tab);
     void init() override;
     [[nodiscard]] const char* className() const override { return "SkillDetailCell1"; }
-    static void resetValues() {}
 
     // The row height of a training group or a book list laid out `width` wide.
     [[nodiscard]] static float getCellHeight(const Json& content, float width, int tab);

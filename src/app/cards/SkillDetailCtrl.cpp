@@ -22,18 +22,10 @@
 #include "engine/views/TableView.h"
 #include "quillkit/display/DisplayAnimation.h"
 #include "quillkit/display/DisplayPanels.h"
-#include "quillkit/display/DisplayScreen.h"
 #include "quillkit/display/DisplaySound.h"
 #include "quillkit/ui/UIButton.h"
 
 #include <algorithm>
-
-std::optional<SkillTrainPage> SkillDetailCtrl::s_page;
-int SkillDetailCtrl::s_pageTab = 1;
-std::vector<Json> SkillDetailCtrl::s_candidates;
-Json SkillDetailCtrl::s_selected = Json::object();
-SkillDetailCtrl::CloseCallback SkillDetailCtrl::s_closeCallback;
-int SkillDetailCtrl::s_tab = 1;
 
 namespace {
 
@@ -56,17 +48,6 @@ SkillDetailCtrl::SkillDetailCtrl(engine::Size size, Json card, CloseCallback clo
 std::shared_ptr<SkillDetailCtrl> SkillDetailCtrl::live()
 {
     return AppContext::get().live().get<SkillDetailCtrl>();
-}
-
-void SkillDetailCtrl::resetValues()
-{
-    s_page.reset();
-    s_pageTab = 1;
-    AppContext::get().live().forget<SkillDetailCtrl>();
-    s_candidates.clear();
-    s_selected = Json::object();
-    s_closeCallback = {};
-    display::resetValues<SkillDetailCell, SkillDetailCell1, PropsDetialView>();
 }
 
 SkillDetailCtrl::Candidates SkillDetailCtrl::chooseCandidates(const Json& card, const Json& team)
@@ -110,18 +91,14 @@ SkillDetailCtrl::Candidates SkillDetailCtrl::chooseCandidates(const Json& card, 
 
 void SkillDetailCtrl::init()
 {
-    s_tab = 1;
     BaseCtrl::init();
-    s_page.reset();
-    s_pageTab = 1;
-    s_closeCallback = m_closeCallback;
     AppContext::get().live().hold(std::static_pointer_cast<SkillDetailCtrl>(shared_from_this()));
     setName("SkillDetailCtrl");
     setContentSize(m_size);
 
     Candidates chosen = chooseCandidates(m_card, field(USER_DATA(), "team"));
-    s_candidates = std::move(chosen.strip);
-    s_selected = std::move(chosen.selected);
+    m_candidates = std::move(chosen.strip);
+    m_selected = std::move(chosen.selected);
 
     setBackgroundView(engine::Vec2{m_size.width / 2, m_size.height / 2}, 3);
 
@@ -178,16 +155,18 @@ void SkillDetailCtrl::freeCustomData()
     // The opener's callback first: it may read what the screen still holds.
     if (m_closeCallback)
         m_closeCallback();
-    if (live().get() == this)
-        resetValues();
+    if (live().get() == this) {
+        AppContext::get().live().forget(this);
+        gameState().modules().replace("PropsDetialView");
+    }
     BaseCtrl::freeCustomData();
 }
 
-Json SkillDetailCtrl::pageParams()
+Json SkillDetailCtrl::pageParams() const
 {
     Json params = Json::object();
-    if (has(s_selected, "bid"))
-        params["bid"] = field(s_selected, "bid");
+    if (has(m_selected, "bid"))
+        params["bid"] = field(m_selected, "bid");
     return params;
 }
 
@@ -200,38 +179,37 @@ void SkillDetailCtrl::requestPage(int tab, int restoreTab)
             *answered = true;
             if (self.isFreed())
                 return;
-            s_page = tab == 2 ? SkillLearnPage::read(payload) : SkillTrainPage::read(payload);
-            s_pageTab = tab;
-            s_tab = tab;
+            self.m_page = tab == 2 ? SkillLearnPage::read(payload) : SkillTrainPage::read(payload);
+            self.m_pageTab = tab;
+            self.m_tab = tab;
             if (self.tableView)
                 self.tableView->reloadData();
         }),
         pageParams(), {},
-        engine::weakly(this, [answered, restoreTab](SkillDetailCtrl&) {
+        engine::weakly(this, [answered, restoreTab](SkillDetailCtrl& self) {
             // Not answered: the tab recorded for this request goes back, so the bar answers again.
             if (!*answered)
-                s_tab = restoreTab;
+                self.m_tab = restoreTab;
         }));
 }
 
 void SkillDetailCtrl::startRequestPageData()
 {
-    requestPage(1, s_tab);
+    requestPage(1, m_tab);
 }
 
 void SkillDetailCtrl::startRequestPageDataByLearn()
 {
-    requestPage(2, s_tab);
+    requestPage(2, m_tab);
 }
 
 void SkillDetailCtrl::switchTapBack(int tab)
 {
-    const auto screen = live();
-    if (!screen || tab == s_tab)
+    if (tab == m_tab)
         return;
-    const int before = s_tab;
-    s_tab = tab;
-    screen->requestPage(tab, before);
+    const int before = m_tab;
+    m_tab = tab;
+    requestPage(tab, before);
 }
 
 void SkillDetailCtrl::skillDetailCtrlUpdatByBuy()
@@ -239,9 +217,9 @@ void SkillDetailCtrl::skillDetailCtrlUpdatByBuy()
     sendRequest("switchLearn",
                 engine::weakly(this, [](SkillDetailCtrl& self, const Json& payload) {
                     // The training tab's rows cannot draw a book list: its page stays as it is.
-                    if (self.isFreed() || s_tab != 2 || s_pageTab != 2)
+                    if (self.isFreed() || self.m_tab != 2 || self.m_pageTab != 2)
                         return;
-                    s_page = SkillLearnPage::read(payload);
+                    self.m_page = SkillLearnPage::read(payload);
                     self.redrawBookRow();
                 }),
                 pageParams());
@@ -249,38 +227,32 @@ void SkillDetailCtrl::skillDetailCtrlUpdatByBuy()
 
 void SkillDetailCtrl::learnSendMsg(const Json& type, const Json& bookBid, const Json& cid)
 {
-    const auto screen = live();
-    if (!screen)
-        return;
     Json params{{"type", type}};
-    if (has(s_selected, "bid"))
-        params["bid"] = field(s_selected, "bid");
+    if (has(m_selected, "bid"))
+        params["bid"] = field(m_selected, "bid");
     params["book_bid"] = bookBid;
     params["cid"] = cid;
-    screen->sendRequest(
+    sendRequest(
         "learnBook",
-        engine::weakly(screen.get(), [](SkillDetailCtrl& self, const Json& payload) {
+        engine::weakly(this, [](SkillDetailCtrl& self, const Json& payload) {
             if (!self.isFreed())
-                r_learnSendMsg(payload);
+                self.r_learnSendMsg(payload);
         }),
         params);
 }
 
 void SkillDetailCtrl::r_learnSendMsg(const Json& payload)
 {
-    const auto screen = live();
-    if (!screen)
-        return;
-    s_page = SkillLearnPage::read(payload);
-    s_pageTab = 2;
-    s_tab = 2;
+    m_page = SkillLearnPage::read(payload);
+    m_pageTab = 2;
+    m_tab = 2;
     // The rows are redrawn in place; the table keeps its heights.
-    if (SkillDetailCell* first = screen->firstRow()) {
-        first->setData(s_page->card_info, s_page->need_item_num, s_page->have_item_num,
-                       engine::weakly(screen.get(), [](SkillDetailCtrl& self, UIButton& face) { self.showTips(face); }));
-        screen->playBurst(first, std::nullopt);
+    if (SkillDetailCell* first = firstRow()) {
+        first->setData(m_page->card_info, m_page->need_item_num, m_page->have_item_num,
+                       engine::weakly(this, [](SkillDetailCtrl& self, UIButton& face) { self.showTips(face); }));
+        playBurst(first, std::nullopt);
     }
-    screen->redrawBookRow();
+    redrawBookRow();
 }
 
 void SkillDetailCtrl::requestFinishAlertCallback(const Json& reply, const std::string& path)
@@ -298,6 +270,13 @@ void SkillDetailCtrl::requestFinishAlertCallback(const Json& reply, const std::s
         r_learnSendMsg(reply);
 }
 
+SkillDetailCell1::Learn SkillDetailCtrl::learnHandler()
+{
+    return engine::weakly(this, [](SkillDetailCtrl& self, const Json& type, const Json& bookBid, const Json& cid) {
+        self.learnSendMsg(type, bookBid, cid);
+    });
+}
+
 SkillDetailCell* SkillDetailCtrl::firstRow() const
 {
     return tableView ? dynamic_cast<SkillDetailCell*>(tableView->cellAtIndex(0)) : nullptr;
@@ -305,19 +284,19 @@ SkillDetailCell* SkillDetailCtrl::firstRow() const
 
 void SkillDetailCtrl::redrawBookRow()
 {
-    if (!s_page || !tableView)
+    if (!m_page || !tableView)
         return;
     auto* row = dynamic_cast<SkillDetailCell1*>(tableView->cellAtIndex(1));
     if (!row)
         return;                                   // scrolled out: it is drawn anew when it comes back
-    row->setData(SkillLearnPage::books(*s_page), 0, 0,
+    row->setData(SkillLearnPage::books(*m_page), 0, 0,
                  engine::weakly(this, [](SkillDetailCtrl& self, UIButton& face) { self.showTips(face); }),
-                 &SkillDetailCtrl::learnSendMsg);
+                 learnHandler());
 }
 
 void SkillDetailCtrl::onTrain(SkillDetailCell& cell)
 {
-    const Json bid = s_page ? field(s_page->card_info, "bid") : Json();
+    const Json bid = m_page ? field(m_page->card_info, "bid") : Json();
     Json params = Json::object();
     if (!isAbsent(bid))
         params["bid"] = bid;
@@ -357,14 +336,14 @@ void SkillDetailCtrl::playBurst(SkillDetailCell* cell, const std::optional<Json>
         addChild(sprite, kBurstDepth);
     }
     display::Sound(display::SOUND_PATH_LIANHUA);
-    if (!payload || s_pageTab != 1)
+    if (!payload || m_pageTab != 1)
         return;
     if (auto* runtime = engine::Runtime::instance()) {
         runtime->getEventDispatcher().dispatchCustomEvent(MY_CUSTOM_EVENT::need_refresh_detail);
         runtime->getEventDispatcher().dispatchCustomEvent(MY_CUSTOM_EVENT::need_refresh_equipList, std::string("1"));
     }
-    if (s_page)
-        s_page->takeTraining(*payload);
+    if (m_page)
+        m_page->takeTraining(*payload);
     if (tableView)
         tableView->reloadData();
 }
@@ -379,7 +358,7 @@ void SkillDetailCtrl::showTips(UIButton& face)
     const Json& record = face.data;
     const engine::Rect box = face.getBoundingBox();
     const engine::Vec2 centre = convertToNodeSpace(face.getParent()->convertToWorldSpace({box.midX(), box.midY()}));
-    const bool book = s_pageTab == 2 && readString(record, "from") == "cell1";
+    const bool book = m_pageTab == 2 && readString(record, "from") == "cell1";
     const engine::Vec2 point = book ? engine::Vec2{centre.x + box.size.width / 2, centre.y + box.size.height / 2}
                                     : engine::Vec2{centre.x + box.size.width, centre.y};
     tips->setInfoNodePosition(point, box.size);
@@ -388,13 +367,13 @@ void SkillDetailCtrl::showTips(UIButton& face)
 
 void SkillDetailCtrl::selectStripCard(Json card)
 {
-    s_selected = std::move(card);
+    m_selected = std::move(card);
     if (tableView1) {
         const engine::Vec2 offset = tableView1->getContentOffset();
         tableView1->reloadData();
         tableView1->setContentOffset(offset);
     }
-    if (s_tab == 2)
+    if (m_tab == 2)
         startRequestPageDataByLearn();
     else
         startRequestPageData();
@@ -402,7 +381,7 @@ void SkillDetailCtrl::selectStripCard(Json card)
 
 size_t SkillDetailCtrl::numberOfCellsInTableView1()
 {
-    return s_candidates.size();
+    return m_candidates.size();
 }
 
 std::shared_ptr<engine::Node> SkillDetailCtrl::createItem(const Json& card, size_t index, engine::TableView& table)
@@ -425,7 +404,7 @@ std::shared_ptr<engine::Node> SkillDetailCtrl::createItem(const Json& card, size
     auto frame = engine::Sprite::create("uiHome/choose_0.png");
     frame->setName("chooseFrame");
     frame->setPosition(59, 59);
-    frame->setVisible(sameCid(card, s_selected));
+    frame->setVisible(sameCid(card, m_selected));
     button->addChild(frame, 2);
     return button;
 }
@@ -437,8 +416,8 @@ std::shared_ptr<engine::TableViewCell> SkillDetailCtrl::tableCellAtIndex1(engine
         cell = engine::TableViewCell::create();
     cell->removeAllChildren();
     cell->setContentSize(kStripCell);
-    if (idx < s_candidates.size()) {
-        auto item = createItem(s_candidates[idx], idx, table);
+    if (idx < m_candidates.size()) {
+        auto item = createItem(m_candidates[idx], idx, table);
         item->setPosition((kStripCell.width - 118) / 2, (kStripCell.height - 118) / 2);
         cell->addChild(item);
     }
@@ -449,7 +428,7 @@ size_t SkillDetailCtrl::numberOfCellsInTableView(engine::TableView& table)
 {
     if (&table == tableView1.get())
         return numberOfCellsInTableView1();
-    return s_page ? 1 + s_page->skill_list.size() : 0;
+    return m_page ? 1 + m_page->skill_list.size() : 0;
 }
 
 engine::Size SkillDetailCtrl::cellSizeForTable(engine::TableView& table, size_t idx)
@@ -457,9 +436,9 @@ engine::Size SkillDetailCtrl::cellSizeForTable(engine::TableView& table, size_t 
     if (&table == tableView1.get())
         return cellSizeForTable1();
     const float width = table.getViewSize().width;
-    if (idx == 0 || !s_page)
-        return {width, s_pageTab == 2 ? SkillDetailCell::kLearnHeight : SkillDetailCell::kTrainHeight};
-    return {width, SkillDetailCell1::getCellHeight(element(s_page->skill_list, idx - 1), width - 30, s_pageTab)};
+    if (idx == 0 || !m_page)
+        return {width, m_pageTab == 2 ? SkillDetailCell::kLearnHeight : SkillDetailCell::kTrainHeight};
+    return {width, SkillDetailCell1::getCellHeight(element(m_page->skill_list, idx - 1), width - 30, m_pageTab)};
 }
 
 std::shared_ptr<engine::TableViewCell> SkillDetailCtrl::tableCellAtIndex(engine::TableView& table, size_t idx)
@@ -473,13 +452,12 @@ std::shared_ptr<engine::TableViewCell> SkillDetailCtrl::tableCellAtIndex(engine:
         auto cell = engine::Node::create<SkillDetailCell>(
             size,
             engine::weakly(this, [](SkillDetailCtrl& self, SkillDetailCell& row) { self.onTrain(row); }),
-            &SkillDetailCtrl::switchTapBack, s_pageTab);
-        if (s_page)
-            cell->setData(s_page->card_info, s_page->need_item_num, s_page->have_item_num, onFaceTap);
+            engine::weakly(this, [](SkillDetailCtrl& self, int tab) { self.switchTapBack(tab); }), m_pageTab);
+        if (m_page)
+            cell->setData(m_page->card_info, m_page->need_item_num, m_page->have_item_num, onFaceTap);
         return cell;
     }
-    auto cell = engine::Node::create<SkillDetailCell1>(size, s_pageTab);
-    cell->setData(s_page ? element(s_page->skill_list, idx - 1) : Json(), 0, 0, onFaceTap,
-                  &SkillDetailCtrl::learnSendMsg);
+    auto cell = engine::Node::create<SkillDetailCell1>(size, m_pageTab);
+    cell->setData(m_page ? element(m_page->skill_list, idx - 1) : Json(), 0, 0, onFaceTap, learnHandler());
     return cell;
 }

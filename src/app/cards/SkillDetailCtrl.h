@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/cards/SkillDetailCell1.h"
 #include "app/cards/SkillTrainPage.h"
 #include "app/core/BaseCtrl.h"
 #include "app/core/MarketRefreshView.h"
@@ -22,7 +23,7 @@ class UIButton;
 // and for the selected card a page of two tabs, training ("/card/role_skill_train",
 // "/card/do_role_skill_train") and book learning (switchLearn, learnBook). The
 // server decides everything; each training and learned book bursts over the
-// card's skills. One screen works at a time: its state is the module's.
+// card's skills.
 class SkillDetailCtrl : public BaseCtrl, public engine::TableViewDataSource, public MarketRefreshView {
 public:
     using CloseCallback = std::function<void()>;
@@ -42,22 +43,21 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "SkillDetailCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
     [[nodiscard]] static std::shared_ptr<SkillDetailCtrl> live();
 
-    static void switchTapBack(int tab);
+    void switchTapBack(int tab);
     void startRequestPageDataByLearn();
     void startRequestPageData();
     // The market's refresh: the learning page again, applied while the learning tab shows.
     void skillDetailCtrlUpdatByBuy() override;
-    static void learnSendMsg(const Json& type, const Json& bookBid, const Json& cid);
-    static void r_learnSendMsg(const Json& payload);
+    void learnSendMsg(const Json& type, const Json& bookBid, const Json& cid);
+    void r_learnSendMsg(const Json& payload);
     void requestFinishAlertCallback(const Json& reply, const std::string& path) override;
 
-    [[nodiscard]] static int tab() { return s_tab; }
-    [[nodiscard]] static const std::optional<SkillTrainPage>& page() { return s_page; }
-    [[nodiscard]] static const std::vector<Json>& candidates() { return s_candidates; }
-    [[nodiscard]] static const Json& selectedCard() { return s_selected; }
+    [[nodiscard]] int tab() const { return m_tab; }
+    [[nodiscard]] const std::optional<SkillTrainPage>& page() const { return m_page; }
+    [[nodiscard]] const std::vector<Json>& candidates() const { return m_candidates; }
+    [[nodiscard]] const Json& selectedCard() const { return m_selected; }
 
     size_t numberOfCellsInTableView1();
     std::shared_ptr<engine::Node> createItem(const Json& card, size_t index, engine::TableView& table);
@@ -81,14 +81,15 @@ private:
     void onTrain(SkillDetailCell& cell);
     void redrawBookRow();
     [[nodiscard]] SkillDetailCell* firstRow() const;
-    [[nodiscard]] static Json pageParams();
+    [[nodiscard]] Json pageParams() const;
+    // A book row's learn handler, bound weakly to this screen.
+    [[nodiscard]] SkillDetailCell1::Learn learnHandler();
 
-    static std::optional<SkillTrainPage> s_page;
-    static int s_pageTab;                         // the tab the kept page was asked for
-    static std::vector<Json> s_candidates;
-    static Json s_selected;
-    static CloseCallback s_closeCallback;
-    static int s_tab;
+    std::optional<SkillTrainPage> m_page;         // the kept page
+    int m_pageTab = 1;                            // the tab the kept page was asked for
+    std::vector<Json> m_candidates;
+    Json m_selected = Json::object();
+    int m_tab = 1;                                // 1 training, 2 learning
 
     engine::Size m_size;
     Json m_card;

@@ -17,7 +17,6 @@ public:
 
     static std::shared_ptr<UpgradeCell> create();
     [[nodiscard]] const char* className() const override { return "UpgradeCell"; }
-    static void resetValues() {}
 
     // One item; the check mark is the button's `stateSprite` child, shown while picked.
     [[nodiscard]] static std::shared_ptr<UIButton> createEquip(const Json& material, const Handler& handler,

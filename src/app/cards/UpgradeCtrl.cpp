@@ -12,6 +12,7 @@
 #include "data/JsonRead.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/label/Label.h"
 #include "engine/progress/ProgressTimer.h"
@@ -30,12 +31,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-Json UpgradeCtrl::s_card;
-Json UpgradeCtrl::s_stuff;
-Json UpgradeCtrl::s_levels = Json::object();
-std::vector<size_t> UpgradeCtrl::s_picks;
-std::string UpgradeCtrl::s_fullMessage;
 
 namespace {
 
@@ -61,19 +56,9 @@ std::shared_ptr<UpgradeCtrl> UpgradeCtrl::live()
     return AppContext::get().live().get<UpgradeCtrl>();
 }
 
-void UpgradeCtrl::resetValues()
+int UpgradeCtrl::cap() const
 {
-    AppContext::get().live().forget<UpgradeCtrl>();
-    s_card = Json();
-    s_stuff = Json();
-    s_levels = Json::object();
-    s_picks.clear();
-    s_fullMessage.clear();
-}
-
-int UpgradeCtrl::cap()
-{
-    return CardDetailCtrl::levelCap(s_card);
+    return CardDetailCtrl::levelCap(m_card);
 }
 
 int UpgradeCtrl::getCurrentLevelWithArray(const Json& table, int level, double total, int cap)
@@ -92,11 +77,11 @@ int UpgradeCtrl::getCurrentLevelWithArray(const Json& table, int level, double t
     return current;
 }
 
-double UpgradeCtrl::getAllSelectedItemExpValue()
+double UpgradeCtrl::getAllSelectedItemExpValue() const
 {
     double sum = 0;
-    for (const size_t index : s_picks)
-        sum += readNumber(element(s_stuff, index), "exp");
+    for (const size_t index : m_picks)
+        sum += readNumber(element(m_stuff, index), "exp");
     return sum;
 }
 
@@ -117,19 +102,18 @@ int UpgradeCtrl::barPercent(const Json& table, int level, double total)
     return static_cast<int>(std::clamp(std::floor(percent), 0.0, 100.0));
 }
 
-bool UpgradeCtrl::isFull()
+bool UpgradeCtrl::isFull() const
 {
-    const double total = getAllSelectedItemExpValue() + readNumber(s_card, "exp") + 1;
+    const double total = getAllSelectedItemExpValue() + readNumber(m_card, "exp") + 1;
     const int c = cap();
     if (c == std::numeric_limits<int>::max())
         return false;   // no level lies beyond the largest
-    return getCurrentLevelWithArray(s_levels, readInt(s_card, "level"), total, c + 1) > c;
+    return getCurrentLevelWithArray(m_levels, readInt(m_card, "level"), total, c + 1) > c;
 }
 
 void UpgradeCtrl::init()
 {
     BaseCtrl::init();
-    resetValues();
     AppContext::get().live().hold(std::static_pointer_cast<UpgradeCtrl>(shared_from_this()));
     setContentSize(m_size);
     setBackgroundImage("uiHome/list_bg1.png");
@@ -173,8 +157,7 @@ void UpgradeCtrl::init()
 
 void UpgradeCtrl::freeCustomData()
 {
-    if (live().get() == this)
-        resetValues();
+    AppContext::get().live().forget(this);
     BaseCtrl::freeCustomData();
 }
 
@@ -298,13 +281,13 @@ void UpgradeCtrl::initBottomUI(engine::Size size)
 void UpgradeCtrl::takeReply(const Json& data)
 {
     if (has(data, "card_info"))
-        s_card = field(data, "card_info");
+        m_card = field(data, "card_info");
     if (has(data, "stuff_list"))
-        s_stuff = readArray(data, "stuff_list");
+        m_stuff = readArray(data, "stuff_list");
     if (has(data, "levelup_info"))
-        s_levels = readObject(data, "levelup_info");
+        m_levels = readObject(data, "levelup_info");
     if (has(data, "limit_msg"))
-        s_fullMessage = readString(data, "limit_msg");
+        m_fullMessage = readString(data, "limit_msg");
 }
 
 void UpgradeCtrl::onInfo(const Json& data)
@@ -312,7 +295,7 @@ void UpgradeCtrl::onInfo(const Json& data)
     if (isFreed())
         return;
     takeReply(data);
-    initCurrentCardInfo(s_card, {m_size.width, kTopHeight});
+    initCurrentCardInfo(m_card, {m_size.width, kTopHeight});
     reloadList();
 }
 
@@ -320,14 +303,14 @@ void UpgradeCtrl::onUpgraded(const Json& data)
 {
     if (isFreed())
         return;
-    s_picks.clear();
-    for (Json& material : s_stuff)
+    m_picks.clear();
+    for (Json& material : m_stuff)
         if (material.is_object())
             material["selectedState"] = false;
     takeReply(data);
     moneyNode1->textLabel->setString("0");
     moneyNode2->textLabel->setString(display::valueText(readNumber(USER_DATA(), "v_money1")));
-    initCurrentCardInfo(s_card, {m_size.width, kTopHeight});
+    initCurrentCardInfo(m_card, {m_size.width, kTopHeight});
     reloadList();
     if (auto* runtime = engine::Runtime::instance()) {
         runtime->getEventDispatcher().dispatchCustomEvent(MY_CUSTOM_EVENT::need_refresh_detail);
@@ -354,23 +337,23 @@ void UpgradeCtrl::refreshPreview()
         return;                                   // nothing drawn before the first reply
     const int c = cap();
     moneyNode1->textLabel->setString(
-        display::valueText(readNumber(s_card, "need_money1") * static_cast<double>(s_picks.size())));
-    const double total = getAllSelectedItemExpValue() + readNumber(s_card, "exp");
-    const int level = readInt(s_card, "level");
-    const int reached = getCurrentLevelWithArray(s_levels, level, total, c);
-    int percent = barPercent(s_levels, reached, total);
-    const size_t rows = readArray(s_card, "base").size();
-    if (reached <= level || s_picks.empty()) {
+        display::valueText(readNumber(m_card, "need_money1") * static_cast<double>(m_picks.size())));
+    const double total = getAllSelectedItemExpValue() + readNumber(m_card, "exp");
+    const int level = readInt(m_card, "level");
+    const int reached = getCurrentLevelWithArray(m_levels, level, total, c);
+    int percent = barPercent(m_levels, reached, total);
+    const size_t rows = readArray(m_card, "base").size();
+    if (reached <= level || m_picks.empty()) {
         for (size_t i = 1; i <= rows; ++i)
             if (auto* label = previewLabel(i))
                 label->setString("");
-        percent = std::max(percent, static_cast<int>(readNumber(s_card, "exp_rate")));
+        percent = std::max(percent, static_cast<int>(readNumber(m_card, "exp_rate")));
         levelLalbel->setString("LV " + std::to_string(level) + "/" + std::to_string(c));
         addlevelLalbel->setString("");
     } else {
         levelLalbel->setString("LV " + std::to_string(std::max(reached, level)) + "/" + std::to_string(c));
         addlevelLalbel->setString("+" + std::to_string(reached - level));
-        const auto row = LevelUpRow::of(s_levels, reached);
+        const auto row = LevelUpRow::of(m_levels, reached);
         const Json up = row ? row->up : Json::array();
         for (size_t i = 0; i < up.size(); ++i)
             if (auto* label = previewLabel(i + 1))
@@ -385,45 +368,44 @@ void UpgradeCtrl::itemClick(UIButton& item)
 {
     const int position = item.getTag();
     AppContext::get().frame().netDataRequestFinish("shengjisecell" + std::to_string(position));
-    if (position < 1 || !s_stuff.is_array() || static_cast<size_t>(position) > s_stuff.size())
+    if (position < 1 || !m_stuff.is_array() || static_cast<size_t>(position) > m_stuff.size())
         return;
     const size_t index = static_cast<size_t>(position) - 1;
-    Json& material = s_stuff[index];
+    Json& material = m_stuff[index];
     if (!material.is_object())
         return;
     const bool picked = !readBool(material, "selectedState");
     if (picked) {
         if (isFull()) {
-            toast(s_fullMessage.empty() ? langCN("langCN1001188") : s_fullMessage);
+            toast(m_fullMessage.empty() ? langCN("langCN1001188") : m_fullMessage);
             return;
         }
-        if (s_picks.size() >= kMaxPicks) {
+        if (m_picks.size() >= kMaxPicks) {
             toast(langCN("langCN1001190"));
             return;
         }
-        s_picks.push_back(index);
+        m_picks.push_back(index);
     } else {
-        s_picks.erase(std::remove(s_picks.begin(), s_picks.end(), index), s_picks.end());
+        m_picks.erase(std::remove(m_picks.begin(), m_picks.end(), index), m_picks.end());
     }
     material["selectedState"] = picked;
     if (auto* check = item.getChildByName("stateSprite"))
         check->setVisible(picked);
-    if (const auto self = live())
-        self->refreshPreview();
+    refreshPreview();
 }
 
 void UpgradeCtrl::autoAdd()
 {
-    if (!s_stuff.is_array() || s_stuff.empty())
+    if (!m_stuff.is_array() || m_stuff.empty())
         return;
-    for (size_t i = 0; i < s_stuff.size(); ++i) {
-        if (s_picks.size() >= kMaxPicks)
+    for (size_t i = 0; i < m_stuff.size(); ++i) {
+        if (m_picks.size() >= kMaxPicks)
             break;
-        Json& material = s_stuff[i];
+        Json& material = m_stuff[i];
         if (!material.is_object() || readBool(material, "selectedState") || isFull())
             continue;
         material["selectedState"] = true;
-        s_picks.push_back(i);
+        m_picks.push_back(i);
     }
     refreshPreview();
     reloadList();
@@ -431,25 +413,25 @@ void UpgradeCtrl::autoAdd()
 
 void UpgradeCtrl::upgrade()
 {
-    if (s_picks.empty()) {
+    if (m_picks.empty()) {
         toast(langCN("langCN1001149"));
         return;
     }
     std::string stuff;
-    for (const size_t index : s_picks) {
+    for (const size_t index : m_picks) {
         if (!stuff.empty())
             stuff += ",";
-        stuff += toText(field(element(s_stuff, index), "bid"));
+        stuff += toText(field(element(m_stuff, index), "bid"));
     }
     sendRequest("cardDoUpgrade", &UpgradeCtrl::onUpgraded,
-                Json{{"type", has(s_card, "type") ? field(s_card, "type") : Json("")},
-                     {"bid", has(s_card, "bid") ? field(s_card, "bid") : Json("")},
+                Json{{"type", has(m_card, "type") ? field(m_card, "type") : Json("")},
+                     {"bid", has(m_card, "bid") ? field(m_card, "bid") : Json("")},
                      {"stuff", stuff}});
 }
 
 size_t UpgradeCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return s_stuff.is_array() ? (s_stuff.size() + 1) / 2 : 0;
+    return m_stuff.is_array() ? (m_stuff.size() + 1) / 2 : 0;
 }
 
 engine::Size UpgradeCtrl::cellSizeForTable(engine::TableView& table, size_t /*idx*/)
@@ -464,10 +446,10 @@ std::shared_ptr<engine::TableViewCell> UpgradeCtrl::tableCellAtIndex(engine::Tab
         cell = UpgradeCell::create();
         cell->setContentSize(cellSizeForTable(table, idx));
     }
-    const auto handler = [](UIButton& item) { itemClick(item); };
+    const auto handler = engine::weakly(this, [](UpgradeCtrl& self, UIButton& item) { self.itemClick(item); });
     const std::weak_ptr<engine::Node> bounding = tableView;
     const size_t left = 2 * idx;
-    cell->setleftItem(element(s_stuff, left), handler, static_cast<int>(left + 1), bounding);
-    cell->setRightItem(element(s_stuff, left + 1), handler, static_cast<int>(left + 2), bounding);
+    cell->setleftItem(element(m_stuff, left), handler, static_cast<int>(left + 1), bounding);
+    cell->setRightItem(element(m_stuff, left + 1), handler, static_cast<int>(left + 2), bounding);
     return cell;
 }

@@ -19,8 +19,7 @@ class UIButton;
 
 // The level-up screen: the player picks up to ten materials for a card and sees
 // the level, bar and stats they would bring, previewed from the server's level
-// table; "/card/do_upgrade" feeds them. The state is the module's: one screen
-// works at a time.
+// table; "/card/do_upgrade" feeds them.
 class UpgradeCtrl : public BaseCtrl, public engine::TableViewDataSource {
 public:
     static constexpr float kTopHeight = 276;
@@ -32,7 +31,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "UpgradeCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
     [[nodiscard]] static std::shared_ptr<UpgradeCtrl> live();
 
     std::shared_ptr<engine::Node> updateInfoNode(engine::Size size, const Json& base);
@@ -45,17 +43,17 @@ public:
 
     // The level that total experience `total` reaches from `level` under `cap`.
     [[nodiscard]] static int getCurrentLevelWithArray(const Json& table, int level, double total, int cap);
-    [[nodiscard]] static double getAllSelectedItemExpValue();
+    [[nodiscard]] double getAllSelectedItemExpValue() const;
     // The bar's percentage at level `level` with `total`, 0 to 100.
     [[nodiscard]] static int barPercent(const Json& table, int level, double total);
     // Whether the card is full with the picks made so far.
-    [[nodiscard]] static bool isFull();
-    [[nodiscard]] static int cap();
-    [[nodiscard]] static const std::vector<size_t>& picks() { return s_picks; }
-    [[nodiscard]] static const Json& materials() { return s_stuff; }
+    [[nodiscard]] bool isFull() const;
+    [[nodiscard]] int cap() const;
+    [[nodiscard]] const std::vector<size_t>& picks() const { return m_picks; }
+    [[nodiscard]] const Json& materials() const { return m_stuff; }
 
     void autoAdd();
-    static void itemClick(UIButton& item);
+    void itemClick(UIButton& item);
     void upgrade();
     void refreshPreview();
 
@@ -81,11 +79,11 @@ private:
     [[nodiscard]] engine::Label* previewLabel(size_t position) const;
     static void toast(const std::string& text);
 
-    static Json s_card;
-    static Json s_stuff;                          // null before the first reply
-    static Json s_levels;
-    static std::vector<size_t> s_picks;           // indices into s_stuff, in pick order
-    static std::string s_fullMessage;
+    Json m_card;
+    Json m_stuff;                                 // null before the first reply
+    Json m_levels = Json::object();
+    std::vector<size_t> m_picks;                  // indices into m_stuff, in pick order
+    std::string m_fullMessage;
 
     engine::Size m_size;
     Json m_key;

@@ -105,7 +105,7 @@ TEST_F(Advance, CountsAgainstTheNeedOfTwoAndRefusesAThirdPick)
     EXPECT_EQ(param(body, "type"), "1");
     EXPECT_EQ(param(body, "bid"), "6001");
     EXPECT_TRUE(screen->equipTab.empty());
-    EXPECT_TRUE(CardAdvancedCtrl::changed());
+    EXPECT_TRUE(screen->changed());
     EXPECT_TRUE(events.empty());
     TabBarController::popCtrl();
     app.advance(0.3);

@@ -147,7 +147,7 @@ TEST_F(CardAtlasWorld, HomeCode12OpensBothTabsAndAnOpenEntrysDetailPage)
     tapTab(atlas, 2);
     ASSERT_TRUE(waitForRequests("/card/card_directory", 3));
     EXPECT_EQ(lastType(), "3");
-    EXPECT_EQ(CardAtlasCtrl::currentTab(), 2);
+    EXPECT_EQ(atlas.currentTab(), 2);
     EXPECT_FLOAT_EQ(atlas.cellSizeForTable(*atlas.tableView, 0).height, 230);
     EXPECT_FLOAT_EQ(atlas.cellSizeForTable(*atlas.tableView, 1).height, 370);
     AtlasCell* armour = cell(atlas, 1);
@@ -198,11 +198,12 @@ TEST_F(CardAtlasWorld, HomeCode12OpensBothTabsAndAnOpenEntrysDetailPage)
     const std::shared_ptr<HeadView> bar = atlas.topBar;
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->isListening());
+    const std::weak_ptr<engine::Node> shown = atlas.shared_from_this();
     app.tap(*atlas.getChildByName("backButton"));
     app.advance(0.5);
     EXPECT_EQ(TabBarController::popCount(), 1);
     EXPECT_FALSE(bar->isListening());
-    EXPECT_FALSE(CardAtlasCtrl::groups().has_value());
+    EXPECT_TRUE(shown.expired()) << "its groups and tab go with it";
     EXPECT_TRUE(app.errors().empty());
 }
 

@@ -181,15 +181,14 @@ TEST_F(CardDetail, ASkinRefreshKeepsTheOffsetWithoutTheIndicatorAndLeavingReport
     ASSERT_TRUE(waitForRequests("/card/card_info", asked + 1));
     EXPECT_EQ(detail.updateType, "2");
     EXPECT_FLOAT_EQ(detail.tableView->getContentOffset().y, scrolled.y);
-    EXPECT_TRUE(CardDetailCtrl::skinChanged());
+    EXPECT_TRUE(detail.skinChanged());
     EXPECT_TRUE(equipList.empty());
 
     TabBarController::popCtrl();
     app.advance(0.3);
     EXPECT_EQ(equipList, std::vector<std::string>{"2"});
-    EXPECT_FALSE(CardDetailCtrl::skinChanged());
 
-    openFromTeamPage();
+    EXPECT_FALSE(openFromTeamPage().skinChanged()) << "a new page starts without the last one's change";
     app.runtime().getEventDispatcher().dispatchCustomEvent(MY_CUSTOM_EVENT::need_refresh_detail);
     app.advance(0.3);
     TabBarController::popCtrl();

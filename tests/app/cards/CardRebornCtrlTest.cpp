@@ -127,7 +127,7 @@ TEST_F(Reset, RollsChoosesAndClosesWithTheEvents)
 
     // Second roll: the first choice is offered beside the new roll; take the new one.
     roll(*modal, 2);
-    EXPECT_EQ(ids(CardRebornCtrl::pending()), (std::vector<int>{31, 33}));
+    EXPECT_EQ(ids(modal->pending()), (std::vector<int>{31, 33}));
     EXPECT_EQ(count(*modal, 1, &colour), "3/3");
     EXPECT_EQ(colour, kYellow);
     choose(2);
@@ -138,7 +138,7 @@ TEST_F(Reset, RollsChoosesAndClosesWithTheEvents)
     EXPECT_EQ(param(body, "bid"), "7011");
     EXPECT_EQ(param(body, "skill_id"), "33");
     EXPECT_EQ(shownSkill(*modal), "嗜血");
-    EXPECT_TRUE(CardRebornCtrl::changed());
+    EXPECT_TRUE(modal->changed());
 
     EXPECT_TRUE(events.empty());
     tapCloseOf(*modal);
@@ -151,7 +151,7 @@ TEST_F(Reset, APendingRollOpensTheChoiceAtOnceAndOneWithoutSkillsKeepsTheSkillAl
     CardRebornCtrl* modal = open(7012);
     ASSERT_NE(modal, nullptr);
     ASSERT_NE(choice(), nullptr);
-    EXPECT_EQ(ids(CardRebornCtrl::pending()), (std::vector<int>{31, 32}));
+    EXPECT_EQ(ids(modal->pending()), (std::vector<int>{31, 32}));
     choose(1);
     modal->close();
     app.advance(0.3);
@@ -160,7 +160,7 @@ TEST_F(Reset, APendingRollOpensTheChoiceAtOnceAndOneWithoutSkillsKeepsTheSkillAl
     modal = open(7013);
     ASSERT_NE(modal, nullptr);
     EXPECT_EQ(choice(), nullptr);
-    EXPECT_EQ(ids(CardRebornCtrl::pending()), (std::vector<int>{31}));
+    EXPECT_EQ(ids(modal->pending()), (std::vector<int>{31}));
     EXPECT_EQ(shownSkill(*modal), "锋锐");
 
     // A purchase in the markets asks again.
@@ -198,14 +198,14 @@ TEST_F(RefusedReset, ARollWhileOneIsUnderWayIsDroppedAndARefusalFreesTheButton)
     CardRebornCtrl* modal = open(7011);
     ASSERT_NE(modal, nullptr);
     modal->reroll();                              // the button's handler, twice within one frame
-    EXPECT_TRUE(CardRebornCtrl::busy());
+    EXPECT_TRUE(modal->busy());
     modal->reroll();
     ASSERT_TRUE(waitForRequests("/card/equip_levelup", 1));
     app.advance(0.5);
     EXPECT_EQ(requestsTo("/card/equip_levelup"), 1u) << "the second roll was dropped";
-    EXPECT_FALSE(CardRebornCtrl::busy());
+    EXPECT_FALSE(modal->busy());
     roll(*modal, 2);                              // refused with -8
-    EXPECT_FALSE(CardRebornCtrl::busy());
+    EXPECT_FALSE(modal->busy());
     roll(*modal, 3);
 }
 

@@ -80,7 +80,7 @@ TEST_F(CardScreensFlow, FromTheTeamPageThroughTheDetailToALevelUpAndBack)
     EXPECT_EQ(param(app.requests().back(), "bid"), "6001");
     UpgradeCtrl* levelUp = top<UpgradeCtrl>();
     ASSERT_NE(levelUp, nullptr);
-    ASSERT_EQ(UpgradeCtrl::materials().size(), 12u);
+    ASSERT_EQ(levelUp->materials().size(), 12u);
 
     auto* row = dynamic_cast<UpgradeCell*>(levelUp->tableView->cellAtIndex(0));
     ASSERT_NE(row, nullptr);
@@ -88,7 +88,7 @@ TEST_F(CardScreensFlow, FromTheTeamPageThroughTheDetailToALevelUpAndBack)
     app.advance(0.3);
     app.tap(*row->rightItem);
     app.advance(0.3);
-    EXPECT_EQ(UpgradeCtrl::picks().size(), 2u);
+    EXPECT_EQ(levelUp->picks().size(), 2u);
     EXPECT_EQ(levelUp->addlevelLalbel->getString(), "+1");
 
     app.tap(*levelUp->upgradeButton);
@@ -99,7 +99,7 @@ TEST_F(CardScreensFlow, FromTheTeamPageThroughTheDetailToALevelUpAndBack)
     app.advance(0.5);
     EXPECT_FALSE(indicatorPending()) << "the refresh goes out without the indicator";
     app.advance(1.0);
-    EXPECT_TRUE(UpgradeCtrl::picks().empty());
+    EXPECT_TRUE(levelUp->picks().empty());
 
     TabBarController::popCtrl();
     app.advance(0.3);

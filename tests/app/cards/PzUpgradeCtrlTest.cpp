@@ -61,7 +61,7 @@ TEST_F(Quality, EachPathSendsItsUpTypeAndARaiseRewritesOnlyTheFourThings)
         EXPECT_EQ(param(body, "bid"), "6001");
         EXPECT_EQ(param(body, "type"), "1");
         EXPECT_EQ(screen->pzLabel->getString(), langCN("langCN1001125") + c.apt);
-        EXPECT_EQ(PzUpgradeCtrl::valueLabels().front()->getString(), c.firstStat);
+        EXPECT_EQ(screen->valueLabels().front()->getString(), c.firstStat);
         EXPECT_EQ(screen->leftMoneyNode->valueLabel->getString(), c.left);
         EXPECT_EQ(screen->rightMoneyNode->valueLabel->getString(), c.right);
         EXPECT_EQ(text(screen->contentView->getChildByName("nameLabel")), name);

@@ -183,7 +183,7 @@ TEST_F(SkillWorld, FromDeskFourItTrainsSwitchesLearnsAndTakesTheMarketRefresh)
 {
     SkillDetailCtrl& skills = openFromDesk();
     EXPECT_EQ(param(apptest::lastTo(app, "/card/role_skill_train"), "bid"), "5001");
-    EXPECT_EQ(cids(SkillDetailCtrl::candidates()), (std::vector<std::string>{"312", "305", "307"}));
+    EXPECT_EQ(cids(screen().candidates()), (std::vector<std::string>{"312", "305", "307"}));
     ASSERT_EQ(skills.tableView1->numberOfCells(), 3u);
     for (size_t i = 0; i < 3; ++i) {
         auto* frame = engine::NodeQuery::findByName(*skills.tableView1->cellAtIndex(i), "chooseFrame");
@@ -229,7 +229,7 @@ TEST_F(SkillWorld, FromDeskFourItTrainsSwitchesLearnsAndTakesTheMarketRefresh)
     // The learning tab: the tab is recorded at once, the page when it comes.
     events.clear();
     tapSegment(2);
-    EXPECT_EQ(SkillDetailCtrl::tab(), 2);
+    EXPECT_EQ(screen().tab(), 2);
     ASSERT_TRUE(waitForRequests("/card/switch_learn", 1));
     EXPECT_EQ(param(apptest::lastTo(app, "/card/switch_learn"), "bid"), "5001");
     ASSERT_EQ(skills.tableView->numberOfCells(), 2u);
@@ -266,7 +266,7 @@ TEST_F(SkillWorld, FromDeskFourItTrainsSwitchesLearnsAndTakesTheMarketRefresh)
     ASSERT_TRUE(waitForRequests("/card/switch_learn", 2));
     EXPECT_EQ(row(1), books);
     EXPECT_EQ(learnButtons(*books), 6u);
-    EXPECT_EQ(SkillDetailCtrl::tab(), 2);
+    EXPECT_EQ(screen().tab(), 2);
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(app.errors().empty());
 }
@@ -277,20 +277,20 @@ TEST_F(SkillWorld, TheMarketRefreshOnTheTrainingTabChangesNothing)
     SkillDetailCell* first = firstRow();
     skills.skillDetailCtrlUpdatByBuy();
     ASSERT_TRUE(waitForRequests("/card/switch_learn", 1));
-    EXPECT_EQ(SkillDetailCtrl::tab(), 1);
+    EXPECT_EQ(screen().tab(), 1);
     EXPECT_EQ(skills.tableView->numberOfCells(), 3u);
     EXPECT_EQ(firstRow(), first);
-    EXPECT_TRUE(has(element(SkillDetailCtrl::page()->skill_list, 0), "data_1")) << "still the training groups";
+    EXPECT_TRUE(has(element(screen().page()->skill_list, 0), "data_1")) << "still the training groups";
 }
 
 TEST_F(SkillWorld, PopupFollowUpsBurstOrLearnOrDoNothing)
 {
     SkillDetailCtrl& skills = openFromDesk();
     Json trained{{"from", "do_role_skill_train"},
-                 {"card_info", SkillDetailCtrl::page()->card_info},
+                 {"card_info", screen().page()->card_info},
                  {"need_item_num", 5},
                  {"have_item_num", 1}};
-    Json learned{{"card_info", SkillDetailCtrl::page()->card_info},
+    Json learned{{"card_info", screen().page()->card_info},
                  {"skill_list", Json::array({{{"type", 9}, {"ico", 1001}, {"bid", 9201}, {"cid", 1001}}})}};
     struct Case {
         const char* what;
@@ -313,12 +313,12 @@ TEST_F(SkillWorld, PopupFollowUpsBurstOrLearnOrDoNothing)
         skills.requestFinishAlertCallback(c.reply, c.path);
         EXPECT_EQ(bursts(), c.bursts);
         EXPECT_EQ(events.size(), c.events);
-        EXPECT_EQ(SkillDetailCtrl::tab(), c.tab);
+        EXPECT_EQ(screen().tab(), c.tab);
         ASSERT_NE(firstRow(), nullptr);
         EXPECT_EQ(counter(firstRow()->labelM1), c.need);
         app.advance(0.8);
     }
-    EXPECT_EQ(SkillLearnPage::books(*SkillDetailCtrl::page()).size(), 1u);
+    EXPECT_EQ(SkillLearnPage::books(*screen().page()).size(), 1u);
 }
 
 TEST_F(SkillWorld, ATrainingPopupsButtonTrainsAgainAndItsReplyBurstsAsATrainingDoes)
@@ -342,7 +342,7 @@ TEST_F(SkillWorld, ATrainingPopupsButtonTrainsAgainAndItsReplyBurstsAsATrainingD
     EXPECT_EQ(param(apptest::lastTo(app, "/card/do_role_skill_train"), "sure"), "1");
     EXPECT_EQ(bursts(), 6u);
     EXPECT_EQ(events, (std::vector<std::string>{"need_refresh_detail:", "need_refresh_equipList:1"}));
-    EXPECT_EQ(readString(SkillDetailCtrl::page()->card_info, "name"), "Bram");
+    EXPECT_EQ(readString(screen().page()->card_info, "name"), "Bram");
 
     // Tapping the selected card again asks for its page again.
     app.tap(*skills.tableView1->cellAtIndex(1));
@@ -417,11 +417,11 @@ TEST_F(SkillWorldRefused, AFailedSwitchKeepsTheTrainingTabAndARetryWorks)
     tapSegment(2);
     ASSERT_TRUE(waitForRequests("/card/switch_learn", 1));
     app.advance(0.3);
-    EXPECT_EQ(SkillDetailCtrl::tab(), 1) << "the tab recorded before the request";
+    EXPECT_EQ(screen().tab(), 1) << "the tab recorded before the request";
     EXPECT_EQ(skills.tableView->numberOfCells(), 3u) << "the training page stays";
     tapSegment(2);
     ASSERT_TRUE(waitForRequests("/card/switch_learn", 2));
-    EXPECT_EQ(SkillDetailCtrl::tab(), 2);
+    EXPECT_EQ(screen().tab(), 2);
     EXPECT_EQ(skills.tableView->numberOfCells(), 2u);
 }
 
@@ -454,11 +454,11 @@ TEST_F(SkillWorld, TheBackButtonRunsTheCloseCallbackBeforeTheResets)
     int calls = 0;
     auto screen = BaseCtrl::create<SkillDetailCtrl>(engine::Size{750, 1334}, Json(), [&] {
         ++calls;
-        calledWhileKept = SkillDetailCtrl::live() != nullptr && SkillDetailCtrl::page().has_value();
+        calledWhileKept = SkillDetailCtrl::live() != nullptr && SkillDetailCtrl::live()->page().has_value();
     });
     main->presenModelViewCtrl(screen);
     ASSERT_TRUE(waitForRequests("/card/role_skill_train", 1));
-    ASSERT_TRUE(SkillDetailCtrl::page().has_value());
+    ASSERT_TRUE(screen->page().has_value());
     auto* back = screen->getChildByName("backButton");
     ASSERT_NE(back, nullptr);
     app.tap(*back);
@@ -467,8 +467,6 @@ TEST_F(SkillWorld, TheBackButtonRunsTheCloseCallbackBeforeTheResets)
     EXPECT_TRUE(calledWhileKept);
     EXPECT_EQ(main->modalCount(), 0u);
     EXPECT_EQ(SkillDetailCtrl::live(), nullptr);
-    EXPECT_FALSE(SkillDetailCtrl::page().has_value());
-    EXPECT_TRUE(SkillDetailCtrl::candidates().empty());
 }
 
 TEST_F(SkillWorld, WithNothingToTrainThePageIsAskedWithoutACard)
@@ -481,7 +479,7 @@ TEST_F(SkillWorld, WithNothingToTrainThePageIsAskedWithoutACard)
     EXPECT_EQ(param(apptest::lastTo(app, "/card/role_skill_train"), "bid"), "<none>");
     ASSERT_NE(SkillDetailCtrl::live(), nullptr);
     EXPECT_EQ(SkillDetailCtrl::live()->tableView1->numberOfCells(), 0u);
-    EXPECT_TRUE(SkillDetailCtrl::selectedCard().empty());
+    EXPECT_TRUE(SkillDetailCtrl::live()->selectedCard().empty());
 }
 
 // The detail page's training button, on the team-tab role of server 2.
@@ -506,9 +504,9 @@ TEST_F(SkillFromDetail, TheDetailPagesTrainingButtonOpensTheModalOnItsOwnCard)
     ASSERT_NE(SkillDetailCtrl::live(), nullptr);
     EXPECT_EQ(main->getViewCtrlByIndex(static_cast<int>(main->modalCount())), SkillDetailCtrl::live());
     EXPECT_EQ(param(apptest::lastTo(app, "/card/role_skill_train"), "bid"), "6001");
-    EXPECT_EQ(toText(field(SkillDetailCtrl::selectedCard(), "cid")), "312");
-    ASSERT_FALSE(SkillDetailCtrl::candidates().empty());
-    EXPECT_EQ(toText(field(SkillDetailCtrl::candidates().front(), "bid")), "6001") << "the team's record, first";
+    EXPECT_EQ(toText(field(SkillDetailCtrl::live()->selectedCard(), "cid")), "312");
+    ASSERT_FALSE(SkillDetailCtrl::live()->candidates().empty());
+    EXPECT_EQ(toText(field(SkillDetailCtrl::live()->candidates().front(), "bid")), "6001") << "the team's record, first";
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_P(SkillGuideWalk, Guide22TrainsOnTheRealModalAndLeavesItOpen)
             },
             kBound));
         if (step == 3) {
-            ASSERT_TRUE(app.runUntil([&] { return SkillDetailCtrl::page().has_value(); }, kBound));
+            ASSERT_TRUE(app.runUntil([&] { return SkillDetailCtrl::live() && SkillDetailCtrl::live()->page().has_value(); }, kBound));
         }
     }
     EXPECT_EQ(requestCount("/card/do_role_skill_train"), 1u);

@@ -119,7 +119,7 @@ TEST_F(ExampleLevelUp, APickPreviewsTheLevelTheGainTheBarAndTheStats)
     EXPECT_TRUE(screen.tableView->cellAtIndex(0)->getChildByName("leftItem")->getChildByName("stateSprite")->isVisible());
 
     tapMaterial(screen, 1);                       // undone: the preview empties, the bar shows exp_rate
-    EXPECT_TRUE(UpgradeCtrl::picks().empty());
+    EXPECT_TRUE(screen.picks().empty());
     EXPECT_EQ(text(screen.levelLalbel), "LV 2/3");
     EXPECT_EQ(text(screen.addlevelLalbel), "");
     EXPECT_EQ(preview(screen, 1), "");
@@ -133,12 +133,12 @@ TEST_F(ExampleLevelUp, PicksAreAcceptedUntilTheCardIsFull)
     tapMaterial(screen, 1);                       // picks + 150 = 350
     tapMaterial(screen, 2);                       // 599
     tapMaterial(screen, 3);                       // 600: accepted, just below the refusal
-    EXPECT_EQ(UpgradeCtrl::picks().size(), 3u);
+    EXPECT_EQ(screen.picks().size(), 3u);
     EXPECT_EQ(app.findByText("满了"), nullptr);
     tapMaterial(screen, 4);                       // picks + 150 reached 600: refused
-    EXPECT_EQ(UpgradeCtrl::picks().size(), 3u);
+    EXPECT_EQ(screen.picks().size(), 3u);
     EXPECT_NE(app.findByText("满了"), nullptr) << "the server's full-card message";
-    EXPECT_FALSE(readBool(element(UpgradeCtrl::materials(), 3), "selectedState"));
+    EXPECT_FALSE(readBool(element(screen.materials(), 3), "selectedState"));
 }
 
 TEST_F(ExampleLevelUp, WithoutThePlayersCapEveryPickIsRefused)
@@ -146,9 +146,9 @@ TEST_F(ExampleLevelUp, WithoutThePlayersCapEveryPickIsRefused)
     USER_DATA().erase("level_max");
     UpgradeCtrl& screen = open();
     USER_DATA().erase("level_max");               // in case a refresh brought it back
-    EXPECT_EQ(UpgradeCtrl::cap(), 0);
+    EXPECT_EQ(screen.cap(), 0);
     tapMaterial(screen, 3);
-    EXPECT_TRUE(UpgradeCtrl::picks().empty());
+    EXPECT_TRUE(screen.picks().empty());
     EXPECT_NE(app.findByText("满了"), nullptr);
 }
 
@@ -179,7 +179,7 @@ TEST_F(ExampleLevelUp, TheUpgradeSendsThePicksInOrderAndTheReplyResetsThemAndTel
     EXPECT_EQ(param(request, "type"), "1");
     EXPECT_EQ(param(request, "bid"), "6001");
     app.advance(0.3);
-    EXPECT_TRUE(UpgradeCtrl::picks().empty());
+    EXPECT_TRUE(screen.picks().empty());
     EXPECT_EQ(screen.tableView->numberOfCells(), 0u) << "the reply's empty material list";
     EXPECT_EQ(text(screen.levelLalbel), "LV 3/3");
     EXPECT_EQ(screen.moneyNode1->textLabel->getString(), "0");
@@ -191,19 +191,19 @@ TEST_F(ExampleLevelUp, TheUpgradeSendsThePicksInOrderAndTheReplyResetsThemAndTel
 TEST_F(LevelUp, TheEleventhPickIsRefusedAndTheAutoAddStopsAtTen)
 {
     UpgradeCtrl& screen = open();
-    ASSERT_EQ(UpgradeCtrl::materials().size(), 12u);
+    ASSERT_EQ(screen.materials().size(), 12u);
     ASSERT_NE(screen.autoAddButton, nullptr) << "player level 28 is past 20";
     app.tap(*screen.autoAddButton);
     app.advance(0.3);
-    EXPECT_EQ(UpgradeCtrl::picks().size(), 10u);
-    EXPECT_FALSE(readBool(element(UpgradeCtrl::materials(), 10), "selectedState"));
+    EXPECT_EQ(screen.picks().size(), 10u);
+    EXPECT_FALSE(readBool(element(screen.materials(), 10), "selectedState"));
 
     const auto held = screen.tableCellAtIndex(*screen.tableView, 5);
     auto* cell = dynamic_cast<UpgradeCell*>(held.get());
     ASSERT_NE(cell, nullptr);
-    UpgradeCtrl::itemClick(*cell->leftItem);      // the eleventh
+    screen.itemClick(*cell->leftItem);      // the eleventh
     app.advance(0.3);
-    EXPECT_EQ(UpgradeCtrl::picks().size(), 10u);
+    EXPECT_EQ(screen.picks().size(), 10u);
     EXPECT_NE(app.findByText(langCN("langCN1001190")), nullptr);
     EXPECT_EQ(screen.moneyNode1->textLabel->getString(), "5000");
 }
