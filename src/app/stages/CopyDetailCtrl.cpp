@@ -51,7 +51,7 @@ std::shared_ptr<CopyDetailCtrl> CopyDetailCtrl::live()
 void CopyDetailCtrl::resetValues()
 {
     AppContext::get().live().forget<CopyDetailCtrl>();
-    FightSweepView::resetValues();
+    gameState().modules().replace("FightSweepView");
     PropsDetialView::resetValues();
 }
 

@@ -45,7 +45,7 @@ std::shared_ptr<StageDetailCtrl> StageDetailCtrl::live()
 void StageDetailCtrl::resetValues()
 {
     AppContext::get().live().forget<StageDetailCtrl>();
-    FightSweepView::resetValues();
+    gameState().modules().replace("FightSweepView");
     PropsDetialView::resetValues();
 }
 
