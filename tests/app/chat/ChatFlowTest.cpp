@@ -33,13 +33,13 @@ class ChatFlow : public ::testing::Test {
 protected:
     ChatFlow()
     {
-        BarrageOverlay::resetValues();
+        gameState().modules().replace("BarrageCtrl");
         ChatBlockList::saveFilterUser({{"uid", "200009"}});   // the demo's spammer, blocked on this device
     }
     ~ChatFlow() override
     {
         MainScene::removeMainSceneData();
-        BarrageOverlay::resetValues();
+        gameState().modules().replace("BarrageCtrl");
     }
 
     BarrageCtrl* login()
