@@ -8,6 +8,7 @@
 #include "app/core/AppContext.h"
 #include "app/core/AppScene.h"
 #include "app/core/socket/LoggedSocketService.h"
+#include "app/core/state/AppGlobals.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/NullRenderer.h"
 #include "ScratchFolder.h"
@@ -29,7 +30,7 @@ public:
     {
         m_boot.context().setSocket(std::make_shared<LoggedSocketService>());
         m_boot.context().attach(m_runtime);
-        BarrageOverlay::resetValues();
+        gameState().modules().replace("BarrageCtrl");
         m_layer = BaseCtrl::create<BarrageCtrl>();
         m_runtime.runWithScene(createScene(m_layer));
         m_runtime.step(0);
@@ -37,7 +38,7 @@ public:
     ~BarrageWorld()
     {
         m_layer->freeCustomData();
-        BarrageOverlay::resetValues();
+        gameState().modules().replace("BarrageCtrl");
     }
 
     void queue(int count)
@@ -88,7 +89,7 @@ void BM_BarrageQueueOne(benchmark::State& state)
         if (++queued % 1000 == 0) {
             state.PauseTiming();
             world.layer().danmuNode()->removeAllChildren();
-            BarrageOverlay::resetValues();
+            gameState().modules().replace("BarrageCtrl");
             state.ResumeTiming();
         }
     }

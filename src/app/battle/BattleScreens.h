@@ -4,7 +4,7 @@ class ResetTable;
 class ScreenRegistry;
 
 // The battle subsystem's screens: the sweep board that the stage screens present
-// and the lineup popup of the player lists, with their module resets.
+// and the lineup popup of the player lists.
 class BattleScreens {
 public:
     static void registerScreens(ScreenRegistry& registry, ResetTable& resets);

@@ -93,10 +93,6 @@ std::optional<int> stageChatType(std::optional<int> stage)
 
 }  // namespace
 
-std::map<std::string, engine::Vec2> FightCtrl::s_slots;
-bool FightCtrl::s_hiddenL = false;
-bool FightCtrl::s_hiddenR = false;
-
 FightCtrl::FightCtrl(Json reply) : fightData(reply.is_object() ? std::move(reply) : Json::object())
 {
     m_record = FightRecordParser().parse(field(fightData, "fight"));
@@ -109,13 +105,6 @@ std::shared_ptr<engine::Scene> FightCtrl::scene(const Json& reply)
     return createScene(BaseCtrl::create<FightCtrl>(reply));
 }
 
-void FightCtrl::resetValues()
-{
-    s_slots.clear();
-    s_hiddenL = false;
-    s_hiddenR = false;
-}
-
 void FightCtrl::init()
 {
     BaseCtrl::init();
@@ -124,9 +113,8 @@ void FightCtrl::init()
     const float h = display::height();
     setContentSize({w, h});
 
-    // The shared state of the battle before; the slot table stays until an exit.
-    s_hiddenL = m_record.info.hidden_l;
-    s_hiddenR = m_record.info.hidden_r;
+    m_hiddenL = m_record.info.hidden_l;
+    m_hiddenR = m_record.info.hidden_r;
     isJumped = false;
     m_playback = FightPlayback::create(*this, m_record);
     // Every picture and atlas the fight's beats and its board will show, read now rather than mid-fight.
@@ -180,8 +168,8 @@ void FightCtrl::init()
         m_story = BaseCtrl::create<StoryView>(script, [this](bool) {
             if (m_story)
                 m_story->removeFromParent();   // kept until the exit: this callback is the story's own
-            placeSide(m_record.team_l, false, s_hiddenL);
-            placeSide(m_record.team_r, true, s_hiddenR);
+            placeSide(m_record.team_l, false, m_hiddenL);
+            placeSide(m_record.team_r, true, m_hiddenR);
             initHeroViews(m_record);
             playMusicByIndex(m_record.info.boss);
             requestDanmu();
@@ -190,8 +178,8 @@ void FightCtrl::init()
     } else {
         if (!script.is_null())
             USER_DATA().erase("script1");   // an empty story plays nothing, once
-        placeSide(m_record.team_l, false, s_hiddenL);
-        placeSide(m_record.team_r, true, s_hiddenR);
+        placeSide(m_record.team_l, false, m_hiddenL);
+        placeSide(m_record.team_r, true, m_hiddenR);
         initHeroViews(m_record);
         requestDanmu();
         playMusicByIndex(m_record.info.boss);
@@ -244,8 +232,8 @@ float FightCtrl::tipsHeight(std::size_t skills)
 
 void FightCtrl::initCardPositions()
 {
-    s_slots = walkSlots();
-    for (const auto& [no, point] : s_slots) {
+    m_slots = walkSlots();
+    for (const auto& [no, point] : m_slots) {
         auto base = engine::Sprite::create("fight/bg_bz_0.png");
         base->setPosition(point);
         m_fieldNode->addChild(base, -10);
@@ -397,8 +385,8 @@ void FightCtrl::placeSide(const std::vector<HeroRecord>& side, bool isEnemy, boo
 {
     for (const HeroRecord& record : side) {
         const std::string no = record.no.value_or("");
-        const auto slot = s_slots.find(no);
-        if (slot == s_slots.end()) {
+        const auto slot = m_slots.find(no);
+        if (slot == m_slots.end()) {
             platform::cclog("fight: no slot %s, not placed", no.c_str());
             continue;
         }
@@ -689,8 +677,8 @@ std::vector<std::shared_ptr<HeroShadowView>> FightCtrl::combatantsInDrawingOrder
 
 std::optional<engine::Vec2> FightCtrl::slotPoint(const std::string& no)
 {
-    const auto found = s_slots.find(no);
-    if (found == s_slots.end())
+    const auto found = m_slots.find(no);
+    if (found == m_slots.end())
         return std::nullopt;
     return found->second;
 }
@@ -762,7 +750,6 @@ void FightCtrl::freeCustomData()
     if (auto* board = dynamic_cast<FightResultView*>(getChildByName(kResultName)))
         board->freeCustomData();
     m_story.reset();
-    resetValues();
     m_art.release();                              // the base's clean-up then drops what nothing else shows
     BaseCtrl::freeCustomData();
 }

@@ -26,8 +26,8 @@ class Sprite;
 // top bar, the skip and speed controls, the info bar, the tips panel, the
 // bullet comments and the story; it plays the opening and the music, hands
 // over to step playback and ends on the result board. It is never the current
-// controller. One battle runs at a time: the slot table, the hp-bar-hidden
-// flags and the marker are shared and cleared when a scene exits.
+// controller. Each fight scene keeps its own slot table, hp-bar-hidden flags
+// and marker, so a scene leaving never clears the one that follows it.
 class FightCtrl : public BaseCtrl, public FightStage {
 public:
     static constexpr float kFieldWidth = 750;
@@ -54,7 +54,6 @@ public:
     void onExit() override;             // the exit clean-up, once
     void setDanmuData() override;
     void freeCustomData() override;
-    static void resetValues();
 
     // The slot table of the walk (slot id to field point), both sides.
     [[nodiscard]] static std::map<std::string, engine::Vec2> walkSlots();
@@ -123,12 +122,11 @@ private:
     [[nodiscard]] std::shared_ptr<engine::FiniteTimeAction> startEffectsAction();
     [[nodiscard]] std::shared_ptr<engine::FiniteTimeAction> namePlatesAction();
 
-    static std::map<std::string, engine::Vec2> s_slots;
-    static bool s_hiddenL;
-    static bool s_hiddenR;
-
     Json fightData;
     FightRecord m_record;
+    std::map<std::string, engine::Vec2> m_slots;  // the slot table of this battle
+    bool m_hiddenL = false;                       // the hp-bar-hidden flags of the two sides
+    bool m_hiddenR = false;
     std::shared_ptr<FightPlayback> m_playback;
     FightArt m_art;                               // held from the build to the exit
     std::map<std::string, std::shared_ptr<HeroShadowView>> heroSprites_;

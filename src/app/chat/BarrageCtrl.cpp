@@ -11,7 +11,6 @@
 #include "app/core/screens/ScreenNames.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
-#include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/socket/PacketType.h"
 #include "app/core/socket/SocketService.h"
@@ -726,6 +725,6 @@ void BarrageCtrl::freeCustomData()
     AppContext::get().live().remove(this);
     // The modules a chat layer's teardown forgets, in this order.
     static constexpr const char* kTeardownResets[]{"ChatCell", "EnemyFormationCtrl", "ActivityHallCtrl"};
-    AppContext::get().resets().run(kTeardownResets);
+    gameState().modules().replace(kTeardownResets);
     BaseCtrl::freeCustomData();
 }

@@ -2,6 +2,7 @@
 
 #include "app/chat/ChatMessage.h"
 #include "app/chat/ChatPalette.h"
+#include "app/chat/ChatState.h"
 #include "app/core/state/AppGlobals.h"
 #include "data/JsonRead.h"
 #include "engine/actions/Call.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace {
@@ -33,8 +35,6 @@ constexpr float kBackingExtraY = 10;
 constexpr const char* kHorn = "uiHome/laba.png";
 
 }  // namespace
-
-std::map<int, double> BarrageOverlay::s_waits;
 
 BarrageOverlay::BarrageOverlay(engine::Size size)
 {
@@ -116,14 +116,14 @@ void BarrageOverlay::showMsgWithText(const Json& message)
     Comment comment = createMsgAction(message);
     const int lane = comment.lane;
     const double wait = laneWait(lane);
-    s_waits[lane] = wait + comment.duration;
+    moduleState<ChatState>().laneWaits[lane] = wait + comment.duration;
     // A waiting comment sits off the right edge; hidden, it costs no drawing meanwhile.
     comment.holder->setVisible(wait <= 0);
     comment.holder->runAction(engine::Sequence::create({
         engine::Delay::create(static_cast<float>(wait)),
         engine::Show::create(),
         engine::MoveBy::create(comment.duration, comment.travel),
-        engine::Call::create([lane] { s_waits[lane] = 0; }),
+        engine::Call::create([lane] { moduleState<ChatState>().laneWaits[lane] = 0; }),
         engine::RemoveSelf::create(),
     }));
 }
@@ -147,17 +147,13 @@ void BarrageOverlay::showMsgArray(const Json& messages)
 
 double BarrageOverlay::laneWait(int lane)
 {
-    const auto found = s_waits.find(lane);
-    return found == s_waits.end() ? 0 : found->second;
+    const auto& waits = moduleState<ChatState>().laneWaits;
+    const auto found = waits.find(lane);
+    return found == waits.end() ? 0 : found->second;
 }
 
 void BarrageOverlay::tickWaits()
 {
-    for (auto& [lane, wait] : s_waits)
+    for (auto& [lane, wait] : moduleState<ChatState>().laneWaits)
         wait = std::max(0.0, wait - 1);
-}
-
-void BarrageOverlay::resetValues()
-{
-    s_waits.clear();
 }

@@ -3,7 +3,6 @@
 #include "data/Json.h"
 #include "engine/core/Node.h"
 
-#include <map>
 #include <memory>
 
 namespace engine {
@@ -50,14 +49,11 @@ public:
     void setRandIndex(int lane) { m_randIndex = lane; }
     [[nodiscard]] double maxNumber() const { return m_maxNumber; }
 
-    // The module's lane waits; missing lanes wait 0.
+    // The module's lane waits (ChatState); missing lanes wait 0.
     [[nodiscard]] static double laneWait(int lane);
     static void tickWaits();                      // every wait above 0 drops by 1, not below 0
-    static void resetValues();
 
 private:
-    static std::map<int, double> s_waits;
-
     double m_maxNumber = 1;
     int m_randIndex = 1;
 };

@@ -31,7 +31,6 @@ public:
     // The row height of a line in a list `listWidth` wide; a system line passes its `sys`.
     [[nodiscard]] static float cellHeight(const std::string& text, const Json* sys, float listWidth);
     [[nodiscard]] static bool hasLink(const Json& sys);   // `url` is the number 80
-    static void resetValues() {}                  // rows keep no shared state
 
 private:
     void buildLine(const Json& message);

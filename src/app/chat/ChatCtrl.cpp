@@ -32,15 +32,7 @@ constexpr engine::Color3B kHintGrey{160, 160, 160};
 
 }  // namespace
 
-Json ChatCtrl::s_messages = Json::array();
-
 ChatCtrl::ChatCtrl(engine::Size size, SentCallback onSent) : m_size(size), m_onSent(std::move(onSent)) {}
-
-void ChatCtrl::resetValues()
-{
-    s_messages = Json::array();
-    AppContext::get().live().forget<ChatCtrl>();
-}
 
 void ChatCtrl::init()
 {
@@ -138,7 +130,7 @@ void ChatCtrl::showTableNode()
 void ChatCtrl::onLog(const Json& payload)
 {
     const Json& log = field(payload, "msg_log");
-    s_messages = log.is_array() ? log : Json::array();
+    m_messages = log.is_array() ? log : Json::array();
     reFresh();
 }
 
@@ -146,7 +138,7 @@ void ChatCtrl::setMsg(const Json& line)
 {
     if (!m_panel)
         return;                                   // lines sent while the list is closed are not kept
-    s_messages.push_back(line);
+    m_messages.push_back(line);
     reFresh();
 }
 
@@ -162,7 +154,7 @@ void ChatCtrl::reFresh()
 
 void ChatCtrl::closeTableNode()
 {
-    s_messages = Json::array();
+    m_messages = Json::array();
     if (m_panel)
         m_panel->removeFromParent();
     m_panel.reset();
@@ -171,20 +163,20 @@ void ChatCtrl::closeTableNode()
 
 void ChatCtrl::freeCustomData()
 {
-    s_messages = Json::array();
+    m_messages = Json::array();
     AppContext::get().live().forget(this);
     BaseCtrl::freeCustomData();
 }
 
 size_t ChatCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return s_messages.size();
+    return m_messages.size();
 }
 
 engine::Size ChatCtrl::cellSizeForTable(engine::TableView& table, size_t idx)
 {
     const float width = table.getViewSize().width;
-    return {width, ChatCell::cellHeight(readString(element(s_messages, idx), "msg"), nullptr, width)};
+    return {width, ChatCell::cellHeight(readString(element(m_messages, idx), "msg"), nullptr, width)};
 }
 
 std::shared_ptr<engine::TableViewCell> ChatCtrl::tableCellAtIndex(engine::TableView& table, size_t idx)
@@ -204,6 +196,6 @@ std::shared_ptr<engine::TableViewCell> ChatCtrl::tableCellAtIndex(engine::TableV
                                        }),
                                        m_table);
     cell->setIdentifier(identifier);
-    cell->setData(element(s_messages, idx));
+    cell->setData(element(m_messages, idx));
     return cell;
 }

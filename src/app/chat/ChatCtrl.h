@@ -14,7 +14,7 @@ class TableView;
 
 // A world chat bar along the bottom of its layer: an input line, a send button
 // and a button that opens the list of the world channel's recent lines, oldest
-// at the top. A host screen places it; the list panel's lines are module state.
+// at the top. A host screen places it; each bar keeps its own panel's lines.
 class ChatCtrl : public BaseCtrl, public engine::TableViewDataSource {
 public:
     using SentCallback = std::function<void(const Json& line)>;
@@ -28,7 +28,6 @@ public:
     void freeCustomData() override;
     // A bar inside its host screen: the host hands over the chat channels, not the bar.
     void setDanmuData() override {}
-    static void resetValues();
 
     void sendText(const std::string& text);
     void showTableNode();
@@ -40,7 +39,7 @@ public:
     engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
     std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, size_t idx) override;
 
-    [[nodiscard]] static const Json& messages() { return s_messages; }
+    [[nodiscard]] const Json& messages() const { return m_messages; }
     [[nodiscard]] engine::EditBox* textEdit() const { return m_textEdit.get(); }
     [[nodiscard]] engine::TableView* table() const { return m_table.get(); }
     [[nodiscard]] engine::Node* tablePanel() const { return m_panel.get(); }
@@ -51,9 +50,8 @@ private:
     void onLog(const Json& payload);
     void onSent(const Json& line);
 
-    static Json s_messages;
-
     engine::Size m_size;
+    Json m_messages = Json::array();              // the list panel's lines, oldest first
     SentCallback m_onSent;
     std::shared_ptr<engine::EditBox> m_textEdit;
     std::shared_ptr<engine::Node> m_panel;

@@ -1,14 +1,11 @@
 #include "app/chat/ChatScreens.h"
 
 #include "app/chat/BarrageCtrl.h"
-#include "app/chat/ChatCell.h"
-#include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 
-void ChatScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
+void ChatScreens::registerScreens(ScreenRegistry& registry, ResetTable& /*resets*/)
 {
-    resets.add("ChatCell", &ChatCell::resetValues);
     // The main scene's layer: no send callback, made without arguments.
     registry.registerScreen<BarrageCtrl>(screen::BarrageCtrl, [](const ScreenRegistry::Request&) {
         return BaseCtrl::create<BarrageCtrl>();

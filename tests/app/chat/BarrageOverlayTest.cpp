@@ -20,7 +20,7 @@ class BarrageOverlayTest : public ::testing::Test {
 protected:
     void open(float height)
     {
-        BarrageOverlay::resetValues();
+        gameState().modules().replace("BarrageCtrl");
         overlay.reset();
         runtime = std::make_unique<engine::Runtime>(std::make_unique<engine::NullRenderer>(), engine::Size{750, height});
         overlay = engine::Node::create<BarrageOverlay>(engine::Size{750, height});
@@ -31,7 +31,7 @@ protected:
     }
     void TearDown() override
     {
-        BarrageOverlay::resetValues();
+        gameState().modules().replace("BarrageCtrl");
         overlay.reset();
         runtime.reset();
     }

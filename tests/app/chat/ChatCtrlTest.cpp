@@ -46,7 +46,7 @@ TEST_F(ChatCtrlTest, ASendWhileTheListIsOpenAppendsTheLineAndScrollsToIt)
     press("chatBarList");
     EXPECT_EQ(waitForRequest("/room/log", before), Params{}) << "the history is asked with no fields";
     ASSERT_NE(bar->table(), nullptr);
-    EXPECT_EQ(ChatCtrl::messages().size(), 3u);
+    EXPECT_EQ(bar->messages().size(), 3u);
 
     // A portrait tap hands the sender and a place beside the portrait to the host.
     std::vector<std::pair<Json, engine::Vec2>> taps;
@@ -74,9 +74,9 @@ TEST_F(ChatCtrlTest, ASendWhileTheListIsOpenAppendsTheLineAndScrollsToIt)
         press("chatBarSend");
         EXPECT_EQ(waitForRequest("/room/chat", before), (Params{{"msg", "hello " + std::to_string(i)}}));
     }
-    ASSERT_EQ(ChatCtrl::messages().size(), 6u);
-    EXPECT_EQ(readString(ChatCtrl::messages().back(), "msg"), "hello 2") << "at the bottom";
-    EXPECT_EQ(readInt(field(field(ChatCtrl::messages().back(), "user"), "face"), "level"), 25) << "v_level as level";
+    ASSERT_EQ(bar->messages().size(), 6u);
+    EXPECT_EQ(readString(bar->messages().back(), "msg"), "hello 2") << "at the bottom";
+    EXPECT_EQ(readInt(field(field(bar->messages().back(), "user"), "face"), "level"), 25) << "v_level as level";
     EXPECT_EQ(lines.size(), 3u);
     EXPECT_EQ(bar->textEdit()->getText(), "");
     auto& table = *bar->table();
@@ -88,11 +88,11 @@ TEST_F(ChatCtrlTest, ASendWhileTheListIsOpenAppendsTheLineAndScrollsToIt)
     app.tap(*bar->tablePanel()->getChildByName("closeButton"));
     app.advance(0.2);
     EXPECT_EQ(bar->tablePanel(), nullptr);
-    EXPECT_TRUE(ChatCtrl::messages().empty());
+    EXPECT_TRUE(bar->messages().empty());
     before = requestCount("/room/log");
     press("chatBarList");
     waitForRequest("/room/log", before);
-    EXPECT_EQ(ChatCtrl::messages().size(), 3u);
+    EXPECT_EQ(bar->messages().size(), 3u);
 }
 
 TEST_F(ChatCtrlTest, AnEmptyInputSendsNothingAndLinesSentWhileClosedAreNotKept)
@@ -105,7 +105,7 @@ TEST_F(ChatCtrlTest, AnEmptyInputSendsNothingAndLinesSentWhileClosedAreNotKept)
     press("chatBarSend");
     waitForRequest("/room/chat", before);
     EXPECT_EQ(lines.size(), 1u) << "onSent hears it";
-    EXPECT_TRUE(ChatCtrl::messages().empty());
+    EXPECT_TRUE(bar->messages().empty());
 }
 
 }  // namespace

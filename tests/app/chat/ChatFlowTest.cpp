@@ -32,10 +32,9 @@ class ChatFlow : public apptest::LoggedInWorld<> {
 protected:
     ChatFlow()
     {
-        BarrageOverlay::resetValues();
+        gameState().modules().replace("BarrageCtrl");
         ChatBlockList::saveFilterUser({{"uid", "200009"}});   // the demo's spammer, blocked on this device
     }
-    ~ChatFlow() override { BarrageOverlay::resetValues(); }
 
     BarrageCtrl* login()
     {

@@ -4,7 +4,12 @@
 #include "app/core/screens/ScreenNames.h"
 #include "app/core/startup/UpdateApp.h"
 #include "app/core/state/LangCN.h"
+#include "app/core/state/AppGlobals.h"
+#include "app/frame/FrameState.h"
 #include "app/frame/TabBar.h"
+#include "app/raids/RaidsState.h"
+#include "app/team/TeamState.h"
+#include "app/widgets/WidgetsState.h"
 #include "app/frame/headView/HomeHeadView.h"
 #include "app/core/login/LoginWorld.h"
 #include "harness/LoggedInWorld.h"
@@ -231,6 +236,36 @@ TEST_F(MainFrameLogout, BackToTheHomeTabWhenTheServerLogsOutReturnsToTheTitleScr
     app.advance(3);
     EXPECT_NE(app.findByName("WelcomeCtrl"), nullptr);
     EXPECT_TRUE(app.errors().empty());
+}
+
+// The real logout, the server's -7 on the home refresh, replaces the module state of
+// every subsystem: nothing of the session that ended reaches the next login.
+TEST_F(MainFrameLogout, EverySubsystemsModuleStateIsReplaced)
+{
+    ASSERT_NE(logIn(1, true, 0.2), nullptr);
+    moduleState<HomeState>().folded = false;
+    moduleState<HomeHeadState>().redDotSink = [](int, int) {};
+    moduleState<DetailInfoCellState>().hideTraining = 1;
+    moduleState<TeamListViewState>().pageSlots = {3, 1};
+    moduleState<TeamStonesState>().expanded = true;
+    moduleState<RaidsState>().worldLastMyAtk = 5200;
+    ModuleStates& states = app.context().state().modules();
+    ASSERT_GE(states.size(), 6u);
+
+    TabBar& bar = main->tabBarController()->tabbar();
+    app.tap(*bar.button(2));
+    app.advance(0.2);
+    app.tap(*bar.button(1));   // the home refresh answers -7
+    ASSERT_TRUE(app.runUntil([&] { return MainScene::getInstance() == nullptr && app.findByClass(kTitle.str()); },
+                             logintest::kBound));
+
+    EXPECT_EQ(states.size(), 0u) << "every state made in the session is gone";
+    EXPECT_TRUE(moduleState<HomeState>().folded);
+    EXPECT_FALSE(moduleState<HomeHeadState>().redDotSink);
+    EXPECT_EQ(moduleState<DetailInfoCellState>().hideTraining, 0);
+    EXPECT_TRUE(moduleState<TeamListViewState>().pageSlots.empty());
+    EXPECT_FALSE(moduleState<TeamStonesState>().expanded);
+    EXPECT_TRUE(moduleState<RaidsState>().worldLastMyAtk.is_null());
 }
 
 using MainFrameRewards = LoggedInWithLoggingRoots;

@@ -38,11 +38,6 @@ constexpr int kTipDepth = 10;
 
 EnemyFormationCtrl::EnemyFormationCtrl(engine::Size size, Json target) : m_size(size), m_target(std::move(target)) {}
 
-void EnemyFormationCtrl::resetValues()
-{
-    AppContext::get().live().forget<EnemyFormationCtrl>();
-}
-
 std::shared_ptr<EnemyFormationCtrl> EnemyFormationCtrl::current()
 {
     return AppContext::get().live().get<EnemyFormationCtrl>();

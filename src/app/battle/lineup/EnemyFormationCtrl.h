@@ -29,7 +29,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "EnemyFormationCtrl"; }
     void freeCustomData() override;
-    static void resetValues();                    // forgets the class-level popup
 
     size_t numberOfCellsInTableView(engine::TableView& table) override;
     engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;

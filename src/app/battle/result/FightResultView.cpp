@@ -22,6 +22,7 @@
 #include "engine/actions/Spawn.h"
 #include "engine/core/ColorLayer.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/WeakBinding.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/TouchListener.h"
 #include "engine/label/Label.h"
@@ -90,11 +91,6 @@ std::vector<std::string> FightResultView::assets()
             kLight,      kTitlePlate, kStar, kLevelUpText, kLevelUpAtlas, kLevelUpBoard, kArrowUp};
 }
 
-engine::Size FightResultView::s_viewSize;
-engine::Size FightResultView::s_boardSize;
-bool FightResultView::s_levelUpSound = true;
-bool FightResultView::s_levelUpSound1 = true;
-
 FightResultView::FightResultView(FightRecord record, bool animate)
     : fightData(std::move(record)), fightResult(fightData.result), m_animate(animate)
 {
@@ -110,11 +106,11 @@ std::shared_ptr<FightResultView> FightResultView::show(engine::Node& parent, con
 void FightResultView::init()
 {
     BaseCtrl::init();
-    s_levelUpSound = true;
-    s_levelUpSound1 = true;
-    s_viewSize = {display::width(), display::height()};
-    setContentSize(s_viewSize);
-    auto shade = engine::Node::create<engine::ColorLayer>(engine::Color4B{0, 0, 0, 127}, s_viewSize);
+    m_levelUpSound = true;
+    m_levelUpSound1 = true;
+    m_viewSize = {display::width(), display::height()};
+    setContentSize(m_viewSize);
+    auto shade = engine::Node::create<engine::ColorLayer>(engine::Color4B{0, 0, 0, 127}, m_viewSize);
     shade->setName("shade");
     addChild(shade, -1);
     display::UnMusic();
@@ -124,14 +120,14 @@ void FightResultView::init()
     }
 
     auto board = engine::Sprite::create(kBoard, kBoardSize);
-    s_boardSize = board->getContentSize();
-    const float w = s_boardSize.width;
-    const float h = s_boardSize.height;
+    m_boardSize = board->getContentSize();
+    const float w = m_boardSize.width;
+    const float h = m_boardSize.height;
     contentNode = engine::Node::create<engine::Node>();
     contentNode->setName("contentNode");
-    contentNode->setContentSize(s_boardSize);
+    contentNode->setContentSize(m_boardSize);
     contentNode->setAnchorPoint({0.5f, 0.5f});
-    contentNode->setPosition(s_viewSize.width / 2, s_viewSize.height / 2);
+    contentNode->setPosition(m_viewSize.width / 2, m_viewSize.height / 2);
     addChild(contentNode, 1);
     board->setPosition(w / 2, h / 2);
     contentNode->addChild(board);
@@ -152,7 +148,7 @@ void FightResultView::init()
             setTouchOneByOne();   // only the suggestion buttons answer
         return;
     }
-    successUI(fightResult, s_boardSize);
+    successUI(fightResult, m_boardSize);
     if (m_animate) {
         contentNode->setScale(0);
         contentNode->runAction(engine::Sequence::create({popIn(), engine::Call::create([this] {
@@ -162,12 +158,12 @@ void FightResultView::init()
     display::Sound(display::SOUND_PATH_FIGHTWIN);
     auto hint = engine::Sprite::create(kGoOn, {220, 40});
     hint->setName("goOnText");
-    hint->setPosition(s_viewSize.width / 2, 50);
+    hint->setPosition(m_viewSize.width / 2, 50);
     hint->setOpacity(0);
     hint->runAction(engine::RepeatForever::create(
         engine::Sequence::create({engine::FadeIn::create(1), engine::FadeOut::create(1)})));
     addChild(hint);
-    goOnButton = UIButton::create({0, 0, s_viewSize.width, s_viewSize.height}, [this](UIButton&) { goOnStep(); },
+    goOnButton = UIButton::create({0, 0, m_viewSize.width, m_viewSize.height}, [this](UIButton&) { goOnStep(); },
                                   UIButtonOptions{.scaleAble = 0, .swallowTouches = true, .ableBox = {}, .selectdSprite = {}});
     goOnButton->setName("goOnButton");
     addChild(goOnButton, -1);
@@ -183,9 +179,9 @@ void FightResultView::successUI(const FightResult& result, engine::Size boardSiz
     startRequest = false;
     lelveUp = LEVEL_UP();
     LEVEL_UP() = Json();
-    s_boardSize = boardSize;
-    s_levelUpSound = true;
-    s_levelUpSound1 = true;
+    m_boardSize = boardSize;
+    m_levelUpSound = true;
+    m_levelUpSound1 = true;
 
     titleLabel = boldLabel(result.title, 28, gameSys().yellowColor);
     titleLabel->setName("titleLabel");
@@ -247,14 +243,14 @@ void FightResultView::successUI(const FightResult& result, engine::Size boardSiz
 
     lightSprite1 = engine::Sprite::create(kLight, {700, 700});
     lightSprite1->setName("resultLight");
-    lightSprite1->setPosition(s_viewSize.width / 2, s_viewSize.height / 2 + h / 2 - 40);
+    lightSprite1->setPosition(m_viewSize.width / 2, m_viewSize.height / 2 + h / 2 - 40);
     addChild(lightSprite1, 0);
 }
 
 void FightResultView::starRow(const FightResult& result)
 {
-    const float w = s_boardSize.width;
-    const float y = s_boardSize.height - 150;
+    const float w = m_boardSize.width;
+    const float y = m_boardSize.height - 150;
     auto plate = engine::Sprite::create(kTitlePlate, {360, 80});
     plate->setPosition(w / 2, y);
     plate->setScaleX(1.2f);
@@ -309,24 +305,24 @@ void FightResultView::levelUpAnimation()
         goOnButton->setTouchEnabled(false);
     auto holder = engine::Node::create<engine::Node>();
     holder->setName("levelUpAnimation");
-    holder->setPosition(s_viewSize.width / 2, s_viewSize.height / 2);
+    holder->setPosition(m_viewSize.width / 2, m_viewSize.height / 2);
     holder->setVisible(false);
     auto sprite = engine::Sprite::create();
     holder->addChild(sprite);
     holder->addChild(engine::Sprite::create(kLevelUpText, {300, 90}));
     addChild(holder, 2);
     holder->runAction(engine::Sequence::create(
-        {engine::Show::create(), engine::Call::create([] {
-             if (std::exchange(s_levelUpSound, false))
+        {engine::Show::create(), engine::Call::create(engine::weakly(this, [](FightResultView& self) {
+             if (std::exchange(self.m_levelUpSound, false))
                  display::Sound(display::SOUND_PATH_LEVELUP);
-         }),
+         })),
          engine::ActOn::create(sprite,
                                engine::Repeat::create(display::newAnimation(kLevelUpAtlas, 0.1f), 3)),
          engine::RemoveSelf::create()}));
     runAction(engine::Sequence::create({engine::Delay::create(kLevelUpBoardDelay), engine::Call::create([this] {
-                                            if (std::exchange(s_levelUpSound1, false))
+                                            if (std::exchange(m_levelUpSound1, false))
                                                 display::Sound(display::SOUND_PATH_LEVELUP1);
-                                            createLevelUpUI(s_boardSize);
+                                            createLevelUpUI(m_boardSize);
                                         })}));
 }
 
@@ -341,7 +337,7 @@ void FightResultView::createLevelUpUI(engine::Size boardSize)
 
     auto picture = engine::Sprite::create(kLevelUpBoard, {700, 640});
     picture->setName("levelUpBoard");
-    picture->setPosition(s_viewSize.width / 2, s_viewSize.height / 2 + 10);
+    picture->setPosition(m_viewSize.width / 2, m_viewSize.height / 2 + 10);
     picture->setScale(0);
     picture->runAction(popIn());
     addChild(picture, 10);
@@ -388,11 +384,11 @@ void FightResultView::createLevelUpUI(engine::Size boardSize)
 
 void FightResultView::fightFailedUI(bool animate, const std::function<void()>& goOn)
 {
-    const float w = s_boardSize.width;
-    const float h = s_boardSize.height;
+    const float w = m_boardSize.width;
+    const float h = m_boardSize.height;
     auto message = display::newLabel(fightResult.title, 30, gameSys().fontBold);
     message->setName("loseMessage");
-    message->setDimensions({s_viewSize.width - 160, 240});
+    message->setDimensions({m_viewSize.width - 160, 240});
     message->setAlignment(engine::TextHAlign::Centre, engine::TextVAlign::Centre);
     message->enableOutline(2);
     message->setLetterSpacing(-2);
@@ -438,7 +434,7 @@ void FightResultView::fightFailedUI(bool animate, const std::function<void()>& g
 
     if (n == 0) {
         // Without a suggestion the board would hold every touch with no way out: a tap goes on.
-        auto anywhere = UIButton::create({0, 0, s_viewSize.width, s_viewSize.height}, [goOn](UIButton&) { goOn(); },
+        auto anywhere = UIButton::create({0, 0, m_viewSize.width, m_viewSize.height}, [goOn](UIButton&) { goOn(); },
                                          UIButtonOptions{.scaleAble = 0, .swallowTouches = true, .ableBox = {}, .selectdSprite = {}});
         anywhere->setName("goOnButton");
         addChild(anywhere, -1);
@@ -544,7 +540,7 @@ void FightResultView::freeCustomData()
     m_moneyRows.clear();
     m_buttons.clear();
     m_levelUpBoard.reset();
-    s_levelUpSound = true;
-    s_levelUpSound1 = true;
+    m_levelUpSound = true;
+    m_levelUpSound1 = true;
     BaseCtrl::freeCustomData();
 }

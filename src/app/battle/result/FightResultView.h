@@ -39,7 +39,6 @@ public:
     [[nodiscard]] bool usesBaseCtor() const override { return false; }   // not a current controller
     void setDanmuData() override {}
     void freeCustomData() override;
-    static void resetValues() {}
 
     // A board without the entrance, added to `parent`.
     static std::shared_ptr<FightResultView> show(engine::Node& parent, const FightRecord& record);
@@ -76,14 +75,13 @@ private:
     void onAwardFailed(const Json& reply);
     void leave();   // pops the fight scene
 
-    static engine::Size s_viewSize;
-    static engine::Size s_boardSize;
-    static bool s_levelUpSound;                      // one-shot flags of the two level-up sounds
-    static bool s_levelUpSound1;
-
     FightRecord fightData;
     FightResult fightResult;
     bool m_animate;
+    engine::Size m_viewSize;
+    engine::Size m_boardSize;
+    bool m_levelUpSound = true;                      // one-shot flags of the two level-up sounds
+    bool m_levelUpSound1 = true;
     std::shared_ptr<engine::Node> contentNode;
     Json lelveUp;
     bool startRequest = false;

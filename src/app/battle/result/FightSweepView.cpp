@@ -50,9 +50,6 @@ constexpr float kStripHeight = 160;
 
 }  // namespace
 
-Json FightSweepView::s_awardList = Json::array();
-engine::Vec2 FightSweepView::s_touchStart;
-
 FightSweepView::FightSweepView(const Json& reply, engine::Size size) : m_reply(SweepReply::fromJson(reply)), m_size(size)
 {
 }
@@ -62,7 +59,7 @@ void FightSweepView::init()
     Node::init();
     lelveUp = LEVEL_UP();
     LEVEL_UP() = Json();
-    s_awardList = m_reply.award;
+    m_awardList = m_reply.award;
     AppContext::get().live().hold(std::static_pointer_cast<FightSweepView>(shared_from_this()));
     setContentSize(m_size);
     const float vw = m_size.width;
@@ -178,12 +175,12 @@ void FightSweepView::init()
     m_touchListener = engine::TouchListener::create();
     m_touchListener->setSwallowTouches(true);
     m_touchListener->onTouchBegan = [this](const engine::Touch& touch) {
-        s_touchStart = touch.getLocation();
+        m_touchStart = touch.getLocation();
         m_drag = false;
         return true;
     };
     m_touchListener->onTouchMoved = [this](const engine::Touch& touch) {
-        const engine::Vec2 d = touch.getLocation() - s_touchStart;
+        const engine::Vec2 d = touch.getLocation() - m_touchStart;
         if (d.x * d.x + d.y * d.y > kDragDistance * kDragDistance)
             m_drag = true;
     };
@@ -221,7 +218,7 @@ void FightSweepView::runBar()
 
 size_t FightSweepView::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return s_awardList.is_array() ? s_awardList.size() : 0;
+    return m_awardList.is_array() ? m_awardList.size() : 0;
 }
 
 engine::Size FightSweepView::cellSizeForTable(engine::TableView& /*table*/, size_t /*idx*/)
@@ -236,7 +233,7 @@ std::shared_ptr<engine::TableViewCell> FightSweepView::tableCellAtIndex(engine::
         cell = engine::TableViewCell::create();
     if (auto* old = cell->getChildByTag(kItemTag))
         old->removeFromParent();
-    const Json entry = idx < numberOfCellsInTableView(table) ? s_awardList[idx] : Json::object();
+    const Json entry = idx < numberOfCellsInTableView(table) ? m_awardList[idx] : Json::object();
     NameFaceItemOptions options;
     options.fontSize = 21;
     auto item = display::createNameFaceItem(
@@ -278,13 +275,7 @@ void FightSweepView::close()
 
 void FightSweepView::freeCustomData()
 {
-    s_awardList = Json::array();
-    AppContext::get().live().forget<FightSweepView>();
-    s_touchStart = {};
-}
-
-void FightSweepView::resetValues()
-{
-    s_awardList = Json::array();
-    AppContext::get().live().forget<FightSweepView>();
+    m_awardList = Json::array();
+    AppContext::get().live().forget(this);
+    m_touchStart = {};
 }

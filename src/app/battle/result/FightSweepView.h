@@ -38,7 +38,6 @@ public:
                                                                           size_t idx) override;
 
     void freeCustomData();
-    static void resetValues();
 
     [[nodiscard]] const std::vector<std::shared_ptr<engine::Node>>& moneyRows() const { return m_moneyRows; }
     [[nodiscard]] const std::vector<std::shared_ptr<engine::TableViewCell>>& firstCells() const { return m_firstCells; }
@@ -51,10 +50,9 @@ private:
     void close();
     void showTip(engine::Node& face, const Json& entry);
 
-    static Json s_awardList;                         // one sweep board at a time
-    static engine::Vec2 s_touchStart;
-
     SweepReply m_reply;
+    Json m_awardList = Json::array();                // the strip's items
+    engine::Vec2 m_touchStart;
     engine::Size m_size;
     Json lelveUp;
     std::shared_ptr<engine::Node> contentNode;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
@@ -43,12 +45,17 @@ public:
     }
 
     // The module's reset: its states are replaced by fresh ones (a module that keeps
-    // nothing beyond its screens has none, and its reset does nothing).
+    // nothing beyond its screens has none, and its reset does nothing), then those of
+    // the modules its reset runs on to.
     void replace(std::string_view module);
     // Each listed module's reset, in the order given.
     void replace(std::span<const char* const> modules);
     // The logout: every state.
     void replaceAll();
+
+    // Wiring, kept through every reset: the reset of `module` runs on to those of
+    // `then`, in that order (a hall's reset runs those of the screens it opens).
+    void chain(std::string_view module, std::span<const char* const> then);
 
     [[nodiscard]] std::size_t size() const { return m_slots.size(); }
 
@@ -61,6 +68,8 @@ private:
 
     template <class Ends>
     void replaceWhere(Ends ends);
+    void replaceChained(std::string_view module, std::vector<std::string_view>& done);
 
     std::vector<Slot> m_slots;
+    std::map<std::string, std::vector<std::string>, std::less<>> m_chains;
 };

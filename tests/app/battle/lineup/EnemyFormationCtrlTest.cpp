@@ -343,7 +343,7 @@ TEST_F(LineupPopup, ASecondPopupsReplyNeverReachesTheFirst)
     auto* cell = first->table()->cellAtIndex(0);
     ASSERT_NE(cell, nullptr);
     EXPECT_NE(engine::NodeQuery::findByText(*cell, "c300"), nullptr) << "the first popup's rows stay its own";
-    EnemyFormationCtrl::resetValues();
+    gameState().modules().replace("EnemyFormationCtrl");
     EXPECT_EQ(first->numberOfCellsInTableView(*first->table()), 4u) << "the reset forgets the popup alone";
 }
 

@@ -31,7 +31,7 @@ class ChatWorld : public ::testing::Test {
 protected:
     ChatWorld()
     {
-        BarrageOverlay::resetValues();
+        gameState().modules().replace("BarrageCtrl");
         auto channel = std::make_shared<LoggedChannelService>();
         channel->setIds("vkdev", "chid9");
         app.context().setChannel(channel);
@@ -44,7 +44,7 @@ protected:
         if (layer && !layer->isFreed())
             layer->freeCustomData();
         layer.reset();
-        BarrageOverlay::resetValues();
+        gameState().modules().replace("BarrageCtrl");
     }
 
     // A fresh layer on a fresh scene; a fight's layer with `fightInfo`.

@@ -45,6 +45,28 @@ TEST(ModuleStates, AResetReplacesItsModulesStateWholeAndTheLogoutEveryState)
     EXPECT_EQ(states.get<RecordState>().count, 0);
 }
 
+TEST(ModuleStates, AResetRunsOnToTheModulesItIsChainedToAndTheChainOutlivesTheLogout)
+{
+    ModuleStates states;
+    constexpr const char* kHallOpens[]{"RankCtrl", "HallCtrl"};
+    constexpr const char* kRankOpens[]{"PickerCtrl", "LobbyCtrl"};   // a loop back to the hall below
+    constexpr const char* kLoop[]{"LobbyCtrl"};
+    states.chain("LobbyCtrl", kHallOpens);
+    states.chain("RankCtrl", kRankOpens);
+    states.chain("PickerCtrl", kLoop);
+
+    states.get<PicksState>().picked = "card 7";
+    states.get<RecordState>().count = 3;
+    states.replace("LobbyCtrl");                  // a module without state: its chain still runs, each once
+    EXPECT_FALSE(states.has<PicksState>());
+    EXPECT_FALSE(states.has<RecordState>());
+
+    states.replaceAll();
+    states.get<PicksState>().picked = "card 8";
+    states.replace("RankCtrl");
+    EXPECT_FALSE(states.has<PicksState>());
+}
+
 TEST(ModuleStates, AStateFreedByAResetMayReachTheTable)
 {
     ModuleStates states;

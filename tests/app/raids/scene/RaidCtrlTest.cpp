@@ -4,6 +4,7 @@
 #include "app/core/screens/PlaceholderScreen.h"
 #include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
+#include "app/core/state/AppGlobals.h"
 #include "app/raids/scene/RaidCtrl.h"
 #include "app/raids/support/RaidWorld.h"
 #include "data/JsonRead.h"
@@ -172,7 +173,7 @@ TEST_F(RaidCtrlTest, AKillPushDuringTheOwnAttackIsHeldAndOnlyTheGuildRaidDrawsIt
 
 TEST_F(RaidCtrlTest, PacketsAreDispatchedByTheVariantsIds)
 {
-    BarrageOverlay::resetValues();
+    gameState().modules().replace("BarrageCtrl");
     const Json players{{"ok", 1}, {"data", Json::array({{{"uid", 1}}, {{"uid", 2}}})}};
     const Json player{{"ok", 1}, {"data", {{"uid", 9}}}};
     struct Variant {
@@ -203,7 +204,7 @@ TEST_F(RaidCtrlTest, PacketsAreDispatchedByTheVariantsIds)
         EXPECT_EQ(layer->danmuNode()->getChildrenCount(), flying + 1) << "the bullet comment floats: " << v.guild;
         clearStacks();
     }
-    BarrageOverlay::resetValues();
+    gameState().modules().replace("BarrageCtrl");
 }
 
 TEST_F(RaidCtrlTest, TheOwnAttackRowsAndAPopupsReplyGoToTheirNodes)
