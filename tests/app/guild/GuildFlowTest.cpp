@@ -54,7 +54,6 @@ protected:
     ~GuildFlow() override
     {
         MainScene::removeMainSceneData();
-        GuildHallCtrl::resetValues();
     }
 
     MainScene* login()
@@ -206,7 +205,7 @@ TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUp
 
     // A tap walks the player.
     HallFigure* player = hall->figure(100001);
-    const HallSlot target = GuildHallCtrl::slots().back();
+    const HallSlot target = hall->slots().back();
     app.tap(hall->convertToWorldSpace({target.p.x, target.p.y + 70}));
     app.advance(0.5);
     EXPECT_EQ(player->getPosition(), target.p);
