@@ -38,7 +38,6 @@ TEST_F(ScreenProbe, TheGuildHallDrawsItsFloorButtonsAndAMembersName)
     EXPECT_GT(pixelsIn(shot, *name, [](Color4B c) { return c.r > 150 || c.g > 150 || c.b > 150; }), 10)
         << "the member's name is drawn";
     hall->freeCustomData();
-    GuildHallCtrl::resetValues();
 }
 
 }  // namespace

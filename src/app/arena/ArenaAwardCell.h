@@ -22,7 +22,6 @@ public:
     explicit ArenaAwardCell(engine::Size size);
     void init() override;
     [[nodiscard]] const char* className() const override { return "ArenaAwardCell"; }
-    static void resetValues() {}
 
     // A face button carrying the item as its data, calling onTap with itself, its name
     // below; nothing without an item.

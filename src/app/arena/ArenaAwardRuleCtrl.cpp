@@ -29,9 +29,9 @@ constexpr float kTableNarrower = 40;
 constexpr float kTableTaller = 60;
 constexpr float kTableTopDrop = 48;
 constexpr int kTipDepth = 20;
+// The modules this board uses, reset with it.
+constexpr const char* kUsedModules[]{"ArenaAwardCell", "PropsDetialView"};
 }  // namespace
-
-Json ArenaAwardRuleCtrl::s_list = Json::array();
 
 ArenaAwardRuleCtrl::ArenaAwardRuleCtrl(engine::Size size, std::string path, std::string title)
     : m_width(size.width),
@@ -40,17 +40,9 @@ ArenaAwardRuleCtrl::ArenaAwardRuleCtrl(engine::Size size, std::string path, std:
 {
 }
 
-void ArenaAwardRuleCtrl::resetValues()
-{
-    s_list = Json::array();
-    ArenaAwardCell::resetValues();
-    PropsDetialView::resetValues();
-}
-
 void ArenaAwardRuleCtrl::init()
 {
     BaseCtrl::init();
-    s_list = Json::array();
     setName("ArenaAwardRuleCtrl");
     const engine::Size screen = display::size();
     setContentSize(screen);
@@ -97,7 +89,7 @@ void ArenaAwardRuleCtrl::init()
 
 void ArenaAwardRuleCtrl::freeCustomData()
 {
-    resetValues();
+    gameState().modules().replace(kUsedModules);
     BaseCtrl::freeCustomData();
 }
 
@@ -105,14 +97,14 @@ void ArenaAwardRuleCtrl::onList(const Json& payload)
 {
     if (isFreed())
         return;
-    s_list = readArray(payload, "list");
+    m_list = readArray(payload, "list");
     m_table->reloadData();
     m_foot->setString(readString(payload, "notice"));
 }
 
 size_t ArenaAwardRuleCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return s_list.size();
+    return m_list.size();
 }
 
 engine::Size ArenaAwardRuleCtrl::cellSizeForTable(engine::TableView& table, size_t /*idx*/)
@@ -128,7 +120,7 @@ std::shared_ptr<engine::TableViewCell> ArenaAwardRuleCtrl::tableCellAtIndex(engi
     UIButtonOptions options;
     options.scaleAble = 0;
     options.ableBox = m_table;
-    cell->setData(element(s_list, idx), [this](UIButton& face) { showTip(face); }, options);
+    cell->setData(element(m_list, idx), [this](UIButton& face) { showTip(face); }, options);
     return cell;
 }
 

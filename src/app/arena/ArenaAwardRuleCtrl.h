@@ -24,7 +24,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "ArenaAwardRuleCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
 
     size_t numberOfCellsInTableView(engine::TableView& table) override;
     engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
@@ -41,12 +40,10 @@ public:
     void onList(const Json& payload);            // the reply: the rows and the notice
 
 private:
-
-    static Json s_list;
-
     float m_width;
     std::string m_path;
     std::string m_title;
     std::shared_ptr<engine::TableView> m_table;
     std::shared_ptr<engine::Label> m_foot;
+    Json m_list = Json::array();
 };

@@ -30,7 +30,6 @@ public:
     ArenaCell(engine::Size size, std::weak_ptr<engine::Node> ableBox);
     void init() override;
     [[nodiscard]] const char* className() const override { return "ArenaCell"; }
-    static void resetValues() {}
 
     // The tier of a `bg` value: 0 to 3; anything else, or none, is 0.
     [[nodiscard]] static int tierOf(const Json& bg);

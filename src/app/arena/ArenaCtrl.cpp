@@ -2,10 +2,11 @@
 
 #include "app/arena/ArenaAwardRuleCtrl.h"
 #include "app/arena/ArenaCell.h"
+#include "app/arena/ArenaState.h"
+#include "app/arena/CosmosArenaCtrl.h"
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/KeptFightAlert.h"
-#include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
@@ -48,7 +49,7 @@ constexpr float kBandFontSize = 32;
 constexpr float kNoticeFontSize = 25;
 constexpr float kUnrankedScale = 0.7f;
 
-// The modules this screen opens, reset with it.
+// The modules the server arena opens, reset with it.
 constexpr const char* kOpenedModules[]{"ArenaCell", "EnemyFormationCtrl", "ArenaAwardRuleCtrl", "RankingCtrl"};
 
 engine::Size contentSize(const std::optional<engine::Size>& size)
@@ -65,11 +66,40 @@ const ArenaCtrl::Variant ArenaCtrl::kWarArena{"arenawar_index",      "fightwar_f
                                               "langCN1001055",       "chImage/ico_yzzb.png", "arenawar_award_list",
                                               "langCN1001059",       3,                      true};
 
-ArenaCtrl::Kept& ArenaCtrl::kept(bool war)
+ArenaLadder& ArenaCtrl::kept() const
 {
-    static Kept server;
-    static Kept cross;
-    return war ? cross : server;
+    if (m_variant.war)
+        return moduleState<CosmosArenaState>();
+    return moduleState<ArenaState>();
+}
+
+std::string_view ArenaCtrl::moduleName() const
+{
+    return m_variant.war ? CosmosArenaState::kModule : ArenaState::kModule;
+}
+
+template <class Screen>
+bool ArenaCtrl::live(Screen& screen, Live step)
+{
+    LiveInstances& shown = AppContext::get().live();
+    switch (step) {
+    case Live::Hold:
+        shown.hold(std::static_pointer_cast<Screen>(screen.shared_from_this()));
+        return true;
+    case Live::Forget:
+        shown.forget<Screen>(&screen);
+        return true;
+    case Live::Ask:
+        break;
+    }
+    return shown.get<Screen>().get() == &screen;
+}
+template bool ArenaCtrl::live(ArenaCtrl&, Live);
+template bool ArenaCtrl::live(CosmosArenaCtrl&, Live);
+
+bool ArenaCtrl::live(Live step)
+{
+    return live(*this, step);
 }
 
 ArenaCtrl::ArenaCtrl(engine::Size size, const Variant& variant) : m_variant(variant), m_size(size) {}
@@ -81,19 +111,11 @@ ArenaCtrl::~ArenaCtrl()
             runtime->getEventDispatcher().removeEventListener(m_enterForeground);
 }
 
-void ArenaCtrl::resetValues()
-{
-    kept(false) = Kept{};
-    for (const char* module : kOpenedModules)
-        if (AppContext::get().resets().has(module))
-            AppContext::get().resets().run(module);
-}
-
 void ArenaCtrl::init()
 {
     BaseCtrl::init();
-    auto self = std::static_pointer_cast<ArenaCtrl>(shared_from_this());
-    kept() = Kept{Json::object(), Json::array(), self};
+    gameState().modules().replace(moduleName());   // the newest screen of the variant owns its state
+    live(Live::Hold);
     MSG_NEW_POSITION() = Json();                  // a message of an earlier fight is not this screen's
     setName(className());
     setContentSize(m_size);
@@ -196,10 +218,11 @@ void ArenaCtrl::freeCustomData()
         m_enterForeground.reset();
     }
     MSG_NEW_POSITION() = Json();
-    if (kept().live.lock().get() == this) {
-        kept() = Kept{};
+    if (live(Live::Ask)) {
+        live(Live::Forget);
+        gameState().modules().replace(moduleName());
         if (!m_variant.war)
-            resetValues();
+            gameState().modules().replace(kOpenedModules);
     }
     BaseCtrl::freeCustomData();
 }
@@ -227,7 +250,7 @@ void ArenaCtrl::onFight(const Json& payload)
 
 void ArenaCtrl::applyLadder(const Json& payload, bool withNotice)
 {
-    Kept& state = kept();
+    ArenaLadder& state = kept();
     state.reply = payload.is_object() ? payload : Json::object();
     state.rows = readArray(state.reply, "list");
     refreshHeader(state.reply, withNotice);

@@ -3,7 +3,10 @@
 #include "app/core/BaseCtrl.h"
 #include "engine/views/TableViewDataSource.h"
 
+struct ArenaLadder;
+
 #include <memory>
+#include <string_view>
 
 namespace engine {
 class CharMapLabel;
@@ -21,8 +24,9 @@ class UIButton;
 // its own one-second countdown and a button asking for an offer to end the wait.
 // The server decides everything; the screen redraws from each reply, the fight
 // reply beneath the fight that plays. The server arena is this screen with its
-// own requests; the cross-server arena the same with another variant. One screen
-// of each variant at a time: the kept reply and rows are module state.
+// own requests; the cross-server arena the same with another variant. The kept
+// reply and rows are the variant's module state (ArenaState.h), owned by the
+// variant's live screen.
 class ArenaCtrl : public BaseCtrl, public engine::TableViewDataSource {
 public:
     static constexpr float kRowHeight = 185;
@@ -52,7 +56,6 @@ public:
     void onEnter() override;
     void freeCustomData() override;
     void requestFinishAlertCallback(const Json& reply, const std::string& path) override;
-    static void resetValues();
 
     size_t numberOfCellsInTableView(engine::TableView& table) override;
     engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
@@ -61,8 +64,6 @@ public:
     void buttonClickAtIndex(int index);           // the challenge of the 1-based row
     void tableCellTouched(ArenaCell& cell);
 
-    [[nodiscard]] static const Json& reply() { return kept(false).reply; }
-    [[nodiscard]] static const Json& rows() { return kept(false).rows; }
     [[nodiscard]] engine::TableView* tableView() const { return m_table.get(); }
     [[nodiscard]] engine::Label* endtime() const { return m_endtime.get(); }
     [[nodiscard]] engine::Label* buyTimes() const { return m_buyTimes.get(); }
@@ -79,14 +80,15 @@ public:
     void onForegroundReply(const Json& payload);
 
 protected:
-    // The module state of a variant.
-    struct Kept {
-        Json reply = Json::object();
-        Json rows = Json::array();
-        std::weak_ptr<ArenaCtrl> live;
-    };
-    [[nodiscard]] static Kept& kept(bool war);
-    [[nodiscard]] Kept& kept() const { return kept(m_variant.war); }
+    // The variant's module state; reached at each use, never kept.
+    [[nodiscard]] ArenaLadder& kept() const;
+    [[nodiscard]] std::string_view moduleName() const;
+    // The variant's live screen, held under the variant's own class: `Ask` tells
+    // whether this screen is the live one.
+    enum class Live { Hold, Forget, Ask };
+    virtual bool live(Live step);
+    template <class Screen>
+    static bool live(Screen& screen, Live step);
 
     enum class Reply { Index, Fight, Foreground, IndexFollowUp };
     // What a variant adds to the screen: a bar under the table (its height), the

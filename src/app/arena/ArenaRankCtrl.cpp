@@ -25,22 +25,12 @@ constexpr float kHeaderFontSize = 22;
 constexpr float kUnrankedScale = 0.7f;
 }  // namespace
 
-Json ArenaRankCtrl::s_payload = Json::object();
-Json ArenaRankCtrl::s_rows = Json::array();
-int ArenaRankCtrl::s_kind = 2;
-
-ArenaRankCtrl::ArenaRankCtrl(engine::Size size, Json payload, int kind) : m_size(size)
+ArenaRankCtrl::ArenaRankCtrl(engine::Size size, Json payload, int kind)
+    : m_size(size),
+      m_payload(payload.is_object() ? std::move(payload) : Json::object()),
+      m_rows(readArray(m_payload, "list")),
+      m_kind(kind == 3 ? 3 : 2)
 {
-    s_payload = payload.is_object() ? std::move(payload) : Json::object();
-    s_rows = readArray(s_payload, "list");
-    s_kind = kind == 3 ? 3 : 2;
-}
-
-void ArenaRankCtrl::resetValues()
-{
-    s_payload = Json::object();
-    s_rows = Json::array();
-    s_kind = 2;
 }
 
 void ArenaRankCtrl::init()
@@ -70,7 +60,7 @@ void ArenaRankCtrl::buildHeader()
     m_header->setName("rankHeader");
     m_header->setPosition(0, m_size.height - kHeaderHeight / 2);
     addChild(m_header, 2);
-    auto caption = display::newOutlinedLabel(Json(langCN(s_kind == 3 ? "langCN1001023" : "langCN1001021")),
+    auto caption = display::newOutlinedLabel(Json(langCN(m_kind == 3 ? "langCN1001023" : "langCN1001021")),
                                              kHeaderFontSize, sys.redColor, 2);
     caption->setName("rankCaption");
     caption->setAnchorPoint({0, 0.5f});
@@ -78,10 +68,10 @@ void ArenaRankCtrl::buildHeader()
     m_header->addChild(caption);
     const float rankX = 30 + caption->getContentSize().width + 10;
     // The header keeps the plain style whatever the player's tier; 0 and "0" are unranked.
-    auto place = RankRowCell::ownPlace(field(s_payload, "my_rank"), kUnrankedScale, 1);
+    auto place = RankRowCell::ownPlace(field(m_payload, "my_rank"), kUnrankedScale, 1);
     place->setPosition(rankX, 0);
     m_header->addChild(place);
-    const std::string value = s_kind == 3 ? langCN("langCN1001024") + toText(field(s_payload, "my_score"), "0")
+    const std::string value = m_kind == 3 ? langCN("langCN1001024") + toText(field(m_payload, "my_score"), "0")
                                           : langCN("langCN1001022") + readString(USER_DATA(), "t_atk");
     auto line = display::newOutlinedLabel(Json(value), kHeaderFontSize, sys.yellowColor, 2);
     line->setName("rankValue");
@@ -92,7 +82,7 @@ void ArenaRankCtrl::buildHeader()
 
 size_t ArenaRankCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return s_rows.size();
+    return m_rows.size();
 }
 
 engine::Size ArenaRankCtrl::cellSizeForTable(engine::TableView& table, size_t /*idx*/)
@@ -105,14 +95,14 @@ std::shared_ptr<engine::TableViewCell> ArenaRankCtrl::tableCellAtIndex(engine::T
     auto cell = std::dynamic_pointer_cast<ArenaRankCell>(table.dequeueCell());
     if (!cell)
         cell = engine::Node::create<ArenaRankCell>(engine::Size{table.getViewSize().width, kRowHeight}, m_table,
-                                                   &ArenaRankCtrl::selectedCellIndex, s_kind);
-    cell->setData(idx, element(s_rows, idx), s_kind);
+                                                   [this](size_t index) { selectedCellIndex(index); }, m_kind);
+    cell->setData(idx, element(m_rows, idx), m_kind);
     return cell;
 }
 
-void ArenaRankCtrl::selectedCellIndex(size_t index)
+void ArenaRankCtrl::selectedCellIndex(size_t index) const
 {
-    if (index >= s_rows.size())
+    if (index >= m_rows.size())
         return;
-    LineupPopup::open(s_rows[index]);
+    LineupPopup::open(m_rows[index]);
 }

@@ -25,7 +25,6 @@ public:
     ConstellRankCell(engine::Size size, std::weak_ptr<engine::Node> ableBox);
     void init() override;
     [[nodiscard]] const char* className() const override { return "ConstellRankCell"; }
-    static void resetValues() {}
 
     // A digit label of the tier table, kerning -10.
     [[nodiscard]] static std::shared_ptr<engine::CharMapLabel> createArtNumLabel(int tier);

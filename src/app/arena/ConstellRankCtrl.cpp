@@ -14,21 +14,14 @@ namespace {
 constexpr float kPanelNarrower = 30;
 }  // namespace
 
-Json ConstellRankCtrl::s_rows = Json::array();
-
 ConstellRankCtrl::ConstellRankCtrl(engine::Size size, Json payload) : m_size(size), m_payload(std::move(payload)) {}
-
-void ConstellRankCtrl::resetValues()
-{
-    s_rows = Json::array();
-}
 
 void ConstellRankCtrl::init()
 {
     engine::Node::init();
     setName("ConstellRankCtrl");
     setContentSize(m_size);
-    s_rows = readArray(m_payload, "list");
+    m_rows = readArray(m_payload, "list");
     const engine::Size area{m_size.width - kPanelNarrower, m_size.height - kFootHeight};
     auto panel = display::scale9DarkBg(area);
     panel->setPosition(kPanelNarrower / 2, kFootHeight);
@@ -50,7 +43,7 @@ void ConstellRankCtrl::init()
 
 size_t ConstellRankCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return s_rows.size();
+    return m_rows.size();
 }
 
 engine::Size ConstellRankCtrl::cellSizeForTable(engine::TableView& table, size_t /*idx*/)
@@ -63,7 +56,7 @@ std::shared_ptr<engine::TableViewCell> ConstellRankCtrl::tableCellAtIndex(engine
     auto cell = std::dynamic_pointer_cast<ConstellRankCell>(table.dequeueCell());
     if (!cell)
         cell = engine::Node::create<ConstellRankCell>(engine::Size{table.getViewSize().width, kRowHeight}, m_table);
-    cell->setData(idx, element(s_rows, idx), &ConstellRankCtrl::selectedCellIndex);
+    cell->setData(idx, element(m_rows, idx), &ConstellRankCtrl::selectedCellIndex);
     return cell;
 }
 

@@ -13,7 +13,7 @@ class TableView;
 
 // The team-score board panel: a row a team, with its members' faces, and the
 // server's notice at the foot. Built from a payload its creator received; it asks
-// nothing itself. One panel at a time: the rows are module state.
+// nothing itself.
 class ConstellRankCtrl : public engine::Node, public engine::TableViewDataSource {
 public:
     static constexpr float kRowHeight = 306;
@@ -22,8 +22,6 @@ public:
     ConstellRankCtrl(engine::Size size, Json payload);
     void init() override;
     [[nodiscard]] const char* className() const override { return "ConstellRankCtrl"; }
-    static void resetValues();
-    void freeCustomData() { resetValues(); }
 
     size_t numberOfCellsInTableView(engine::TableView& table) override;
     engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
@@ -34,10 +32,9 @@ public:
     [[nodiscard]] engine::Label* noticeLabel() const { return m_notice.get(); }
 
 private:
-    static Json s_rows;
-
     engine::Size m_size;
     Json m_payload;
+    Json m_rows = Json::array();
     std::shared_ptr<engine::TableView> m_table;
     std::shared_ptr<engine::Label> m_notice;
 };

@@ -1,5 +1,6 @@
 #include "app/arena/CosmosArenaCtrl.h"
 
+#include "app/arena/ArenaState.h"
 #include "app/arena/CrossSerOpenBoxCtrl.h"
 #include "app/core/AppContext.h"
 #include "app/core/state/AppGlobals.h"
@@ -31,29 +32,15 @@ constexpr const char* kClaimed = "您已经领取过，不能重复领取。";
 constexpr const char* kNotClaimable = "您的跨服争霸活跃点不足,不能打开宝箱。";
 }  // namespace
 
-Json CosmosArenaCtrl::s_tips;
-Json CosmosArenaCtrl::s_boxes = Json::array();
-
 CosmosArenaCtrl::CosmosArenaCtrl(engine::Size size) : ArenaCtrl(size, kWarArena), m_size(size) {}
 
-void CosmosArenaCtrl::resetValues()
+bool CosmosArenaCtrl::live(Live step)
 {
-    kept(true) = Kept{};
-    s_tips = Json();
-    s_boxes = Json::array();
-}
-
-void CosmosArenaCtrl::freeCustomData()
-{
-    if (kept().live.lock().get() == this)
-        resetValues();
-    ArenaCtrl::freeCustomData();
+    return ArenaCtrl::live(*this, step);
 }
 
 float CosmosArenaCtrl::buildBottomBar()
 {
-    s_tips = Json();
-    s_boxes = Json::array();
     m_bottomBg = engine::Sprite::create("uiHome/cardinfo_bg_down.png", {750, kBarHeight});
     m_bottomBg->setName("bottomBg");
     m_bottomBg->setAnchorPoint({0.5f, 0});
@@ -122,7 +109,7 @@ void CosmosArenaCtrl::replyExtras(Reply kind, const Json& payload)
     if (kind == Reply::Index || kind == Reply::IndexFollowUp)
         m_headTitle->setString(langCN("langCN1001055") + readString(payload, "sub_title"));
     if (kind == Reply::Index)
-        s_tips = field(payload, "tips");
+        moduleState<CosmosArenaState>().tips = field(payload, "tips");
     takeBoxes(payload);
     if (kind == Reply::IndexFollowUp)
         setNumber();                              // also without boxes
@@ -133,8 +120,8 @@ void CosmosArenaCtrl::takeBoxes(const Json& payload)
     const Json& boxes = field(payload, "active_info");
     if (!boxes.is_array())
         return;                                   // no boxes: the bar stays as it was
-    s_boxes = boxes;
-    bottomBoardDataUpdate(s_boxes);
+    moduleState<CosmosArenaState>().boxes = boxes;
+    bottomBoardDataUpdate(moduleState<CosmosArenaState>().boxes);
 }
 
 bool CosmosArenaCtrl::followUp(const Json& reply, const std::string& path)
@@ -206,9 +193,10 @@ void CosmosArenaCtrl::toast(const std::string& text)
 
 void CosmosArenaCtrl::boxTapped(int index)
 {
-    if (index < 1 || static_cast<size_t>(index) > s_boxes.size())
+    Json& boxes = moduleState<CosmosArenaState>().boxes;
+    if (index < 1 || static_cast<size_t>(index) > boxes.size())
         return;
-    Json& box = s_boxes[static_cast<size_t>(index - 1)];
+    Json& box = boxes[static_cast<size_t>(index - 1)];
     const int status = readInt(box, "status");
     if (status == 3) {
         toast(kClaimed);
@@ -225,10 +213,11 @@ void CosmosArenaCtrl::boxTapped(int index)
 
 void CosmosArenaCtrl::boxOpened(int index, const Json& result)
 {
-    if (!has(result, "msg") || index < 1 || static_cast<size_t>(index) > s_boxes.size())
+    Json& boxes = moduleState<CosmosArenaState>().boxes;
+    if (!has(result, "msg") || index < 1 || static_cast<size_t>(index) > boxes.size())
         return;
-    s_boxes[static_cast<size_t>(index - 1)]["status"] = 3;
-    bottomBoardDataUpdate(s_boxes);
+    boxes[static_cast<size_t>(index - 1)]["status"] = 3;
+    bottomBoardDataUpdate(boxes);
 }
 
 void CosmosArenaCtrl::tipsTapped()
@@ -237,7 +226,7 @@ void CosmosArenaCtrl::tipsTapped()
     if (!reply.is_object() || reply.empty())
         return;                                   // nothing before the first reply
     if (!has(reply, "tips"))
-        reply["tips"] = s_tips;
+        reply["tips"] = moduleState<CosmosArenaState>().tips;
     const engine::Size screen = getContentSize();
     auto tip = engine::Node::create<PropsDetialView>(screen);
     tip->setName("tipsTooltip");

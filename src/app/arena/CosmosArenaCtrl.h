@@ -24,8 +24,6 @@ public:
 
     explicit CosmosArenaCtrl(engine::Size size);
     [[nodiscard]] const char* className() const override { return "CosmosArenaCtrl"; }
-    void freeCustomData() override;
-    static void resetValues();
 
     // Redraws the activity-point label and the boxes from `boxes`.
     void bottomBoardDataUpdate(const Json& boxes);
@@ -34,8 +32,6 @@ public:
     // The reel's result for the box at `index`: a result with `msg` marks it claimed.
     void boxOpened(int index, const Json& result);
 
-    [[nodiscard]] static const Json& boxes() { return s_boxes; }
-    [[nodiscard]] static const Json& tips() { return s_tips; }
     [[nodiscard]] engine::Node* bottomBg() const { return m_bottomBg.get(); }
     [[nodiscard]] engine::Label* numberLabel() const { return m_numberLabel.get(); }
     [[nodiscard]] engine::Node* boxGroup() const;
@@ -43,6 +39,7 @@ public:
     [[nodiscard]] engine::Label* headTitleLabel() const { return m_headTitle.get(); }
 
 protected:
+    bool live(Live step) override;
     float buildBottomBar() override;
     void replyExtras(Reply kind, const Json& payload) override;
     bool followUp(const Json& reply, const std::string& path) override;
@@ -52,9 +49,6 @@ private:
     engine::Node& addBoxGroup(engine::Node& bar);
     void setNumber();
     void toast(const std::string& text);
-
-    static Json s_tips;
-    static Json s_boxes;
 
     engine::Size m_size;
     std::shared_ptr<engine::Node> m_bottomBg;

@@ -36,18 +36,9 @@ constexpr float kStripX = 62;
 constexpr int kTopDepth = 30;
 }  // namespace
 
-Json CrossSerOpenBoxCtrl::s_result;
-Json CrossSerOpenBoxCtrl::s_awardList = Json::array();
-
 CrossSerOpenBoxCtrl::CrossSerOpenBoxCtrl(Json box, Done onDone)
     : m_box(box.is_object() ? std::move(box) : Json::object()), currentCallback(std::move(onDone))
 {
-}
-
-void CrossSerOpenBoxCtrl::resetValues()
-{
-    s_result = Json();
-    s_awardList = Json::array();
 }
 
 Json CrossSerOpenBoxCtrl::openParams(const Json& box)
@@ -64,7 +55,6 @@ Json CrossSerOpenBoxCtrl::openParams(const Json& box)
 void CrossSerOpenBoxCtrl::init()
 {
     BaseCtrl::init();
-    resetValues();                                // each reel starts without a result
     setName("CrossSerOpenBoxCtrl");
     const engine::Size screen = display::size();
     setContentSize(screen);
@@ -153,12 +143,6 @@ void CrossSerOpenBoxCtrl::init()
     m_content->addChild(m_openNextBtn, 4);
 }
 
-void CrossSerOpenBoxCtrl::freeCustomData()
-{
-    resetValues();
-    BaseCtrl::freeCustomData();
-}
-
 void CrossSerOpenBoxCtrl::openBox()
 {
     if (!m_openBoxBtn->isTouchEnabled())
@@ -179,22 +163,22 @@ void CrossSerOpenBoxCtrl::openBox()
 
 void CrossSerOpenBoxCtrl::onOpened(const Json& payload)
 {
-    s_result = payload.is_object() ? payload : Json::object();
-    createAwardList(s_result);
+    m_result = payload.is_object() ? payload : Json::object();
+    createAwardList(m_result);
     runOpenBoxAnimation();
 }
 
 void CrossSerOpenBoxCtrl::createAwardList(const Json& result)
 {
     m_strip->removeAllChildren();
-    s_awardList = readArray(result, "award_list");
-    const size_t n = s_awardList.size();
+    m_awardList = readArray(result, "award_list");
+    const size_t n = m_awardList.size();
     for (size_t column = 0; column < 3; ++column) {
         auto faces = Node::create<engine::Node>();
         faces->setName("reelColumn");
         faces->setPosition(0, kSlotPitch * static_cast<float>(n * column));
         for (size_t i = 0; i < n; ++i) {
-            auto face = display::createFace(s_awardList[i]);
+            auto face = display::createFace(m_awardList[i]);
             face->setPosition(0, kFirstSlot + kSlotPitch * static_cast<float>(i));
             faces->addChild(face);
         }
@@ -216,7 +200,7 @@ void CrossSerOpenBoxCtrl::runOpenBoxAnimation()
             {engine::MoveBy::create(kBoxDropTime, {0, -kBoxDrop}), engine::RemoveSelf::create()}));
         m_awardImg.reset();
     }
-    const float distance = kSlotPitch * 3 * static_cast<float>(s_awardList.size()) + (kFirstSlot - kBoxY);
+    const float distance = kSlotPitch * 3 * static_cast<float>(m_awardList.size()) + (kFirstSlot - kBoxY);
     m_strip->runAction(engine::Sequence::create(
         {engine::EaseAction::create(engine::Ease::ExponentialOut, engine::MoveBy::create(kSpinTime, {0, -distance})),
          engine::Call::create([this] { spinEnded(); })}));
@@ -226,7 +210,7 @@ void CrossSerOpenBoxCtrl::spinEnded()
 {
     m_openBoxBtn->setVisible(false);
     m_openNextBtn->setVisible(true);
-    const Json& msg = field(s_result, "msg");
+    const Json& msg = field(m_result, "msg");
     if (const Json& row = element(readArray(msg, "content"), 0); !isAbsent(row))
         BannerStack::showMessage4(row);
 }
@@ -248,7 +232,7 @@ void CrossSerOpenBoxCtrl::close()
     if (m_closed)
         return;
     m_closed = true;
-    const Json handed = s_result;                 // null before the box was opened
+    const Json handed = m_result;                 // null before the box was opened
     auto keep = shared_from_this();               // the callback may redraw the bar that holds us
     if (currentCallback)
         currentCallback(handed);

@@ -31,8 +31,6 @@ public:
     CrossSerOpenBoxCtrl(Json box, Done onDone);
     void init() override;
     [[nodiscard]] const char* className() const override { return "CrossSerOpenBoxCtrl"; }
-    void freeCustomData() override;
-    static void resetValues();
 
     // The open request's fields: the box's plain fields; nested records and lists stay out.
     [[nodiscard]] static Json openParams(const Json& box);
@@ -41,7 +39,7 @@ public:
     void runOpenBoxAnimation();
     void close();                                 // hands over the result, frees and removes the reel
 
-    [[nodiscard]] static const Json& result() { return s_result; }
+    [[nodiscard]] const Json& result() const { return m_result; }
     [[nodiscard]] engine::Node* strip() const { return m_strip.get(); }
     [[nodiscard]] engine::Node* awardImg() const { return m_awardImg.get(); }
     [[nodiscard]] UIButton* openBoxBtn() const { return m_openBoxBtn.get(); }
@@ -55,10 +53,9 @@ private:
     void spinEnded();
     void showAwardTip(UIButton& face);
 
-    static Json s_result;
-    static Json s_awardList;
-
     Json m_box;
+    Json m_result;                                // the open reply; null before the box was opened
+    Json m_awardList = Json::array();
     Done currentCallback;
     bool m_closed = false;
     std::shared_ptr<engine::Node> m_content;

@@ -18,7 +18,6 @@ public:
     CrossServerCtrlCell(engine::Size size, std::weak_ptr<engine::Node> ableBox, Tapped onTap);
     void init() override;
     [[nodiscard]] const char* className() const override { return "CrossServerCtrlCell"; }
-    static void resetValues() {}
 
     // The tier of a row: `bg` + 1 for 0 to 3 (none counts as 1), else 4, the plain look.
     [[nodiscard]] static int tierOf(const Json& row);

@@ -27,19 +27,9 @@ constexpr float kPanelNarrower = 30;
 constexpr float kHeaderFontSize = 18;
 }  // namespace
 
-Json CrossServerRankCtrl::s_payload = Json::object();
-int CrossServerRankCtrl::s_segment = 0;
-
-CrossServerRankCtrl::CrossServerRankCtrl(engine::Size size, Json payload) : m_size(size)
+CrossServerRankCtrl::CrossServerRankCtrl(engine::Size size, Json payload)
+    : m_size(size), m_payload(payload.is_object() ? std::move(payload) : Json::object())
 {
-    s_payload = payload.is_object() ? std::move(payload) : Json::object();
-    s_segment = 0;
-}
-
-void CrossServerRankCtrl::resetValues()
-{
-    s_payload = Json::object();
-    s_segment = 0;
 }
 
 void CrossServerRankCtrl::init()
@@ -59,7 +49,7 @@ void CrossServerRankCtrl::init()
     panel->setPosition(kPanelNarrower / 2, 0);
     addChild(panel, 0);
 
-    const Json& levels = readArray(s_payload, "war_lev");
+    const Json& levels = readArray(m_payload, "war_lev");
     std::vector<Json> titles;
     int selected = 0;
     for (auto it = levels.rbegin(); it != levels.rend(); ++it) {
@@ -68,7 +58,7 @@ void CrossServerRankCtrl::init()
         if (readInt(*it, "select") == 1)
             selected = static_cast<int>(m_indexs.size());
     }
-    s_segment = selected;                          // the payload's own tier is current already
+    m_segment = selected;                          // the payload's own tier is current already
     buildHeader(*strip);
 
     m_table = engine::TableView::create(std::static_pointer_cast<CrossServerRankCtrl>(shared_from_this()),
@@ -109,12 +99,12 @@ void CrossServerRankCtrl::buildHeader(engine::Node& strip)
     caption->setPosition(15, 0);
     m_header->addChild(caption);
     const float rankX = 15 + caption->getContentSize().width + 8;
-    const Json& rank = field(s_payload, "my_rank");
+    const Json& rank = field(m_payload, "my_rank");
     auto place = RankRowCell::ownPlace(rank, 0.5f, 0.6f);
     place->setPosition(rankX, 0);
     m_header->addChild(place);
     if (!RankRowCell::isUnranked(rank)) {
-        auto title = display::newOutlinedLabel(Json(display::nameText(field(s_payload, "my_war_title"))),
+        auto title = display::newOutlinedLabel(Json(display::nameText(field(m_payload, "my_war_title"))),
                                                kHeaderFontSize, sys.yellowColor, 2);
         title->setName("warTitle");
         title->setAnchorPoint({0, 0.5f});
@@ -129,22 +119,16 @@ void CrossServerRankCtrl::buildHeader(engine::Node& strip)
     m_header->addChild(power);
 }
 
-void CrossServerRankCtrl::freeCustomData()
-{
-    resetValues();
-    BaseCtrl::freeCustomData();
-}
-
 void CrossServerRankCtrl::segmentChosen(int segment)
 {
-    if (segment == s_segment || segment < 1 || segment > static_cast<int>(m_indexs.size()))
+    if (segment == m_segment || segment < 1 || segment > static_cast<int>(m_indexs.size()))
         return;
-    s_segment = segment;                          // recorded at the tap, the rows come with the reply
+    m_segment = segment;                          // recorded at the tap, the rows come with the reply
     sendRequest("arena_war_rank_list",
                 engine::weakly(this, [segment](CrossServerRankCtrl& self, const Json& payload) {
-                    if (self.isFreed() || segment != s_segment)
+                    if (self.isFreed() || segment != self.m_segment)
                         return;                   // a tier left before its rows came
-                    s_payload = payload.is_object() ? payload : Json::object();
+                    self.m_payload = payload.is_object() ? payload : Json::object();
                     self.reloadData();
                 }),
                 Json{{"war_lev", field(m_indexs[static_cast<size_t>(segment - 1)], "level")}});
@@ -152,13 +136,13 @@ void CrossServerRankCtrl::segmentChosen(int segment)
 
 void CrossServerRankCtrl::reloadData()
 {
-    if (m_table && has(s_payload, "list"))
+    if (m_table && has(m_payload, "list"))
         m_table->reloadData();
 }
 
 size_t CrossServerRankCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return readArray(s_payload, "list").size();
+    return readArray(m_payload, "list").size();
 }
 
 engine::Size CrossServerRankCtrl::cellSizeForTable(engine::TableView& table, size_t /*idx*/)
@@ -171,14 +155,14 @@ std::shared_ptr<engine::TableViewCell> CrossServerRankCtrl::tableCellAtIndex(eng
     auto cell = std::dynamic_pointer_cast<CrossServerCtrlCell>(table.dequeueCell());
     if (!cell)
         cell = engine::Node::create<CrossServerCtrlCell>(engine::Size{table.getViewSize().width, kRowHeight}, m_table,
-                                                         &CrossServerRankCtrl::selectedCellIndex);
-    cell->setData(element(readArray(s_payload, "list"), idx), 1);
+                                                         [this](size_t index) { selectedCellIndex(index); });
+    cell->setData(element(readArray(m_payload, "list"), idx), 1);
     return cell;
 }
 
-void CrossServerRankCtrl::selectedCellIndex(size_t index)
+void CrossServerRankCtrl::selectedCellIndex(size_t index) const
 {
-    const Json& rows = readArray(s_payload, "list");
+    const Json& rows = readArray(m_payload, "list");
     if (index >= rows.size())
         return;
     LineupPopup::open(rows[index]);

@@ -3,9 +3,9 @@
 #include "app/arena/ArenaRankCtrl.h"
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
-#include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
+#include "app/core/state/AppGlobals.h"
 #include "data/JsonRead.h"
 #include "engine/core/WeakBinding.h"
 #include "engine/menu/PictureButton.h"
@@ -38,9 +38,6 @@ constexpr const char* kPanelModules[]{"TanXianRankCtrl", "CrossServerRankCtrl", 
 
 }  // namespace
 
-int RankingCtrl::s_tab = 0;
-std::weak_ptr<UIButton> RankingCtrl::s_selected;
-
 RankingCtrl::RankingCtrl(engine::Size size, int tab) : m_size(size), m_openTab(clampTab(tab)) {}
 
 int RankingCtrl::clampTab(int tab)
@@ -48,26 +45,9 @@ int RankingCtrl::clampTab(int tab)
     return std::clamp(tab, 1, kTabs);
 }
 
-std::shared_ptr<RankingCtrl> RankingCtrl::live()
-{
-    return AppContext::get().live().get<RankingCtrl>();
-}
-
-void RankingCtrl::resetValues()
-{
-    AppContext::get().live().forget<RankingCtrl>();
-    s_tab = 0;
-    s_selected.reset();
-    for (const char* module : kPanelModules)
-        if (AppContext::get().resets().has(module))
-            AppContext::get().resets().run(module);
-}
-
 void RankingCtrl::init()
 {
     BaseCtrl::init();
-    s_tab = 0;                                    // so that the first selection always runs
-    s_selected.reset();
     AppContext::get().live().hold(std::static_pointer_cast<RankingCtrl>(shared_from_this()));
     setName("RankingCtrl");
     setContentSize(m_size);
@@ -109,23 +89,25 @@ void RankingCtrl::init()
 
 void RankingCtrl::freeCustomData()
 {
-    if (live().get() == this)
-        resetValues();
+    if (AppContext::get().live().get<RankingCtrl>().get() == this) {
+        AppContext::get().live().forget<RankingCtrl>();
+        gameState().modules().replace(kPanelModules);
+    }
     BaseCtrl::freeCustomData();
 }
 
 void RankingCtrl::selectedIndex(int tab)
 {
-    if (tab == s_tab || tab < 1 || tab > kTabs)
+    if (tab == m_tab || tab < 1 || tab > kTabs)
         return;
-    s_tab = tab;
+    m_tab = tab;
     m_contentNode->removeAllChildren();
     sendRequest(kBoards[static_cast<size_t>(tab - 1)].request, engine::weakly(this, [tab](RankingCtrl& self, const Json& payload) { self.onBoard(tab, payload); }));
 }
 
 void RankingCtrl::onBoard(int tab, const Json& payload)
 {
-    if (isFreed() || tab != s_tab)
+    if (isFreed() || tab != m_tab)
         return;                                   // a board of a tab left before its reply came
     const engine::Size area = m_contentNode->getContentSize();
     std::shared_ptr<engine::Node> panel;
@@ -138,12 +120,12 @@ void RankingCtrl::onBoard(int tab, const Json& payload)
 
 void RankingCtrl::iconTapped(UIButton& icon)
 {
-    if (auto previous = s_selected.lock())
+    if (auto previous = m_selected.lock())
         if (auto* frame = previous->getChildByName("selectedView"))
             frame->setVisible(false);
     if (auto* frame = icon.getChildByName("selectedView"))
         frame->setVisible(true);
-    s_selected = std::static_pointer_cast<UIButton>(icon.shared_from_this());
+    m_selected = std::static_pointer_cast<UIButton>(icon.shared_from_this());
     selectedIndex(icon.tagIndex);
 }
 
@@ -175,10 +157,10 @@ std::shared_ptr<engine::TableViewCell> RankingCtrl::tableCellAtIndex(engine::Tab
     auto frame = engine::Sprite::create("uiHome/choose_0.png", {kIconSide, kIconSide});
     frame->setName("selectedView");
     frame->setPosition(kIconSide / 2, kIconSide / 2);
-    frame->setVisible(tab == s_tab);
+    frame->setVisible(tab == m_tab);
     icon->addChild(frame, 1);
-    if (tab == s_tab)
-        s_selected = icon;
+    if (tab == m_tab)
+        m_selected = icon;
     cell->addChild(icon);
     return cell;
 }

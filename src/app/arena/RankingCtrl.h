@@ -13,7 +13,7 @@ class UIButton;
 // The leaderboards: three icon tabs, 1 the server's power board, 2 the exam
 // scores, 3 the cross-server arena. A tab empties the panel area and asks its
 // board; the panel comes with the reply, unless another tab was chosen
-// meanwhile. One leaderboard screen at a time: the current tab is module state.
+// meanwhile.
 class RankingCtrl : public BaseCtrl, public engine::TableViewDataSource {
 public:
     static constexpr float kStripTop = 133;       // the board starts this far below the top
@@ -25,7 +25,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "RankingCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
 
     // The tab clamped to 1..3; below 1 (or none) is 1.
     [[nodiscard]] static int clampTab(int tab);
@@ -35,7 +34,7 @@ public:
     engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
     std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, size_t idx) override;
 
-    [[nodiscard]] static int currentTab() { return s_tab; }
+    [[nodiscard]] int currentTab() const { return m_tab; }
     [[nodiscard]] engine::Node* contentNode() const { return m_contentNode.get(); }
     [[nodiscard]] engine::TableView* iconStrip() const { return m_strip.get(); }
 
@@ -44,13 +43,10 @@ public:
 
 private:
     void iconTapped(UIButton& icon);
-    [[nodiscard]] static std::shared_ptr<RankingCtrl> live();
-
-    static int s_tab;
-    static std::weak_ptr<UIButton> s_selected;
-
     engine::Size m_size;
     int m_openTab;
+    int m_tab = 0;                                // 0 until the first selection, so that it always runs
+    std::weak_ptr<UIButton> m_selected;           // the icon that shows the selection frame
     std::shared_ptr<engine::Node> m_contentNode;
     std::shared_ptr<engine::TableView> m_strip;
 };

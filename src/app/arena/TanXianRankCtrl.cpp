@@ -12,16 +12,9 @@ constexpr float kPanelNarrower = 30;
 constexpr float kPanelLower = 10;
 }  // namespace
 
-Json TanXianRankCtrl::s_payload = Json::object();
-
-TanXianRankCtrl::TanXianRankCtrl(engine::Size size, Json payload) : m_size(size)
+TanXianRankCtrl::TanXianRankCtrl(engine::Size size, Json payload)
+    : m_size(size), m_payload(payload.is_object() ? std::move(payload) : Json::object())
 {
-    s_payload = payload.is_object() ? std::move(payload) : Json::object();
-}
-
-void TanXianRankCtrl::resetValues()
-{
-    s_payload = Json::object();
 }
 
 void TanXianRankCtrl::init()
@@ -42,21 +35,15 @@ void TanXianRankCtrl::init()
     reloadData();
 }
 
-void TanXianRankCtrl::freeCustomData()
-{
-    resetValues();
-    BaseCtrl::freeCustomData();
-}
-
 void TanXianRankCtrl::reloadData()
 {
-    if (m_table && has(s_payload, "list"))
+    if (m_table && has(m_payload, "list"))
         m_table->reloadData();
 }
 
 size_t TanXianRankCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return readArray(s_payload, "list").size();
+    return readArray(m_payload, "list").size();
 }
 
 engine::Size TanXianRankCtrl::cellSizeForTable(engine::TableView& table, size_t /*idx*/)
@@ -69,14 +56,14 @@ std::shared_ptr<engine::TableViewCell> TanXianRankCtrl::tableCellAtIndex(engine:
     auto cell = std::dynamic_pointer_cast<CrossServerCtrlCell>(table.dequeueCell());
     if (!cell)
         cell = engine::Node::create<CrossServerCtrlCell>(engine::Size{table.getViewSize().width, kRowHeight}, m_table,
-                                                         &TanXianRankCtrl::selectedCellIndex);
-    cell->setData(element(readArray(s_payload, "list"), idx), 2);
+                                                         [this](size_t index) { selectedCellIndex(index); });
+    cell->setData(element(readArray(m_payload, "list"), idx), 2);
     return cell;
 }
 
-void TanXianRankCtrl::selectedCellIndex(size_t index)
+void TanXianRankCtrl::selectedCellIndex(size_t index) const
 {
-    const Json& rows = readArray(s_payload, "list");
+    const Json& rows = readArray(m_payload, "list");
     if (index < rows.size())
         LineupPopup::open(rows[index]);
 }

@@ -11,7 +11,7 @@ class TableView;
 
 // The exploration board panel: player rows with the server's caption (`text`)
 // and value (`t_time`), each opening that player's lineup. Built from a payload
-// its creator received. One panel at a time: the payload is module state.
+// its creator received.
 class TanXianRankCtrl : public BaseCtrl, public engine::TableViewDataSource {
 public:
     static constexpr float kRowHeight = 180;
@@ -20,20 +20,17 @@ public:
     [[nodiscard]] bool usesBaseCtor() const override { return false; }   // a panel: no socket, never current
     void init() override;
     [[nodiscard]] const char* className() const override { return "TanXianRankCtrl"; }
-    void freeCustomData() override;
-    static void resetValues();
 
     size_t numberOfCellsInTableView(engine::TableView& table) override;
     engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
     std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, size_t idx) override;
     void reloadData();
-    static void selectedCellIndex(size_t index);   // the lineup popup of the 0-based row
+    void selectedCellIndex(size_t index) const;   // the lineup popup of the 0-based row
 
     [[nodiscard]] engine::TableView* tableView() const { return m_table.get(); }
 
 private:
-    static Json s_payload;
-
     engine::Size m_size;
+    Json m_payload;
     std::shared_ptr<engine::TableView> m_table;
 };

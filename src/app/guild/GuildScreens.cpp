@@ -1,6 +1,5 @@
 #include "app/guild/GuildScreens.h"
 
-#include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/guild/hall/GuiDonateCtrl.h"
@@ -20,20 +19,20 @@
 #include "data/JsonRead.h"
 #include "quillkit/display/DisplayScreen.h"
 
-void GuildScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
+void GuildScreens::registerScreens(ScreenRegistry& registry, ResetTable& /*resets*/)
 {
     // The home's guild entry pushes what it gets; the background lands once the stack has placed the hall.
     registry.registerScreen<GuildHallCtrl>(screen::GuildHallCtrl, [](const ScreenRegistry::Request& request) {
         auto hall = GuildHallCtrl::create(request.args);
         hall->setBgPos(request.args);
         return hall;
-    }, &GuildHallCtrl::resetValues);
+    });
     registry.registerScreen<GuiDonateCtrl>(screen::GuiDonateCtrl, [](const ScreenRegistry::Request& request) {
         return GuiDonateCtrl::create(request.args);
     });
     registry.registerScreen<GuiUpgradeCtrl>(screen::GuiUpgradeCtrl, [](const ScreenRegistry::Request& request) {
         return GuiUpgradeCtrl::create(request.args);
-    }, &GuiUpgradeCtrl::resetValues);
+    });
     registry.registerScreen<GuiListCtrl>(screen::GuiListCtrl, [](const ScreenRegistry::Request&) {
         return GuiListCtrl::create();
     });
@@ -50,17 +49,17 @@ void GuildScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
         if (has(request.args, "gid"))
             params["gid"] = field(request.args, "gid");
         return GuiMemberCtrl::create(readInt(request.args, "mode"), params);
-    }, &GuiMemberCtrl::resetValues);
+    });
     registry.registerScreen<GuiShenqing>(screen::GuiShenqing, [](const ScreenRegistry::Request& request) {
         return GuiShenqing::create(request.args);
-    }, &GuiShenqing::resetValues);
+    });
     registry.registerScreen<GuiPracticeCtrl>(screen::GuiPracticeCtrl, [](const ScreenRegistry::Request& request) {
         return GuiPracticeCtrl::create(request.args);
     });
     // Presented at the hall's contentSize1; it loads its own goods.
     registry.registerScreen<GuiMallCtrl>(screen::GuiMallCtrl, [](const ScreenRegistry::Request& request) {
         return GuiMallCtrl::create(request.sizeOrScreen());
-    }, &GuiMallCtrl::resetValues);
+    });
     // The hall's war button pushes the map with the war index.
     registry.registerScreen<GuiFightCtrl>(screen::GuiFightCtrl, [](const ScreenRegistry::Request& request) {
         return BaseCtrl::create<GuiFightCtrl>(request.args);
@@ -74,7 +73,7 @@ void GuildScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
         const Json& point = field(request.args, "point");
         return GuiBidHistoryCtrl::create(
             {static_cast<float>(readDouble(point, "x")), static_cast<float>(readDouble(point, "y"))}, field(request.args, "reply"));
-    }, &GuiBidHistoryCtrl::resetValues);
+    });
     // The bar's inspiration for the player: {target: {uid, gid}}.
     registry.registerScreen<GuiFightInspireCtrl>(screen::GuiFightInspireCtrl, [](const ScreenRegistry::Request& request) {
         return GuiFightInspireCtrl::create(field(request.args, "target"));

@@ -3,6 +3,9 @@
 // and their taps, and the post-fight message on the way back.
 #include "ArenaWorld.h"
 
+#include "app/arena/ArenaState.h"
+#include "app/core/state/AppGlobals.h"
+
 #include "app/arena/ArenaCell.h"
 #include "app/core/screens/ScreenNames.h"
 #include "quillkit/display/DisplayStars.h"
@@ -339,7 +342,7 @@ TEST_F(ArenaCtrlTest, EachReplyRefreshesItsShareOfTheScreen)
     EXPECT_EQ(arena->rankingNum()->getString(), "3");
     EXPECT_TRUE(bandShown());
     EXPECT_EQ(arena->bandLabel()->getString(), langCN("langCN1001018") + "00:45");
-    EXPECT_EQ(ArenaCtrl::reply()["my_rank"], 2);
+    EXPECT_EQ(moduleState<ArenaState>().reply["my_rank"], 2);
 
     // Follow-ups: each changes its own fields; others and none change nothing.
     arena->requestFinishAlertCallback(Json(), "/x");

@@ -149,10 +149,11 @@ TEST_F(ArenaFlow, TheLeaderboardsAndTheRewardTiersFromTheArena)
     ASSERT_TRUE(app.runUntil([] { return dynamic_cast<RankingCtrl*>(TabBarController::getTopCtrl().get()); }, kBound));
     auto* ranking = dynamic_cast<RankingCtrl*>(TabBarController::getTopCtrl().get());
     waitFor("/rank/top_rank_list", 1);
-    EXPECT_EQ(RankingCtrl::currentTab(), 1);
+    EXPECT_EQ(ranking->currentTab(), 1);
     tapNamed("rankIcon2");
     waitFor("/rank/acttopexam_list", 1);
-    EXPECT_EQ(ArenaRankCtrl::kind(), 3);
+    ASSERT_TRUE(app.runUntil([&] { return !ranking->contentNode()->getChildren().empty(); }, kBound));
+    EXPECT_EQ(dynamic_cast<ArenaRankCtrl&>(*ranking->contentNode()->getChildren()[0]).kind(), 3);
     tapNamed("rankIcon1");
     waitFor("/rank/top_rank_list", 2);
     ASSERT_EQ(ranking->contentNode()->getChildren().size(), 1u);

@@ -3,6 +3,9 @@
 // reel on the virtual clock (its strip, its one request, a failure, closing).
 #include "ArenaWorld.h"
 
+#include "app/arena/ArenaState.h"
+#include "app/core/state/AppGlobals.h"
+
 #include "app/arena/CosmosArenaCtrl.h"
 #include "app/arena/CrossSerOpenBoxCtrl.h"
 #include "app/core/state/LangCN.h"
@@ -107,14 +110,14 @@ TEST_F(CosmosArenaTest, TheBoxBarSkipsUnknownStatusesAndItsToastsSendNothing)
     auto* reel = dynamic_cast<CrossSerOpenBoxCtrl*>(arena->getChildByName("CrossSerOpenBoxCtrl"));
     ASSERT_NE(reel, nullptr);
     EXPECT_EQ(reel->getLocalZOrder(), CosmosArenaCtrl::kReelDepth);
-    EXPECT_EQ(CosmosArenaCtrl::boxes()[2]["type"], 2);
+    EXPECT_EQ(moduleState<CosmosArenaState>().boxes[2]["type"], 2);
     reel->close();                                // unopened: nothing handed over
     EXPECT_EQ(arena->getChildByName("CrossSerOpenBoxCtrl"), nullptr);
-    EXPECT_EQ(CosmosArenaCtrl::boxes()[2]["status"], 2);
+    EXPECT_EQ(moduleState<CosmosArenaState>().boxes[2]["status"], 2);
     arena->boxOpened(3, {{"award_list", Json::array()}});
-    EXPECT_EQ(CosmosArenaCtrl::boxes()[2]["status"], 2) << "no msg: still claimable";
+    EXPECT_EQ(moduleState<CosmosArenaState>().boxes[2]["status"], 2) << "no msg: still claimable";
     arena->boxOpened(3, {{"msg", {{"type", 4}}}});
-    EXPECT_EQ(CosmosArenaCtrl::boxes()[2]["status"], 3);
+    EXPECT_EQ(moduleState<CosmosArenaState>().boxes[2]["status"], 3);
     EXPECT_TRUE(shows(dynamic_cast<engine::Sprite*>(boxButton(3)->bgSprite.get()), "uiStage/box_2_2.png"));
 }
 
@@ -163,7 +166,7 @@ TEST_F(CosmosArenaTest, EachReplyRefreshesItsShareAndTheWarRecord)
     EXPECT_EQ(arena->numberLabel()->getString(), "77");
     EXPECT_EQ(arena->boxGroup()->getChildren().size(), 3u);
     EXPECT_EQ(USER_DATA()["war_arena"], record);
-    EXPECT_EQ(CosmosArenaCtrl::tips(), "T1");
+    EXPECT_EQ(moduleState<CosmosArenaState>().tips, "T1");
 
     arena->requestFinishAlertCallback({{"from", "buy_arena_reset_time"}, {"lock_time", 0}}, "/x");
     EXPECT_EQ(readInt(USER_DATA()["war_arena"], "lock_time"), 0);
@@ -227,7 +230,7 @@ TEST_F(BoxReelTest, TheStripSlidesOntoTheWonReward)
         const float start = reel->strip()->getPositionY();
         reel->openBox();
         settle();
-        ASSERT_FALSE(isAbsent(CrossSerOpenBoxCtrl::result()));
+        ASSERT_FALSE(isAbsent(reel->result()));
         size_t slots = 0;
         for (const auto& child : reel->strip()->getChildren())
             slots += child->getName() == "reelColumn" ? child->getChildren().size() : 1;
@@ -290,7 +293,7 @@ TEST_F(BoxReelTest, AReplyAfterTheReelClosedIsNotApplied)
     EXPECT_EQ(sent("/award/get_award_actvie").size(), 1u);
     ASSERT_EQ(handed.size(), 1u);
     EXPECT_TRUE(isAbsent(handed[0])) << "nothing to hand over before a result";
-    EXPECT_TRUE(isAbsent(CrossSerOpenBoxCtrl::result())) << "the late reply is only merged";
+    EXPECT_TRUE(isAbsent(reel->result())) << "the late reply is only merged";
     EXPECT_TRUE(reel->strip()->getChildren().empty());
 }
 

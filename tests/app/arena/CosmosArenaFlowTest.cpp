@@ -4,6 +4,7 @@
 // plays its fight to its win board, a second to its loss board and back; the
 // leaderboard button opens the cross-server tab, whose tiers switch.
 #include "app/arena/ArenaCell.h"
+#include "app/arena/ArenaState.h"
 #include "app/arena/CosmosArenaCtrl.h"
 #include "app/arena/CrossSerOpenBoxCtrl.h"
 #include "app/arena/CrossServerRankCtrl.h"
@@ -70,7 +71,7 @@ TEST_F(CosmosArenaFlow, AMailOpensItTheBoxSpinsOpenAChallengeAndTheTierBoard)
     app.tap(*reel->openNextBtn());
     app.advance(0.5);
     EXPECT_EQ(arena->getChildByName("CrossSerOpenBoxCtrl"), nullptr);
-    EXPECT_EQ(readInt(CosmosArenaCtrl::boxes()[2], "status"), 3);
+    EXPECT_EQ(readInt(moduleState<CosmosArenaState>().boxes[2], "status"), 3);
 
     // A challenge: the fight plays to its win board, and its boxes come back with it.
     const auto challenge = [&]() -> UIButton* {
@@ -93,7 +94,7 @@ TEST_F(CosmosArenaFlow, AMailOpensItTheBoxSpinsOpenAChallengeAndTheTierBoard)
     }
     ASSERT_EQ(app.runtime().getSceneStackDepth(), 1u);
     EXPECT_EQ(requestCount("/arenawar/fight"), 1u);
-    EXPECT_EQ(readInt(CosmosArenaCtrl::boxes()[1], "status"), 2) << "the fight reply's boxes";
+    EXPECT_EQ(readInt(moduleState<CosmosArenaState>().boxes[1], "status"), 2) << "the fight reply's boxes";
     EXPECT_EQ(readInt(USER_DATA()["war_arena"], "fight_times"), 4);
     app.advance(3);
     main->dismissAllModelViewCtrl();
@@ -120,20 +121,20 @@ TEST_F(CosmosArenaFlow, AMailOpensItTheBoxSpinsOpenAChallengeAndTheTierBoard)
     // The leaderboard on the cross-server tab, and another tier.
     app.tap(*app.findByName("arenaRankingButton"));
     ASSERT_TRUE(app.runUntil([] { return dynamic_cast<RankingCtrl*>(TabBarController::getTopCtrl().get()); }, kBound));
-    EXPECT_EQ(RankingCtrl::currentTab(), 3);
     auto* ranking = dynamic_cast<RankingCtrl*>(TabBarController::getTopCtrl().get());
+    EXPECT_EQ(ranking->currentTab(), 3);
     ASSERT_TRUE(app.runUntil([&] { return !ranking->contentNode()->getChildren().empty(); }, kBound));
     auto* panel = dynamic_cast<CrossServerRankCtrl*>(ranking->contentNode()->getChildren()[0].get());
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(CrossServerRankCtrl::currentSegment(), 2);
+    EXPECT_EQ(panel->currentSegment(), 2);
     EXPECT_EQ(panel->tableView()->numberOfCells(), 3u);
     engine::Node* gold = engine::NodeQuery::findByText(*panel->segmentBar(), "黄金");
     ASSERT_NE(gold, nullptr);
     const size_t asked = requestCount("/arenawar/rank_list");
     app.tap(*gold);
     waitFor("/arenawar/rank_list", asked + 1);
-    EXPECT_EQ(CrossServerRankCtrl::currentSegment(), 1);
-    EXPECT_EQ(readString(CrossServerRankCtrl::payload()["list"][0], "nickname"), "Star Lancer");
+    EXPECT_EQ(panel->currentSegment(), 1);
+    EXPECT_EQ(readString(panel->payload()["list"][0], "nickname"), "Star Lancer");
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(CrossServerRankCtrlTest, TheBarListsTheTiersFromTheLastAndAsksNothingForT
     ASSERT_EQ(panel->indexs().size(), 3u);
     EXPECT_EQ(panel->indexs()[0]["title"], "C");
     EXPECT_EQ(panel->indexs()[2]["title"], "A");
-    EXPECT_EQ(CrossServerRankCtrl::currentSegment(), 2);
+    EXPECT_EQ(panel->currentSegment(), 2);
     EXPECT_TRUE(levelsAsked().empty());
     EXPECT_EQ(panel->tableView()->numberOfCells(), 2u);
     auto* digits = dynamic_cast<engine::CharMapLabel*>(panel->header()->getChildByName("rankingNum"));
@@ -111,14 +111,14 @@ TEST_F(CrossServerRankCtrlTest, AStaleTierIsDroppedAndAFailedOneStaysCurrent)
     std::sort(both.begin(), both.end());
     EXPECT_EQ(both, (std::vector<std::string>{"1", "3"}));
     EXPECT_EQ(panel->tableView()->numberOfCells(), 3u) << "C's rows, not A's";
-    EXPECT_EQ(readString(CrossServerRankCtrl::payload()["list"][0], "nickname"), "C0");
+    EXPECT_EQ(readString(panel->payload()["list"][0], "nickname"), "C0");
     auto* digits = dynamic_cast<engine::CharMapLabel*>(panel->header()->getChildByName("rankingNum"));
     EXPECT_EQ(digits->getString(), "5") << "the header stays from the first payload";
 
     panel->segmentChosen(2);                      // B fails: the rows stay, B is current
     settle();
     EXPECT_EQ(panel->tableView()->numberOfCells(), 3u);
-    EXPECT_EQ(CrossServerRankCtrl::currentSegment(), 2);
+    EXPECT_EQ(panel->currentSegment(), 2);
     panel->segmentChosen(2);
     settle();
     EXPECT_EQ(levelsAsked().size(), 3u) << "the shown segment sends nothing";

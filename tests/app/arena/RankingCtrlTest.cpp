@@ -96,7 +96,7 @@ TEST_F(RankingCtrlTest, TheTabIsClampedAndAsksItsBoard)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tab.dump());
         auto ranking = open(c.tab);
-        EXPECT_EQ(RankingCtrl::currentTab(), c.shown);
+        EXPECT_EQ(ranking->currentTab(), c.shown);
         ++asked[c.shown];
         for (const auto& [tab, path] : paths)
             EXPECT_EQ(sent(path).size(), asked[tab]) << path;
@@ -107,7 +107,7 @@ TEST_F(RankingCtrlTest, TheTabIsClampedAndAsksItsBoard)
     open(3);
     auto* cross = dynamic_cast<CrossServerRankCtrl*>(m_ranking->contentNode()->getChildren().at(0).get());
     ASSERT_NE(cross, nullptr);
-    EXPECT_EQ(CrossServerRankCtrl::payload()["my_rank"], 4);
+    EXPECT_EQ(cross->payload()["my_rank"], 4);
     EXPECT_EQ(cross->getContentSize(), m_ranking->contentNode()->getContentSize());
 }
 
@@ -121,7 +121,7 @@ TEST_F(RankingCtrlTest, TheShownTabSendsNothingAndABoardOfATabLeftIsDropped)
     EXPECT_EQ(sent("/rank/top_rank_list").size(), 1u);
     ASSERT_EQ(ranking->contentNode()->getChildren().size(), 1u) << "one panel, never two";
     ASSERT_NE(panel(), nullptr);
-    EXPECT_EQ(ArenaRankCtrl::kind(), 3);
+    EXPECT_EQ(panel()->kind(), 3);
 
     tapIcon(2);
     settle();
@@ -132,7 +132,7 @@ TEST_F(RankingCtrlTest, TheShownTabSendsNothingAndABoardOfATabLeftIsDropped)
     settle();
     EXPECT_EQ(sent("/rank/top_rank_list").size(), 2u);
     ASSERT_NE(panel(), nullptr);
-    EXPECT_EQ(ArenaRankCtrl::kind(), 2);
+    EXPECT_EQ(panel()->kind(), 2);
     EXPECT_TRUE(m_harness.findByName("rankIcon1")->getChildByName("selectedView")->isVisible());
     EXPECT_FALSE(m_harness.findByName("rankIcon2")->getChildByName("selectedView")->isVisible());
 }
@@ -183,7 +183,7 @@ TEST_F(RankingCtrlTest, ThePowerBoardDrawsItsHeaderAndRows)
     m_harness.tap(*row(1));
     m_harness.advance(0.3);
     ASSERT_EQ(calls("presenModelViewCtrl").size(), 1u);
-    EXPECT_EQ(calls("presenModelViewCtrl")[0]["args"]["target"], ArenaRankCtrl::payload()["list"][1]);
+    EXPECT_EQ(calls("presenModelViewCtrl")[0]["args"]["target"], panel()->payload()["list"][1]);
     panel()->tableView()->reloadData(true);
     EXPECT_EQ(row(2)->fightNum(), label);
 }

@@ -50,7 +50,6 @@ constexpr double kPushBound = 3000;   // game seconds: the pushes come on the se
 class GuildFlow : public apptest::LoggedInWorld<> {
 protected:
     explicit GuildFlow(AppHarness::Options options = AppHarness::demoWorld()) : LoggedInWorld(std::move(options)) {}
-    ~GuildFlow() override { GuildHallCtrl::resetValues(); }
 
     MainScene* login()
     {
@@ -186,7 +185,7 @@ TEST_F(GuildFlow, TheGuildIconLeadsIntoTheHallWhereMembersBossDonationAndLevelUp
 
     // A tap walks the player.
     HallFigure* player = hall->figure(100001);
-    const HallSlot target = GuildHallCtrl::slots().back();
+    const HallSlot target = hall->slots().back();
     app.tap(hall->convertToWorldSpace({target.p.x, target.p.y + 70}));
     app.advance(0.5);
     EXPECT_EQ(player->getPosition(), target.p);

@@ -132,7 +132,6 @@ protected:
 class RaidWalks : public TitleWorld {
 protected:
     RaidWalks() { platform::Random::shared().seed(11); }
-    ~RaidWalks() override { GuildHallCtrl::resetValues(); }
 
     void walkRaid()
     {
@@ -150,7 +149,7 @@ protected:
         // The player walks to each of the floor's outermost places (front, middle and back rows
         // alike), a tap on each, once the lobby's push has brought the members.
         ASSERT_TRUE(app.runUntil([&] { return hall->figure(USER_DATA()["uid"]) != nullptr; }, kPushBound));
-        const std::vector<HallSlot> slots = GuildHallCtrl::slots();
+        const std::vector<HallSlot> slots = hall->slots();
         const auto [left, right] = std::minmax_element(slots.begin(), slots.end(),
                                                        [](const HallSlot& a, const HallSlot& b) { return a.p.x < b.p.x; });
         std::vector<HallSlot> outer;

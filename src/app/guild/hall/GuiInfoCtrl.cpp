@@ -298,8 +298,7 @@ void GuiInfoCtrl::freeCustomData()
     m_changed = false;
     m_onLeft = nullptr;
     m_onSave = nullptr;
-    GuiResetHeadCtrl::resetValues();
-    PropsDetialView::resetValues();
-    GuiInfoEdit::resetValues();
+    static constexpr const char* kUsedModules[]{"GuiResetHeadCtrl", "PropsDetialView", "GuiInfoEdit"};
+    gameState().modules().replace(kUsedModules);
     HeadBoardCtrl::freeCustomData();
 }

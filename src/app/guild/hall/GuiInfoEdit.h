@@ -30,7 +30,6 @@ public:
     [[nodiscard]] const char* className() const override { return "GuiInfoEdit"; }
     void onEnter() override;
     void freeCustomData() override;
-    static void resetValues() {}
 
     void done();
     [[nodiscard]] engine::EditBox* editBox() const { return m_box.get(); }

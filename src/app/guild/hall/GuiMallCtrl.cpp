@@ -2,7 +2,6 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
-#include "app/core/screens/ResetTable.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"
 #include "app/core/state/MyCustomEvent.h"
@@ -42,19 +41,11 @@ constexpr float kPanelMargin = 8;
 
 }  // namespace
 
-Json GuiMallCtrl::s_rows = Json::array();
-
 GuiMallCtrl::GuiMallCtrl(engine::Size size) : m_size(size) {}
-
-void GuiMallCtrl::resetValues()
-{
-    s_rows = Json::array();
-}
 
 void GuiMallCtrl::init()
 {
     BaseCtrl::init();
-    resetValues();
     setContentSize(m_size);
     setTouchOneByOne();
     addChild(ScreenDim::create(kDimAlpha), -2);
@@ -129,8 +120,7 @@ void GuiMallCtrl::init()
 
 void GuiMallCtrl::freeCustomData()
 {
-    resetValues();
-    display::resetValues<MallTypeCell>();
+    gameState().modules().replace("MallTypeCell");
     if (auto* runtime = engine::Runtime::instance(); runtime && m_updateListener)
         runtime->getEventDispatcher().removeEventListener(m_updateListener);
     m_updateListener.reset();
@@ -156,7 +146,7 @@ void GuiMallCtrl::onGoods(const Json& reply)
     if (isFreed())
         return;
     m_data = reply;
-    s_rows = readArray(reply, "list");
+    m_rows = readArray(reply, "list");
     m_table->reloadData();
     updateLabel(has(reply, "gongxian_num") ? field(reply, "gongxian_num") : Json(0));
 }
@@ -164,25 +154,25 @@ void GuiMallCtrl::onGoods(const Json& reply)
 void GuiMallCtrl::buttonClickAtIndex1(UIButton& button)
 {
     const int tag = button.tagIndex;
-    if (tag < 1 || static_cast<size_t>(tag) > s_rows.size())
+    if (tag < 1 || static_cast<size_t>(tag) > m_rows.size())
         return;
-    ShopBuy::send(*this, ShopBuyFrom::GuildShop, s_rows[static_cast<size_t>(tag - 1)],
+    ShopBuy::send(*this, ShopBuyFrom::GuildShop, m_rows[static_cast<size_t>(tag - 1)],
                   engine::weakly(this, [tag](GuiMallCtrl& self, const Json& reply) { self.onBought(tag, reply); }),
                   [](const Json&) {});
 }
 
 void GuiMallCtrl::onBought(int tag, const Json& reply)
 {
-    if (isFreed() || !reply.is_object() || static_cast<size_t>(tag) > s_rows.size())
+    if (isFreed() || !reply.is_object() || static_cast<size_t>(tag) > m_rows.size())
         return;                                   // a payload that is no row changes nothing
-    s_rows[static_cast<size_t>(tag - 1)] = reply;
+    m_rows[static_cast<size_t>(tag - 1)] = reply;
     m_table->reloadData(true);                    // row i redrawn, the list where it was
     showUserMoney();
 }
 
 size_t GuiMallCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return s_rows.size();
+    return m_rows.size();
 }
 
 engine::Size GuiMallCtrl::cellSizeForTable(engine::TableView& table, size_t /*idx*/)
@@ -195,7 +185,7 @@ std::shared_ptr<engine::TableViewCell> GuiMallCtrl::tableCellAtIndex(engine::Tab
     auto cell = std::dynamic_pointer_cast<MallTypeCell>(table.dequeueCell("goods"));
     if (!cell)
         cell = MallTypeCell::create(cellSizeForTable(table, idx), m_table, "goods");
-    const Json& row = idx < s_rows.size() ? s_rows[idx] : Json::object();
+    const Json& row = idx < m_rows.size() ? m_rows[idx] : Json::object();
     cell->setRightButton(static_cast<int>(idx) + 1, [this](UIButton& button) { buttonClickAtIndex1(button); },
                          readInt(row, "disable"));
     const Json& currency = field(field(row, "money"), "type");

@@ -30,7 +30,6 @@ public:
     [[nodiscard]] const char* className() const override { return "GuiMallCtrl"; }
     [[nodiscard]] bool usesBaseCtor() const override { return false; }
     void freeCustomData() override;
-    static void resetValues();
 
     void updateLabel(const Json& value);
     // A row's buy button, tagged with its row number from 1.
@@ -40,7 +39,7 @@ public:
     engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
     std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, size_t idx) override;
 
-    [[nodiscard]] static const Json& rows() { return s_rows; }
+    [[nodiscard]] const Json& rows() const { return m_rows; }
     [[nodiscard]] const Json& data() const { return m_data; }
     [[nodiscard]] engine::TableView* table() const { return m_table.get(); }
     [[nodiscard]] engine::Label* contributionLabel() const { return m_contribution.get(); }
@@ -52,9 +51,8 @@ private:
     void onBought(int tag, const Json& reply);
     void showUserMoney();
 
-    static Json s_rows;
-
     engine::Size m_size;
+    Json m_rows = Json::array();
     Json m_data;
     std::shared_ptr<HeadView> m_topBar;
     std::shared_ptr<engine::TableView> m_table;

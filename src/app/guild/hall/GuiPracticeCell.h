@@ -27,7 +27,6 @@ public:
 
     void init() override;
     [[nodiscard]] const char* className() const override { return "GuiPracticeCell"; }
-    static void resetValues() {}
 
     void setData(const Json& entry, TapCallback onTap, const Json& currentId);
 

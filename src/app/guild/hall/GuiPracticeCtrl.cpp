@@ -88,10 +88,8 @@ void GuiPracticeCtrl::freeCustomData()
     m_menu = Json::array();
     m_info = Json::object();
     m_currentId = Json();
-    display::resetValues<GuiPracticeCell>();
-    const auto& resets = AppContext::get().resets();
-    if (resets.has("PropsDetialView"))
-        resets.run("PropsDetialView");
+    static constexpr const char* kUsedModules[]{"GuiPracticeCell", "PropsDetialView"};
+    gameState().modules().replace(kUsedModules);
     HeadBoardCtrl::freeCustomData();
 }
 

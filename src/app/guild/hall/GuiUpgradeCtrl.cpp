@@ -50,24 +50,16 @@ std::shared_ptr<engine::Label> valueLabel(const std::string& name)
 
 }  // namespace
 
-engine::Size GuiUpgradeCtrl::s_size;
 
 GuiUpgradeCtrl::GuiUpgradeCtrl(Json payload)
     : HeadBoardCtrl(boardSize(), Json(langCN("langCN100104")), [] { AppContext::get().frame().dismissModelViewCtrl(); }),
       m_payload(std::move(payload))
 {
-    s_size = boardSize();
 }
 
 std::shared_ptr<GuiUpgradeCtrl> GuiUpgradeCtrl::instance()
 {
     return AppContext::get().live().get<GuiUpgradeCtrl>();
-}
-
-void GuiUpgradeCtrl::resetValues()
-{
-    AppContext::get().live().forget<GuiUpgradeCtrl>();
-    s_size = {};
 }
 
 void GuiUpgradeCtrl::init()
@@ -197,7 +189,6 @@ void GuiUpgradeCtrl::requestFinishAlertCallback(const Json& reply, const std::st
 
 void GuiUpgradeCtrl::freeCustomData()
 {
-    if (instance().get() == this)
-        resetValues();
+    AppContext::get().live().forget<GuiUpgradeCtrl>(this);
     HeadBoardCtrl::freeCustomData();
 }

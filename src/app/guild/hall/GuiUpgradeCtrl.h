@@ -35,7 +35,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "GuiUpgradeCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
 
     void update(const Json& payload);
     void requestFinishAlertCallback(const Json& reply, const std::string& path) override;
@@ -53,6 +52,4 @@ private:
     std::array<LevelPanel, 2> m_panels;
     std::shared_ptr<engine::Label> m_owned;
     std::shared_ptr<engine::Label> m_needed;
-
-    static engine::Size s_size;
 };

@@ -2,7 +2,6 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
-#include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/socket/PacketType.h"
@@ -140,24 +139,11 @@ std::string buttonKey(int index)
 
 }  // namespace
 
-Json GuildHallCtrl::s_record;
-engine::Size GuildHallCtrl::s_size;
-std::map<std::string, std::weak_ptr<UIButton>> GuildHallCtrl::s_buttons;
-std::vector<HallSlot> GuildHallCtrl::s_slots;
-int GuildHallCtrl::s_lastSlot = HallFigure::kNoSlot;
-bool GuildHallCtrl::s_leftTaken = false;
-std::vector<std::weak_ptr<HallFigure>> GuildHallCtrl::s_bosses;
-
 GuildHallCtrl::GuildHallCtrl(Json record)
+    : m_record(record.is_object() ? std::move(record) : Json::object()), m_size(hallSize())
 {
-    if (auto below = live(); below && !below->isFreed()) {
-        below->m_kept = {s_record, s_size, s_buttons, s_slots, s_lastSlot, s_leftTaken, s_bosses};
+    if (auto below = live(); below && !below->isFreed())
         m_below = below;
-    }
-    s_buttons.clear();
-    s_bosses.clear();
-    s_size = hallSize();
-    s_record = record.is_object() ? std::move(record) : Json::object();
 }
 
 std::shared_ptr<GuildHallCtrl> GuildHallCtrl::live()
@@ -165,25 +151,11 @@ std::shared_ptr<GuildHallCtrl> GuildHallCtrl::live()
     return AppContext::get().live().get<GuildHallCtrl>();
 }
 
-void GuildHallCtrl::resetValues()
-{
-    static constexpr const char* kUsedModules[]{"EnemyFormationCtrl"};
-    AppContext::get().resets().run(kUsedModules);
-    AppContext::get().live().forget<GuildHallCtrl>();
-    s_record = Json();
-    s_size = {};
-    s_buttons.clear();
-    s_slots.clear();
-    s_lastSlot = HallFigure::kNoSlot;
-    s_leftTaken = false;
-    s_bosses.clear();
-}
-
 void GuildHallCtrl::init()
 {
     BaseCtrl::init();
     AppContext::get().live().hold(std::static_pointer_cast<GuildHallCtrl>(shared_from_this()));
-    setContentSize(s_size);
+    setContentSize(m_size);
     // The boss list asks the live hall for itself again by an event.
     if (auto* runtime = engine::Runtime::instance())
         m_bossListAsked = runtime->getEventDispatcher().addCustomEventListener(
@@ -191,15 +163,15 @@ void GuildHallCtrl::init()
                 if (const int* operateType = event.data<int>(); operateType && live().get() == &self)
                     openBossList(*operateType);
             }));
-    const float width = s_size.width;
-    const float height = s_size.height;
+    const float width = m_size.width;
+    const float height = m_size.height;
 
     m_background = engine::Sprite::create(kBackground, {kDesignWidth, 1334});
     m_background->setName("hallBackground");
     addChild(m_background, -1);
     m_content = engine::Node::create<engine::Node>();
     m_content->setName("hallContent");
-    m_content->setContentSize(s_size);
+    m_content->setContentSize(m_size);
     addChild(m_content, kContentZ);
     m_overlay = engine::Sprite::create(kOverlay, {kDesignWidth, 300});
     m_overlay->setName("hallOverlay");
@@ -210,7 +182,7 @@ void GuildHallCtrl::init()
     auto plate = engine::Sprite::create(kTitlePlatePicture, kTitlePlate);
     plate->setPosition(width / 2, height - kTitleDrop);
     addChild(plate, kButtonZ);
-    auto title = display::newOutlinedLabel(display::nameText(field(s_record, "guild_name")), gameSys().fontSize30, gameSys().whiteColor, 1,
+    auto title = display::newOutlinedLabel(display::nameText(field(m_record, "guild_name")), gameSys().fontSize30, gameSys().whiteColor, 1,
                                            gameSys().fontBold);
     title->setName("hallTitle");
     title->setLetterSpacing(1);
@@ -222,23 +194,23 @@ void GuildHallCtrl::init()
     back->setPosition(width - kBackRight, height - kTitleDrop);
     addChild(back, kButtonZ);
 
-    s_slots.clear();
+    m_slots.clear();
     const std::vector<SlotRow> rows = slotRows();
     const float lift = floorLift(height / 2 + rows.front().rise);
     int z = kFixedZ;
     for (const SlotRow& row : rows)
         for (float x : row.xs) {
             HallSlot slot;
-            slot.id = static_cast<int>(s_slots.size());
+            slot.id = static_cast<int>(m_slots.size());
             slot.p = {x, height / 2 + row.rise + lift};
             slot.scale = row.scale;
             slot.z = z--;
-            s_slots.push_back(slot);
+            m_slots.push_back(slot);
         }
     randomPos();
 
     addEmblem();
-    const Json& officers = readArray(s_record, "list");
+    const Json& officers = readArray(m_record, "list");
     for (size_t i = 0; i < officers.size(); ++i) {
         Json officer = officers[i].is_object() ? officers[i] : Json::object();
         auto figure = createRole(officer, {}, true, true);
@@ -249,7 +221,7 @@ void GuildHallCtrl::init()
 
     m_trails = engine::Node::create<engine::Node>();
     m_trails->setName("hallTrails");
-    m_trails->setContentSize(s_size);
+    m_trails->setContentSize(m_size);
     addChild(m_trails, kTrailsZ);
 
     if (auto* runtime = engine::Runtime::instance()) {
@@ -263,13 +235,13 @@ void GuildHallCtrl::init()
         runtime->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
     }
 
-    red(field(s_record, "remind"));
-    setTextState(field(s_record, "tstate"));
+    red(field(m_record, "remind"));
+    setTextState(field(m_record, "tstate"));
 }
 
 void GuildHallCtrl::buildButtons()
 {
-    const float width = s_size.width;
+    const float width = m_size.width;
     auto addDot = [](UIButton& button) {
         const engine::Size size = button.getContentSize();
         auto dot = engine::Sprite::create(kRedDot, {40, 40});
@@ -296,7 +268,7 @@ void GuildHallCtrl::buildButtons()
         button->setName(buttonKey(index));
         addDot(*button);
         addChild(button, kButtonZ);
-        s_buttons[buttonKey(index)] = button;
+        m_buttons[buttonKey(index)] = button;
     }
     const float upperLeft = width / 2 - kUpperPitch * (std::size(kUpperButtons) - 1) / 2.0f;
     for (size_t i = 0; i < std::size(kUpperButtons); ++i) {
@@ -307,7 +279,7 @@ void GuildHallCtrl::buildButtons()
         button->setName(buttonKey(index));
         addDot(*button);
         addChild(button, kButtonZ);
-        s_buttons[buttonKey(index)] = button;
+        m_buttons[buttonKey(index)] = button;
     }
 }
 
@@ -325,8 +297,8 @@ float GuildHallCtrl::floorLift(float frontFeet) const
 
 UIButton* GuildHallCtrl::button(int index) const
 {
-    auto found = s_buttons.find(buttonKey(index));
-    if (found == s_buttons.end())
+    auto found = m_buttons.find(buttonKey(index));
+    if (found == m_buttons.end())
         return nullptr;
     auto button = found->second.lock();
     return button.get();
@@ -351,7 +323,7 @@ void GuildHallCtrl::onButton(int index)
         break;
     case 113:
         present(AppContext::get().screens().create(
-            screen::GuiInfoCtrl, {std::nullopt, Json{{"title", display::nameText(field(s_record, "guild_name"))}}}));
+            screen::GuiInfoCtrl, {std::nullopt, Json{{"title", display::nameText(field(m_record, "guild_name"))}}}));
         break;
     case 114:
         present(AppContext::get().screens().create(screen::GuiMemberCtrl));
@@ -498,13 +470,13 @@ void GuildHallCtrl::setDanmuData()
 
 std::vector<HallSlot> GuildHallCtrl::randomPos()
 {
-    const int count = static_cast<int>(s_slots.size());
+    const int count = static_cast<int>(m_slots.size());
     for (int i = 0; i < kSlotCount && count > 0; ++i) {
         const int r = static_cast<int>(platform::Random::shared().nativeRand(1, count));
         if (r != 1)
-            std::swap(s_slots[0], s_slots[static_cast<size_t>(r - 1)]);
+            std::swap(m_slots[0], m_slots[static_cast<size_t>(r - 1)]);
     }
-    return s_slots;
+    return m_slots;
 }
 
 std::shared_ptr<HallFigure> GuildHallCtrl::createRole(const Json& record, std::optional<float> delay, bool animate,
@@ -608,14 +580,14 @@ void GuildHallCtrl::onFigureTap(HallFigure& figure)
 
 engine::Vec2 GuildHallCtrl::fixedSpot(int type, bool& left) const
 {
-    const float w = s_size.width;
-    const float h = s_size.height;
+    const float w = m_size.width;
+    const float h = m_size.height;
     left = false;
     if (type == 0)
         return {w / 2, h / 2 + 130};
     if (type == 9)
         return {w / 2 + 185, h / 2 + 110};
-    if (!s_leftTaken) {
+    if (!m_leftTaken) {
         left = true;
         return {w / 2 - 90, h / 2 - 40};
     }
@@ -629,7 +601,7 @@ void GuildHallCtrl::fitUnderTitle(HallFigure& figure) const
     float reach = figure.getContentSize().height;
     if (const engine::Node* name = figure.getChildByName("roleName"))
         reach += name->getContentSize().height;
-    const float room = s_size.height - kTitleDrop - kTitlePlate.height / 2 - kTitleGap - figure.getPositionY();
+    const float room = m_size.height - kTitleDrop - kTitlePlate.height / 2 - kTitleGap - figure.getPositionY();
     if (reach > 0 && room > 0 && reach * figure.getScale() > room)
         figure.setScale(room / reach);
 }
@@ -648,14 +620,14 @@ bool GuildHallCtrl::addRole(const std::shared_ptr<HallFigure>& figure, engine::N
         fitUnderTitle(*figure);
         if (left) {
             figure->fhzLeft = true;
-            s_leftTaken = true;
+            m_leftTaken = true;
         }
     } else {
-        auto slot = std::find_if(s_slots.begin(), s_slots.end(), [](const HallSlot& s) { return s.isFree(); });
-        if (slot == s_slots.end()) {
-            if (figure->type != kBossUid || s_slots.empty())
+        auto slot = std::find_if(m_slots.begin(), m_slots.end(), [](const HallSlot& s) { return s.isFree(); });
+        if (slot == m_slots.end()) {
+            if (figure->type != kBossUid || m_slots.empty())
                 return false;                     // no slot frees for him later either
-            slot = s_slots.begin();               // the boss stands unmarked on the first slot
+            slot = m_slots.begin();               // the boss stands unmarked on the first slot
         } else {
             slot->role = figure;
             figure->key = slot->id;
@@ -676,7 +648,7 @@ void GuildHallCtrl::removeRole(const Json& uid)
     auto* child = dynamic_cast<HallFigure*>(getChildByTag(tagOf(uid)));
     if (!child)
         return;
-    for (HallSlot& slot : s_slots)
+    for (HallSlot& slot : m_slots)
         if (slot.id == child->key && slot.role.lock().get() == child)
             slot.role.reset();
     child->removeFromParent();
@@ -689,7 +661,7 @@ HallFigure* GuildHallCtrl::figure(const Json& uid) const
 
 HallFigure* GuildHallCtrl::boss() const
 {
-    for (const auto& weak : s_bosses)
+    for (const auto& weak : m_bosses)
         if (auto figure = weak.lock())
             return figure.get();
     return nullptr;
@@ -697,7 +669,7 @@ HallFigure* GuildHallCtrl::boss() const
 
 void GuildHallCtrl::addEmblem()
 {
-    auto emblem = createRole(Json{{"face", field(s_record, "ico")}}, {}, true, false);
+    auto emblem = createRole(Json{{"face", field(m_record, "ico")}}, {}, true, false);
     emblem->userData = Json();
     emblem->type = 0;
     emblem->uid = kEmblemUid;
@@ -713,7 +685,7 @@ void GuildHallCtrl::selectedIndex(engine::Vec2 hallPoint)
     // neighbour whose reach overlaps it.
     const HallSlot* chosen = nullptr;
     float nearest = 0;
-    for (const HallSlot& slot : s_slots) {
+    for (const HallSlot& slot : m_slots) {
         const engine::Vec2 centre{slot.p.x, slot.p.y + kSlotRise};
         const float distance = std::hypot(hallPoint.x - centre.x, hallPoint.y - centre.y);
         if (distance < kSlotReach * slot.scale && (!chosen || distance < nearest)) {
@@ -721,9 +693,9 @@ void GuildHallCtrl::selectedIndex(engine::Vec2 hallPoint)
             nearest = distance;
         }
     }
-    if (!chosen || chosen->id == s_lastSlot)
+    if (!chosen || chosen->id == m_lastSlot)
         return;
-    s_lastSlot = chosen->id;
+    m_lastSlot = chosen->id;
     m_trails->removeAllChildren();
     auto* player = figure(field(USER_DATA(), "uid"));
     if (!player)
@@ -763,10 +735,10 @@ void GuildHallCtrl::opSds(const Json& data)
     figure->type = kBossUid;
     if (!addRole(figure))
         return;
-    s_bosses = {figure};
+    m_bosses = {figure};
     m_bossTrails = engine::Node::create<engine::Node>();
     m_bossTrails->setName("bossTrails");
-    m_bossTrails->setContentSize(s_size);
+    m_bossTrails->setContentSize(m_size);
     addChild(m_bossTrails, kTrailsZ);
     m_bossArrow = engine::Sprite::create(kArrow, {60, 80});
     m_bossArrow->setName("bossArrow");
@@ -835,7 +807,7 @@ void GuildHallCtrl::removeSdsRole()
         m_bossTrails->removeFromParent();
     m_bossTrails.reset();
     m_bossArrow.reset();
-    s_bosses.clear();
+    m_bosses.clear();
     removeRole(Json(kBossUid));
 }
 
@@ -847,7 +819,7 @@ void GuildHallCtrl::showUserInfoTips(engine::Vec2 screenPoint, const Json& recor
         m_userPanel->removeFromParent();
     auto holder = engine::Node::create<engine::Node>();
     holder->setName("hallUserPanel");
-    holder->setContentSize(s_size);
+    holder->setContentSize(m_size);
     m_userPanel = holder;
     // A tap anywhere outside the panel's buttons closes it.
     engine::TouchCatcher::attach(*holder, [this](const engine::Touch&) {
@@ -958,12 +930,12 @@ void GuildHallCtrl::closeInfoSendRequestCallBack(const Json& values)
     const Json ico = field(values, "ico");
     hall->sendRequest("guild_update_guild", engine::weakly(hall.get(), [ico](GuildHallCtrl& self, const Json&) {
         // `ico` is the emblem's id; the hall's emblem record keeps it as its own `ico`.
-        if (self.isFreed() || isAbsent(ico) || sameIdAsText(ico, field(field(s_record, "ico"), "ico")))
+        if (self.isFreed() || isAbsent(ico) || sameIdAsText(ico, field(field(self.m_record, "ico"), "ico")))
             return;
         self.m_content->removeChildByTag(kEmblemUid);
-        if (!field(s_record, "ico").is_object())
-            s_record["ico"] = Json::object();
-        s_record["ico"]["ico"] = ico;
+        if (!field(self.m_record, "ico").is_object())
+            self.m_record["ico"] = Json::object();
+        self.m_record["ico"]["ico"] = ico;
         self.addEmblem();
     }), params);
 }
@@ -980,19 +952,11 @@ void GuildHallCtrl::leaveHall()
 void GuildHallCtrl::freeCustomData()
 {
     if (live().get() == this) {
-        resetValues();
-        if (auto below = m_below.lock(); below && !below->isFreed()) {
-            KeptState kept = std::move(below->m_kept);
-            below->m_kept = {};
+        static constexpr const char* kUsedModules[]{"EnemyFormationCtrl"};
+        gameState().modules().replace(kUsedModules);
+        AppContext::get().live().forget<GuildHallCtrl>();
+        if (auto below = m_below.lock(); below && !below->isFreed())
             AppContext::get().live().hold(below);
-            s_record = std::move(kept.record);
-            s_size = kept.size;
-            s_buttons = std::move(kept.buttons);
-            s_slots = std::move(kept.slots);
-            s_lastSlot = kept.lastSlot;
-            s_leftTaken = kept.leftTaken;
-            s_bosses = std::move(kept.bosses);
-        }
     }
     if (auto* runtime = engine::Runtime::instance(); runtime && m_bossListAsked)
         runtime->getEventDispatcher().removeEventListener(m_bossListAsked);

@@ -21,8 +21,8 @@ class UIButton;
 // The guild hall: a floor on which the guild's emblem, its officers and the
 // members now in the hall stand as figures, with the guild's function buttons.
 // While it lives it is in its guild's lobby on the push socket (51 sent by
-// setBgPos; 52, 151, 152 and 160 received). One hall is open at a time; its
-// slots, buttons and roaming boss are module state.
+// setBgPos; 52, 151, 152 and 160 received). Each hall keeps its own record,
+// slots, buttons and roaming boss; the newest hall is the live one.
 class GuildHallCtrl : public BaseCtrl {
 public:
     static constexpr int kEmblemUid = -4;
@@ -50,7 +50,6 @@ public:
     [[nodiscard]] const char* className() const override { return "GuildHallCtrl"; }
     void onEnter() override;
     void freeCustomData() override;
-    static void resetValues();
 
     // Places the background at the screen centre once the stack has placed the
     // hall, and enters the guild's lobby (51 with the guild id).
@@ -70,7 +69,7 @@ public:
     void setDanmuData() override;
 
     // Shuffles the slot order (18 swaps with the first slot) and returns a copy of it.
-    static std::vector<HallSlot> randomPos();
+    std::vector<HallSlot> randomPos();
     std::shared_ptr<HallFigure> createRole(const Json& record, std::optional<float> delay = {}, bool animate = true,
                                            bool isButton = false);
     // False when the figure is not shown (no uid, already shown, no free slot).
@@ -83,7 +82,7 @@ public:
     void red(const Json& remind);
     void setTextState(const Json& tstate);
 
-    [[nodiscard]] static const std::vector<HallSlot>& slots() { return s_slots; }
+    [[nodiscard]] const std::vector<HallSlot>& slots() const { return m_slots; }
     [[nodiscard]] HallFigure* figure(const Json& uid) const;         // the hall's own children only
     [[nodiscard]] HallFigure* boss() const;
     [[nodiscard]] UIButton* button(int index) const;
@@ -91,7 +90,7 @@ public:
     [[nodiscard]] engine::Node* background() const { return m_background.get(); }
     [[nodiscard]] engine::Node* overlay() const { return m_overlay.get(); }
     [[nodiscard]] engine::Node* userPanel() const { return m_userPanel.get(); }
-    [[nodiscard]] const Json& record() const { return s_record; }
+    [[nodiscard]] const Json& record() const { return m_record; }
 
 private:
     void placeBackground();
@@ -116,28 +115,17 @@ private:
     [[nodiscard]] engine::Vec2 fixedSpot(int type, bool& left) const;
     void fitUnderTitle(HallFigure& figure) const;
 
-    static Json s_record;
-    static engine::Size s_size;
-    static std::map<std::string, std::weak_ptr<UIButton>> s_buttons;
-    static std::vector<HallSlot> s_slots;
-    static int s_lastSlot;
-    static bool s_leftTaken;
-    static std::vector<std::weak_ptr<HallFigure>> s_bosses;   // at most one
+    Json m_record;
+    engine::Size m_size;
+    std::map<std::string, std::weak_ptr<UIButton>> m_buttons;
+    std::vector<HallSlot> m_slots;
+    int m_lastSlot = -1;                           // no slot, as HallFigure::kNoSlot
+    bool m_leftTaken = false;
+    std::vector<std::weak_ptr<HallFigure>> m_bosses;   // at most one
 
-    // A hall opened over a live one keeps that one's module state aside, and gives it
-    // (and the live mark) back when it closes, so neither hall's teardown wipes the other's.
-    struct KeptState {
-        Json record;
-        engine::Size size;
-        std::map<std::string, std::weak_ptr<UIButton>> buttons;
-        std::vector<HallSlot> slots;
-        int lastSlot = -1;   // no slot, as HallFigure::kNoSlot
-        bool leftTaken = false;
-        std::vector<std::weak_ptr<HallFigure>> bosses;
-    };
+    // The hall this one was opened over: it becomes the live one again when this one closes.
     std::weak_ptr<GuildHallCtrl> m_below;
     std::shared_ptr<engine::NamedEventListener> m_bossListAsked;
-    KeptState m_kept;
 
     std::shared_ptr<engine::Node> m_background;
     std::shared_ptr<engine::Node> m_content;

@@ -31,7 +31,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "GuiCreateCtrl"; }
     void freeCustomData() override;
-    static void resetValues() {}
 
     std::shared_ptr<EmblemHead> createHead(const Json& record);
     void updateCheck(const Json& ico);

@@ -20,7 +20,6 @@ public:
     static std::shared_ptr<GuiListCell> create(engine::Size size) { return Node::create<GuiListCell>(size); }
 
     [[nodiscard]] const char* className() const override { return "GuiListCell"; }
-    static void resetValues() {}
 
     // Draws `row`; its apply button calls `onApply` with the row's `tag`.
     void setData(const Json& row, ApplyCallback onApply, std::weak_ptr<engine::Node> ableBox);

@@ -94,9 +94,8 @@ void GuiListCtrl::freeCustomData()
     m_rows = Json::array();
     m_paging.reset();
     m_searched = false;
-    GuiListCell::resetValues();
-    GuiCreateCtrl::resetValues();
-    GuiResetHeadCtrl::resetValues();
+    static constexpr const char* kUsedModules[]{"GuiListCell", "GuiCreateCtrl", "GuiResetHeadCtrl"};
+    gameState().modules().replace(kUsedModules);
     HeadBoardCtrl::freeCustomData();
 }
 

@@ -29,7 +29,6 @@ public:
 
     void init() override;
     [[nodiscard]] const char* className() const override { return "GuiApplyCell"; }
-    static void resetValues() {}
 
     void setData(const Json& record, AnswerCallback onAnswer, FaceCallback onFace);
 

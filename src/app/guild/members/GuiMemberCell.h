@@ -37,7 +37,6 @@ public:
 
     void init() override;
     [[nodiscard]] const char* className() const override { return "GuiMemberCell"; }
-    static void resetValues() {}
 
     void setData(const Json& record, ActionCallback onAction, FaceCallback onFace);
     void setOtherData(const Json& record, FaceCallback onFace);

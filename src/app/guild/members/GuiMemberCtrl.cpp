@@ -26,21 +26,11 @@ engine::Size boardSize()
 
 }  // namespace
 
-int GuiMemberCtrl::s_mode = 0;
-Json GuiMemberCtrl::s_list = Json::array();
-
 GuiMemberCtrl::GuiMemberCtrl(int mode, Json params)
     : HeadBoardCtrl(boardSize(), Json(langCN("langCN10090")), [] { AppContext::get().frame().dismissModelViewCtrl(); }),
+      m_mode(mode == 1 ? 1 : 0),
       m_params(params.is_object() ? std::move(params) : Json::object())
 {
-    s_mode = mode == 1 ? 1 : 0;
-    s_list = Json::array();
-}
-
-void GuiMemberCtrl::resetValues()
-{
-    s_mode = 0;
-    s_list = Json::array();
 }
 
 void GuiMemberCtrl::init()
@@ -67,8 +57,7 @@ void GuiMemberCtrl::init()
 
 void GuiMemberCtrl::freeCustomData()
 {
-    resetValues();
-    display::resetValues<GuiMemberCell>();
+    gameState().modules().replace("GuiMemberCell");
     HeadBoardCtrl::freeCustomData();
 }
 
@@ -76,8 +65,8 @@ void GuiMemberCtrl::onList(const Json& reply)
 {
     if (isFreed())
         return;
-    s_list = readArray(reply, "list");
-    if (!s_list.empty())
+    m_list = readArray(reply, "list");
+    if (!m_list.empty())
         m_table->reloadData();
 }
 
@@ -93,13 +82,13 @@ void GuiMemberCtrl::requestFinishAlertCallback(const Json& reply, const std::str
     const std::string own = AppContext::get().serverApi()[kGradeApi];
     if (isFreed() || own.empty() || path != own)
         return;                                   // another request's answer, or a failed follow-up
-    s_list = readArray(reply, "list");
+    m_list = readArray(reply, "list");
     m_table->reloadData();
 }
 
 size_t GuiMemberCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return s_list.size();
+    return m_list.size();
 }
 
 engine::Size GuiMemberCtrl::cellSizeForTable(engine::TableView& table, size_t /*idx*/)
@@ -111,12 +100,12 @@ std::shared_ptr<engine::TableViewCell> GuiMemberCtrl::tableCellAtIndex(engine::T
 {
     auto cell = std::dynamic_pointer_cast<GuiMemberCell>(table.dequeueCell("member"));
     if (!cell) {
-        cell = GuiMemberCell::create(cellSizeForTable(table, idx), s_mode, m_table);
+        cell = GuiMemberCell::create(cellSizeForTable(table, idx), m_mode, m_table);
         cell->setIdentifier("member");
     }
-    const Json& record = idx < s_list.size() ? s_list[idx] : Json::object();
+    const Json& record = idx < m_list.size() ? m_list[idx] : Json::object();
     const auto onFace = &LineupPopup::open;
-    if (s_mode == 1) {
+    if (m_mode == 1) {
         cell->setOtherData(record, onFace);
     } else {
         cell->setData(record, [this](int type, const Json& uid) { onAction(type, uid); }, onFace);

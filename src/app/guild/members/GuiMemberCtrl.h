@@ -31,7 +31,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "GuiMemberCtrl"; }
     void freeCustomData() override;
-    static void resetValues();
 
     void requestFinishAlertCallback(const Json& reply, const std::string& path) override;
 
@@ -39,17 +38,16 @@ public:
     engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
     std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, size_t idx) override;
 
-    [[nodiscard]] static int mode() { return s_mode; }
-    [[nodiscard]] static const Json& list() { return s_list; }
+    [[nodiscard]] int mode() const { return m_mode; }
+    [[nodiscard]] const Json& list() const { return m_list; }
     [[nodiscard]] engine::TableView* table() const { return m_table.get(); }
 
 private:
     void onList(const Json& reply);
     void onAction(int type, const Json& uid);
 
-    static int s_mode;
-    static Json s_list;
-
+    int m_mode;
+    Json m_list = Json::array();
     Json m_params;
     std::shared_ptr<engine::TableView> m_table;
 };

@@ -30,25 +30,15 @@ engine::Size boardSize()
 
 }  // namespace
 
-Json GuiShenqing::s_rows = Json::array();
-ListPaging GuiShenqing::s_paging;
-
 GuiShenqing::GuiShenqing(Json payload)
     : HeadBoardCtrl(boardSize(), Json(langCN("langCN100102")), [] { AppContext::get().frame().dismissModelViewCtrl(); }),
       m_payload(std::move(payload))
 {
 }
 
-void GuiShenqing::resetValues()
-{
-    s_rows = Json::array();
-    s_paging.reset();
-}
-
 void GuiShenqing::init()
 {
     HeadBoardCtrl::init();
-    resetValues();
     engine::Node& board = *contentNode;
     const engine::Size size = board.getContentSize();
     const engine::Size tableSize{size.width - kTableNarrower, size.height - kTitleRoom - kInfoRoom - kBottomRoom};
@@ -72,18 +62,18 @@ void GuiShenqing::init()
     m_table->setPosition(kTableNarrower / 2, kBottomRoom);
     board.addChild(m_table, 1);
 
-    s_rows = readArray(m_payload, "list");
-    if (s_rows.empty())
+    m_rows = readArray(m_payload, "list");
+    if (m_rows.empty())
         showEmpty(field(m_payload, "msg"));
     else
-        s_paging.pageArrived(readInt(m_payload, "page_total"));
+        m_paging.pageArrived(readInt(m_payload, "page_total"));
     m_table->reloadData();
 }
 
 void GuiShenqing::freeCustomData()
 {
-    resetValues();
-    display::resetValues<GuiApplyCell, LoadingMoreCell>();
+    static constexpr const char* kUsedModules[]{"GuiApplyCell", "LoadingMoreCell"};
+    gameState().modules().replace(kUsedModules);
     HeadBoardCtrl::freeCustomData();
 }
 
@@ -99,8 +89,8 @@ float GuiShenqing::pageOffset(float growth)
 
 void GuiShenqing::loadMore()
 {
-    const int next = s_paging.nextPage();
-    if (next > s_paging.pageTotal())
+    const int next = m_paging.nextPage();
+    if (next > m_paging.pageTotal())
         return;
     sendRequest("guild_apply_list", &GuiShenqing::onPage, Json{{"p", next}});
 }
@@ -112,8 +102,8 @@ void GuiShenqing::onPage(const Json& reply)
         return;                                   // the load-more row stays and asks for this page again
     const float heldHeight = m_table->getContainerSize().height;
     for (const auto& row : list)
-        s_rows.push_back(row);
-    s_paging.pageArrived(readInt(reply, "page_total"));
+        m_rows.push_back(row);
+    m_paging.pageArrived(readInt(reply, "page_total"));
     m_table->reloadData();
     m_table->setContentOffset({0, pageOffset(m_table->getContainerSize().height - heldHeight)});
 }
@@ -131,32 +121,32 @@ void GuiShenqing::onAnswer(const Json& uid, const Json& reply)
 {
     if (isFreed())
         return;
-    for (auto row = s_rows.begin(); row != s_rows.end(); ++row)
+    for (auto row = m_rows.begin(); row != m_rows.end(); ++row)
         if (sameIdAsText(field(*row, "uid"), uid)) {
-            s_rows.erase(row);
+            m_rows.erase(row);
             break;
         }
     m_table->reloadData(true);
-    if (s_rows.empty())
+    if (m_rows.empty())
         showEmpty(field(reply, "msg"));
 }
 
 size_t GuiShenqing::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return s_paging.rowCount(s_rows.size());
+    return m_paging.rowCount(m_rows.size());
 }
 
 engine::Size GuiShenqing::cellSizeForTable(engine::TableView& table, size_t idx)
 {
-    return {table.getViewSize().width, idx >= s_rows.size() ? kMoreRowHeight : GuiApplyCell::kRowHeight};
+    return {table.getViewSize().width, idx >= m_rows.size() ? kMoreRowHeight : GuiApplyCell::kRowHeight};
 }
 
 std::shared_ptr<engine::TableViewCell> GuiShenqing::tableCellAtIndex(engine::TableView& table, size_t idx)
 {
     const float width = table.getViewSize().width;
-    if (idx >= s_rows.size())
+    if (idx >= m_rows.size())
         return ListPaging::createMoreCell(width, [this] { loadMore(); }, kMoreRowHeight, langCN("langCN10087"));
-    Json& row = s_rows[idx];
+    Json& row = m_rows[idx];
     if (row.is_object())
         row["idx"] = static_cast<int>(idx) + 1;
     auto cell = std::dynamic_pointer_cast<GuiApplyCell>(table.dequeueCell("applicant"));

@@ -28,9 +28,8 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "GuiShenqing"; }
     void freeCustomData() override;
-    static void resetValues();
 
-    [[nodiscard]] static bool showMorebutton() { return s_paging.showMorebutton(); }
+    [[nodiscard]] bool showMorebutton() const { return m_paging.showMorebutton(); }
     void loadMore();
     // Sends the record's `tag` (10 accept, 11 reject) for its `uid`.
     void answer(const Json& record);
@@ -43,8 +42,8 @@ public:
     // rows in sight, one applicant row back.
     [[nodiscard]] static float pageOffset(float growth);
 
-    [[nodiscard]] static const Json& rows() { return s_rows; }
-    [[nodiscard]] static const ListPaging& paging() { return s_paging; }
+    [[nodiscard]] const Json& rows() const { return m_rows; }
+    [[nodiscard]] const ListPaging& paging() const { return m_paging; }
     [[nodiscard]] engine::TableView* table() const { return m_table.get(); }
     [[nodiscard]] engine::Label* infoLabel() const { return m_info.get(); }
 
@@ -53,10 +52,9 @@ private:
     void onAnswer(const Json& uid, const Json& reply);
     void showEmpty(const Json& msg);
 
-    static Json s_rows;
-    static ListPaging s_paging;
-
     Json m_payload;
+    Json m_rows = Json::array();
+    ListPaging m_paging;
     std::shared_ptr<engine::TableView> m_table;
     std::shared_ptr<engine::Label> m_info;
 };

@@ -31,21 +31,14 @@ constexpr engine::Size kDiamondSize{30, 30};
 
 }  // namespace
 
-Json GuiBidHistoryCtrl::s_rows = Json::array();
-
 GuiBidHistoryCtrl::GuiBidHistoryCtrl(engine::Vec2 point, Json reply) : m_point(point), m_reply(std::move(reply)) {}
-
-void GuiBidHistoryCtrl::resetValues()
-{
-    s_rows = Json::array();
-}
 
 void GuiBidHistoryCtrl::init()
 {
     BaseCtrl::init();
     const engine::Size screen = display::size();
     setContentSize(screen);
-    s_rows = readArray(m_reply, "list");
+    m_rows = readArray(m_reply, "list");
 
     // The whole screen swallows touches; one that ends near where it began closes the log.
     m_closeListener = engine::TouchCatcher::attach(*this, [this](const engine::Touch& touch) {
@@ -90,13 +83,12 @@ void GuiBidHistoryCtrl::freeCustomData()
             runtime->getEventDispatcher().removeEventListener(m_closeListener);
     m_closeListener.reset();
     m_panel.reset();
-    resetValues();
     BaseCtrl::freeCustomData();
 }
 
 size_t GuiBidHistoryCtrl::numberOfCellsInTableView(engine::TableView& /*table*/)
 {
-    return s_rows.size();
+    return m_rows.size();
 }
 
 engine::Size GuiBidHistoryCtrl::cellSizeForTable(engine::TableView& table, size_t /*idx*/)
@@ -110,7 +102,7 @@ std::shared_ptr<engine::TableViewCell> GuiBidHistoryCtrl::tableCellAtIndex(engin
     if (!cell)
         cell = engine::Node::create<engine::TableViewCell>();
     cell->removeAllChildren();
-    const Json& row = idx < s_rows.size() ? s_rows[idx] : Json::object();
+    const Json& row = idx < m_rows.size() ? m_rows[idx] : Json::object();
     const float middle = kRowHeight / 2;
     auto name = display::newLabel(display::nameText(field(row, "nickname")), gameSys().fontSize18);
     name->setName("bidName");

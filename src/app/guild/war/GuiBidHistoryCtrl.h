@@ -32,22 +32,19 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "GuiBidHistoryCtrl"; }
     void freeCustomData() override;
-    // Drops the row list and the panel; the war bar calls it when it goes.
-    static void resetValues();
 
     size_t numberOfCellsInTableView(engine::TableView& table) override;
     engine::Size cellSizeForTable(engine::TableView& table, size_t idx) override;
     std::shared_ptr<engine::TableViewCell> tableCellAtIndex(engine::TableView& table, size_t idx) override;
 
-    [[nodiscard]] static const Json& rows() { return s_rows; }
+    [[nodiscard]] const Json& rows() const { return m_rows; }
     [[nodiscard]] engine::Node* panel() const { return m_panel.get(); }
     [[nodiscard]] engine::TableView* table() const { return m_table.get(); }
 
 private:
-    static Json s_rows;
-
     engine::Vec2 m_point;
     Json m_reply;
+    Json m_rows = Json::array();
     std::shared_ptr<engine::Node> m_panel;
     std::shared_ptr<engine::TableView> m_table;
     std::shared_ptr<engine::TouchListener> m_closeListener;

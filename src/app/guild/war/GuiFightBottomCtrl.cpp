@@ -144,7 +144,7 @@ void GuiFightBottomCtrl::freeCustomData()
     m_zhiboNode.reset();
     m_signMoney.reset();
     m_bidLogLink.reset();
-    GuiBidHistoryCtrl::resetValues();
+    gameState().modules().replace("GuiBidHistoryCtrl");
     BaseCtrl::freeCustomData();
 }
 

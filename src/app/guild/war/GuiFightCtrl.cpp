@@ -110,7 +110,7 @@ void GuiFightCtrl::freeCustomData()
         topBar->freeCustomData();
         topBar.reset();
     }
-    UserInfoView::resetValues();          // the top bar's player panel
+    gameState().modules().replace("UserInfoView");   // the top bar's player panel
     BaseCtrl::freeCustomData();
 }
 

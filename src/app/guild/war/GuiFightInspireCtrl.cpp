@@ -139,7 +139,7 @@ void GuiFightInspireCtrl::freeCustomData()
 {
     m_help = Json();
     m_callback = {};
-    display::resetValues<PropsDetialView>();
+    gameState().modules().replace("PropsDetialView");
     HeadBoardCtrl::freeCustomData();
 }
 

@@ -31,7 +31,6 @@ fakeserver::Json goodsReply(fakeserver::Json data)
 class GuildShop : public GuildWorld {
 protected:
     explicit GuildShop(AppHarness::Options options = AppHarness::demoWorld()) : GuildWorld(std::move(options)) {}
-    ~GuildShop() override { GuiMallCtrl::resetValues(); }
 
     GuiMallCtrl& present()
     {
@@ -68,7 +67,7 @@ TEST_F(GuildShop, TheHallsShopBuysARowThatIsRedrawnInPlaceAndTheLabelTakesTheNew
     shop = std::dynamic_pointer_cast<GuiMallCtrl>(main->getViewCtrlByIndex(static_cast<int>(main->modalCount())));
     ASSERT_NE(shop, nullptr) << "the shop button presents the shop";
     EXPECT_NE(shop->topBar(), nullptr);
-    ASSERT_EQ(GuiMallCtrl::rows().size(), 12u);
+    ASSERT_EQ(shop->rows().size(), 12u);
     EXPECT_EQ(shop->contributionLabel()->getString(), "560");
     EXPECT_EQ(shop->table()->numberOfCells(), 12u);
 
@@ -90,7 +89,7 @@ TEST_F(GuildShop, TheHallsShopBuysARowThatIsRedrawnInPlaceAndTheLabelTakesTheNew
     EXPECT_EQ(apptest::param(bought, "shop_id"), "803");
     app.advance(0.2);
     EXPECT_EQ(table.getContentOffset(), offset) << "the list stays where it was";
-    EXPECT_EQ(readString(GuiMallCtrl::rows()[2], "limit"), "Today 1/3");
+    EXPECT_EQ(readString(shop->rows()[2], "limit"), "Today 1/3");
     ASSERT_NE(row(2), nullptr);
     EXPECT_EQ(row(2)->limitLabel()->getString(), "Today 1/3");
     EXPECT_EQ(shop->contributionLabel()->getString(), "500");
@@ -148,12 +147,12 @@ protected:
 TEST_F(GuildShopRefused, AFailedPurchaseLeavesTheRowsAndTheLabel)
 {
     GuiMallCtrl& opened = present();
-    const Json before = GuiMallCtrl::rows();
+    const Json before = shop->rows();
     ASSERT_NE(row(0), nullptr);
     app.tap(*row(0)->rightButton());
     ASSERT_TRUE(waitForRequests("/shop/buy", 1));
     app.advance(0.3);
-    EXPECT_EQ(GuiMallCtrl::rows(), before);
+    EXPECT_EQ(shop->rows(), before);
     EXPECT_EQ(opened.contributionLabel()->getString(), "560");
 }
 

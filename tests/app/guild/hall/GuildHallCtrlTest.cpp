@@ -150,7 +150,7 @@ TEST_F(GuildHall, SlotsFollowTheShuffledOrderAndGradeSevenOfficersGoLeftThenRigh
 
     // Reshuffled with a known seed: the first member takes the first slot of the order.
     platform::Random::shared().seed(3);
-    const std::vector<HallSlot> order = GuildHallCtrl::randomPos();
+    const std::vector<HallSlot> order = GuildHallCtrl::live()->randomPos();
     ASSERT_EQ(order.size(), 18u);
     EXPECT_NE(order.front().id, 0) << "the seed moves the first slot";
     deliver(PacketType::PK_ServerGuildLobby, ok(Json::array({lobbyEntry(kPlayer, 5)})));
@@ -161,7 +161,7 @@ TEST_F(GuildHall, SlotsFollowTheShuffledOrderAndGradeSevenOfficersGoLeftThenRigh
     EXPECT_EQ(player->getLocalZOrder(), order.front().z);
 
     // A tap on another slot walks there once; the mark stays on the first slot.
-    const HallSlot& target = GuildHallCtrl::slots()[5];
+    const HallSlot& target = GuildHallCtrl::live()->slots()[5];
     app.tap(slotPoint(hall, target));
     EXPECT_EQ(player->getNumberOfRunningActions(), 1u);
     app.advance(0.5);
@@ -210,7 +210,7 @@ TEST_F(GuildHall, WithEverySlotTakenTheBossStillStandsAndWalks)
     ASSERT_NE(walker, nullptr);
     EXPECT_EQ(walker->key, HallFigure::kNoSlot) << "unmarked";
     const engine::Vec2 start = walker->getPosition();
-    EXPECT_EQ(start, GuildHallCtrl::slots().front().p);
+    EXPECT_EQ(start, GuildHallCtrl::live()->slots().front().p);
     app.advance(5);
     EXPECT_TRUE(walker->getChildByName("bossArrow")->isVisible()) << "it walked";
     EXPECT_EQ(taken(), 18);
@@ -383,7 +383,7 @@ TEST_F(GuildHall, ASecondHallOverTheFirstLeavesTheFirstWorkingWhenItCloses)
 {
     GuildHallCtrl& first = openHall();
     auto keep = std::static_pointer_cast<GuildHallCtrl>(first.shared_from_this());
-    const size_t slots = GuildHallCtrl::slots().size();
+    const size_t slots = GuildHallCtrl::live()->slots().size();
     ASSERT_GT(slots, 0u);
     GuildHallCtrl& second = openHall();
     ASSERT_NE(&second, &first);
@@ -391,7 +391,7 @@ TEST_F(GuildHall, ASecondHallOverTheFirstLeavesTheFirstWorkingWhenItCloses)
     app.advance(0.5);
     ASSERT_EQ(TabBarController::getTopCtrl().get(), &first);
     EXPECT_EQ(GuildHallCtrl::live().get(), &first);
-    EXPECT_EQ(GuildHallCtrl::slots().size(), slots) << "the first hall's slots";
+    EXPECT_EQ(GuildHallCtrl::live()->slots().size(), slots) << "the first hall's slots";
     login(200077);
     EXPECT_NE(first.figure(200077), nullptr) << "an arrival is drawn";
     app.tap(*first.getChildByName("hallBack"));

@@ -56,7 +56,6 @@ TEST(GuiMemberCellLayout, BgPicksTheRowPicture)
 class GuildMembers : public GuildWorld {
 protected:
     explicit GuildMembers(AppHarness::Options options = AppHarness::demoWorld()) : GuildWorld(std::move(options)) {}
-    ~GuildMembers() override { GuiMemberCtrl::resetValues(); }
 
     GuiMemberCtrl& present(const Json& args = Json::object())
     {
@@ -74,10 +73,10 @@ protected:
     {
         return dynamic_cast<GuiMemberCell*>(dialog->table()->cellAtIndex(idx));
     }
-    [[nodiscard]] static std::vector<std::string> names()
+    [[nodiscard]] std::vector<std::string> names() const
     {
         std::vector<std::string> found;
-        for (const auto& record : GuiMemberCtrl::list())
+        for (const auto& record : dialog->list())
             found.push_back(readString(record, "nickname"));
         return found;
     }
@@ -138,7 +137,7 @@ TEST_F(GuildMembers, FollowUpsActOnlyOnTheMembershipPath)
     list.requestFinishAlertCallback({{"list", two}}, "/guild/grade_guild");
     EXPECT_EQ(names(), (std::vector<std::string>{"A", "B"}));
     list.requestFinishAlertCallback(Json::object(), "/guild/grade_guild");
-    EXPECT_TRUE(GuiMemberCtrl::list().empty()) << "no list empties it";
+    EXPECT_TRUE(dialog->list().empty()) << "no list empties it";
     EXPECT_EQ(list.table()->numberOfCells(), 0u);
 }
 
@@ -171,7 +170,7 @@ TEST_F(GuildMembers, AnotherGuildsRowsShowGradeNameAndPowerOnly)
 {
     present({{"mode", 1}, {"gid", 11}});
     EXPECT_EQ(apptest::param(app.requests().back(), "gid"), "11");
-    EXPECT_EQ(GuiMemberCtrl::mode(), 1);
+    EXPECT_EQ(dialog->mode(), 1);
     ASSERT_EQ(names(), (std::vector<std::string>{"Storm", "Gale"}));
     for (size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(shownPlaces(*row(i)), (std::vector<std::string>{"", "", ""})) << i;

@@ -29,7 +29,6 @@ fakeserver::Json replyOf(fakeserver::Json data, double delay = 0)
 class GuildApplications : public GuildWorld {
 protected:
     explicit GuildApplications(AppHarness::Options options = AppHarness::demoWorld()) : GuildWorld(std::move(options)) {}
-    ~GuildApplications() override { GuiShenqing::resetValues(); }
 
     GuiShenqing& present(const Json& payload)
     {
@@ -44,10 +43,10 @@ protected:
     {
         return dynamic_cast<GuiApplyCell*>(dialog->table()->cellAtIndex(idx));
     }
-    [[nodiscard]] static std::vector<std::string> names()
+    [[nodiscard]] std::vector<std::string> names() const
     {
         std::vector<std::string> found;
-        for (const auto& record : GuiShenqing::rows())
+        for (const auto& record : dialog->rows())
             found.push_back(readString(record, "nickname"));
         return found;
     }
@@ -55,7 +54,7 @@ protected:
     {
         dialog->table()->setContentOffset({0, 0});
         app.advance(0.1);
-        auto* more = dynamic_cast<LoadingMoreCell*>(dialog->table()->cellAtIndex(GuiShenqing::rows().size()));
+        auto* more = dynamic_cast<LoadingMoreCell*>(dialog->table()->cellAtIndex(dialog->rows().size()));
         ASSERT_NE(more, nullptr) << "the load-more row";
         app.tap(*more->getButton());
     }
@@ -90,7 +89,7 @@ TEST_F(GuildApplications, AnEmptyOpeningShowsItsTextOrTheDefault)
         GuiShenqing& list = present(c.payload);
         EXPECT_EQ(list.infoLabel()->getString(), c.shown) << c.payload.dump();
         EXPECT_EQ(list.table()->numberOfCells(), 0u);
-        EXPECT_FALSE(GuiShenqing::showMorebutton());
+        EXPECT_FALSE(dialog->showMorebutton());
         main->dismissAllModelViewCtrl();
         app.advance(0.1);
     }
@@ -106,7 +105,7 @@ TEST_F(GuildApplications, ARowShowsNamePowerWithAFullWidthColonAndADefaultOfZero
     EXPECT_EQ(row(0)->powerCaption()->getString(), "战力：");
     EXPECT_EQ(row(0)->powerLabel()->getString(), "1000");
     EXPECT_EQ(row(1)->powerLabel()->getString(), "0");
-    EXPECT_EQ(readInt(GuiShenqing::rows()[1], "idx"), 2) << "written when drawn";
+    EXPECT_EQ(readInt(dialog->rows()[1], "idx"), 2) << "written when drawn";
 }
 
 TEST_F(GuildApplications, RejectingTheSecondOfThreeLeavesTheFirstAndThirdInOrder)
@@ -129,7 +128,7 @@ TEST_F(GuildApplications, AcceptingTheLastShowsTheInformationLine)
     ASSERT_TRUE(waitForRequests("/guild/grade_guild", 1));
     EXPECT_EQ(apptest::param(app.requests().back(), "type"), "10");
     app.advance(0.2);
-    EXPECT_TRUE(GuiShenqing::rows().empty());
+    EXPECT_TRUE(dialog->rows().empty());
     EXPECT_EQ(dialog->infoLabel()->getString(), "No more applications.") << "the reply's msg";
 }
 
@@ -164,7 +163,7 @@ TEST_F(GuildApplications, TheHallsApplicationsLoadFurtherPagesAndAnswerRows)
     dialog = std::dynamic_pointer_cast<GuiShenqing>(main->getViewCtrlByIndex(static_cast<int>(main->modalCount())));
     ASSERT_NE(dialog, nullptr) << "the applications button presents the list";
     ASSERT_EQ(names(), (std::vector<std::string>{"Wren", "Finch", "Lark"}));
-    EXPECT_TRUE(GuiShenqing::showMorebutton());
+    EXPECT_TRUE(dialog->showMorebutton());
 
     for (int page : {2, 3}) {
         const float held = dialog->table()->getContainerSize().height;
@@ -187,7 +186,7 @@ TEST_F(GuildApplications, TheHallsApplicationsLoadFurtherPagesAndAnswerRows)
     }
     EXPECT_EQ(GuiShenqing::pageOffset(0), -152);
     EXPECT_EQ(names().size(), 7u);
-    EXPECT_FALSE(GuiShenqing::showMorebutton()) << "all three pages in";
+    EXPECT_FALSE(dialog->showMorebutton()) << "all three pages in";
     EXPECT_EQ(dialog->table()->numberOfCells(), 7u);
 
     dialog->table()->setContentOffset(dialog->table()->minContainerOffset());
@@ -226,14 +225,14 @@ TEST_F(GuildApplicationsEmptyPage, AnEmptyPageChangesNothingAndTheNextTapAsksFor
     ASSERT_TRUE(waitForRequests("/guild/apply_list", 1));
     app.advance(0.2);
     EXPECT_EQ(names(), (std::vector<std::string>{"Ada"}));
-    EXPECT_TRUE(GuiShenqing::showMorebutton()) << "the load-more row stays";
+    EXPECT_TRUE(dialog->showMorebutton()) << "the load-more row stays";
 
     tapMore();
     ASSERT_TRUE(waitForRequests("/guild/apply_list", 2));
     EXPECT_EQ(apptest::param(app.requests().back(), "p"), "2");
     app.advance(0.2);
     EXPECT_EQ(names(), (std::vector<std::string>{"Ada", "Late"}));
-    EXPECT_FALSE(GuiShenqing::showMorebutton());
+    EXPECT_FALSE(dialog->showMorebutton());
 }
 
 }  // namespace

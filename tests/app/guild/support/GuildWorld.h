@@ -98,7 +98,6 @@ protected:
     ~GuildWorld() override
     {
         MainScene::removeMainSceneData();
-        GuildHallCtrl::resetValues();
     }
 
     GuildHallCtrl& openHall(const Json& record = guildRecord())
@@ -130,8 +129,9 @@ protected:
     [[nodiscard]] static int taken()
     {
         int count = 0;
-        for (const HallSlot& slot : GuildHallCtrl::slots())
-            count += !slot.isFree();
+        if (auto hall = GuildHallCtrl::live())
+            for (const HallSlot& slot : hall->slots())
+                count += !slot.isFree();
         return count;
     }
 

@@ -222,7 +222,6 @@ TEST_F(WarRecords, TheBidLogListsTheBidsAndATapClosesItButADragDoesNot)
     EXPECT_EQ(main->modalCount(), 0u) << "a tap closes it through the modal stack";
     EXPECT_EQ(app.findByClass("GuiBidHistoryCtrl"), nullptr);
     closeBar();
-    EXPECT_TRUE(GuiBidHistoryCtrl::rows().empty()) << "the bar's teardown resets the log";
 }
 
 }  // namespace
