@@ -17,6 +17,7 @@
 #include "platform/log/CrashHandler.h"
 #include "platform/log/ErrorLog.h"
 #include "platform/log/ErrorTrap.h"
+#include "quillkit/QuillKit.h"
 
 AppBoot::AppBoot(const engine::LaunchOptions& options, const std::string& resDir, bool crashHandler)
 {
@@ -63,6 +64,7 @@ void AppBoot::start(engine::Runtime& runtime)
 {
     m_started = true;
     m_context->attach(runtime);
+    QuillKit::init();   // the toolkit loads with the game on this engine: its geometry is this window's
     runtime.setErrorHandler([this](const std::string& message) { reportError(message); });
     SocketMgr::setDebugHandler(&DebugLayer::setMsg);
     StartupChecks::run(*m_context);

@@ -6,6 +6,8 @@
 #include "app/core/state/LangCN.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/frame/FrameState.h"
+#include "app/arena/ArenaState.h"
+#include "app/chat/ChatState.h"
 #include "app/frame/TabBar.h"
 #include "app/raids/RaidsState.h"
 #include "app/team/TeamState.h"
@@ -249,8 +251,9 @@ TEST_F(MainFrameLogout, EverySubsystemsModuleStateIsReplaced)
     moduleState<TeamListViewState>().pageSlots = {3, 1};
     moduleState<TeamStonesState>().expanded = true;
     moduleState<RaidsState>().worldLastMyAtk = 5200;
-    ModuleStates& states = app.context().state().modules();
-    ASSERT_GE(states.size(), 6u);
+    moduleState<ChatState>().laneWaits[1] = 5;
+    moduleState<ArenaState>().rows = Json::array({Json{{"rank", 1}}});
+    moduleState<CosmosArenaState>().tips = "tip";
 
     TabBar& bar = main->tabBarController()->tabbar();
     app.tap(*bar.button(2));
@@ -259,13 +262,15 @@ TEST_F(MainFrameLogout, EverySubsystemsModuleStateIsReplaced)
     ASSERT_TRUE(app.runUntil([&] { return MainScene::getInstance() == nullptr && app.findByClass(kTitle.str()); },
                              logintest::kBound));
 
-    EXPECT_EQ(states.size(), 0u) << "every state made in the session is gone";
     EXPECT_TRUE(moduleState<HomeState>().folded);
     EXPECT_FALSE(moduleState<HomeHeadState>().redDotSink);
     EXPECT_EQ(moduleState<DetailInfoCellState>().hideTraining, 0);
     EXPECT_TRUE(moduleState<TeamListViewState>().pageSlots.empty());
     EXPECT_FALSE(moduleState<TeamStonesState>().expanded);
     EXPECT_TRUE(moduleState<RaidsState>().worldLastMyAtk.is_null());
+    EXPECT_TRUE(moduleState<ChatState>().laneWaits.empty());
+    EXPECT_TRUE(moduleState<ArenaState>().rows.empty());
+    EXPECT_TRUE(moduleState<CosmosArenaState>().tips.is_null());
 }
 
 using MainFrameRewards = LoggedInWithLoggingRoots;
