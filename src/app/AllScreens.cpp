@@ -39,24 +39,23 @@ void wireMainFrame(ScreenRegistry& registry)
 
 }  // namespace
 
-void registerAllScreens(ScreenRegistry& registry, ResetTable& resets)
+void registerAllScreens(ScreenRegistry& registry, ModuleStates& modules)
 {
-    registry.setResets(&resets);
-    CoreScreens::registerScreens(registry, resets);
-    WidgetsScreens::registerScreens(registry, resets);
-    FrameScreens::registerScreens(registry, resets);
+    CoreScreens::registerScreens(registry);
+    WidgetsScreens::registerScreens(registry);
+    FrameScreens::registerScreens(registry);
     wireMainFrame(registry);
-    ChatScreens::registerScreens(registry, resets);
-    BattleScreens::registerScreens(registry, resets);
-    EventsScreens::registerScreens(registry, resets);
-    ShopsScreens::registerScreens(registry, resets);
-    RaidsScreens::registerScreens(registry, resets);
-    StageScreens::registerScreens(registry, resets);
-    TeamScreens::registerScreens(registry, resets);
-    GuildScreens::registerScreens(registry, resets);
-    CardsScreens::registerScreens(registry, resets);
-    ArenaScreens::registerScreens(registry, resets);
-    ItemsScreens::registerScreens(registry, resets);
+    ChatScreens::registerScreens(registry);
+    BattleScreens::registerScreens(registry);
+    EventsScreens::registerScreens(registry, modules);
+    ShopsScreens::registerScreens(registry);
+    RaidsScreens::registerScreens(registry);
+    StageScreens::registerScreens(registry);
+    TeamScreens::registerScreens(registry);
+    GuildScreens::registerScreens(registry);
+    CardsScreens::registerScreens(registry);
+    ArenaScreens::registerScreens(registry);
+    ItemsScreens::registerScreens(registry);
     // Fights play the skills subsystem's animations.
     SkillSource::install(&SkillRegistry::shared());
 }

@@ -46,7 +46,7 @@ AppBoot::AppBoot(const engine::LaunchOptions& options, const std::string& resDir
 
     m_context = std::make_shared<AppContext>(writable, std::move(settings));
     AppContext::install(m_context);
-    registerAllScreens(m_context->screens(), m_context->resets());
+    registerAllScreens(m_context->screens(), m_context->state().modules());
     installAppServices(*m_context);
     m_context->setSocket(std::make_shared<SocketMgrSeam>());
     m_context->setChannel(SDKManager::getInstance());

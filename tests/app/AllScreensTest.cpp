@@ -1,7 +1,7 @@
 #include "app/AllScreens.h"
 #include "app/core/MyApp.h"
 #include "app/core/navigation/NavigationTable.h"
-#include "app/core/screens/ResetTable.h"
+#include "app/core/state/ModuleStates.h"
 #include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/frame/HomeCtrl.h"
@@ -45,8 +45,8 @@ std::vector<std::string> unregistered(const ScreenRegistry& registry, const std:
 TEST(ScreenNames, EveryNameTheCodeOpensIsRegistered)
 {
     ScreenRegistry registry;
-    ResetTable resets;
-    registerAllScreens(registry, resets);
+    ModuleStates modules;
+    registerAllScreens(registry, modules);
     const auto opened = openedScreens();
     for (const ScreenName sample :
          {screen::FightCtrl, screen::MainScene, screen::AwardShowCtrl, screen::UpdateApp, screen::AnnouncementView})
@@ -59,14 +59,10 @@ TEST(ScreenNames, EveryNameTheCodeOpensIsRegistered)
 TEST(ScreenNames, AnOpenedNameNotRegisteredFails)
 {
     ScreenRegistry registry;
-    ResetTable resets;
-    registry.setResets(&resets);
     registry.registerScreen<MainScene>(screen::MainScene, [](const ScreenRegistry::Request&) {
         return std::shared_ptr<engine::Node>{};
     });
-    registry.registerScreen<HomeCtrl>(screen::HomeCtrl, [] {});
-    EXPECT_TRUE(resets.has("HomeCtrl"));
-    EXPECT_FALSE(resets.has("MainScene"));
+    registry.registerScreen<HomeCtrl>(screen::HomeCtrl);
     EXPECT_EQ(unregistered(registry, {screen::MainScene, screen::HomeCtrl, screen::BagCtrl}),
               std::vector<std::string>{"BagCtrl"});
 

@@ -14,7 +14,7 @@
 #include "engine/label/CharMapLabel.h"
 #include "quillkit/display/DisplayScreen.h"
 
-void ArenaScreens::registerScreens(ScreenRegistry& registry, ResetTable& /*resets*/)
+void ArenaScreens::registerScreens(ScreenRegistry& registry)
 {
     registry.registerScreen<ArenaCtrl>(screen::ArenaCtrl);
     registry.registerScreen<CosmosArenaCtrl>(screen::CosmosArenaCtrl, [](const ScreenRegistry::Request& request) {

@@ -1,11 +1,10 @@
 #pragma once
 
-class ResetTable;
 class ScreenRegistry;
 
 // The arena's screens: the server arena, its reward tiers and the leaderboards;
 // it also gives the lineup popup its tier digits.
 class ArenaScreens {
 public:
-    static void registerScreens(ScreenRegistry& registry, ResetTable& resets);
+    static void registerScreens(ScreenRegistry& registry);
 };

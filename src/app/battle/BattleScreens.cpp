@@ -10,7 +10,7 @@
 #include "data/JsonRead.h"
 #include "quillkit/display/DisplayScreen.h"
 
-void BattleScreens::registerScreens(ScreenRegistry& registry, ResetTable& /*resets*/)
+void BattleScreens::registerScreens(ScreenRegistry& registry)
 {
     // The whole reply of a request that brought a fight; the pipeline pushes the scene.
     registry.registerScreen<FightCtrl>(screen::FightCtrl, [](const ScreenRegistry::Request& request) {

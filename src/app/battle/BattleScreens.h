@@ -1,11 +1,10 @@
 #pragma once
 
-class ResetTable;
 class ScreenRegistry;
 
 // The battle subsystem's screens: the sweep board that the stage screens present
 // and the lineup popup of the player lists.
 class BattleScreens {
 public:
-    static void registerScreens(ScreenRegistry& registry, ResetTable& resets);
+    static void registerScreens(ScreenRegistry& registry);
 };

@@ -14,7 +14,7 @@
 
 #include <vector>
 
-void CardsScreens::registerScreens(ScreenRegistry& registry, ResetTable& /*resets*/)
+void CardsScreens::registerScreens(ScreenRegistry& registry)
 {
     // {card, buttons, hideTraining}: the card key, the bar's button ids, and 1 to hide training.
     registry.registerScreen<CardDetailCtrl>(screen::CardDetailCtrl, [](const ScreenRegistry::Request& request) {

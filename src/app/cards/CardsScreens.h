@@ -1,10 +1,9 @@
 #pragma once
 
 class ScreenRegistry;
-class ResetTable;
 
 // The card screens: the detail page, the level-up screen, the directory and skill training.
 class CardsScreens {
 public:
-    static void registerScreens(ScreenRegistry& registry, ResetTable& resets);
+    static void registerScreens(ScreenRegistry& registry);
 };

@@ -1,10 +1,9 @@
 #pragma once
 
-class ResetTable;
 class ScreenRegistry;
 
 // The chat subsystem's screens: the chat layer with its bullet comments.
 class ChatScreens {
 public:
-    static void registerScreens(ScreenRegistry& registry, ResetTable& resets);
+    static void registerScreens(ScreenRegistry& registry);
 };

@@ -6,7 +6,6 @@
 #include "app/core/request/RequestSigner.h"
 #include "app/core/request/ServerApi.h"
 #include "app/core/screens/LiveInstances.h"
-#include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "platform/config/Settings.h"
 
@@ -58,7 +57,6 @@ public:
     // The screens by name; start-up fills it, a test overrides entries on its own context.
     [[nodiscard]] ScreenRegistry& screens() { return m_screens; }
     // The module resets by name; the subsystems fill it as they register their screens.
-    [[nodiscard]] ResetTable& resets() { return m_resets; }
     // The screens other code reaches while they are shown.
     [[nodiscard]] LiveInstances& live() { return m_live; }
     [[nodiscard]] platform::Device& device() { return *m_device; }
@@ -96,7 +94,6 @@ private:
     RequestSigner m_signer;
     AppClock m_clock;
     ScreenRegistry m_screens;
-    ResetTable m_resets;
     LiveInstances m_live;
     std::unique_ptr<platform::Device> m_device;
     std::unique_ptr<platform::Browser> m_browser;

@@ -6,7 +6,7 @@
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/startup/UpdateApp.h"
 
-void CoreScreens::registerScreens(ScreenRegistry& registry, ResetTable& /*resets*/)
+void CoreScreens::registerScreens(ScreenRegistry& registry)
 {
     registry.registerScreen<UpdateApp>(screen::UpdateApp, [](const ScreenRegistry::Request&) -> std::shared_ptr<engine::Node> {
         return MyApp::newUpdateApp();

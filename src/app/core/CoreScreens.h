@@ -1,11 +1,10 @@
 #pragma once
 
-class ResetTable;
 class ScreenRegistry;
 
 // The application core's screens: "UpdateApp" (the title screen, as the restart
 // after a logout builds it) and "WelcomeCtrl" (args: the version-check reply).
 class CoreScreens {
 public:
-    static void registerScreens(ScreenRegistry& registry, ResetTable& resets);
+    static void registerScreens(ScreenRegistry& registry);
 };

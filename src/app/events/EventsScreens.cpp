@@ -2,10 +2,10 @@
 
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
-#include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
+#include "app/core/state/ModuleStates.h"
 #include "app/core/state/MyCustomEvent.h"
 #include "app/events/awards/LandingAwardCtrl.h"
 #include "app/events/awards/LevelAwardCtrl.h"
@@ -23,7 +23,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "quillkit/display/DisplayScreen.h"
 
-void EventsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
+void EventsScreens::registerScreens(ScreenRegistry& registry, ModuleStates& modules)
 {
     // Opened at the visible size by the home's feature 11, navigation code 15 and the daily list.
     registry.registerScreen<SanctuaryTreasureCtrl>(screen::SanctuaryTreasureCtrl);
@@ -76,6 +76,6 @@ void EventsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets
 
     // Other subsystems reset these two modules by name, and each reset runs on to the
     // modules the screen opens, in its order.
-    resets.add("ActivityHallCtrl", [] { gameState().modules().replace(ActivityHallCtrl::resetModules()); });
-    resets.add("ActivityOneDay", [] { gameState().modules().replace(ActivityOneDay::resetModules()); });
+    modules.chain("ActivityHallCtrl", ActivityHallCtrl::resetModules());
+    modules.chain("ActivityOneDay", ActivityOneDay::resetModules());
 }

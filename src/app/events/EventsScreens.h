@@ -1,11 +1,11 @@
 #pragma once
 
-class ResetTable;
+class ModuleStates;
 class ScreenRegistry;
 
-// The events subsystem's screens (the treasure dice board) and the module
-// resets of the board and its two reward panels.
+// The events subsystem's screens, and the two modules whose resets run on to
+// those of the screens they open (the activity hall, the daily list).
 class EventsScreens {
 public:
-    static void registerScreens(ScreenRegistry& registry, ResetTable& resets);
+    static void registerScreens(ScreenRegistry& registry, ModuleStates& modules);
 };

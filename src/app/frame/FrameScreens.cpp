@@ -13,7 +13,7 @@
 #include "app/core/state/AppGlobals.h"
 #include "data/JsonRead.h"
 
-void FrameScreens::registerScreens(ScreenRegistry& registry, ResetTable& /*resets*/)
+void FrameScreens::registerScreens(ScreenRegistry& registry)
 {
     registry.registerScreen<HomeHeadView>(screen::HomeHeadView, [](const ScreenRegistry::Request& request) {
         const std::string background = readString(request.args, "background", "uiHome/home_top_bg.png");

@@ -1,6 +1,5 @@
 #pragma once
 
-class ResetTable;
 class ScreenRegistry;
 
 // The main frame's screens: the top bar "HomeHeadView" (args may carry
@@ -10,5 +9,5 @@ class ScreenRegistry;
 // composition root (registerAllScreens).
 class FrameScreens {
 public:
-    static void registerScreens(ScreenRegistry& registry, ResetTable& resets);
+    static void registerScreens(ScreenRegistry& registry);
 };

@@ -5,7 +5,6 @@
 #include "app/core/AppContext.h"
 #include "app/core/FrameServices.h"
 #include "app/core/popups/PopupPresenter.h"
-#include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
@@ -729,16 +728,15 @@ void HomeCtrl::setNewMsgess()
         setTipBobbing(level->second, true);
 }
 
-void HomeCtrl::resetValues()
+void HomeCtrl::resetModuleStates()
 {
     AppContext::get().live().forget<HomeCtrl>();
-    AppContext::get().resets().run(resetModules());
     gameState().modules().replace(resetModules());
 }
 
 void HomeCtrl::freeCustomData()
 {
-    resetValues();
+    resetModuleStates();
     BaseCtrl::freeCustomData();
 }
 

@@ -40,9 +40,9 @@ public:
     // The live home's dots again; nothing without one.
     static void msgIndex1();
     void setNewMsgess();
-    // Forgets the live home and replaces the states of the screens the home
-    // opens, in their order; the fold is kept.
-    static void resetValues();
+    // The home's reset: forgets the live home and replaces the states of the
+    // screens the home opens, in their order; the fold is kept.
+    static void resetModuleStates();
 
     [[nodiscard]] static std::shared_ptr<HomeCtrl> live();
     [[nodiscard]] static bool folded();

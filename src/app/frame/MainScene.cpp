@@ -189,7 +189,7 @@ std::shared_ptr<engine::Node> MainScene::buildRoot(int tab, const Json& args)
             root.name = kTeamVipRoot;
     }
     if (tab == 1)
-        HomeCtrl::resetValues();   // every home starts from a clean module state
+        HomeCtrl::resetModuleStates();   // every home starts from a clean module state
     ScreenRegistry::Request request;
     if (tab != 0)
         request.size = TabBarController::sizeClass(root.sizeClass);

@@ -19,7 +19,7 @@
 #include "data/JsonRead.h"
 #include "quillkit/display/DisplayScreen.h"
 
-void GuildScreens::registerScreens(ScreenRegistry& registry, ResetTable& /*resets*/)
+void GuildScreens::registerScreens(ScreenRegistry& registry)
 {
     // The home's guild entry pushes what it gets; the background lands once the stack has placed the hall.
     registry.registerScreen<GuildHallCtrl>(screen::GuildHallCtrl, [](const ScreenRegistry::Request& request) {

@@ -1,6 +1,5 @@
 #include "app/items/ItemsScreens.h"
 
-#include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/items/BagCtrl.h"
@@ -18,7 +17,7 @@
 #include "data/JsonRead.h"
 #include "quillkit/display/DisplayScreen.h"
 
-void ItemsScreens::registerScreens(ScreenRegistry& registry, ResetTable& resets)
+void ItemsScreens::registerScreens(ScreenRegistry& registry)
 {
     // {showType, paramter1, paramter2, subTitles}
     registry.registerScreen<EquipListCtrl>(screen::EquipListCtrl, [](const ScreenRegistry::Request& request) {

@@ -8,7 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/events/EventDispatcher.h"
 
-void RaidsScreens::registerScreens(ScreenRegistry& registry, ResetTable& /*resets*/)
+void RaidsScreens::registerScreens(ScreenRegistry& registry)
 {
     // The raid covers the visible area whatever size it is asked for, so the stack hides both bars.
     registry.registerScreen<WordBossCtrl>(screen::WordBossCtrl, [](const ScreenRegistry::Request&) {

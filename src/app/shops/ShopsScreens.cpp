@@ -17,7 +17,7 @@
 #include "app/shops/offers/YuekaCtrl.h"
 #include "data/JsonRead.h"
 
-void ShopsScreens::registerScreens(ScreenRegistry& registry, ResetTable& /*resets*/)
+void ShopsScreens::registerScreens(ScreenRegistry& registry)
 {
     registry.registerScreen<MallCtrl>(screen::MallCtrl, [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(engine::Size{750, 1334}));

@@ -1,11 +1,10 @@
 #pragma once
 
 class ScreenRegistry;
-class ResetTable;
 
 // The screens of the shops, payment and VIP: the mall (the root of tab 6) and
 // the buy-or-use popup.
 class ShopsScreens {
 public:
-    static void registerScreens(ScreenRegistry& registry, ResetTable& resets);
+    static void registerScreens(ScreenRegistry& registry);
 };

@@ -5,7 +5,6 @@
 #include "app/core/FrameServices.h"
 #include "app/core/KeptFightAlert.h"
 #include "app/core/NextFrame.h"
-#include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/core/state/AppGlobals.h"
 #include "app/core/state/LangCN.h"

@@ -11,7 +11,7 @@
 #include "app/stages/StageCtrl.h"
 #include "data/JsonRead.h"
 
-void StageScreens::registerScreens(ScreenRegistry& registry, ResetTable& /*resets*/)
+void StageScreens::registerScreens(ScreenRegistry& registry)
 {
     registry.registerScreen<FBCtrl>(screen::FBCtrl, [](const ScreenRegistry::Request& request) {
         const engine::Size size = request.size.value_or(gameSys().contentSize2.value_or(engine::Size{750, 1334}));

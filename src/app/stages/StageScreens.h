@@ -1,6 +1,5 @@
 #pragma once
 
-class ResetTable;
 class ScreenRegistry;
 
 // The stages subsystem's screens: the stage-map tab ("FBCtrl", tab 3's root)
@@ -8,5 +7,5 @@ class ScreenRegistry;
 // the modals they open.
 class StageScreens {
 public:
-    static void registerScreens(ScreenRegistry& registry, ResetTable& resets);
+    static void registerScreens(ScreenRegistry& registry);
 };

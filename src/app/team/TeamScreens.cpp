@@ -9,7 +9,7 @@
 #include "app/team/TeamCtrl.h"
 #include "app/team/TeamPositionCtrl.h"
 
-void TeamScreens::registerScreens(ScreenRegistry& registry, ResetTable& /*resets*/)
+void TeamScreens::registerScreens(ScreenRegistry& registry)
 {
     // The root of tab 2 below the support level; its argument is the page to show.
     registry.registerScreen<TeamCtrl>(screen::TeamCtrl, [](const ScreenRegistry::Request& request) {

@@ -1,6 +1,5 @@
 #include "app/widgets/WidgetsScreens.h"
 
-#include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenNames.h"
 #include "app/core/screens/ScreenRegistry.h"
 #include "app/widgets/board/RuleTipsCtrl.h"
@@ -14,7 +13,7 @@
 #include "app/widgets/reward/RewardScreens.h"
 #include "data/JsonRead.h"
 
-void WidgetsScreens::registerScreens(ScreenRegistry& registry, ResetTable& /*resets*/)
+void WidgetsScreens::registerScreens(ScreenRegistry& registry)
 {
     registry.registerScreen<AwardShowCtrl>(screen::AwardShowCtrl, [](const ScreenRegistry::Request& request) {
         if (request.args.is_object())   // {list, replaceScene, drawing, musicKind}: a reveal in a scene of its own

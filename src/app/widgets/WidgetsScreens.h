@@ -1,6 +1,5 @@
 #pragma once
 
-class ResetTable;
 class ScreenRegistry;
 
 // The reward views under their class names, as the server popups open them:
@@ -10,5 +9,5 @@ class ScreenRegistry;
 // the rules list "RuleTipsCtrl" (size, args: {kind}) and its module reset.
 class WidgetsScreens {
 public:
-    static void registerScreens(ScreenRegistry& registry, ResetTable& resets);
+    static void registerScreens(ScreenRegistry& registry);
 };

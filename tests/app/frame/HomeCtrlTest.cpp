@@ -1,4 +1,4 @@
-#include "app/core/screens/ResetTable.h"
+#include "app/core/state/AppGlobals.h"
 #include "app/core/screens/ScreenNames.h"
 #include "app/core/support/PlaceholderScreens.h"
 #include "app/core/state/LangCN.h"
@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -449,23 +450,44 @@ TEST_F(HomeGear, TwoQuickTapsRunOneFoldAndARebuiltHomeShowsTheState)
     EXPECT_FALSE(HomeCtrl::folded()) << "the new home's gear works";
 }
 
-class HomeReset : public HomeWorld {};
+// Module states of the first, a middle and the last module of the home's reset list;
+// each notes its module in the log when a reset replaces it.
+constexpr std::string_view kLogged[]{"LimitTimePayCtrl", "ArenaCtrl", "EquipListCtrl"};
+template <int N>
+struct LoggedState {
+    static constexpr std::string_view kModule = kLogged[N];
+    std::shared_ptr<std::vector<std::string>> log;
+    ~LoggedState()
+    {
+        if (log)
+            log->emplace_back(kModule);
+    }
+};
 
-TEST_F(HomeReset, TheResetRunsEveryModuleOnceInOrderAndKeepsTheFold)
+class HomeReset : public HomeWorld {
+protected:
+    void makeLoggedStates(const std::shared_ptr<std::vector<std::string>>& log)
+    {
+        moduleState<LoggedState<2>>().log = log;
+        moduleState<LoggedState<0>>().log = log;
+        moduleState<LoggedState<1>>().log = log;
+    }
+};
+
+TEST_F(HomeReset, TheResetReplacesTheListedModulesStatesInOrderAndKeepsTheFold)
 {
     auto log = std::make_shared<std::vector<std::string>>();
-    for (const char* module : HomeCtrl::resetModules())
-        app.context().resets().add(module, [log, module] { log->push_back(module); });
     open();
-    log->clear();
-    const bool folded = HomeCtrl::folded();   // the fold state lives as long as the process
+    const bool folded = HomeCtrl::folded();   // the fold state outlives the home
     app.tap(*HomeCtrl::live()->gearButton());
     app.advance(0.5);
     ASSERT_NE(HomeCtrl::folded(), folded);
+    EXPECT_EQ(HomeCtrl::resetModules().size(), 30u);
 
-    HomeCtrl::resetValues();
-    EXPECT_EQ(*log, std::vector<std::string>(HomeCtrl::resetModules().begin(), HomeCtrl::resetModules().end()));
-    EXPECT_EQ(log->size(), 30u);
+    makeLoggedStates(log);
+    HomeCtrl::resetModuleStates();
+    EXPECT_EQ(*log, (std::vector<std::string>{"LimitTimePayCtrl", "ArenaCtrl", "EquipListCtrl"}))
+        << "in the list's order, not in the order they were made";
     EXPECT_EQ(HomeCtrl::live(), nullptr);
     EXPECT_EQ(HomeCtrl::setupButton(), nullptr);
     EXPECT_NE(HomeCtrl::folded(), folded) << "the reset keeps the fold";
@@ -482,25 +504,10 @@ TEST_F(HomeReset, TheResetRunsEveryModuleOnceInOrderAndKeepsTheFold)
             BaseCtrl::create<PlaceholderScreen>("FBCtrl", Json(), std::nullopt));
     });
     main->tabBarController()->setTabBarIndex(3);
+    makeLoggedStates(log);
     log->clear();
     main->tabBarController()->setTabBarIndex(1);
-    ASSERT_EQ(log->size(), 31u);
-    EXPECT_EQ(log->back(), "build");
-    EXPECT_EQ(log->front(), "LimitTimePayCtrl");
-}
-
-TEST(ResetTableTest, RunsByNameAndLogsAnEmptyEntry)
-{
-    ResetTable table;
-    int runs = 0;
-    table.add("RuleTipsCtrl", [&runs] { ++runs; });
-    table.add("Empty", {});
-    EXPECT_TRUE(table.run("RuleTipsCtrl"));
-    EXPECT_FALSE(table.run("Empty"));
-    EXPECT_FALSE(table.run("ActivityHallCtrl"));
-    EXPECT_EQ(runs, 1);
-    EXPECT_TRUE(table.has("RuleTipsCtrl"));
-    EXPECT_FALSE(table.has("Empty"));
+    EXPECT_EQ(*log, (std::vector<std::string>{"LimitTimePayCtrl", "ArenaCtrl", "EquipListCtrl", "build"}));
 }
 
 }  // namespace

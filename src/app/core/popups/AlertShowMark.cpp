@@ -6,7 +6,7 @@
 void AlertShowMark::attach(engine::Node& dialog)
 {
     ALERT_SHOW() = true;
-    dialog.addChild(engine::Node::create<AlertShowMark>(++s_holder));
+    dialog.addChild(engine::Node::create<AlertShowMark>(++gameState().alertShowHolder()));
 }
 
 void AlertShowMark::onExit()
@@ -22,7 +22,7 @@ void AlertShowMark::onExit()
 
 void AlertShowMark::settle(int holder, const std::weak_ptr<engine::Node>& dialog)
 {
-    if (holder != s_holder)
+    if (holder != gameState().alertShowHolder())
         return;   // a later dialog owns the flag
     const auto shown = dialog.lock();
     if (shown && shown->getScene())

@@ -21,6 +21,5 @@ public:
     static void settle(int holder, const std::weak_ptr<engine::Node>& dialog);
 
 private:
-    inline static int s_holder = 0;   // the mark that raised the flag last
     int m_holder;
 };

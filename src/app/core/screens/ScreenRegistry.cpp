@@ -15,15 +15,6 @@ void ScreenRegistry::add(ScreenName name, Factory factory)
     m_factories[name.str()] = std::move(factory);
 }
 
-void ScreenRegistry::addReset(ScreenName name, ResetTable::Reset reset)
-{
-    if (!m_resets) {
-        platform::cclog("screen: \"%s\" has a reset but the registry has no reset table", name.str().c_str());
-        return;
-    }
-    m_resets->add(name.str(), std::move(reset));
-}
-
 bool ScreenRegistry::has(ScreenName name) const
 {
     const auto found = m_factories.find(name.text());

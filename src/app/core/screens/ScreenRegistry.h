@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/core/BaseCtrl.h"
-#include "app/core/screens/ResetTable.h"
 #include "app/core/screens/ScreenName.h"
 #include "data/Json.h"
 #include "engine/math/Size.h"
@@ -40,23 +39,18 @@ public:
     }
     using UnknownHandler = std::function<void(const std::string& name)>;
 
-    // The module resets that registerScreen() fills, the context's table beside this registry.
-    void setResets(ResetTable* resets) { m_resets = resets; }
-
-    // A subsystem's screen by its factory, with the reset of its module state if it has one.
+    // A subsystem's screen by its factory.
     template <class Screen>
-    void registerScreen(ScreenName name, Factory factory, ResetTable::Reset reset = {})
+    void registerScreen(ScreenName name, Factory factory)
     {
         static_assert(std::is_base_of_v<engine::Node, Screen>, "a screen is a node");
         add(name, std::move(factory));
-        if (reset)
-            addReset(name, std::move(reset));
     }
     // A screen built from its size alone.
     template <class Screen>
-    void registerScreen(ScreenName name, ResetTable::Reset reset = {})
+    void registerScreen(ScreenName name)
     {
-        registerScreen<Screen>(name, sized<Screen>(), std::move(reset));
+        registerScreen<Screen>(name, sized<Screen>());
     }
 
     // A later add under the same name replaces the entry, for this registry only.
@@ -70,9 +64,6 @@ public:
     void setUnknownHandler(UnknownHandler handler) { m_unknown = std::move(handler); }
 
 private:
-    void addReset(ScreenName name, ResetTable::Reset reset);
-
     std::map<std::string, Factory, std::less<>> m_factories;
     UnknownHandler m_unknown;
-    ResetTable* m_resets = nullptr;
 };

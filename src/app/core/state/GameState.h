@@ -51,6 +51,9 @@ public:
     [[nodiscard]] Json& NEED_UPDATE_STAGE() { return m_needUpdateStage; }
 
     [[nodiscard]] bool& ALERT_SHOW() { return m_alertShow; }
+    // The server dialog that raised ALERT_SHOW last, by its mark's number; never reset,
+    // so a dialog from before a logout cannot take a later one's number.
+    [[nodiscard]] int& alertShowHolder() { return m_alertShowHolder; }
     [[nodiscard]] bool& APPSTORE_CHECK() { return m_appstoreCheck; }
     [[nodiscard]] bool& MUST_GUIDE_STATE() { return m_mustGuideState; }
     [[nodiscard]] bool& BOXDISABLE() { return m_boxDisable; }
@@ -89,6 +92,7 @@ private:
     Json m_msgNewPosition;
     Json m_needUpdateStage;
     bool m_alertShow = false;
+    int m_alertShowHolder = 0;
     bool m_appstoreCheck = false;
     bool m_mustGuideState = false;
     bool m_boxDisable = false;

@@ -175,7 +175,7 @@ void ActChristmasUseCtrl::loadUi(const RoleSkinInfo& skin)
         detail->setContentLabelData(section, {}, {});
         detail->titleLabel->setString(display::nameText(field(section, "title")));
         if (training == 0)
-            DetailInfoCell::resetValues();
+            gameState().modules().replace("DetailInfoCell");
     }
 
     const float textLeft = (W - kSkinSection.width) / 2;

@@ -229,11 +229,6 @@ std::shared_ptr<DetailInfoCell> DetailInfoCell::create(engine::Size size, std::w
     return engine::Node::create<DetailInfoCell>(size, std::move(boundingNode), hideTraining);
 }
 
-void DetailInfoCell::resetValues()
-{
-    gameState().modules().replace(DetailInfoCellState::kModule);
-}
-
 int DetailInfoCell::hideTraining()
 {
     return moduleState<DetailInfoCellState>().hideTraining;

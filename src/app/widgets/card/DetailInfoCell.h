@@ -35,8 +35,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "DetailInfoCell"; }
 
-    // Replaces the module's state (other subsystems' resets still call it).
-    static void resetValues();
     [[nodiscard]] static int hideTraining();
 
     // The row height of a section in a list of `viewSize`.

@@ -60,11 +60,6 @@ std::shared_ptr<selectCardCtrl> selectCardCtrl::live()
     return AppContext::get().live().get<selectCardCtrl>();
 }
 
-void selectCardCtrl::resetValues()
-{
-    AppContext::get().live().forget<selectCardCtrl>();
-}
-
 int selectCardCtrl::limitFor(int mode, std::optional<int> limitCount)
 {
     if (mode == 4 || mode == 5)

@@ -36,8 +36,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "selectCardCtrl"; }
     void freeCustomData() override;
-    // Forgets the live picker (other subsystems' resets still call it).
-    static void resetValues();
     [[nodiscard]] static std::shared_ptr<selectCardCtrl> live();
 
     void setSelctedData(const Json& reply);

@@ -21,9 +21,6 @@ public:
     void init() override;
     [[nodiscard]] const char* className() const override { return "UserInfoView"; }
 
-    // Kept for callers that reset the frame's module state; the panel keeps none.
-    static void resetValues() {}
-
     // The right stamina line for an `ap1` record.
     [[nodiscard]] static std::string recoverText(const Json& ap);
 

@@ -33,7 +33,6 @@ public:
 
     void init() override;
     [[nodiscard]] const char* className() const override { return "EquipCell"; }
-    static void resetValues() {}
 
     // The caption of a button kind; "" for an unknown kind.
     [[nodiscard]] static std::string buttonCaption(int kind);

@@ -34,7 +34,6 @@ public:
 
     void init() override;
     [[nodiscard]] const char* className() const override { return "FoundationCell"; }
-    static void resetValues() {}
 
     // Replaces the state node: none for state 0. No caption: the claim caption.
     void createStateNode(int state, RowCallback onTap, const Json& caption = Json());

@@ -287,7 +287,7 @@ void StoryView::freeCustomData()
     BaseCtrl::freeCustomData();
 }
 
-void StoryView::resetValues()
+void StoryView::closeLive()
 {
     if (auto live = AppContext::get().live().get<StoryView>())
         live->freeCustomData();

@@ -50,7 +50,7 @@ public:
     void startTalk();                             // the tap: finish the line, start the next, or end
     void resetRichTextLabel();
     void stopLoginAction();                       // stops the typing sound
-    static void resetValues();                    // forgets the live dialogue's typing state
+    static void closeLive();                      // frees the live dialogue and forgets it
 
     [[nodiscard]] bool isTyping() const { return m_typing; }
     [[nodiscard]] int lineNumber() const { return m_line; }

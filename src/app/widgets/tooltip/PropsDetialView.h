@@ -42,7 +42,6 @@ public:
     void createFightTips(const Json& fighter);
 
     void freeCustomData() {}
-    static void resetValues() {}
 
     engine::Size cSize;
     std::shared_ptr<engine::NineSliceSprite> backBoard;

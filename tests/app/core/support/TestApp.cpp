@@ -49,7 +49,7 @@ void TestApp::restart()
     settings.loadText(m_settings, "test settings");
     AppContext::install(nullptr);
     m_context = std::make_shared<AppContext>(m_folder, std::move(settings));
-    registerAllScreens(m_context->screens(), m_context->resets());
+    registerAllScreens(m_context->screens(), m_context->state().modules());
     installAppServices(*m_context);
     AppHarness::failOnUnknownScreens(m_context->screens());
     AppContext::install(m_context);

@@ -1,6 +1,7 @@
 // The detail page's section cell: each kind's row height against the body it
 // draws, the type-5 body's rows, strip and training button, the title plate
 // and the class-wide hide-training flag.
+#include "app/core/state/AppGlobals.h"
 #include "app/team/support/TeamWorld.h"
 #include "app/widgets/card/DetailInfoCell.h"
 #include "engine/label/Label.h"
@@ -29,8 +30,7 @@ Json type5(int rows, bool strip)
 
 class SectionCell : public teamtest::TeamWorld {
 protected:
-    SectionCell() : TeamWorld({750, 1334}, false) { DetailInfoCell::resetValues(); }
-    ~SectionCell() override { DetailInfoCell::resetValues(); }
+    SectionCell() : TeamWorld({750, 1334}, false) {}
 
     // A cell of the view's width drawing `section`, as the page makes it.
     std::shared_ptr<DetailInfoCell> draw(const Json& section, int hideTraining = 0)
@@ -146,7 +146,7 @@ TEST_F(SectionCell, TheLastCellConstructedAnywhereDecidesTheTrainingButton)
     DetailInfoCell::create({kView.width, 120}, {}, 1);
     const auto shown = draw(type5(1, true), 0);
     EXPECT_TRUE(shown->desNode->getChildByName("trainButton")->isVisible());
-    DetailInfoCell::resetValues();
+    gameState().modules().replace("DetailInfoCell");
     EXPECT_EQ(DetailInfoCell::hideTraining(), 0);
 }
 

@@ -50,7 +50,7 @@ protected:
     }
     void TearDown() override
     {
-        StoryView::resetValues();
+        StoryView::closeLive();
         m_view.reset();
         m_runtime.reset();
     }
@@ -121,7 +121,7 @@ TEST_F(StoryViewTest, TapsDuringTheTintShowTheLineOnceAndFinishItOnTheSecondTick
         EXPECT_NEAR(elapsed + left, StoryView::kTintDuration + 2 * StoryView::kTypingInterval, 0.03);
         EXPECT_EQ(m_view->textLabel()->getElementCount(), 5u) << "no character appended twice";
         EXPECT_EQ(m_view->lineNumber(), 3);
-        StoryView::resetValues();
+        StoryView::closeLive();
     }
 }
 
@@ -194,7 +194,7 @@ TEST_F(StoryViewTest, TheTypingSoundLoopsWhileALineTypesAndNotWhileSoundIsOff)
         EXPECT_EQ(audio->callCount("playSound"), soundOn ? 1 : 0);
         timeToFinish();
         EXPECT_EQ(audio->callCount("stopChannel"), soundOn ? 1 : 0) << "the line's end stops it";
-        StoryView::resetValues();
+        StoryView::closeLive();
     }
     ToolkitAudio::install(nullptr);
 }
