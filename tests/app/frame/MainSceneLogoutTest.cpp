@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -187,7 +189,8 @@ std::string demoWorldLoggingOutOnTheHomeRefresh()
 {
     namespace fs = std::filesystem;
     const fs::path source = CLIENT_SOURCE_DIR "/tools/fakeserver/cases/demo";
-    const fs::path copy = fs::path(CLIENT_BINARY_DIR) / "main-logout-cases";
+    // One copy a test process: tests of this fixture run side by side.
+    const fs::path copy = fs::path(CLIENT_BINARY_DIR) / ("main-logout-cases-" + std::to_string(::getpid()));
     fs::remove_all(copy);
     fs::copy(source, copy, fs::copy_options::recursive);
     std::ifstream in(copy / "main.json");
