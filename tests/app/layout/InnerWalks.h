@@ -15,7 +15,6 @@
 #include "app/guild/support/GuildWorld.h"
 #include "app/team/support/TeamWorld.h"
 #include "platform/http/HttpClient.h"
-#include "quillkit/QuillKit.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +29,7 @@ template <typename World>
 class InnerWorld : public World, public ::testing::WithParamInterface<engine::Size> {
 protected:
     // The toolkit keeps the first window's geometry for the process: this run's is taken.
-    InnerWorld() : World(AppHarness::demoWorldAt(GetParam())) { QuillKit::init(); }
+    InnerWorld() : World(AppHarness::demoWorldAt(GetParam())) {}
 
     virtual void atScreen(const std::string& screen) = 0;
 

@@ -8,7 +8,6 @@
 #include "app/frame/support/HomeWorld.h"
 #include "harness/AppHarness.h"
 #include "platform/http/HttpClient.h"
-#include "quillkit/QuillKit.h"
 #include "quillkit/ui/UIButton.h"
 
 #include <gtest/gtest.h>
@@ -152,7 +151,7 @@ inline std::string windowName(const ::testing::TestParamInfo<engine::Size>& info
 class WalkWorld : public hometest::HomeWorld, public ::testing::WithParamInterface<engine::Size> {
 protected:
     // The toolkit keeps the first window's geometry for the process: this run's is taken.
-    WalkWorld() : HomeWorld(AppHarness::demoWorldAt(GetParam())) { QuillKit::init(); }
+    WalkWorld() : HomeWorld(AppHarness::demoWorldAt(GetParam())) {}
 
     virtual void atScreen(const std::string& screen) = 0;
 

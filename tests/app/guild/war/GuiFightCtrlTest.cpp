@@ -4,7 +4,6 @@
 #include "app/frame/support/SignedClient.h"
 #include "app/guild/war/GuiEmptyNode.h"
 #include "app/widgets/board/RuleTipsCtrl.h"
-#include "quillkit/QuillKit.h"
 #include "quillkit/display/DisplayScreen.h"
 #include "harness/RecordedRequests.h"
 
@@ -305,7 +304,7 @@ TEST_F(WarMap, TheDemoWorldsWarPhasesOpenTheMap)
 // The tutorial's shorter frame.
 class WarMapShort : public WarMap {
 protected:
-    WarMapShort() : WarMap(shortFrame()) { QuillKit::init(); }   // the toolkit's geometry of this frame
+    WarMapShort() : WarMap(shortFrame()) {}   // the client boots on this frame: the toolkit's geometry is its
     static AppHarness::Options shortFrame()
     {
         AppHarness::Options options = AppHarness::demoWorld();
